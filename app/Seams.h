@@ -1,0 +1,46 @@
+// The one way the program asks the user something modally.
+//
+// Message boxes, modal dialogs and file dialogs all go through here. The
+// program runs them for real; a test installs a responder that answers at
+// once, so no test ever waits on a modal window.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+enum class TMsgKind { Warning, Information, Error, Confirmation };
+enum class TMsgButtons { Ok, YesNo, YesNoCancel };
+enum class TMsgAnswer { Ok, Yes, No, Cancel };
+
+struct TMessage {
+    TMsgKind Kind;
+    TMsgButtons Buttons;
+    QString Text;
+};
+
+namespace Seams {
+
+// Shows a message box and returns the button pressed. The box title is the
+// application's name, as a platform message box would have it.
+TMsgAnswer Ask(QWidget *parent, TMsgKind kind, TMsgButtons buttons, const QString &text);
+inline void Warn(QWidget *parent, const QString &text) { Ask(parent, TMsgKind::Warning, TMsgButtons::Ok, text); }
+inline void ShowError(QWidget *parent, const QString &text) { Ask(parent, TMsgKind::Error, TMsgButtons::Ok, text); }
+
+// Runs a dialog modally (QDialog::exec) and returns its result code.
+int Exec(QDialog *dialog);
+
+// An open-file dialog; an empty result means the user cancelled.
+QString OpenFileName(QWidget *parent, const QString &caption, const QString &filter);
+
+// Test hooks. A responder replaces the real window; passing {} restores it.
+using MessageResponder = std::function<TMsgAnswer(const TMessage &)>;
+using DialogResponder = std::function<int(QDialog *)>;  // fill the dialog, then accept() or reject()
+using FileResponder = std::function<QString(const QString &caption, const QString &filter)>;
+void SetMessageResponder(MessageResponder responder);
+void SetDialogResponder(DialogResponder responder);
+void SetFileResponder(FileResponder responder);
+
+}  // namespace Seams

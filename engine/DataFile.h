@@ -1,0 +1,61 @@
+// The ".pqd" data file: a 4-byte debt count, that many 256-byte debt records
+// and one 691-byte user-info record, all little-endian, no signature.
+//
+// Decoding and encoding work on bytes so that they can be tested and fuzzed
+// without files; LoadDataFile and SaveDataFile add the file handling.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TAllDebt;
+
+inline constexpr std::size_t kDebtRecordSize = 256;
+inline constexpr std::size_t kUserInfoRecordSize = 691;
+
+// The eight user values of one debt as they sit in the file (text in UTF-8).
+struct TDebtRecord {
+    std::string Name;
+    double Balance = 0;
+    double MinPayment = 0;
+    double ConsolidationPayment = 0;
+    double Apr = 0;
+    double ConsolidationApr = 0;
+    std::int32_t Order = 0;
+    std::int32_t PayDay = 0;
+};
+
+// The nine boxes of the "User Info" page (text in UTF-8).
+struct TUserInfoRecord {
+    std::string FirstName, LastName, Address, City, State, Zip, Phone, Fax, EMail;
+};
+
+struct TDataFileResult {
+    bool Ok = true;
+    std::string Message;  // "File not found", "File access denied", "Read beyond end of file", ...
+    int DebtsRead = 0;
+    bool UserInfoRead = false;
+};
+
+// Reads a document. Debts go into `debts` through TAllDebt::AddDebt after the
+// list has been cleared; `afterEachDebt` runs after every added debt (the
+// window re-sorts and redraws there). `info` is written only when the whole
+// user-info record was read. A short file keeps the debts read so far.
+TDataFileResult DecodeDataFile(const std::uint8_t *data, std::size_t size, TAllDebt &debts,
+                               TUserInfoRecord &info,
+                               const std::function<void()> &afterEachDebt = {});
+std::vector<std::uint8_t> EncodeDataFile(const TAllDebt &debts, const TUserInfoRecord &info);
+
+// File forms. Loading opens the file for reading only. Saving writes a
+// temporary file beside the target and renames it over the target, so a failed
+// save leaves the old file whole.
+TDataFileResult LoadDataFile(const std::string &path, TAllDebt &debts, TUserInfoRecord &info,
+                             const std::function<void()> &afterEachDebt = {});
+TDataFileResult SaveDataFile(const std::string &path, const TAllDebt &debts,
+                             const TUserInfoRecord &info);
+
+// Windows-1252 <-> UTF-8. A character Windows-1252 cannot hold becomes "?".
+std::string Cp1252ToUtf8(const std::string &bytes);
+std::string Utf8ToCp1252(const std::string &text);
