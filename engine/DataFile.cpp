@@ -1,1 +1,349 @@
+// Reading and writing the ".pqd" data file.
+//
+// The layout is encoded byte by byte (little-endian integers and doubles,
+// length-byte short strings) rather than by copying structs, so the file is
+// the same whatever the host's byte order, padding or struct layout.
+#include "DataFile.h"
+
+#include <bit>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
 #include "AllDebt.h"
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <unistd.h>  // fsync
+#define PAYQUELL_HAVE_FSYNC 1
+#endif
+
+namespace {
+
+constexpr std::size_t kNameWidth = 200;
+constexpr std::size_t kCountSize = 4;
+constexpr const char *kReadBeyondEnd = "Read beyond end of file";
+
+// The nine User Info texts in file order, each with its short-string width.
+struct UserInfoField {
+    std::string TUserInfoRecord::*member;
+    std::size_t width;
+};
+constexpr UserInfoField kUserInfoFields[] = {
+    {&TUserInfoRecord::FirstName, 35}, {&TUserInfoRecord::LastName, 35}, {&TUserInfoRecord::Address, 255},
+    {&TUserInfoRecord::City, 35},      {&TUserInfoRecord::State, 30},    {&TUserInfoRecord::Zip, 11},
+    {&TUserInfoRecord::Phone, 13},     {&TUserInfoRecord::Fax, 13},      {&TUserInfoRecord::EMail, 255},
+};
+
+void PutInt32(std::uint8_t *p, std::int32_t value)
+{
+    const auto v = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+std::int32_t GetInt32(const std::uint8_t *p)
+{
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<std::uint32_t>(p[i]) << (8 * i);
+    return static_cast<std::int32_t>(v);
+}
+
+void PutDouble(std::uint8_t *p, double value)
+{
+    const auto v = std::bit_cast<std::uint64_t>(value);
+    for (int i = 0; i < 8; ++i)
+        p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+double GetDouble(const std::uint8_t *p)
+{
+    std::uint64_t v = 0;
+    for (int i = 0; i < 8; ++i)
+        v |= static_cast<std::uint64_t>(p[i]) << (8 * i);
+    return std::bit_cast<double>(v);
+}
+
+// Stores UTF-8 text as a Windows-1252 short string. One character is one byte
+// there, so cutting the converted bytes to the width cuts the text to `width`
+// characters. The bytes behind the text stay zero.
+void PutShortString(std::uint8_t *p, std::size_t width, const std::string &text)
+{
+    std::string bytes = Utf8ToCp1252(text);
+    if (bytes.size() > width)
+        bytes.resize(width);
+    p[0] = static_cast<std::uint8_t>(bytes.size());
+    std::memcpy(p + 1, bytes.data(), bytes.size());
+}
+
+// A length byte above the field's width is taken as the width.
+std::string GetShortString(const std::uint8_t *p, std::size_t width)
+{
+    const std::size_t length = p[0] < width ? p[0] : width;
+    return Cp1252ToUtf8(std::string(reinterpret_cast<const char *>(p + 1), length));
+}
+
+void EncodeDebt(std::uint8_t *p, const TOneRow &row)
+{
+    TDebtRecord record;
+    row.ToRecord(record);
+    PutShortString(p, kNameWidth, record.Name);
+    // Bytes 201 .. 207 are padding and stay zero.
+    PutDouble(p + 208, record.Balance);
+    PutDouble(p + 216, record.MinPayment);
+    PutDouble(p + 224, record.ConsolidationPayment);
+    PutDouble(p + 232, record.Apr);
+    PutDouble(p + 240, record.ConsolidationApr);
+    PutInt32(p + 248, record.Order);
+    PutInt32(p + 252, record.PayDay);
+}
+
+// Bytes come from memory or from an open file; both report a short read as
+// "Read beyond end of file" and anything else with its file error.
+class MemorySource {
+public:
+    MemorySource(const std::uint8_t *data, std::size_t size) : data_(data), left_(size) {}
+    bool Read(std::uint8_t *dst, std::size_t n, std::string &error)
+    {
+        if (n > left_) {
+            error = kReadBeyondEnd;
+            return false;
+        }
+        std::memcpy(dst, data_, n);
+        data_ += n;
+        left_ -= n;
+        return true;
+    }
+
+private:
+    const std::uint8_t *data_;
+    std::size_t left_;
+};
+
+class FileSource {
+public:
+    explicit FileSource(std::FILE *file) : file_(file) {}
+    bool Read(std::uint8_t *dst, std::size_t n, std::string &error)
+    {
+        errno = 0;
+        if (std::fread(dst, 1, n, file_) == n)
+            return true;
+        error = std::ferror(file_) ? IoErrorMessage(errno) : kReadBeyondEnd;
+        return false;
+    }
+
+private:
+    std::FILE *file_;
+};
+
+// Reads record by record into fixed buffers: nothing is sized from the count,
+// so a huge count in a short file costs one failed read, not memory.
+template <class Source>
+TDataFileResult Decode(Source &source, TAllDebt &debts, TUserInfoRecord &info,
+                       const std::function<void()> &afterEachDebt)
+{
+    TDataFileResult result;
+    std::uint8_t buffer[kUserInfoRecordSize];
+    const auto fail = [&](std::string message) {
+        result.Ok = false;
+        result.Message = std::move(message);
+        return result;
+    };
+
+    std::string error;
+    if (!source.Read(buffer, kCountSize, error))
+        return fail(error);
+    const std::int32_t count = GetInt32(buffer);
+
+    debts.ClearDebts();
+    for (std::int32_t i = 0; i < count; ++i) {  // no rounds for a zero or negative count
+        if (!source.Read(buffer, kDebtRecordSize, error))
+            return fail(error);
+        // AddDebt renumbers the orders at or above the new one, exactly as when
+        // the user adds a debt by hand.
+        debts.AddDebt(GetShortString(buffer, kNameWidth), GetInt32(buffer + 248), GetDouble(buffer + 208),
+                      GetDouble(buffer + 216), GetDouble(buffer + 224), GetDouble(buffer + 232),
+                      GetDouble(buffer + 240), GetInt32(buffer + 252));
+        ++result.DebtsRead;
+        if (afterEachDebt)
+            afterEachDebt();
+    }
+
+    if (!source.Read(buffer, kUserInfoRecordSize, error))
+        return fail(error);
+    TUserInfoRecord read;
+    const std::uint8_t *p = buffer;
+    for (const UserInfoField &field : kUserInfoFields) {
+        read.*field.member = GetShortString(p, field.width);
+        p += field.width + 1;
+    }
+    info = std::move(read);
+    result.UserInfoRead = true;
+    // Bytes after the user-info record are ignored, as the reader always has.
+    return result;
+}
+
+TDataFileResult Failure(std::string message)
+{
+    TDataFileResult result;
+    result.Ok = false;
+    result.Message = std::move(message);
+    return result;
+}
+
+// A name beside the target that no other file has: the file is created with
+// "x" (exclusive), so an existing name is never opened, only retried.
+std::FILE *CreateTempBeside(const std::filesystem::path &target, std::filesystem::path &tempPath, int &err)
+{
+    static std::mt19937 rng{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, ".~%08x", static_cast<unsigned>(rng()));
+        tempPath = target;
+        tempPath += suffix;
+        errno = 0;
+        if (std::FILE *file = std::fopen(tempPath.c_str(), "wbx"))
+            return file;
+        err = errno;
+        if (err != EEXIST)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string IoErrorMessage(int err)
+{
+    switch (err) {
+    case ENOENT:
+    case ENOTDIR:
+        return "File not found";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:  // a folder where the file should be
+    case ETXTBSY:
+        return "File access denied";
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return "Disk full";
+    default:
+        // The number is the system's error code; a failure that left none
+        // behind is reported as a plain input/output error.
+        return "I/O error " + std::to_string(err != 0 ? err : EIO);
+    }
+}
+
+TDataFileResult DecodeDataFile(const std::uint8_t *data, std::size_t size, TAllDebt &debts,
+                               TUserInfoRecord &info, const std::function<void()> &afterEachDebt)
+{
+    MemorySource source(data, size);
+    return Decode(source, debts, info, afterEachDebt);
+}
+
+std::vector<std::uint8_t> EncodeDataFile(const TAllDebt &debts, const TUserInfoRecord &info)
+{
+    const int count = debts.DebtCount();
+    std::vector<std::uint8_t> bytes(kCountSize + kDebtRecordSize * static_cast<std::size_t>(count) +
+                                    kUserInfoRecordSize);
+    PutInt32(bytes.data(), count);
+    std::uint8_t *p = bytes.data() + kCountSize;
+    for (int i = 0; i < count; ++i, p += kDebtRecordSize)
+        EncodeDebt(p, *debts.GetDebt(i));
+    for (const UserInfoField &field : kUserInfoFields) {
+        PutShortString(p, field.width, info.*field.member);
+        p += field.width + 1;
+    }
+    return bytes;
+}
+
+// Missing files are reported as "File not found"; the window, which returns
+// quietly when its document file does not exist, checks that before calling.
+// The file is opened for reading only, so a read-only data file still loads
+// (its save then fails with the file error, leaving it as it was).
+TDataFileResult LoadDataFile(const std::string &path, TAllDebt &debts, TUserInfoRecord &info,
+                             const std::function<void()> &afterEachDebt)
+{
+    errno = 0;
+    std::FILE *file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return Failure(IoErrorMessage(path.empty() ? ENOENT : errno));
+    FileSource source(file);
+    TDataFileResult result = Decode(source, debts, info, afterEachDebt);
+    errno = 0;
+    if (std::fclose(file) != 0 && result.Ok) {
+        result.Ok = false;
+        result.Message = IoErrorMessage(errno);
+    }
+    return result;
+}
+
+// Saves atomically: the document goes to a new file beside the target, is
+// flushed to the disk and then renamed over the target. Whatever fails on the
+// way, the temporary file is removed and the previous file stays byte for byte.
+TDataFileResult SaveDataFile(const std::string &path, const TAllDebt &debts, const TUserInfoRecord &info)
+{
+    namespace fs = std::filesystem;
+    if (path.empty())
+        return Failure(IoErrorMessage(ENOENT));
+    const std::vector<std::uint8_t> bytes = EncodeDataFile(debts, info);
+
+    std::error_code ec;
+    fs::path target(path);
+    // Saving through a symbolic link replaces the file it names and keeps the link.
+    if (fs::is_symlink(target, ec)) {
+        fs::path resolved = fs::canonical(target, ec);
+        if (!ec)
+            target = resolved;
+    }
+    // A file that may not be written is not replaced either, although its
+    // folder would allow the rename: opening it for update (without changing
+    // it) is the same test the old in-place save made.
+    const bool exists = fs::exists(target, ec);
+    if (exists) {
+        errno = 0;
+        std::FILE *probe = std::fopen(target.c_str(), "r+b");
+        if (probe == nullptr)
+            return Failure(IoErrorMessage(errno));
+        std::fclose(probe);
+    }
+
+    fs::path tempPath;
+    int err = 0;
+    std::FILE *file = CreateTempBeside(target, tempPath, err);
+    if (file == nullptr)
+        return Failure(IoErrorMessage(err));
+
+    errno = 0;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+#ifdef PAYQUELL_HAVE_FSYNC
+    ok = ok && fsync(fileno(file)) == 0;
+#endif
+    err = errno;
+    if (std::fclose(file) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok) {
+        // Keep the old file's mode; failing to copy it loses nothing.
+        const fs::file_status old = fs::status(target, ec);
+        if (exists && !ec)
+            fs::permissions(tempPath, old.permissions(), ec);
+        fs::rename(tempPath, target, ec);
+        if (ec) {
+            ok = false;
+            err = ec.value();
+        }
+    }
+    if (!ok) {
+        fs::remove(tempPath, ec);
+        return Failure(IoErrorMessage(err));
+    }
+    return TDataFileResult{};
+}

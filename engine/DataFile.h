@@ -56,6 +56,10 @@ TDataFileResult LoadDataFile(const std::string &path, TAllDebt &debts, TUserInfo
 TDataFileResult SaveDataFile(const std::string &path, const TAllDebt &debts,
                              const TUserInfoRecord &info);
 
+// The message of a file error (an errno value): "File not found", "File
+// access denied", "Disk full" or "I/O error %d".
+std::string IoErrorMessage(int err);
+
 // Windows-1252 <-> UTF-8. A character Windows-1252 cannot hold becomes "?".
 std::string Cp1252ToUtf8(const std::string &bytes);
 std::string Utf8ToCp1252(const std::string &text);
