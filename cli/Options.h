@@ -1,0 +1,45 @@
+// The command line of payquell-cli, read and checked before any file is
+// touched.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <QStringList>
+
+enum class TOutputFormat { Table, Json, Csv };
+
+struct TCliOptions {
+    bool Help = false;
+    std::string HelpText;
+
+    std::string Command;  // show, results, schedule, whatif
+    std::string File;
+
+    int StartMonth = 1;
+    int StartYear = 2000;
+    double Extra = 0;
+    bool Daily = false;
+    double FundApr = 12;  // yearly percent; the engine gets a twelfth of it
+    TOutputFormat Format = TOutputFormat::Table;
+
+    std::optional<int> Method;
+    std::optional<std::string> Debt;
+    std::optional<int> Years;
+    std::optional<int> Months;
+};
+
+// A failure that ends the program with a one-line message on standard error.
+class TCliError : public std::runtime_error {
+public:
+    TCliError(const std::string &message, int exitCode) : std::runtime_error(message), ExitCode(exitCode) {}
+    int ExitCode;
+};
+
+inline constexpr int kExitBadInput = 1;  // a file or a plan that cannot be used
+inline constexpr int kExitUsage = 2;     // a bad command, option or option value
+
+// `arguments` includes the program name first. `currentMonth` and
+// `currentYear` are the defaults of the start month and year.
+TCliOptions ParseOptions(const QStringList &arguments, int currentMonth, int currentYear);

@@ -1,0 +1,57 @@
+#include "Plan.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Global.h"
+
+void Load(const TCliOptions &options, TDocument &doc)
+{
+    const TDataFileResult result = LoadDataFile(options.File, doc.Engine, doc.Info);
+    if (!result.Ok)
+        throw TCliError(options.File + ": " + result.Message, kExitBadInput);
+}
+
+void Recalculate(const TCliOptions &options, TDocument &doc)
+{
+    std::string paymentErrors;
+    doc.Engine.OnPaymentError = [&paymentErrors](const std::string &message) {
+        std::string line = message;
+        for (char &c : line)
+            if (c == '\r' || c == '\n')
+                c = ' ';
+        if (paymentErrors.empty())
+            paymentErrors = line;
+    };
+    doc.Engine.AprDaily = options.Daily;
+    doc.Engine.Recalculate(options.StartMonth, options.StartYear, options.FundApr / 12, options.Extra);
+    doc.Engine.OnPaymentError = nullptr;
+    if (!paymentErrors.empty())
+        throw TCliError(options.File + ": a payment could not be applied (debt, month, year: " +
+                            paymentErrors + ")",
+                        kExitBadInput);
+
+    // A plan that never ends has no results worth printing; such a file holds
+    // a payment below its debt's interest, which the add dialog refuses.
+    if (!doc.Engine.AllPaidOff()) {
+        std::vector<std::string> names;
+        for (PayoffMethod m = 0; m < kMethodCount; ++m)
+            for (const std::string &name : doc.Engine.Stalled(m))
+                if (std::find(names.begin(), names.end(), name) == names.end())
+                    names.push_back(name);
+        std::string list;
+        for (const std::string &name : names)
+            list += (list.empty() ? "\"" : ", \"") + name + "\"";
+        throw TCliError(options.File + ": the plan never ends; never paid off: " + list, kExitBadInput);
+    }
+}
+
+std::string Render(const TCliOptions &options, const TTextTable &table)
+{
+    return options.Format == TOutputFormat::Csv ? RenderCsv(table) : RenderTable(table);
+}
+
+std::string Money(double value)
+{
+    return FormatMask(value, "$#0.##,");
+}

@@ -1,0 +1,84 @@
+#include "TextTable.h"
+
+#include <algorithm>
+
+namespace {
+
+std::size_t CharCount(const std::string &text)
+{
+    // UTF-8 continuation bytes are 10xxxxxx; every other byte starts a character.
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+void AppendLine(std::string &out, const std::vector<std::string> &cells,
+                const std::vector<std::size_t> &widths, const std::vector<bool> &right)
+{
+    std::string line;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        const std::string cell = c < cells.size() ? cells[c] : std::string();
+        const std::string pad(widths[c] - CharCount(cell), ' ');
+        if (c > 0)
+            line += "  ";
+        const bool alignRight = c < right.size() && right[c];
+        line += alignRight ? pad + cell : cell + pad;
+    }
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    out += line;
+    out += '\n';
+}
+
+} // namespace
+
+std::string RenderTable(const TTextTable &table)
+{
+    std::vector<std::size_t> widths(table.Header.size(), 0);
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        widths[c] = CharCount(table.Header[c]);
+    for (const auto &row : table.Rows)
+        for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c)
+            widths[c] = std::max(widths[c], CharCount(row[c]));
+
+    std::string out;
+    AppendLine(out, table.Header, widths, table.RightAligned);
+    std::vector<std::string> rule;
+    for (const std::size_t w : widths)
+        rule.emplace_back(w, '-');
+    AppendLine(out, rule, widths, {});
+    for (const auto &row : table.Rows)
+        AppendLine(out, row, widths, table.RightAligned);
+    return out;
+}
+
+std::string CsvField(const std::string &text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+std::string RenderCsv(const TTextTable &table)
+{
+    std::string out;
+    auto line = [&out](const std::vector<std::string> &cells) {
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            if (c > 0)
+                out += ',';
+            out += CsvField(cells[c]);
+        }
+        out += '\n';
+    };
+    line(table.Header);
+    for (const auto &row : table.Rows)
+        line(row);
+    return out;
+}

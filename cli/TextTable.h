@@ -1,0 +1,20 @@
+// Rows of text cells printed as an aligned table for people or as CSV for
+// other programs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TTextTable {
+    std::vector<std::string> Header;
+    std::vector<bool> RightAligned;  // per column; missing entries are left-aligned
+    std::vector<std::vector<std::string>> Rows;
+};
+
+// Columns padded to their widest cell (counted in characters, not bytes) and
+// separated by two blanks, with a rule under the header.
+std::string RenderTable(const TTextTable &table);
+// A header line and one line per row; a field holding a comma, a quote or a
+// line break is quoted, its quotes doubled.
+std::string RenderCsv(const TTextTable &table);
+std::string CsvField(const std::string &text);

@@ -1,0 +1,68 @@
+// The whatif command: the what-if dialog's period check and the solver.
+#include <stdexcept>
+
+#include "Commands.h"
+#include "Global.h"
+#include "JsonWriter.h"
+#include "Plan.h"
+
+bool PeriodRefused(int years, int months)
+{
+    return (months <= 0 && years <= 0) || months < 0 || years < 0 || (months == 1 && years == 0);
+}
+
+std::string PeriodRefusedMessage(double totalBalance)
+{
+    return "To pay off your debt in 0 years and 0 months you need to have $" +
+           FormatMask(totalBalance, "#0.##") +
+           ". If you do not have this money, please enter different time period.";
+}
+
+// --- whatif: the extra payment that ends the plan within the period.
+
+std::string WhatIf(const TCliOptions &options)
+{
+    TDocument doc;
+    Load(options, doc);
+    TAllDebt &engine = doc.Engine;
+    const PayoffMethod m = *options.Method;
+    const int years = *options.Years;
+    const int months = *options.Months;
+
+    // The period is checked first, as the dialog's "Calculate" does.
+    if (PeriodRefused(years, months)) {
+        double total = 0;
+        for (int i = 0; i < engine.DebtCount(); ++i)
+            total += engine.GetDebt(i)->Balance;
+        throw TCliError(PeriodRefusedMessage(total), kExitBadInput);
+    }
+    // The solver runs with the start month and year that a recalculation stores.
+    Recalculate(options, doc);
+
+    int extra = 0;
+    try {
+        extra = engine.ExtraForTerm(m, years, months);
+    } catch (const std::runtime_error &e) {
+        throw TCliError(options.File + ": " + e.what(), kExitBadInput);
+    }
+
+    if (options.Format == TOutputFormat::Json) {
+        TJsonWriter json;
+        json.BeginObject();
+        json.Key("method"), json.Integer(m);
+        json.Key("years"), json.Integer(years);
+        json.Key("months"), json.Integer(months);
+        json.Key("extra"), json.Integer(extra);
+        json.EndObject();
+        return json.Text();
+    }
+    const bool csv = options.Format == TOutputFormat::Csv;
+    TTextTable table;
+    table.Header = csv ? std::vector<std::string>{"method", "name", "years", "months", "extra"}
+                       : std::vector<std::string>{"Method", "Payoff method", "Years", "Months", "Extra payment"};
+    table.RightAligned = {true, false, true, true, true};
+    table.Rows.push_back({std::to_string(m), TAllDebt::MethodName(m), std::to_string(years),
+                          std::to_string(months), csv ? std::to_string(extra) : Money(extra)});
+    return Render(options, table);
+}
+

@@ -1,0 +1,37 @@
+// payquell-cli: the payoff engine from the command line.
+//
+//   payquell-cli show|results|schedule|whatif FILE [options]
+//
+// Output goes to standard output only when the whole command succeeded; any
+// failure prints one line on standard error and exits non-zero.
+#include <QCoreApplication>
+#include <QDate>
+
+#include <cstdio>
+#include <exception>
+
+#include "Commands.h"
+#include "Options.h"
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("payquell-cli");
+
+    try {
+        const QDate today = QDate::currentDate();
+        const TCliOptions options = ParseOptions(QCoreApplication::arguments(), today.month(), today.year());
+        const std::string out = options.Help ? options.HelpText : RunCommand(options);
+        if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "payquell-cli: cannot write the output\n");
+            return kExitBadInput;
+        }
+        return 0;
+    } catch (const TCliError &e) {
+        std::fprintf(stderr, "payquell-cli: %s\n", e.what());
+        return e.ExitCode;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "payquell-cli: %s\n", e.what());
+        return kExitBadInput;
+    }
+}
