@@ -104,4 +104,15 @@ private:
     };
     std::vector<Entry> Debts;
     std::array<std::vector<std::string>, kMethodCount> stalled_;
+
+    // Simulation steps of one month (Simulation.cpp).
+    int TargetStep(PayoffMethod m, int target, double pool, double budget);
+    void RedoLastMonth(PayoffMethod m, int target, double budget);
+    void PaymentWalk(PayoffMethod m, int target, double pool);
+    void EvenSplit(double pool, double &lastPool);
+    void ApplyOrReport(std::size_t index, PayoffMethod m, double x);
+    void CollectStalled(PayoffMethod m);
+    // Per list position: a month of this debt failed in the current run, so
+    // it takes no further part in it (see ApplyOrReport).
+    std::vector<unsigned char> faulted_;
 };

@@ -1,1 +1,193 @@
-#include "AllDebt.h"
+// One debt and its per-debt simulation steps.
+//
+// Every formula here keeps the evaluation order of the written rule (for
+// example (r * (balance - payment)) / 1200, never a precomputed reciprocal):
+// the results are compared to the cent with other implementations of the same
+// rules, and a reordered sum can move the last cent.
+#include "OneRow.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "DataFile.h"
+#include "Global.h"
+
+namespace {
+
+constexpr double kMinimumFloor = 15.00;
+
+// Daily interest: what is left below this after a month is dropped.
+constexpr double kDailyDropBelow = 1.00;
+
+// A debt with no minimum payment (only a hand-made data file holds one) would
+// make Balance / MinPayment a division by zero. It gets this ratio instead:
+// finite and above every real ratio, so "Brell's method" ranks it last, yet
+// below the 1.7e38 start value of the least-key search, so it can still
+// become the target once it is the only debt left.
+constexpr double kNoMinimumRatio = 1e30;
+
+bool IsContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// One month of daily compounding on `balance` with `payment` made on day 1:
+// the first day's interest is charged on the balance before the payment.
+// Returns the new balance and adds the month's interest to `interest`.
+double DailyMonth(double balance, double payment, double rate, int days, double &interest)
+{
+    double i = rate * balance / 36500;
+    double b = balance + i - payment;
+    interest = i;
+    for (int day = 2; day <= days; ++day) {
+        i = rate * b / 36500;
+        b = b + i;
+        interest = interest + i;
+    }
+    return b;
+}
+
+}  // namespace
+
+void ClearMonthList(TMonthList &list) { list.clear(); }
+
+std::string CutToChars(const std::string &text, std::size_t maxChars)
+{
+    std::size_t pos = 0;
+    std::size_t chars = 0;
+    const std::size_t size = text.size();
+    while (pos < size && chars < maxChars) {
+        ++pos;
+        // A character is a lead byte and its continuation bytes; at most three
+        // of those, so a run of stray continuation bytes cannot make one
+        // "character" of unlimited length.
+        for (int k = 0; k < 3 && pos < size && IsContinuationByte(static_cast<unsigned char>(text[pos])); ++k)
+            ++pos;
+        ++chars;
+    }
+    return text.substr(0, pos);
+}
+
+TOneRow::TOneRow(const std::string &name, double balance, double minPayment, double consolidationPayment,
+                 double apr, double consolidationApr, std::int32_t order, std::int32_t payDay)
+    : Name(CutToChars(name, kMaxNameChars)),
+      Balance(balance),
+      MinPayment(minPayment),
+      ConsolidationPayment(consolidationPayment),
+      Apr(apr),
+      ConsolidationApr(consolidationApr),
+      Order(order),
+      PayDay(payDay)
+{
+    UpdatePaymentRatio();
+}
+
+void TOneRow::UpdatePaymentRatio()
+{
+    PaymentRatio = MinPayment == 0 ? kNoMinimumRatio : Balance / MinPayment;
+}
+
+void TOneRow::ToRecord(TDebtRecord &record) const
+{
+    record.Name = Name;
+    record.Balance = Balance;
+    record.MinPayment = MinPayment;
+    record.ConsolidationPayment = ConsolidationPayment;
+    record.Apr = Apr;
+    record.ConsolidationApr = ConsolidationApr;
+    record.Order = Order;
+    record.PayDay = PayDay;
+}
+
+double TOneRow::BasePayment(PayoffMethod m) const
+{
+    return m == 5 || m == 6 ? ConsolidationPayment : MinPayment;
+}
+
+double TOneRow::MethodApr(PayoffMethod m) const { return m == 5 || m == 6 ? ConsolidationApr : Apr; }
+
+double TOneRow::PlannedPayment(PayoffMethod m) const
+{
+    if (CurBalance <= 0)
+        return 0;
+    double s = BasePayment(m) + (m == kEvenSplit ? ExtraShare : 0);
+    if (s > CurBalance)
+        s = CurBalance;
+    return s;
+}
+
+// An arithmetic fault is a month whose payment, interest or new balance is not
+// a finite number: a NaN or infinite value read from a hand-made file, or a
+// balance that has grown past the range of a double under a payment below its
+// interest. The debt is then left exactly as it was (LastPayment 0, no month
+// recorded) and std::overflow_error is thrown; the payment walk catches it.
+double TOneRow::ApplyMonth(PayoffMethod m, int month, int year, double x, bool daily)
+{
+    LastPayment = 0;
+    if (CurBalance <= 0)
+        return 0;
+
+    double payment = BasePayment(m) + x;
+    if (payment > CurBalance)
+        payment = CurBalance;
+
+    const double rate = MethodApr(m);
+    double interest;
+    double balance;
+    if (!daily) {
+        interest = rate * (CurBalance - payment) / 1200;
+        balance = CurBalance - payment + interest;
+    } else {
+        balance = DailyMonth(CurBalance, payment, rate, DaysInMonth(month, year), interest);
+        if (balance < kDailyDropBelow)
+            balance = 0;
+    }
+    if (!std::isfinite(payment) || !std::isfinite(interest) || !std::isfinite(balance))
+        throw std::overflow_error("arithmetic fault in a month's payment");
+
+    LastPayment = payment;
+    CurBalance = balance;
+    schedules_[static_cast<std::size_t>(m)].push_back({payment, interest, balance});
+    if (CurBalance <= 0)
+        ExtraShare = 0;
+    return payment;
+}
+
+// Stops after `monthLimit` months with money still owed (a payment share
+// below the interest never ends), and before a month whose figures are not
+// finite numbers; the engine reports such a debt as never paid off.
+void TOneRow::BuildMinimumSchedule(int month, int year, bool daily, int monthLimit)
+{
+    TMonthList &schedule = schedules_[kMinimumOnly];
+    ClearMonthList(schedule);
+    MinOnlyMonths = 0;
+    double b = Balance;
+    if (b <= 0)
+        return;
+    const double ratio = MinPayment / Balance;
+
+    while (b > 0 && MinOnlyMonths < monthLimit) {
+        double due = b * ratio;
+        if (MinPaymentFloor < kMinimumFloor)
+            MinPaymentFloor = kMinimumFloor;
+        if (due < MinPaymentFloor)
+            due = MinPaymentFloor;
+        const double payment = due > b ? b : due;
+
+        double interest;
+        if (!daily) {
+            interest = Apr * (b - payment) / 1200;
+            b = b - payment + interest;
+        } else {
+            b = DailyMonth(b, payment, Apr, DaysInMonth(month, year), interest);
+            if (b < kDailyDropBelow)
+                b = 0;
+            if (++month > 12) {
+                month = 1;
+                ++year;
+            }
+        }
+        if (!std::isfinite(payment) || !std::isfinite(interest) || !std::isfinite(b))
+            return;
+        schedule.push_back({payment, interest, b});
+        ++MinOnlyMonths;
+    }
+}

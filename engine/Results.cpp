@@ -1,1 +1,178 @@
+// Running all methods and the per-method result rows: totals, months, the
+// savings plan, the least and greatest marks, and the two display sorts.
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
 #include "AllDebt.h"
+
+namespace {
+
+// "Minimum payments only" runs first because methods 7 and 8 rank by its
+// result; "User specified" runs last and leaves the list in the user's order.
+constexpr PayoffMethod kRunOrder[kMethodCount] = {12, 2, 0, 1, 3, 4, 5, 6, 10, 7, 8, 9, 11};
+
+// Three-way comparison with a value that is not a number after every number,
+// so that sorting never sees an inconsistent order.
+template <typename T>
+int Compare(T a, T b)
+{
+    if (a < b)
+        return -1;
+    if (b < a)
+        return 1;
+    if constexpr (std::is_floating_point_v<T>) {
+        const bool nanA = std::isnan(a);
+        const bool nanB = std::isnan(b);
+        return nanA == nanB ? 0 : (nanA ? 1 : -1);
+    }
+    return 0;
+}
+
+// Sets `least` on the first row with the smallest value and `greatest` on the
+// first row with the largest one.
+template <typename Value, typename Mark>
+void MarkColumn(std::vector<TSummaryRow> &rows, Value value, Mark least, Mark greatest)
+{
+    if (rows.empty())
+        return;
+    std::size_t lo = 0;
+    std::size_t hi = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (value(rows[i]) < value(rows[lo]))
+            lo = i;
+        if (value(rows[i]) > value(rows[hi]))
+            hi = i;
+    }
+    rows[lo].*least = true;
+    rows[hi].*greatest = true;
+}
+
+}  // namespace
+
+// Throws std::invalid_argument for a start month outside 1 to 12 (the plan's
+// month counter would never wrap).
+void TAllDebt::Recalculate(int startMonth, int startYear, double fundRate, double extra)
+{
+    if (startMonth < 1 || startMonth > 12)
+        throw std::invalid_argument("The start month must be 1 to 12");
+    if (startYear < 0 || startYear > 65535)
+        throw std::invalid_argument("The start year must be 0 to 65535");
+    StartMonth = static_cast<std::uint16_t>(startMonth);
+    StartYear = static_cast<std::uint16_t>(startYear);
+
+    for (PayoffMethod m : kRunOrder)
+        RunMethod(m, extra);
+
+    ClearSummary();
+    for (int p = 1; p <= kMethodCount; ++p) {
+        const PayoffMethod m = MethodAt(p);
+        TSummaryRow row;
+        row.Name = MethodName(m);
+        row.Position = p;
+        MethodTotals(m, row.TotalPaid, row.InterestPaid);
+        row.Months = MonthsToPayOff(m);
+        row.SavingsPlan = SavingsPlan(m, fundRate);
+        Summary.push_back(row);
+    }
+
+    MarkColumn(Summary, [](const TSummaryRow &r) { return r.Months; }, &TSummaryRow::LeastMonths,
+               &TSummaryRow::GreatestMonths);
+    MarkColumn(Summary, [](const TSummaryRow &r) { return r.TotalPaid; }, &TSummaryRow::LeastPaid,
+               &TSummaryRow::GreatestPaid);
+    MarkColumn(Summary, [](const TSummaryRow &r) { return r.InterestPaid; }, &TSummaryRow::LeastInterest,
+               &TSummaryRow::GreatestInterest);
+    MarkColumn(Summary, [](const TSummaryRow &r) { return r.SavingsPlan; }, &TSummaryRow::LeastSavings,
+               &TSummaryRow::GreatestSavings);
+}
+
+void TAllDebt::MethodTotals(PayoffMethod m, double &totalPaid, double &totalInterest) const
+{
+    totalPaid = 0;
+    totalInterest = 0;
+    if (m < 0 || m >= kMethodCount)
+        return;
+    for (const Entry &e : Debts)
+        for (const TOneDebtMonth &month : e.Row->Schedule(m)) {
+            totalPaid += month.Payment;
+            totalInterest += month.Interest;
+        }
+}
+
+int TAllDebt::MonthsToPayOff(PayoffMethod m) const
+{
+    if (m < 0 || m >= kMethodCount)
+        return 0;
+    std::size_t longest = 0;
+    for (const Entry &e : Debts)
+        longest = std::max(longest, e.Row->Schedule(m).size());
+    return static_cast<int>(longest);
+}
+
+// From the month after the method's last payment until the month in which
+// minimum payments alone would have finished, the whole monthly budget goes
+// into a fund that earns fundRate percent a month. The first deposit already
+// earns a month's interest; every later one is added after that month's.
+double TAllDebt::SavingsPlan(PayoffMethod m, double fundRate) const
+{
+    if (m < 0 || m >= kMethodCount || m == kMinimumOnly)
+        return 0;
+    double budget = 0;
+    for (const Entry &e : Debts)
+        budget += m == 5 || m == 6 ? e.Row->ConsolidationPayment : e.Row->MinPayment;
+    const int minimumMonths = MonthsToPayOff(kMinimumOnly);
+    const int methodMonths = MonthsToPayOff(m);
+    if (minimumMonths <= methodMonths)
+        return 0;
+    double s = 0;
+    for (int month = methodMonths + 1; month <= minimumMonths; ++month)
+        s = month == methodMonths + 1 ? budget + budget * fundRate / 100 : s + budget + s * fundRate / 100;
+    return s;
+}
+
+void TAllDebt::ClearSummary() { Summary.clear(); }
+
+// Ties keep their current order (a stable sort), so clicking a header twice
+// does not shuffle equal rows.
+void TAllDebt::SortSummary(int key, bool descending)
+{
+    const auto compare = [key](const TSummaryRow &a, const TSummaryRow &b) {
+        switch (key) {
+        case 0: return Compare(a.Position, b.Position);
+        case 1: return Compare(a.Months, b.Months);
+        case 2: return Compare(a.TotalPaid, b.TotalPaid);
+        case 3: return Compare(a.InterestPaid, b.InterestPaid);
+        case 4: return Compare(a.SavingsPlan, b.SavingsPlan);
+        default: return 0;
+        }
+    };
+    std::stable_sort(Summary.begin(), Summary.end(), [&](const TSummaryRow &a, const TSummaryRow &b) {
+        const int c = compare(a, b);
+        return descending ? c > 0 : c < 0;
+    });
+}
+
+// Key 0 compares the names as held in the list byte by byte, which for UTF-8
+// is code point order: upper-case letters sort before lower-case ones.
+void TAllDebt::SortDebts(int key, bool descending)
+{
+    const auto compare = [key](const Entry &x, const Entry &y) {
+        const TOneRow &a = *x.Row;
+        const TOneRow &b = *y.Row;
+        switch (key) {
+        case 0: return x.Key.compare(y.Key) < 0 ? -1 : (y.Key.compare(x.Key) < 0 ? 1 : 0);
+        case 1: return Compare(a.Balance, b.Balance);
+        case 2: return Compare(a.MinPayment, b.MinPayment);
+        case 3: return Compare(a.ConsolidationPayment, b.ConsolidationPayment);
+        case 4: return Compare(a.Apr, b.Apr);
+        case 5: return Compare(a.ConsolidationApr, b.ConsolidationApr);
+        case 6: return Compare(a.Order, b.Order);
+        case 7: return Compare(a.PayDay, b.PayDay);
+        default: return 0;
+        }
+    };
+    std::stable_sort(Debts.begin(), Debts.end(), [&](const Entry &a, const Entry &b) {
+        const int c = compare(a, b);
+        return descending ? c > 0 : c < 0;
+    });
+}
