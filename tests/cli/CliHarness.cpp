@@ -1,0 +1,59 @@
+#include "CliHarness.h"
+
+#include <QJsonParseError>
+#include <QProcess>
+
+TCliRun RunCli(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(PAYQUELL_CLI), arguments);
+    TCliRun run;
+    if (!process.waitForStarted(10000) || !process.waitForFinished(60000)) {
+        ADD_FAILURE() << "payquell-cli did not run: " << process.errorString().toStdString();
+        process.kill();
+        return run;
+    }
+    run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.Out = process.readAllStandardOutput().toStdString();
+    run.Err = process.readAllStandardError().toStdString();
+    return run;
+}
+
+QString CliTest::WriteFile(const std::vector<TTestDebt> &debts, const TUserInfoRecord &info,
+                           const QString &name)
+{
+    TAllDebt engine;
+    for (const TTestDebt &d : debts)
+        engine.AddDebt(d.Name, d.Order, d.Balance, d.MinPayment, d.ConsolidationPayment, d.Apr,
+                       d.ConsolidationApr, 10);
+    const QString path = dir_.filePath(name);
+    const TDataFileResult result = SaveDataFile(path.toStdString(), engine, info);
+    EXPECT_TRUE(result.Ok) << result.Message;
+    return path;
+}
+
+void CliTest::Recalculated(TAllDebt &engine, const std::vector<TTestDebt> &debts, int month, int year,
+                           double fundApr, double extra, bool daily)
+{
+    for (const TTestDebt &d : debts)
+        engine.AddDebt(d.Name, d.Order, d.Balance, d.MinPayment, d.ConsolidationPayment, d.Apr,
+                       d.ConsolidationApr, 10);
+    engine.AprDaily = daily;
+    engine.Recalculate(month, year, fundApr / 12, extra);
+}
+
+QJsonDocument CliTest::Json(const TCliRun &run)
+{
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(run.Out), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << run.Out;
+    return doc;
+}
+
+std::vector<TTestDebt> ThreeDebts()
+{
+    return {{"Visa", 2500, 75, 60, 19.9, 9.5, 1},
+            {"Car loan", 9000, 240, 200, 6.5, 5, 2},
+            {"Store card", 700, 35, 30, 24.99, 9.5, 3}};
+}
