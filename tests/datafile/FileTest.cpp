@@ -1,0 +1,257 @@
+// Loading and saving files: the file error messages and the atomic save.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "DataFileTestUtil.h"
+
+using namespace testdata;
+namespace fs = std::filesystem;
+
+namespace {
+
+class DataFileIo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() / ("payquell-datafile-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir_, ec);
+    }
+
+    std::string Path(const std::string &name) const { return (dir_ / name).string(); }
+
+    static std::vector<char> ReadAll(const std::string &path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // The folder's entries, to see that no temporary file is left behind.
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> names;
+        for (const auto &e : fs::directory_iterator(dir_))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static void Fill(TAllDebt &debts, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            debts.AddDebt("Debt " + std::to_string(i), i + 1, 1000 + i, 100, 90, 18, 9, 15);
+    }
+
+    static bool IsRoot() { return geteuid() == 0; }
+
+    fs::path dir_;
+};
+
+TEST_F(DataFileIo, SaveThenLoadGivesTheSameDocument)
+{
+    TAllDebt debts;
+    Fill(debts, 3);
+    const std::string path = Path("debt.pqd");
+    const TDataFileResult saved = SaveDataFile(path, debts, SampleInfo());
+    ASSERT_TRUE(saved.Ok) << saved.Message;
+    EXPECT_EQ(fs::file_size(path), 695u + 3 * 256);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"debt.pqd"});
+
+    TAllDebt loaded;
+    TUserInfoRecord info;
+    const TDataFileResult r = LoadDataFile(path, loaded, info);
+    ASSERT_TRUE(r.Ok) << r.Message;
+    EXPECT_EQ(r.DebtsRead, 3);
+    EXPECT_TRUE(r.UserInfoRead);
+    EXPECT_EQ(loaded.GetDebt(2)->Name, "Debt 2");
+    EXPECT_EQ(info.City, "Springfield");
+}
+
+TEST_F(DataFileIo, SaveReplacesTheOldFileAndKeepsItsMode)
+{
+    const std::string path = Path("debt.pqd");
+    TAllDebt one;
+    Fill(one, 1);
+    ASSERT_TRUE(SaveDataFile(path, one, {}).Ok);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    TAllDebt none;
+    ASSERT_TRUE(SaveDataFile(path, none, {}).Ok);
+    EXPECT_EQ(fs::file_size(path), 695u);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"debt.pqd"});
+}
+
+TEST_F(DataFileIo, ReadOnlyFileLoads)
+{
+    const std::string path = Path("debt.pqd");
+    TAllDebt debts;
+    Fill(debts, 2);
+    ASSERT_TRUE(SaveDataFile(path, debts, {}).Ok);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    TAllDebt loaded;
+    TUserInfoRecord info;
+    EXPECT_TRUE(LoadDataFile(path, loaded, info).Ok);
+    EXPECT_EQ(loaded.DebtCount(), 2);
+}
+
+struct LoadFailure {
+    const char *label;
+    const char *relativePath;  // inside the test folder; "" is the empty path itself
+    const char *message;
+};
+
+class DataFileLoadFailure : public DataFileIo, public ::testing::WithParamInterface<LoadFailure> {};
+
+TEST_P(DataFileLoadFailure, ReportsTheFileError)
+{
+    fs::create_directory(dir_ / "folder");
+    const std::string rel = GetParam().relativePath;
+    TAllDebt debts;
+    debts.AddDebt("Kept", 1, 500, 50, 50, 10, 10, 1);
+    TUserInfoRecord info;
+    info.FirstName = "Kept";
+    const TDataFileResult r = LoadDataFile(rel.empty() ? rel : Path(rel), debts, info);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Message, GetParam().message);
+    EXPECT_EQ(debts.DebtCount(), 1) << "nothing was read, nothing changes";
+    EXPECT_EQ(info.FirstName, "Kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(Load, DataFileLoadFailure,
+                         ::testing::Values(LoadFailure{"missing file", "nothing.pqd", "File not found"},
+                                           LoadFailure{"missing folder", "none/debt.pqd", "File not found"},
+                                           LoadFailure{"empty path", "", "File not found"},
+                                           LoadFailure{"a folder", "folder", "File access denied"}),
+                         [](const auto &info) { return RowName(info.param.label); });
+
+TEST_F(DataFileIo, TruncatedFileLoadsTheDebtsBeforeTheCut)
+{
+    const std::string path = Path("short.pqd");
+    std::vector<std::uint8_t> bytes;
+    PutInt32(bytes, 5);
+    PutDebt(bytes, "First", 1);
+    PutDebt(bytes, "Second", 2);
+    bytes.resize(bytes.size() + 40);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    TAllDebt debts;
+    TUserInfoRecord info;
+    const TDataFileResult r = LoadDataFile(path, debts, info);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Message, "Read beyond end of file");
+    EXPECT_EQ(r.DebtsRead, 2);
+    EXPECT_FALSE(r.UserInfoRead);
+    ASSERT_EQ(debts.DebtCount(), 2);
+    EXPECT_EQ(debts.GetDebt(1)->Name, "Second");
+}
+
+// A failed save leaves the previous file byte for byte and no temporary file.
+enum class Breakage { TargetIsFolder, MissingFolder, ReadOnlyFolder, ReadOnlyFile, WriteFails };
+
+struct SaveFailure {
+    const char *label;
+    Breakage breakage;
+    const char *message;
+    bool needsNonRoot;  // permissions do not stop root
+};
+
+class DataFileSaveFailure : public DataFileIo, public ::testing::WithParamInterface<SaveFailure> {};
+
+TEST_P(DataFileSaveFailure, LeavesTheOldFileWhole)
+{
+    const SaveFailure &c = GetParam();
+    if (c.needsNonRoot && IsRoot())
+        GTEST_SKIP() << "root ignores file permissions";
+
+    std::string target = Path("debt.pqd");
+    TAllDebt old;
+    Fill(old, 1);
+    ASSERT_TRUE(SaveDataFile(target, old, SampleInfo()).Ok);
+    const std::vector<char> before = ReadAll(target);
+
+    TAllDebt bigger;
+    Fill(bigger, 40);  // about 11 KB, more than one stdio buffer
+    struct rlimit oldLimit {};
+    switch (c.breakage) {
+    case Breakage::TargetIsFolder:
+        target = Path("folder.pqd");
+        fs::create_directory(target);
+        break;
+    case Breakage::MissingFolder:
+        target = Path("missing/debt.pqd");
+        break;
+    case Breakage::ReadOnlyFolder:
+        fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+        break;
+    case Breakage::ReadOnlyFile:
+        fs::permissions(target, fs::perms::owner_read);
+        break;
+    case Breakage::WriteFails:
+        // A file size limit makes the write fail part way, for root as well.
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &oldLimit);
+        {
+            struct rlimit small = oldLimit;
+            small.rlim_cur = 4096;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        break;
+    }
+
+    const TDataFileResult r = SaveDataFile(target, bigger, {});
+    if (c.breakage == Breakage::WriteFails) {
+        setrlimit(RLIMIT_FSIZE, &oldLimit);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Message, c.message);
+    EXPECT_EQ(ReadAll(Path("debt.pqd")), before);
+    std::vector<std::string> expected{"debt.pqd"};
+    if (c.breakage == Breakage::TargetIsFolder) {
+        expected.push_back("folder.pqd");
+        EXPECT_TRUE(fs::is_directory(target));
+    }
+    EXPECT_EQ(Entries(), expected) << "no temporary file is left behind";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Save, DataFileSaveFailure, ::testing::Values(
+    SaveFailure{"target is a folder", Breakage::TargetIsFolder, "File access denied", false},
+    SaveFailure{"folder missing",     Breakage::MissingFolder,  "File not found",     false},
+    SaveFailure{"read only folder",   Breakage::ReadOnlyFolder, "File access denied", true},
+    SaveFailure{"read only file",     Breakage::ReadOnlyFile,   "File access denied", true},
+    SaveFailure{"write fails midway", Breakage::WriteFails,     "I/O error 27",       false}),
+    [](const auto &info) { return RowName(info.param.label); });
+// clang-format on
+
+TEST(DataFileErrors, EachSystemErrorHasItsMessage)
+{
+    EXPECT_EQ(IoErrorMessage(ENOENT), "File not found");
+    EXPECT_EQ(IoErrorMessage(ENOTDIR), "File not found");
+    EXPECT_EQ(IoErrorMessage(EACCES), "File access denied");
+    EXPECT_EQ(IoErrorMessage(EROFS), "File access denied");
+    EXPECT_EQ(IoErrorMessage(EISDIR), "File access denied");
+    EXPECT_EQ(IoErrorMessage(ENOSPC), "Disk full");
+    EXPECT_EQ(IoErrorMessage(EIO), "I/O error 5");
+    EXPECT_EQ(IoErrorMessage(0), "I/O error 5");
+    EXPECT_EQ(IoErrorMessage(EFBIG), "I/O error 27");
+}
+
+}  // namespace
