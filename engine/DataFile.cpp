@@ -335,6 +335,8 @@ TDataFileResult SaveDataFile(const std::string &path, const TAllDebt &debts, con
         const fs::file_status old = fs::status(target, ec);
         if (exists && !ec)
             fs::permissions(tempPath, old.permissions(), ec);
+        // The folder entry itself is not flushed: after a crash the name
+        // holds either the old or the new file, each of them whole.
         fs::rename(tempPath, target, ec);
         if (ec) {
             ok = false;

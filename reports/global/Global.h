@@ -19,7 +19,7 @@ double FileTimeToDateTime(std::time_t fileTime);
 
 // Number masks. `decimalSep` and `thousandsSep` are the user's regional
 // separators. Values are rounded to the last shown decimal, halves away from
-// zero, on their shortest decimal form (so 1.005 shows as 1.01).
+// zero, on their 15-significant-digit decimal form (so 1.005 shows as 1.01).
 //   "$#0.##,"  "#0.##,"  "#.##"  ".##"  "$.##,"  "$#0.##"  "#0.##"
 std::string FormatMask(double value, const std::string &mask, char decimalSep = '.',
                        char thousandsSep = ',');

@@ -47,6 +47,7 @@ const MaskCase kMaskCases[] = {
     {"money 1.005 as read",        "$#0.##,", 1.005,       "$1.01"},
     {"money 2.675 as read",        "$#0.##,", 2.675,       "$2.68"},
     {"money negative half",        "$#0.##,", -2.675,      "-$2.68"},
+    {"fifteen digits decide",      "#0.##",   1.0049999999999997, "1.01"},
     {"money sum near cent",        "$#0.##,", 0.1 + 0.2,   "$0.3"},
     {"money big",                  "$#0.##,", 1e15,        "$1,000,000,000,000,000"},
     {"plain thousands",            "#0.##,",  1234.5,      "1,234.5"},
