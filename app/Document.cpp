@@ -1,0 +1,123 @@
+#include "Document.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "Global.h"
+
+QString DefaultDocumentPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/debt.pqd";
+}
+
+QString StartupDocumentPath(const QStringList &arguments)
+{
+    QString chosen;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &arg = arguments.at(i);
+        if (arg == "--data" && i + 1 < arguments.size())
+            chosen = arguments.at(++i);
+        else if (arg.startsWith("--data="))
+            chosen = arg.mid(7);
+    }
+    if (chosen.isEmpty())
+        chosen = qEnvironmentVariable("PAYQUELL_DATA");
+    if (chosen.isEmpty())
+        return DefaultDocumentPath();
+    return QFileInfo(chosen).absoluteFilePath();
+}
+
+namespace {
+
+QString OpenError(const QFile &file)
+{
+    switch (file.error()) {
+    case QFileDevice::OpenError:
+        return file.exists() ? "File access denied" : "File not found";
+    case QFileDevice::PermissionsError:
+        return "File access denied";
+    default:
+        return file.errorString();
+    }
+}
+
+}  // namespace
+
+bool CopyDataFile(const QString &source, const QString &target, QString &error)
+{
+    QFile in(source);
+    if (!QFileInfo(source).isFile()) {
+        error = "File not found";
+        return false;
+    }
+    if (!in.open(QIODevice::ReadOnly)) {
+        error = OpenError(in);
+        return false;
+    }
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        error = out.error() == QFileDevice::OpenError ? "File access denied" : out.errorString();
+        return false;
+    }
+    char block[2048];
+    for (;;) {
+        const qint64 got = in.read(block, sizeof block);
+        if (got < 0) {
+            error = in.errorString();
+            out.cancelWriting();
+            return false;
+        }
+        if (got == 0)
+            break;
+        if (out.write(block, got) != got) {
+            error = out.errorString();
+            out.cancelWriting();
+            return false;
+        }
+    }
+    if (!out.commit()) {
+        error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool SameFile(const QString &a, const QString &b)
+{
+    const QFileInfo fa(a), fb(b);
+    if (!fa.exists() || !fb.exists())
+        return false;
+    return fa.canonicalFilePath() == fb.canonicalFilePath();
+}
+
+double FileFirstSeen(const QString &path)
+{
+    const QFileInfo info(path);
+    QDateTime when = info.birthTime();
+    if (!when.isValid())
+        when = info.lastModified();
+    return FileTimeToDateTime(static_cast<std::time_t>(when.toSecsSinceEpoch()));
+}
+
+int EmptyTmpFolder(const QString &folder)
+{
+    const QFileInfo self(folder);
+    if (self.isSymLink() || !self.isDir())
+        return 0;
+    int deleted = 0;
+    const QDir dir(folder);
+    const auto entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        // A link is unlinked itself (QFile::remove never follows it); a real
+        // sub-folder, a device or a pipe is not a file of ours.
+        const bool ours = entry.isSymLink() || (entry.isFile() && !entry.isDir());
+        if (ours && QFile::remove(entry.absoluteFilePath()))
+            ++deleted;
+    }
+    return deleted;
+}

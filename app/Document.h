@@ -1,0 +1,34 @@
+// File-system helpers of the document's life: where the start-up document
+// lives, the import copy, the first-seen moment and the "tmp" clean-up.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The start-up document: "debt.pqd" in the user's application data folder
+// (~/.local/share/Payquell), one fixed path per user. `--data FILE` (or
+// `--data=FILE`) on the command line, else the PAYQUELL_DATA environment
+// variable, puts it elsewhere; relative paths are taken from the current
+// folder.
+QString StartupDocumentPath(const QStringList &arguments);
+QString DefaultDocumentPath();
+
+// Copies `source` over `target` byte for byte in 2048-byte blocks. The copy
+// goes to a temporary file beside `target` that replaces it only once every
+// byte is written, so a failed copy leaves `target` whole. On failure returns
+// false with the message for the error box.
+bool CopyDataFile(const QString &source, const QString &target, QString &error);
+
+// True when both paths name the same existing file (also through links).
+bool SameFile(const QString &a, const QString &b);
+
+// The moment the file was first seen, as a day count since 30 December 1899
+// in local time: its creation time, or its last change where the file system
+// keeps no creation time.
+double FileFirstSeen(const QString &path);
+
+// Deletes the files directly in `folder`. Symbolic links are removed as links,
+// never their targets; sub-folders and their contents stay; a `folder` that is
+// itself a link is left alone; a missing folder is no error. An entry that
+// cannot be deleted stays. Returns the number of entries deleted.
+int EmptyTmpFolder(const QString &folder);

@@ -1,0 +1,28 @@
+// Payquell's entry point: the splash first, then the main window and the
+// about window, then the message loop until the main window closes.
+#include <QApplication>
+#include <QIcon>
+
+#include "AboutBox.h"
+#include "Document.h"
+#include "Main.h"
+#include "Splash.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName("Payquell");
+    QApplication::setApplicationName("Payquell");
+    QApplication::setApplicationVersion("1.0");
+    QApplication::setWindowIcon(QIcon(":/payquell.png"));
+
+    TfrmSplash splash;  // hides itself after 3 seconds
+    splash.show();
+
+    TfrmMain window(StartupDocumentPath(QApplication::arguments()));
+    TAboutBox about(&window);
+    window.AboutBox = &about;
+    window.show();
+    splash.raise();
+    return app.exec();
+}

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Draws Payquell's artwork with ImageMagick: the 265 x 137 picture of the
+# splash and about windows (artwork.png) and the application icon
+# (payquell.png, 256 x 256). Run from this folder; the PNGs are committed.
+set -euo pipefail
+font=DejaVu-Sans-Bold
+
+# The emblem: a rounded green square with three falling bars and a check
+# mark, for debts shrinking to nothing.
+emblem() {
+  local size=$1 out=$2
+  convert -size "${size}x${size}" xc:none \
+    -fill '#1f7a4d' -draw "roundrectangle 0,0 $((size-1)),$((size-1)) $((size/6)),$((size/6))" \
+    -fill '#ffffff' \
+    -draw "rectangle $((size*18/100)),$((size*30/100)) $((size*32/100)),$((size*80/100))" \
+    -draw "rectangle $((size*40/100)),$((size*45/100)) $((size*54/100)),$((size*80/100))" \
+    -draw "rectangle $((size*62/100)),$((size*62/100)) $((size*76/100)),$((size*80/100))" \
+    -stroke "#ffd54a" -strokewidth $((size/20)) -fill none \
+    -draw "stroke-linecap round stroke-linejoin round polyline $((size*20/100)),$((size*18/100)) $((size*48/100)),$((size*34/100)) $((size*84/100)),$((size*14/100))" \
+    -depth 8 "$out"
+}
+
+emblem 256 payquell.png
+emblem 84 /tmp/payquell-emblem-small.png
+
+convert -size 265x137 gradient:'#eaf6ef'-'#b9dcc8' \
+  /tmp/payquell-emblem-small.png -geometry +14+26 -composite \
+  -font "$font" -fill '#174f33' -pointsize 28 -annotate +106+70 'Payquell' \
+  -font DejaVu-Sans -fill '#2d6a4a' -pointsize 11 -annotate +108+92 'debt payoff planner' \
+  -fill '#1f7a4d' -draw 'rectangle 0,129 264,136' \
+  -type TrueColor PNG24:artwork.png
+rm -f /tmp/payquell-emblem-small.png
