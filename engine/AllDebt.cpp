@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include "MonthBatch.h"
+
 namespace {
 
 // A code point that no real character has, for a byte that does not belong to
@@ -87,7 +89,10 @@ bool SameNameIgnoringCase(const std::string &a, const std::string &b)
 
 }  // namespace
 
-TAllDebt::TAllDebt() : MethodOrder{2, 0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} {}
+TAllDebt::TAllDebt()
+    : MethodOrder{2, 0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, batch_(std::make_unique<TMonthBatch>())
+{
+}
 
 TAllDebt::~TAllDebt() = default;
 

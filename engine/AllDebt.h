@@ -15,6 +15,8 @@
 #include "OneRow.h"
 #include "Summary.h"
 
+struct TMonthBatch;
+
 // A run that has simulated this many months with money still owed stops
 // there: such a plan never ends (a payment below the month's interest).
 inline constexpr int kMonthLimit = 6000;
@@ -105,14 +107,22 @@ private:
     std::vector<Entry> Debts;
     std::array<std::vector<std::string>, kMethodCount> stalled_;
 
-    // Simulation steps of one month (Simulation.cpp).
+    // Simulation steps (Simulation.cpp, MinimumSchedules.cpp). `top` and
+    // `planned` return MaxBalance() and SumPlanned(m) after the month.
     int TargetStep(PayoffMethod m, int target, double pool, double budget);
     void RedoLastMonth(PayoffMethod m, int target, double budget);
-    void PaymentWalk(PayoffMethod m, int target, double pool);
-    void EvenSplit(double pool, double &lastPool);
+    void PaymentWalk(PayoffMethod m, int target, double pool, double &top, double &planned);
+    void PaymentWalkOneByOne(PayoffMethod m, int target, double pool);
+    void EvenSplit(double pool, double &lastPool, double &top, double &planned);
+    bool ChargeAndRecord(PayoffMethod m, double &top, double &planned);
     void ApplyOrReport(std::size_t index, PayoffMethod m, double x);
+    void BuildMinimumSchedules();
+    std::array<double, kMethodCount> SavingsPlans(double fundRate) const;
     void CollectStalled(PayoffMethod m);
     // Per list position: a month of this debt failed in the current run, so
     // it takes no further part in it (see ApplyOrReport).
     std::vector<unsigned char> faulted_;
+    std::vector<TOneRow *> rows_;  // the debts of the current run, in list order
+    std::vector<double> ratios_;   // minimum payment / balance, beside rows_ (method 12)
+    std::unique_ptr<TMonthBatch> batch_;
 };

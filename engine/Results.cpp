@@ -1,6 +1,8 @@
 // Running all methods and the per-method result rows: totals, months, the
 // savings plan, the least and greatest marks, and the two display sorts.
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cmath>
 #include <stdexcept>
 
@@ -48,6 +50,14 @@ void MarkColumn(std::vector<TSummaryRow> &rows, Value value, Mark least, Mark gr
     rows[hi].*greatest = true;
 }
 
+// The fund of the savings plan after `months` months of deposits of `budget`:
+// the first deposit earns a month's interest, each later one is added after
+// that month's interest.
+double FundStep(double fund, double budget, double fundRate, bool first)
+{
+    return first ? budget + budget * fundRate / 100 : fund + budget + fund * fundRate / 100;
+}
+
 }  // namespace
 
 // Throws std::invalid_argument for a start month outside 1 to 12 (the plan's
@@ -65,6 +75,7 @@ void TAllDebt::Recalculate(int startMonth, int startYear, double fundRate, doubl
         RunMethod(m, extra);
 
     ClearSummary();
+    const std::array<double, kMethodCount> savings = SavingsPlans(fundRate);
     for (int p = 1; p <= kMethodCount; ++p) {
         const PayoffMethod m = MethodAt(p);
         TSummaryRow row;
@@ -72,7 +83,7 @@ void TAllDebt::Recalculate(int startMonth, int startYear, double fundRate, doubl
         row.Position = p;
         MethodTotals(m, row.TotalPaid, row.InterestPaid);
         row.Months = MonthsToPayOff(m);
-        row.SavingsPlan = SavingsPlan(m, fundRate);
+        row.SavingsPlan = savings[static_cast<std::size_t>(m)];
         Summary.push_back(row);
     }
 
@@ -124,10 +135,43 @@ double TAllDebt::SavingsPlan(PayoffMethod m, double fundRate) const
     const int methodMonths = MonthsToPayOff(m);
     if (minimumMonths <= methodMonths)
         return 0;
-    double s = 0;
+    double fund = 0;
     for (int month = methodMonths + 1; month <= minimumMonths; ++month)
-        s = month == methodMonths + 1 ? budget + budget * fundRate / 100 : s + budget + s * fundRate / 100;
-    return s;
+        fund = FundStep(fund, budget, fundRate, month == methodMonths + 1);
+    return fund;
+}
+
+// SavingsPlan of every method. The fund's value depends only on the budget,
+// the rate and the number of months, and all methods but the two consolidation
+// ones share one budget: so one pass over the months per budget gives every
+// method its value, the same as SavingsPlan (m) computes, instead of one pass
+// of up to kMonthLimit months per method.
+std::array<double, kMethodCount> TAllDebt::SavingsPlans(double fundRate) const
+{
+    std::array<double, kMethodCount> result{};
+    const int minimumMonths = MonthsToPayOff(kMinimumOnly);
+    for (const bool consolidation : {false, true}) {
+        double budget = 0;
+        for (const Entry &e : Debts)
+            budget += consolidation ? e.Row->ConsolidationPayment : e.Row->MinPayment;
+        // Months of deposits each method of this budget gets, shortest first.
+        std::array<std::pair<int, PayoffMethod>, kMethodCount> wanted;
+        std::size_t count = 0;
+        for (PayoffMethod m = 0; m < kMinimumOnly; ++m)
+            if ((m == 5 || m == 6) == consolidation && minimumMonths > MonthsToPayOff(m))
+                wanted[count++] = {minimumMonths - MonthsToPayOff(m), m};
+        std::sort(wanted.begin(), wanted.begin() + static_cast<std::ptrdiff_t>(count));
+        double fund = 0;
+        int month = 0;
+        for (std::size_t w = 0; w < count; ++w) {
+            while (month < wanted[w].first) {
+                fund = FundStep(fund, budget, fundRate, month == 0);
+                ++month;
+            }
+            result[static_cast<std::size_t>(wanted[w].second)] = fund;
+        }
+    }
+    return result;
 }
 
 void TAllDebt::ClearSummary() { Summary.clear(); }
