@@ -2,6 +2,8 @@
 // non-zero exit code and nothing on standard output.
 #include <QFile>
 
+#include <ostream>
+
 #include "CliHarness.h"
 
 namespace {
@@ -11,6 +13,11 @@ struct TErrorCase {
     QStringList Arguments;  // "FILE" stands for a good data file, "MISSING" for none
     const char *Fragment;   // must appear in the message
 };
+
+void PrintTo(const TErrorCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
 
 class CliErrors : public CliTest, public ::testing::WithParamInterface<TErrorCase> {};
 
@@ -71,6 +78,11 @@ struct TPeriodCase {
     int Months;
     bool Refused;
 };
+
+void PrintTo(const TPeriodCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
 
 class CliPeriods : public CliTest, public ::testing::WithParamInterface<TPeriodCase> {};
 

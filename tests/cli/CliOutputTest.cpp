@@ -170,7 +170,9 @@ TEST_F(CliCommands, ShowKeepsAccentsAndFileOrder)
     EXPECT_EQ(first["consolidation_payment"].toDouble(), 35);
     EXPECT_EQ(first["apr"].toDouble(), 17.25);
     EXPECT_EQ(first["consolidation_apr"].toDouble(), 8);
-    EXPECT_EQ(first["order"].toInt(), 3);  // raised when "Bank" was added with Order 1
+    // Saved as 3 (raised when "Bank" was added with Order 1) and raised once
+    // more on reading, when "Bank" is added after it again.
+    EXPECT_EQ(first["order"].toInt(), 4);
     EXPECT_EQ(first["pay_day"].toInt(), 10);
     EXPECT_EQ(debts[1].toObject()["name"].toString(), "Bank");
     const QJsonObject user = out["user_info"].toObject();

@@ -2,6 +2,7 @@
 // go wrong, and the property that every answer really finishes in time.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -52,6 +53,11 @@ struct TSolverCase {
     int Months;
     int Expected;
 };
+
+void PrintTo(const TSolverCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
 
 class ExtraForTermCases : public ::testing::TestWithParam<TSolverCase> {};
 
