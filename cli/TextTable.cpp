@@ -18,14 +18,14 @@ void AppendLine(std::string &out, const std::vector<std::string> &cells,
     std::string line;
     for (std::size_t c = 0; c < widths.size(); ++c) {
         const std::string cell = c < cells.size() ? cells[c] : std::string();
-        const std::string pad(widths[c] - CharCount(cell), ' ');
+        const bool alignRight = c < right.size() && right[c];
+        const bool last = c + 1 == widths.size();
+        // No padding after the last cell; blanks inside a cell are its own.
+        const std::string pad(alignRight || !last ? widths[c] - CharCount(cell) : 0, ' ');
         if (c > 0)
             line += "  ";
-        const bool alignRight = c < right.size() && right[c];
         line += alignRight ? pad + cell : cell + pad;
     }
-    while (!line.empty() && line.back() == ' ')
-        line.pop_back();
     out += line;
     out += '\n';
 }

@@ -31,7 +31,7 @@ namespace {
 // Counts trials and stops the search instead of letting it run for ever.
 class TTrialBudget {
 public:
-    explicit TTrialBudget(TAllDebt &engine, PayoffMethod m, int target)
+    TTrialBudget(TAllDebt &engine, PayoffMethod m, int target)
         : engine_(engine), m_(m), target_(target) {}
 
     TAllDebt::TProbe Probe(int extra)
