@@ -1,6 +1,8 @@
 // Texts are stored as Windows-1252 and held as UTF-8.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "DataFileTestUtil.h"
 
 using namespace testdata;
@@ -12,6 +14,11 @@ struct CodecCase {
     std::string utf8;
     std::string stored;  // Windows-1252 bytes
 };
+
+std::ostream &operator<<(std::ostream &os, const CodecCase &c)
+{
+    return os << c.label;
+}
 
 class Cp1252RoundTripTest : public ::testing::TestWithParam<CodecCase> {};
 
@@ -38,6 +45,11 @@ struct LossyCase {
     std::string utf8;
     std::string stored;
 };
+
+std::ostream &operator<<(std::ostream &os, const LossyCase &c)
+{
+    return os << c.label;
+}
 
 class Cp1252LossyTest : public ::testing::TestWithParam<LossyCase> {};
 

@@ -1,6 +1,8 @@
 // Loading and saving files: the file error messages and the atomic save.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -115,6 +117,11 @@ struct LoadFailure {
     const char *message;
 };
 
+std::ostream &operator<<(std::ostream &os, const LoadFailure &c)
+{
+    return os << c.label;
+}
+
 class DataFileLoadFailure : public DataFileIo, public ::testing::WithParamInterface<LoadFailure> {};
 
 TEST_P(DataFileLoadFailure, ReportsTheFileError)
@@ -169,6 +176,11 @@ struct SaveFailure {
     const char *message;
     bool needsNonRoot;  // permissions do not stop root
 };
+
+std::ostream &operator<<(std::ostream &os, const SaveFailure &c)
+{
+    return os << c.label;
+}
 
 class DataFileSaveFailure : public DataFileIo, public ::testing::WithParamInterface<SaveFailure> {};
 

@@ -2,6 +2,8 @@
 // reader makes of any bytes, well-formed or not.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 #include <vector>
 
@@ -111,6 +113,11 @@ struct OrderCase {
     std::vector<std::int32_t> reloaded;
 };
 
+std::ostream &operator<<(std::ostream &os, const OrderCase &c)
+{
+    return os << c.label;
+}
+
 class DataFileOrderTest : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(DataFileOrderTest, ReloadRenumbersLikeAddingByHand)
@@ -171,6 +178,11 @@ struct ShortCase {
     bool withUserInfo;
     int debtsKept;          // -1: the old list stays, the count was never read
 };
+
+std::ostream &operator<<(std::ostream &os, const ShortCase &c)
+{
+    return os << c.label;
+}
 
 class DataFileShortTest : public ::testing::TestWithParam<ShortCase> {};
 
@@ -253,6 +265,11 @@ struct CutCase {
     const char *label;
     std::string character;  // UTF-8
 };
+
+std::ostream &operator<<(std::ostream &os, const CutCase &c)
+{
+    return os << c.label;
+}
 
 class DataFileNameCutTest : public ::testing::TestWithParam<CutCase> {};
 

@@ -1,6 +1,8 @@
 // The shared calendar helpers and the number masks.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
@@ -25,6 +27,11 @@ struct MaskCase {
     double value;
     const char *expected;
 };
+
+std::ostream &operator<<(std::ostream &os, const MaskCase &c)
+{
+    return os << c.label;
+}
 
 class FormatMaskTest : public ::testing::TestWithParam<MaskCase> {};
 
@@ -97,6 +104,11 @@ struct Fixed1Case {
     const char *expected;
 };
 
+std::ostream &operator<<(std::ostream &os, const Fixed1Case &c)
+{
+    return os << c.label;
+}
+
 class FormatFixed1Test : public ::testing::TestWithParam<Fixed1Case> {};
 
 TEST_P(FormatFixed1Test, RoundsHalvesAwayFromZero)
@@ -120,6 +132,11 @@ struct MonthsCase {
     int months;
     const char *expected;
 };
+
+std::ostream &operator<<(std::ostream &os, const MonthsCase &c)
+{
+    return os << c.months;
+}
 
 class MonthsToStrTest : public ::testing::TestWithParam<MonthsCase> {};
 
@@ -155,6 +172,11 @@ TEST(CalendarNames, MonthsAndWeekdays)
 struct DaysCase {
     int month, year, days;
 };
+
+std::ostream &operator<<(std::ostream &os, const DaysCase &c)
+{
+    return os << c.month << "/" << c.year;
+}
 
 class DaysInMonthTest : public ::testing::TestWithParam<DaysCase> {};
 
