@@ -15,20 +15,27 @@ void Load(const TCliOptions &options, TDocument &doc)
 void Recalculate(const TCliOptions &options, TDocument &doc)
 {
     std::string paymentErrors;
+    // The engine's message is three lines: list position, month and year.
     doc.Engine.OnPaymentError = [&paymentErrors](const std::string &message) {
-        std::string line = message;
-        for (char &c : line)
-            if (c == '\r' || c == '\n')
-                c = ' ';
-        if (paymentErrors.empty())
-            paymentErrors = line;
+        if (!paymentErrors.empty())
+            return;
+        const char *labels[] = {"debt at list position ", ", month ", ", year "};
+        std::size_t part = 0;
+        paymentErrors = labels[0];
+        for (const char c : message) {
+            if (c == '\r') {
+                if (++part < 3)
+                    paymentErrors += labels[part];
+            } else if (c != '\n') {
+                paymentErrors += c;
+            }
+        }
     };
     doc.Engine.AprDaily = options.Daily;
     doc.Engine.Recalculate(options.StartMonth, options.StartYear, options.FundApr / 12, options.Extra);
     doc.Engine.OnPaymentError = nullptr;
     if (!paymentErrors.empty())
-        throw TCliError(options.File + ": a payment could not be applied (debt, month, year: " +
-                            paymentErrors + ")",
+        throw TCliError(options.File + ": a payment could not be applied (" + paymentErrors + ")",
                         kExitBadInput);
 
     // A plan that never ends has no results worth printing; such a file holds

@@ -2,6 +2,7 @@
 // non-zero exit code and nothing on standard output.
 #include <QFile>
 
+#include <cmath>
 #include <ostream>
 
 #include "CliHarness.h"
@@ -128,6 +129,13 @@ TEST_F(CliBadFiles, NeverEndingPlanNamesItsDebts)
             args << "--years" << "1" << "--months" << "0";
         ExpectFailure(RunCli(args), "\"Loan shark\"");
     }
+}
+
+TEST_F(CliBadFiles, PaymentThatCannotBeAppliedFailsTheCommand)
+{
+    const QString file = WriteFile({{"Broken", std::nan(""), 100, 100, 12, 12, 1}});
+    ExpectFailure(RunCli({"results", file, "--start-month", "4", "--start-year", "2027"}),
+                  "could not be applied (debt at list position 0, month 4, year 2027)");
 }
 
 TEST_F(CliBadFiles, TruncatedFileIsReportedNotShown)
