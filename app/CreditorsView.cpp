@@ -1,16 +1,325 @@
 #include "CreditorsView.h"
 
-#include "AllDebt.h"
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <array>
 
-TCreditorsView::TCreditorsView(TAllDebt &debts, QWidget *parent) : QWidget(parent), debts_(debts) {}
-void TCreditorsView::RedrawGrid() {}
-void TCreditorsView::SortGrid() {}
-int TCreditorsView::GetSortTypeByCol() const { return 0; }
-int TCreditorsView::GetColIndex(const TPubStrGrid *, int) { return -1; }
-int TCreditorsView::GetLeftCol(const TPubStrGrid *, int) { return 3; }
-int TCreditorsView::GetIndByName(const std::string &) const { return -1; }
-bool TCreditorsView::ShowsDebt() const { return false; }
-void TCreditorsView::CalcTotal() {}
-void TCreditorsView::SpeedButton1Click() {}
-void TCreditorsView::DoEdit() {}
-void TCreditorsView::SpeedButton3Click() {}
+#include "AddDebt.h"
+#include "AllDebt.h"
+#include "LocaleText.h"
+#include "Seams.h"
+
+// The resources live in this static library; registering them here keeps
+// the linker from dropping them from programs that use the creditors list.
+static void InitResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(resources);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace {
+
+constexpr int kColumns = 8;
+const std::array<int, kColumns> kWidths = {94, 67, 110, 113, 84, 107, 53, 64};
+// Column 7 has no minimum.
+const std::array<int, kColumns> kMinWidths = {77, 61, 90, 109, 88, 42, 64, 0};
+const QColor kSelectedColor(55, 83, 254);
+const char *const kAskDelete = "Are you sure you want to delete this Debt?";
+
+QFont Arial(int pixelSize = 0, int pointSize = 0, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    else
+        font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+TCreditorsView::TCreditorsView(TAllDebt &debts, QWidget *parent) : QWidget(parent), debts_(debts)
+{
+    InitResources();
+    up_.load(QStringLiteral(":/AUP.png"));
+    down_.load(QStringLiteral(":/ADOWN.png"));
+
+    auto *g = CreditorsGrid = new TPubStrGrid(this);
+    g->SetFixedCols(0);
+    g->SetColCount(kColumns);
+    g->SetRowCount(2);
+    g->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRowSizing | goColSizing |
+                  goTabs | goRowSelect);
+    g->setFrameShape(QFrame::NoFrame);
+    g->setFont(Arial(12));
+    g->SetDefaultRowHeight(17);
+    g->Grid3D = true;
+    for (int c = 0; c < kColumns; ++c)
+        g->SetColWidths(c, kWidths[c]);
+    // The ninth, empty line is ignored by the grid.
+    g->SetHCol({"   Debt Name", "   Balance", "   Current Min.Pmt.", "   Debt Cons. Pmt.", "   Current APR",
+                "   Debt Cons. APR", "   Order", "   Due Day", ""});
+
+    g->OnGetCellColor = [this](TPubStrGrid *, int row, int, TGridDrawState state, QBrush &brush, QFont &font,
+                               QColor &color) { CreditorsGridGetCellColor(row, state, brush, font, color); };
+    g->OnGetAlignment = [this](TPubStrGrid *, int row, int col, Qt::Alignment &a) {
+        CreditorsGridGetAlignment(row, col, a);
+    };
+    g->OnCellPainted = [this](TPubStrGrid *, QPainter &painter, int col, int row, const QRect &rect,
+                              TGridDrawState) { CreditorsGridCellPainted(painter, col, row, rect); };
+    connect(g, &TPubStrGrid::MouseMove, this, [this](Qt::KeyboardModifiers, int x, int y) {
+        CreditorsGridMouseMove(x, y);
+    });
+    connect(g, &TPubStrGrid::MouseUp, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { CreditorsGridMouseUp(x, y); });
+    connect(g, &TPubStrGrid::DblClick, this, &TCreditorsView::DoEdit);
+    connect(g, &TPubStrGrid::KeyDown, this, &TCreditorsView::CreditorsGridKeyDown);
+    connect(g->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col) {
+        EnforceMinWidths(col);
+        CalcTotal();
+    });
+
+    // The totals line: labels placed by hand under their columns.
+    totals_ = new QWidget(this);
+    totals_->setFixedHeight(20);
+    const QFont bold = Arial(0, 9, true);
+    for (QLabel **label : {&Label4, &Label5, &Label6, &Label7}) {
+        *label = new QLabel(totals_);
+        (*label)->setFont(bold);
+    }
+    for (QLabel *label : {Label5, Label6, Label7})
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(CreditorsGrid, 1);
+    layout->addWidget(totals_);
+    CalcTotal();
+}
+
+// --- The grid ---------------------------------------------------------------
+
+void TCreditorsView::RedrawGrid()
+{
+    TPubStrGrid *g = CreditorsGrid;
+    g->RemoveRows(1, g->RowCount() - 2);
+    const int count = debts_.DebtCount();
+    g->SetRowCount(count > 0 ? count + 1 : 2);
+    for (int i = 0; i < count; ++i) {
+        const TOneRow &d = *debts_.GetDebt(i);
+        const int row = i + 1;
+        g->PutCell(0, row, QString::fromStdString(d.Name));
+        g->PutCell(1, row, FormatMaskText(d.Balance, "$#0.##,"));
+        g->PutCell(2, row, FormatMaskText(d.MinPayment, "$#0.##,"));
+        g->PutCell(3, row, FormatMaskText(d.ConsolidationPayment, "$#0.##,"));
+        g->PutCell(4, row, FormatMaskText(d.Apr, "#0.##,"));
+        g->PutCell(5, row, FormatMaskText(d.ConsolidationApr, "#0.##,"));
+        g->PutCell(6, row, QString::number(d.Order));
+        g->PutCell(7, row, QString::number(d.PayDay));
+    }
+    // Cutting the grid back leaves the former last row in row 1; with no
+    // debts left it would go on showing a debt that is gone.
+    if (count == 0)
+        for (int c = 0; c < kColumns; ++c)
+            g->PutCell(c, 1, QString());
+    CalcTotal();
+}
+
+void TCreditorsView::SortGrid()
+{
+    debts_.SortDebts(GetSortTypeByCol(), SortDescending);
+    RedrawGrid();
+}
+
+int TCreditorsView::GetSortTypeByCol() const { return SortCol >= 1 && SortCol <= 7 ? SortCol : 0; }
+
+int TCreditorsView::GetColIndex(const TPubStrGrid *grid, int x)
+{
+    int border = 0;
+    for (int c = 0; c < grid->ColCount(); ++c) {
+        border += grid->ColWidths(c) + 1;
+        if (std::abs(x - border) < 3)
+            return -1;  // on a border: the user is resizing the column
+        if (x < border)
+            return c;
+    }
+    return -1;
+}
+
+int TCreditorsView::GetLeftCol(const TPubStrGrid *grid, int n)
+{
+    int left = 3;
+    for (int c = 0; c < n && c < grid->ColCount(); ++c)
+        left += grid->ColWidths(c) + 1;
+    return left;
+}
+
+int TCreditorsView::GetIndByName(const std::string &name) const
+{
+    for (int i = 0; i < debts_.DebtCount(); ++i)
+        if (debts_.GetDebt(i)->Name == name)
+            return i;
+    return -1;
+}
+
+bool TCreditorsView::ShowsDebt() const { return !CreditorsGrid->Cells(0, 1).isEmpty(); }
+
+void TCreditorsView::CreditorsGridGetCellColor(int row, TGridDrawState state, QBrush &brush, QFont &font,
+                                               QColor &color)
+{
+    if (state & gdSelected) {
+        brush = kSelectedColor;
+        color = Qt::white;
+    }
+    if (row == 0)
+        font.setBold(true);
+}
+
+void TCreditorsView::CreditorsGridGetAlignment(int row, int col, Qt::Alignment &alignment)
+{
+    if (col > 0 && row > 0)
+        alignment = Qt::AlignRight;
+}
+
+// The sort arrow goes into the sort column's header cell once that cell is
+// painted, 2 pixels in from its left edge and 5 down; drawn there it follows
+// the column when the grid scrolls sideways.
+void TCreditorsView::CreditorsGridCellPainted(QPainter &painter, int col, int row, const QRect &rect)
+{
+    if (row == 0 && col == SortCol)
+        painter.drawPixmap(rect.left() + 2, rect.top() + 5, SortDescending ? up_ : down_);
+}
+
+// A column narrower than its minimum is widened back to it. This runs on
+// every change of a column's width rather than on every painted cell.
+void TCreditorsView::EnforceMinWidths(int col)
+{
+    if (col >= 0 && col < kColumns && CreditorsGrid->ColWidths(col) < kMinWidths[col])
+        CreditorsGrid->SetColWidths(col, kMinWidths[col]);
+}
+
+void TCreditorsView::CreditorsGridMouseMove(int, int y) { HeaderHover = y < CreditorsGrid->RowHeights(0); }
+
+void TCreditorsView::CreditorsGridMouseUp(int x, int y)
+{
+    if (!ShowsDebt() || y > CreditorsGrid->RowHeights(0))
+        return;
+    const int col = GetColIndex(CreditorsGrid, x);
+    if (col < 0)
+        return;
+    if (col == SortCol)
+        SortDescending = !SortDescending;
+    else
+        SortCol = col;
+    SortGrid();
+    CreditorsGrid->horizontalHeader()->viewport()->update();
+}
+
+void TCreditorsView::CreditorsGridKeyDown(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        DoEdit();
+}
+
+// The totals line follows the debts and the column widths: it is rewritten
+// after every redraw and every change of a column's width.
+void TCreditorsView::CalcTotal()
+{
+    double balance = 0, minPayment = 0, consolidation = 0;
+    const int count = debts_.DebtCount();
+    for (int i = 0; i < count; ++i) {
+        const TOneRow &d = *debts_.GetDebt(i);
+        balance += d.Balance;
+        minPayment += d.MinPayment;
+        consolidation += d.ConsolidationPayment;
+    }
+    Label5->setText(FormatMaskText(balance, "#0.##,"));
+    Label6->setText(FormatMaskText(minPayment, "#0.##,"));
+    Label7->setText(FormatMaskText(consolidation, "#0.##,"));
+    Label4->setText(QStringLiteral("(%1 Debt%2)").arg(count).arg(count >= 2 ? "s" : ""));
+
+    Label4->adjustSize();
+    Label4->move(3, (totals_->height() - Label4->height()) / 2);
+    int right = CreditorsGrid->ColWidths(0);
+    int col = 1;
+    for (QLabel *label : {Label5, Label6, Label7}) {
+        right += CreditorsGrid->ColWidths(col++);
+        label->adjustSize();
+        label->move(right - label->width(), (totals_->height() - label->height()) / 2);
+    }
+}
+
+// --- Commands ---------------------------------------------------------------
+
+void TCreditorsView::SpeedButton1Click()
+{
+    TAddDebtDlg dlg(debts_, false, window());
+    if (Seams::Exec(&dlg) == QDialog::Accepted) {
+        const TDebtValues v = dlg.Values();
+        debts_.AddDebt(v.Name, v.Order, v.Balance, v.MinPayment, v.ConsolidationPayment, v.Apr, v.ConsolidationApr,
+                       v.PayDay);
+        debts_.SortDebts(GetSortTypeByCol(), SortDescending);
+        RedrawGrid();
+        emit documentChanged();
+        const int index = debts_.IndexOfDebt(v.Name);
+        if (index >= 0)
+            CreditorsGrid->SetRow(index + 1);
+    }
+    emit commandFinished();
+}
+
+void TCreditorsView::DoEdit()
+{
+    const int row = CreditorsGrid->Row();
+    if (HeaderHover || row == 0)
+        return;
+    const std::string oldName = CreditorsGrid->Cells(0, row).toStdString();
+    const int found = GetIndByName(oldName);
+    if (found < 0)
+        return;
+
+    TAddDebtDlg dlg(debts_, true, window());
+    dlg.FillFrom(*debts_.GetDebt(found));
+    if (Seams::Exec(&dlg) == QDialog::Accepted) {
+        // The debt is found again by its name: the list may have been
+        // reordered while the dialog was open.
+        const int index = GetIndByName(oldName);
+        if (index >= 0) {
+            const TDebtValues v = dlg.Values();
+            debts_.EditDebt(index, v.Name, v.Balance, v.MinPayment, v.ConsolidationPayment, v.Apr,
+                            v.ConsolidationApr, v.Order, v.PayDay);
+            SortGrid();
+            emit documentChanged();
+            const int now = debts_.IndexOfDebt(v.Name);
+            if (now >= 0)
+                CreditorsGrid->SetRow(now + 1);
+        }
+    }
+    emit commandFinished();
+}
+
+void TCreditorsView::SpeedButton3Click()
+{
+    const int row = CreditorsGrid->Row();
+    if (HeaderHover || row == 0 || !ShowsDebt())
+        return;
+    if (Seams::Ask(this, TMsgKind::Confirmation, TMsgButtons::YesNo, kAskDelete) != TMsgAnswer::Yes)
+        return;
+    debts_.DeleteDebt(CreditorsGrid->Cells(0, row).toStdString());
+    if (CreditorsGrid->RowCount() == 2)
+        for (int c = 0; c < kColumns; ++c)
+            CreditorsGrid->PutCell(c, 1, QString());
+    else
+        CreditorsGrid->DeleteRow(row);
+    CalcTotal();
+    emit documentChanged();
+    emit commandFinished();
+}

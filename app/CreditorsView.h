@@ -3,12 +3,14 @@
 // their dialog. The window owns the buttons and calls the commands.
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 #include <string>
 
+#include "PubStrGrid.h"
+
 class QLabel;
 class TAllDebt;
-class TPubStrGrid;
 
 class TCreditorsView : public QWidget {
     Q_OBJECT
@@ -16,6 +18,12 @@ public:
     explicit TCreditorsView(TAllDebt &debts, QWidget *parent = nullptr);
 
     TPubStrGrid *CreditorsGrid = nullptr;
+    // The totals line under the grid: the debt count and the sums of the
+    // balance, minimum payment and consolidation payment columns.
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *Label7 = nullptr;
 
     void RedrawGrid();
     void SortGrid();
@@ -44,5 +52,16 @@ signals:
     void commandFinished();
 
 private:
+    void CreditorsGridGetCellColor(int row, TGridDrawState state, QBrush &brush, QFont &font, QColor &color);
+    void CreditorsGridGetAlignment(int row, int col, Qt::Alignment &alignment);
+    void CreditorsGridCellPainted(QPainter &painter, int col, int row, const QRect &rect);
+    void CreditorsGridMouseMove(int x, int y);
+    void CreditorsGridMouseUp(int x, int y);
+    void CreditorsGridKeyDown(QKeyEvent *event);
+    void EnforceMinWidths(int col);
+
     TAllDebt &debts_;
+    QWidget *totals_ = nullptr;
+    QPixmap up_;    // "AUP": the sort is descending
+    QPixmap down_;  // "ADOWN": the sort is ascending
 };

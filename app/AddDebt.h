@@ -1,0 +1,78 @@
+// The add/edit dialog of one debt (TAddDebtDlg). Its "Ok" runs the checks
+// that keep bad entries away from the engine: a duplicate name, empty boxes,
+// numbers, the pay date and, last, a payment too small ever to pay the
+// balance off. The creditors list reads the boxes after the dialog closed.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+class QLineEdit;
+class QPushButton;
+class TAllDebt;
+class TOneRow;
+
+// The eight values of the boxes, converted.
+struct TDebtValues {
+    std::string Name;
+    double Balance = 0;
+    double MinPayment = 0;
+    double ConsolidationPayment = 0;
+    double Apr = 0;
+    double ConsolidationApr = 0;
+    int Order = 0;
+    int PayDay = 0;
+};
+
+class TAddDebtDlg : public QDialog {
+    Q_OBJECT
+public:
+    // `editMode` is false for "Add".
+    TAddDebtDlg(const TAllDebt &debts, bool editMode, QWidget *parent = nullptr);
+
+    QLineEdit *Edit1 = nullptr;  // "Debt Name:"
+    QLineEdit *Edit2 = nullptr;  // "Balance:"
+    QLineEdit *Edit3 = nullptr;  // "Current Min.Pmt.:"
+    QLineEdit *Edit4 = nullptr;  // "Debt Consolidation Pmt.:"
+    QLineEdit *Edit5 = nullptr;  // "Current APR:"
+    QLineEdit *Edit8 = nullptr;  // "Debt Consolidation APR:"
+    QLineEdit *Edit6 = nullptr;  // "Order:"
+    QLineEdit *Edit7 = nullptr;  // "Pay Date:"
+    QPushButton *SpeedButton1 = nullptr;  // "Ok"
+    QPushButton *SpeedButton2 = nullptr;  // "Cancel"
+
+    bool EditMode() const { return editMode_; }
+    // The name box's text when the dialog was shown (or filled for editing).
+    const QString &NameAtOpening() const { return nameAtOpening_; }
+
+    // Fills the boxes from a debt for editing: amounts and rates "#0.##".
+    void FillFrom(const TOneRow &debt);
+    // The boxes converted; meaningful once "Ok" has passed.
+    TDebtValues Values() const;
+
+    void SpeedButton1Click();  // "Ok"
+    void SpeedButton2Click();  // "Cancel"
+
+    bool TestEdit(QLineEdit *box);
+    bool TestReal(QLineEdit *box);
+    bool TestInt(QLineEdit *box);
+    bool TestARP();
+    // True when `payment`, paid on the first day of a 31-day month with daily
+    // interest at `apr`, does not bring `balance` below where it started.
+    static bool BadPayMin(double payment, double balance, double apr);
+    // The largest whole-dollar step from about one month's interest that
+    // still fails BadPayMin; a payment must be greater than this.
+    static double LargestFailingPayment(double balance, double apr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void FormShow();
+    bool TestTerms(QLineEdit *aprBox, QLineEdit *paymentBox, const char *message);
+
+    const TAllDebt &debts_;
+    bool editMode_;
+    QString nameAtOpening_;
+};

@@ -1,0 +1,508 @@
+// The creditors list and the debt dialog, driven through the real widgets
+// offscreen; the dialog and every message go through the seam.
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "AddDebt.h"
+#include "AllDebt.h"
+#include "CreditorsView.h"
+#include "Seams.h"
+
+namespace {
+
+using TFill = QStringList;  // the eight boxes in tab order: name .. pay date
+
+void Type(QLineEdit *box, const QString &text)
+{
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+void Fill(TAddDebtDlg *dlg, const TFill &texts)
+{
+    const QList<QLineEdit *> boxes = {dlg->Edit1, dlg->Edit2, dlg->Edit3, dlg->Edit4,
+                                      dlg->Edit5, dlg->Edit8, dlg->Edit6, dlg->Edit7};
+    for (int i = 0; i < boxes.size(); ++i)
+        Type(boxes[i], texts.value(i));
+}
+
+// The boxes of a debt named `name` with balance and payments that pass.
+TFill Debt(const QString &name, const QString &balance = "1000", const QString &order = "3")
+{
+    return {name, balance, "30", "25", "18", "9", order, "15"};
+}
+
+QStringList Column(const TPubStrGrid *grid, int col)
+{
+    QStringList texts;
+    for (int r = 1; r < grid->RowCount(); ++r)
+        texts << grid->Cells(col, r);
+    return texts;
+}
+
+}  // namespace
+
+class CreditorsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void dialogChecks_data();
+    void dialogChecks();
+    void enterAndEscapeInDialog_data();
+    void enterAndEscapeInDialog();
+    void addEditDeleteChangeGrid();
+    void deleteAnsweredNoKeepsDebt();
+    void deleteOnlyDebtLeavesBlankRow();
+    void redrawWithNoDebtsLeavesNoStaleRow();
+    void headerClicksSortBalance();
+    void clickOnBorderOrBelowHeaderDoesNotSort_data();
+    void clickOnBorderOrBelowHeaderDoesNotSort();
+    void rowOpensEditDialog_data();
+    void rowOpensEditDialog();
+    void columnsKeepMinimumWidth();
+    void screenshots();
+
+private:
+    // Runs one command with the dialog answered by `respond`.
+    void WithDialog(const std::function<void(TAddDebtDlg *)> &respond);
+    void ClickHeader(int x, int y = 8);
+    void SelectDebt(const QString &name);
+    void ShowView();
+
+    std::unique_ptr<TAllDebt> debts_;
+    std::unique_ptr<TCreditorsView> view_;
+    QStringList messages_;
+    TMsgAnswer answer_ = TMsgAnswer::Yes;
+};
+
+void CreditorsTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setApplicationName("Payquell");
+}
+
+void CreditorsTest::init()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    messages_.clear();
+    answer_ = TMsgAnswer::Yes;
+    Seams::SetMessageResponder([this](const TMessage &m) {
+        messages_ << m.Text;
+        return m.Buttons == TMsgButtons::Ok ? TMsgAnswer::Ok : answer_;
+    });
+    debts_ = std::make_unique<TAllDebt>();
+    debts_->AddDebt("Visa", 1, 1000, 30, 25, 18, 9, 15);
+    debts_->AddDebt("Mastercard", 2, 500, 20, 15, 12, 6, 1);
+    view_ = std::make_unique<TCreditorsView>(*debts_);
+    view_->SortGrid();
+}
+
+void CreditorsTest::cleanup()
+{
+    Seams::SetMessageResponder({});
+    Seams::SetDialogResponder({});
+    view_.reset();
+    debts_.reset();
+}
+
+void CreditorsTest::ShowView()
+{
+    view_->resize(760, 260);
+    view_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
+}
+
+void CreditorsTest::WithDialog(const std::function<void(TAddDebtDlg *)> &respond)
+{
+    Seams::SetDialogResponder([respond](QDialog *d) {
+        auto *dlg = qobject_cast<TAddDebtDlg *>(d);
+        if (!dlg)
+            return int(QDialog::Rejected);
+        respond(dlg);
+        return dlg->result();
+    });
+}
+
+void CreditorsTest::ClickHeader(int x, int y)
+{
+    QPoint local;
+    QWidget *target = view_->CreditorsGrid->WidgetAt(QPoint(x, y), &local);
+    QTest::mouseClick(target, Qt::LeftButton, {}, local);
+}
+
+void CreditorsTest::SelectDebt(const QString &name)
+{
+    const int row = int(Column(view_->CreditorsGrid, 0).indexOf(name)) + 1;
+    QVERIFY(row > 0);
+    view_->CreditorsGrid->SetRow(row);
+}
+
+void CreditorsTest::dialogChecks_data()
+{
+    QTest::addColumn<bool>("edit");  // false: "Add"; true: "Edit" of Visa
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<TFill>("boxes");
+    QTest::addColumn<QString>("message");  // empty: accepted
+    QTest::addColumn<QString>("focus");
+
+    const QString us = "en_US";
+    const QString mustFill = "You must fill in thise field.";
+    const QString badValue = "Please enter a valid value.";
+    const QString minLow = "The minimum payment is too low.\rYou would not be able to pay off your debt.\r"
+                           "Please try monthly payments higher then: ";
+    const QString consLow = "The debt consolidation is too low.\rYou would not be able to pay off your debt.\r"
+                            "Please try monthly payments higher then: ";
+    const QString payDay = "Please enter number between 1 and 31.\rThis is a day of the month when your payment is due.";
+
+    QTest::newRow("add: valid debt") << false << us << Debt("Amex") << "" << "";
+    QTest::newRow("add: visa while Visa exists")
+        << false << us << Debt("visa") << "'visa' is already in your creditors list. Please use different name"
+        << "Edit1";
+    QTest::newRow("add: empty name") << false << us << Debt("") << mustFill << "Edit1";
+    QTest::newRow("add: empty consolidation APR comes before order")
+        << false << us << TFill{"Amex", "1000", "30", "25", "18", "", "", "15"} << mustFill << "Edit8";
+    QTest::newRow("add: empty pay date beats a bad balance")
+        << false << us << TFill{"Amex", "abc", "30", "25", "18", "9", "3", ""} << mustFill << "Edit7";
+    QTest::newRow("add: balance not a number") << false << us << Debt("Amex", "12a") << badValue << "Edit2";
+    QTest::newRow("add: thousands separator refused") << false << us << Debt("Amex", "1,000") << badValue << "Edit2";
+    QTest::newRow("add: consolidation APR not a number")
+        << false << us << TFill{"Amex", "1000", "30", "25", "18", "x", "3", "15"} << badValue << "Edit8";
+    QTest::newRow("add: order not an integer") << false << us << Debt("Amex", "1000", "1.5") << badValue << "Edit6";
+    QTest::newRow("add: pay date 0")
+        << false << us << TFill{"Amex", "1000", "30", "25", "18", "9", "3", "0"} << payDay << "Edit7";
+    QTest::newRow("add: pay date 32")
+        << false << us << TFill{"Amex", "1000", "30", "25", "18", "9", "3", "32"} << payDay << "Edit7";
+    QTest::newRow("add: pay date 31")
+        << false << us << TFill{"Amex", "1000", "30", "25", "18", "9", "3", "31"} << "" << "";
+    QTest::newRow("add: 1000 at 18 %, minimum 15 refused")
+        << false << us << TFill{"Amex", "1000", "15", "25", "18", "9", "3", "15"} << minLow + "15.00" << "Edit3";
+    QTest::newRow("add: 1000 at 18 %, minimum 15.01 passes")
+        << false << us << TFill{"Amex", "1000", "15.01", "25", "18", "9", "3", "15"} << "" << "";
+    QTest::newRow("add: consolidation 15 at 18 % refused")
+        << false << us << TFill{"Amex", "1000", "30", "15", "18", "18", "3", "15"} << consLow + "15.00" << "Edit4";
+    QTest::newRow("add: APR 0 passes any positive payment")
+        << false << us << TFill{"Amex", "1000", "0.01", "0.01", "0", "0", "3", "15"} << "" << "";
+    QTest::newRow("add: APR 0 refuses a payment of 0")
+        << false << us << TFill{"Amex", "1000", "0", "25", "0", "0", "3", "15"} << minLow + "0.00" << "Edit3";
+    QTest::newRow("add: APR -1200 refused")
+        << false << us << TFill{"Amex", "1000", "30", "25", "-1200", "9", "3", "15"} << badValue << "Edit5";
+    QTest::newRow("add, German locale: decimal comma")
+        << false << "de_DE" << TFill{"Amex", "1000", "15,01", "25", "18", "9", "3", "15"} << "" << "";
+    QTest::newRow("add, German locale: decimal point refused")
+        << false << "de_DE" << TFill{"Amex", "1000", "15.01", "25", "18", "9", "3", "15"} << badValue << "Edit3";
+    QTest::newRow("add, German locale: amount with a comma")
+        << false << "de_DE" << TFill{"Amex", "1000", "15", "25", "18", "9", "3", "15"} << minLow + "15,00" << "Edit3";
+    QTest::newRow("edit: unchanged keeps its name") << true << us << TFill{} << "" << "";
+    QTest::newRow("edit: Visa to VISA refused")
+        << true << us << Debt("VISA") << "'VISA' is already in your creditors list. Please use different name"
+        << "Edit1";
+    QTest::newRow("edit: renamed to another debt")
+        << true << us << Debt("mastercard")
+        << "'mastercard' is already in your creditors list. Please use different name" << "Edit1";
+    QTest::newRow("edit: renamed to a new name") << true << us << Debt("Visa Gold") << "" << "";
+}
+
+void CreditorsTest::dialogChecks()
+{
+    QFETCH(bool, edit);
+    QFETCH(QString, locale);
+    QFETCH(TFill, boxes);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    QLocale::setDefault(QLocale(locale));
+    ShowView();
+
+    QString focused;
+    QString title;
+    bool shownOnce = false;
+    WithDialog([&](TAddDebtDlg *dlg) {
+        shownOnce = true;
+        title = dlg->windowTitle();
+        if (!boxes.isEmpty())
+            Fill(dlg, boxes);
+        QTest::mouseClick(dlg->SpeedButton1, Qt::LeftButton);
+        if (dlg->focusWidget())
+            focused = dlg->focusWidget()->objectName();
+    });
+    QSignalSpy changed(view_.get(), &TCreditorsView::documentChanged);
+    QSignalSpy finished(view_.get(), &TCreditorsView::commandFinished);
+    if (edit) {
+        SelectDebt("Visa");
+        view_->DoEdit();
+    } else {
+        view_->SpeedButton1Click();
+    }
+
+    QVERIFY(shownOnce);
+    QCOMPARE(title, edit ? QStringLiteral("Edit") : QStringLiteral("Add"));
+    QCOMPARE(messages_.value(0), message);
+    QCOMPARE(messages_.size(), message.isEmpty() ? 0 : 1);
+    QCOMPARE(finished.count(), 1);
+    if (message.isEmpty()) {
+        QCOMPARE(changed.count(), 1);
+        const QString name = boxes.isEmpty() ? QStringLiteral("Visa") : boxes[0];
+        QVERIFY(Column(view_->CreditorsGrid, 0).contains(name));
+        QCOMPARE(view_->CreditorsGrid->Cells(0, view_->CreditorsGrid->Row()), name);
+        QCOMPARE(debts_->DebtCount(), edit ? 2 : 3);
+    } else {
+        QCOMPARE(focused, focus);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(Column(view_->CreditorsGrid, 0), (QStringList{"Mastercard", "Visa"}));
+    }
+}
+
+void CreditorsTest::enterAndEscapeInDialog_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("debts");
+    QTest::newRow("Enter in a box is Ok") << int(Qt::Key_Return) << 3;
+    QTest::newRow("Escape is Cancel") << int(Qt::Key_Escape) << 2;
+}
+
+void CreditorsTest::enterAndEscapeInDialog()
+{
+    QFETCH(int, key);
+    QFETCH(int, debts);
+    WithDialog([&](TAddDebtDlg *dlg) {
+        Fill(dlg, Debt("Amex"));
+        QTest::keyClick(dlg->Edit4, Qt::Key(key));
+    });
+    view_->SpeedButton1Click();
+    QCOMPARE(debts_->DebtCount(), debts);
+    QVERIFY(messages_.isEmpty());
+}
+
+void CreditorsTest::addEditDeleteChangeGrid()
+{
+    ShowView();
+    QSignalSpy changed(view_.get(), &TCreditorsView::documentChanged);
+    TPubStrGrid *grid = view_->CreditorsGrid;
+
+    WithDialog([](TAddDebtDlg *dlg) {
+        Fill(dlg, {"Amex", "2500.5", "60", "50", "21.9", "9.5", "1", "20"});
+        QTest::mouseClick(dlg->SpeedButton1, Qt::LeftButton);
+    });
+    view_->SpeedButton1Click();
+    QCOMPARE(Column(grid, 0), (QStringList{"Amex", "Mastercard", "Visa"}));
+    QCOMPARE(grid->Row(), 1);
+    QStringList amex;
+    for (int c = 0; c < 8; ++c)
+        amex << grid->Cells(c, 1);
+    QCOMPARE(amex, (QStringList{"Amex", "$2,500.5", "$60", "$50", "21.9", "9.5", "1", "20"}));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(view_->Label4->text(), QStringLiteral("(3 Debts)"));
+    QCOMPARE(view_->Label5->text(), QStringLiteral("4,000.5"));
+
+    // The edit dialog opens with the debt's values, "#0.##".
+    QStringList opened;
+    WithDialog([&](TAddDebtDlg *dlg) {
+        for (QLineEdit *b : {dlg->Edit1, dlg->Edit2, dlg->Edit3, dlg->Edit4, dlg->Edit5, dlg->Edit8, dlg->Edit6,
+                             dlg->Edit7})
+            opened << b->text();
+        Type(dlg->Edit1, "Amex Blue");
+        Type(dlg->Edit2, "1234.567");
+        QTest::mouseClick(dlg->SpeedButton1, Qt::LeftButton);
+    });
+    SelectDebt("Amex");
+    view_->DoEdit();
+    QCOMPARE(opened, (QStringList{"Amex", "2500.5", "60", "50", "21.9", "9.5", "1", "20"}));
+    QCOMPARE(Column(grid, 0), (QStringList{"Amex Blue", "Mastercard", "Visa"}));
+    QCOMPARE(grid->Cells(1, 1), QStringLiteral("$1,234.57"));
+    QCOMPARE(changed.count(), 2);
+
+    SelectDebt("Mastercard");
+    view_->SpeedButton3Click();
+    QCOMPARE(messages_, QStringList{"Are you sure you want to delete this Debt?"});
+    QCOMPARE(Column(grid, 0), (QStringList{"Amex Blue", "Visa"}));
+    QCOMPARE(debts_->IndexOfDebt("Mastercard"), -1);
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(view_->Label4->text(), QStringLiteral("(2 Debts)"));
+}
+
+void CreditorsTest::deleteAnsweredNoKeepsDebt()
+{
+    answer_ = TMsgAnswer::No;
+    QSignalSpy changed(view_.get(), &TCreditorsView::documentChanged);
+    SelectDebt("Visa");
+    view_->SpeedButton3Click();
+    QCOMPARE(messages_.size(), 1);
+    QCOMPARE(Column(view_->CreditorsGrid, 0), (QStringList{"Mastercard", "Visa"}));
+    QCOMPARE(debts_->DebtCount(), 2);
+    QCOMPARE(changed.count(), 0);
+}
+
+void CreditorsTest::deleteOnlyDebtLeavesBlankRow()
+{
+    debts_->DeleteDebt("Mastercard");
+    view_->RedrawGrid();
+    QSignalSpy finished(view_.get(), &TCreditorsView::commandFinished);
+    view_->SpeedButton3Click();
+    QCOMPARE(debts_->DebtCount(), 0);
+    QCOMPARE(view_->CreditorsGrid->RowCount(), 2);
+    QCOMPARE(view_->CreditorsGrid->Cells(0, 0), QStringLiteral("   Debt Name"));
+    for (int c = 0; c < 8; ++c)
+        QCOMPARE(view_->CreditorsGrid->Cells(c, 1), QString());
+    QVERIFY(!view_->ShowsDebt());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(view_->Label4->text(), QStringLiteral("(0 Debt)"));
+    QCOMPARE(view_->Label5->text(), QStringLiteral("0"));
+
+    // Nothing left to delete or edit: no question, no dialog.
+    messages_.clear();
+    bool dialog = false;
+    Seams::SetDialogResponder([&](QDialog *) { dialog = true; return 0; });
+    view_->SpeedButton3Click();
+    view_->DoEdit();
+    QVERIFY(messages_.isEmpty());
+    QVERIFY(!dialog);
+}
+
+void CreditorsTest::redrawWithNoDebtsLeavesNoStaleRow()
+{
+    debts_->ClearDebts();
+    view_->RedrawGrid();
+    QCOMPARE(view_->CreditorsGrid->RowCount(), 2);
+    QCOMPARE(view_->CreditorsGrid->Cells(0, 1), QString());
+    QVERIFY(!view_->ShowsDebt());
+}
+
+void CreditorsTest::headerClicksSortBalance()
+{
+    debts_->AddDebt("Amex", 3, 2500, 60, 50, 21, 9, 20);
+    debts_->AddDebt("Discover", 4, 50, 15, 10, 15, 9, 5);
+    view_->SortGrid();
+    ShowView();
+    TPubStrGrid *grid = view_->CreditorsGrid;
+    const int middleOfBalance = grid->ColWidths(0) + 1 + grid->ColWidths(1) / 2;
+    const QImage down = QImage(":/ADOWN.png").convertToFormat(QImage::Format_ARGB32);
+    const QImage up = QImage(":/AUP.png").convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!down.isNull() && !up.isNull());
+    QVERIFY(down != up);
+    const auto arrowAt = [&](int col, const QImage &arrow) {
+        const QImage header = grid->horizontalHeader()->viewport()->grab().toImage();
+        const QPoint at(TCreditorsView::GetLeftCol(grid, col) - 1, 5);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                if (qAlpha(arrow.pixel(x, y)) == 255 && header.pixel(at + QPoint(x, y)) != arrow.pixel(x, y))
+                    return false;
+        return true;
+    };
+    QVERIFY(arrowAt(0, down));
+
+    ClickHeader(middleOfBalance);
+    QCOMPARE(view_->SortCol, 1);
+    QCOMPARE(view_->SortDescending, false);
+    QCOMPARE(Column(grid, 1), (QStringList{"$50", "$500", "$1,000", "$2,500"}));
+    QTRY_VERIFY(arrowAt(1, down));
+    QVERIFY(!arrowAt(0, down));
+
+    ClickHeader(middleOfBalance);
+    QCOMPARE(view_->SortDescending, true);
+    QCOMPARE(Column(grid, 1), (QStringList{"$2,500", "$1,000", "$500", "$50"}));
+    QTRY_VERIFY(arrowAt(1, up));
+}
+
+void CreditorsTest::clickOnBorderOrBelowHeaderDoesNotSort_data()
+{
+    QTest::addColumn<int>("dx");  // from the border between columns 0 and 1
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("sortCol");
+    QTest::newRow("on the border") << 0 << 8 << 0;
+    QTest::newRow("2 px left of it") << -2 << 8 << 0;
+    QTest::newRow("2 px right of it") << 2 << 8 << 0;
+    QTest::newRow("3 px right of it sorts") << 3 << 8 << 1;
+    QTest::newRow("below the header") << 20 << 30 << 0;
+}
+
+void CreditorsTest::clickOnBorderOrBelowHeaderDoesNotSort()
+{
+    QFETCH(int, dx);
+    QFETCH(int, y);
+    QFETCH(int, sortCol);
+    ShowView();
+    const int border = view_->CreditorsGrid->ColWidths(0) + 1;
+    ClickHeader(border + dx, y);
+    QCOMPARE(view_->SortCol, sortCol);
+    QCOMPARE(view_->SortDescending, false);
+}
+
+void CreditorsTest::rowOpensEditDialog_data()
+{
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("Enter on the row") << false;
+    QTest::newRow("double click on the row") << true;
+}
+
+void CreditorsTest::rowOpensEditDialog()
+{
+    QFETCH(bool, doubleClick);
+    ShowView();
+    QString opened;
+    WithDialog([&](TAddDebtDlg *dlg) {
+        opened = dlg->Edit1->text();
+        QTest::mouseClick(dlg->SpeedButton2, Qt::LeftButton);
+    });
+    TPubStrGrid *grid = view_->CreditorsGrid;
+    const QPoint visaRow(40, grid->RowHeights(0) + 1 + grid->RowHeights(1) + 1 + 8);  // row 2
+    QPoint local;
+    QWidget *target = grid->WidgetAt(visaRow, &local);
+    if (doubleClick) {
+        QTest::mouseClick(target, Qt::LeftButton, {}, local);
+        QTest::mouseDClick(target, Qt::LeftButton, {}, local);
+    } else {
+        QTest::mouseClick(target, Qt::LeftButton, {}, local);
+        QTest::keyClick(grid, Qt::Key_Return);
+    }
+    QCOMPARE(grid->Row(), 2);
+    QCOMPARE(opened, QStringLiteral("Visa"));
+    QCOMPARE(debts_->GetDebt(debts_->IndexOfDebt("Visa"))->Balance, 1000.0);
+}
+
+void CreditorsTest::columnsKeepMinimumWidth()
+{
+    TPubStrGrid *grid = view_->CreditorsGrid;
+    grid->horizontalHeader()->resizeSection(1, 20);
+    QCOMPARE(grid->ColWidths(1), 61);
+    grid->horizontalHeader()->resizeSection(7, 5);
+    QCOMPARE(grid->ColWidths(7), 4);  // the last column has no minimum
+}
+
+// Pictures for the documentation, written only when PAYQUELL_SHOT_DIR names a folder.
+void CreditorsTest::screenshots()
+{
+    const QString dir = qEnvironmentVariable("PAYQUELL_SHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("PAYQUELL_SHOT_DIR not set");
+    debts_->AddDebt("Amex", 3, 2500, 60, 50, 21.9, 9.5, 20);
+    debts_->AddDebt("Discover", 4, 750.25, 25, 20, 15.5, 9, 5);
+    view_->SortCol = 1;
+    view_->SortDescending = true;
+    view_->SortGrid();
+    ShowView();
+    QVERIFY(view_->grab().save(dir + "/creditors.png"));
+
+    WithDialog([&](TAddDebtDlg *dlg) {
+        Fill(dlg, {"Store card", "1000", "15", "25", "18", "9", "5", "15"});
+        QTest::mouseClick(dlg->SpeedButton1, Qt::LeftButton);
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg));
+        QVERIFY(dlg->grab().save(dir + "/adddebt.png"));
+    });
+    view_->SpeedButton1Click();
+}
+
+QTEST_MAIN(CreditorsTest)
+#include "CreditorsTest.moc"
