@@ -29,7 +29,6 @@ void TAllDebt::RunMethod(PayoffMethod m, double extra)
     }
 
     double lastPool = 0;
-    double base = 0;
     for (Entry &e : Debts) {
         TOneRow &d = *e.Row;
         ClearMonthList(d.Schedule(m));
@@ -38,13 +37,18 @@ void TAllDebt::RunMethod(PayoffMethod m, double extra)
         // the next run must not inherit them.
         d.ExtraShare = 0;
         d.LastPayment = 0;
-        base += d.BasePayment(m);
     }
     int target = -1;
     SortForMethod(m);
+    // The total base is summed in the sorted order, not in the order the
+    // list happened to be in before: a floating-point sum depends on its order,
+    // and recalculating the same plan twice must give the same plan.
+    double base = 0;
     rows_.clear();
-    for (Entry &e : Debts)
+    for (Entry &e : Debts) {
+        base += e.Row->BasePayment(m);
         rows_.push_back(e.Row.get());
+    }
 
     const double budget = base + extra;
     double planned = SumPlanned(m);

@@ -1,0 +1,175 @@
+// The debt list: order renumbering, editing, lookups by name, deleting and
+// the display sort.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "EngineTestUtil.h"
+
+namespace {
+
+std::vector<int> OrdersByName(TAllDebt &engine, const std::vector<std::string> &names)
+{
+    std::vector<int> orders;
+    for (const std::string &name : names)
+        orders.push_back(engine.GetDebt(engine.IndexOfDebt(name))->Order);
+    return orders;
+}
+
+class DebtListTest : public TEngineTest {};
+
+TEST_F(DebtListTest, AddDebtMakesRoomInTheUserOrder)
+{
+    Add("A", 100, 10, 5, 1);
+    Add("B", 100, 10, 5, 2);
+    Add("C", 100, 10, 5, 3);
+    Add("New", 100, 10, 5, 2);
+    EXPECT_EQ(OrdersByName(engine, {"A", "B", "C", "New"}), (std::vector<int>{1, 3, 4, 2}));
+    // Appended in the order of adding.
+    EXPECT_EQ(engine.GetDebt(3)->Name, "New");
+    EXPECT_EQ(engine.DebtCount(), 4);
+}
+
+TEST_F(DebtListTest, AddDebtAtTheLargestOrderDoesNotOverflow)
+{
+    const int top = std::numeric_limits<std::int32_t>::max();
+    Add("Last", 100, 10, 5, top);
+    Add("New", 100, 10, 5, top);
+    EXPECT_EQ(OrdersByName(engine, {"Last", "New"}), (std::vector<int>{top, top}));
+}
+
+TEST_F(DebtListTest, EditDebtSwapsOrderWithTheDebtThatHadIt)
+{
+    Add("A", 100, 10, 5, 1);
+    Add("B", 100, 10, 5, 2);
+    Add("C", 100, 10, 5, 3);
+    Add("D", 100, 10, 5, 4);
+    engine.EditDebt(engine.IndexOfDebt("D"), "D", 200, 20, 25, 6, 4, 1, 15);
+    EXPECT_EQ(OrdersByName(engine, {"A", "B", "C", "D"}), (std::vector<int>{4, 2, 3, 1}));
+    const TOneRow &d = Debt("D");
+    EXPECT_EQ(d.Balance, 200);
+    EXPECT_EQ(d.MinPayment, 20);
+    EXPECT_EQ(d.ConsolidationPayment, 25);
+    EXPECT_EQ(d.Apr, 6);
+    EXPECT_EQ(d.ConsolidationApr, 4);
+    EXPECT_EQ(d.PayDay, 15);
+}
+
+TEST_F(DebtListTest, EditDebtRenamesTheListEntry)
+{
+    Add("Visa", 100, 10, 5);
+    engine.EditDebt(0, "Mastercard", 100, 10, 10, 5, 5, 1, 1);
+    EXPECT_EQ(engine.IndexOfDebt("Visa"), -1);
+    EXPECT_EQ(engine.IndexOfDebt("mastercard"), 0);
+    EXPECT_EQ(engine.GetDebt(0)->Name, "Mastercard");
+}
+
+TEST_F(DebtListTest, PositionsOutsideTheListAreIgnored)
+{
+    Add("A", 100, 10, 5);
+    engine.EditDebt(1, "X", 1, 1, 1, 1, 1, 1, 1);
+    engine.EditDebt(-1, "X", 1, 1, 1, 1, 1, 1, 1);
+    EXPECT_EQ(engine.GetDebt(0)->Name, "A");
+    EXPECT_EQ(engine.GetDebt(0)->Balance, 100);
+    EXPECT_EQ(engine.GetDebt(1), nullptr);
+    EXPECT_EQ(engine.GetDebt(-1), nullptr);
+}
+
+TEST_F(DebtListTest, DeleteDebtRemovesTheFirstMatchOnly)
+{
+    Add("Car", 100, 10, 5, 1);
+    Add("Card", 200, 10, 5, 2);
+    Add("CAR", 300, 10, 5, 3);
+    engine.DeleteDebt("car");
+    ASSERT_EQ(engine.DebtCount(), 2);
+    EXPECT_EQ(engine.GetDebt(0)->Name, "Card");
+    EXPECT_EQ(engine.GetDebt(1)->Name, "CAR");
+    EXPECT_EQ(engine.GetDebt(1)->Order, 3);  // no renumbering
+    engine.DeleteDebt("Boat");
+    EXPECT_EQ(engine.DebtCount(), 2);
+    engine.ClearDebts();
+    EXPECT_EQ(engine.DebtCount(), 0);
+}
+
+struct NameCase {
+    const char *label;
+    const char *stored;
+    const char *looked;
+    bool found;
+};
+
+class IndexOfDebtTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(IndexOfDebtTest, IgnoresLetterCase)
+{
+    TAllDebt engine;
+    engine.AddDebt("Other", 1, 1, 1, 1, 1, 1, 1);
+    engine.AddDebt(GetParam().stored, 2, 1, 1, 1, 1, 1, 1);
+    EXPECT_EQ(engine.IndexOfDebt(GetParam().looked), GetParam().found ? 1 : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, IndexOfDebtTest,
+    ::testing::Values(NameCase{"ascii", "Visa Gold", "vISA gOLD", true},
+                      NameCase{"latin1_accents", "CR\xC3\x89" "DIT \xC3\x96L", "cr\xC3\xA9" "dit \xC3\xB6l", true},
+                      NameCase{"cp1252_extras", "\xC5\xA0KODA \xC5\x92UVRE \xC5\xB8", "\xC5\xA1koda \xC5\x93uvre \xC3\xBF", true},
+                      NameCase{"latin_extended", "\xC5\x81\xC3\x93" "D\xC5\xB9", "\xC5\x82\xC3\xB3" "d\xC5\xBA", true},
+                      NameCase{"cyrillic", "\xD0\x91\xD0\x90\xD0\x9D\xD0\x9A", "\xD0\xB1\xD0\xB0\xD0\xBD\xD0\xBA", true},
+                      NameCase{"times_sign_is_no_letter", "\xC3\x97", "\xC3\xB7", false},
+                      NameCase{"prefix_is_no_match", "Visa", "Vis", false},
+                      NameCase{"longer_is_no_match", "Visa", "Visas", false},
+                      NameCase{"invalid_bytes_match_themselves", "A\xFF", "a\xFF", true},
+                      NameCase{"invalid_byte_is_not_its_latin1_letter", "\xE9", "\xC3\xA9", false}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+TEST_F(DebtListTest, SortDebtsByNameComparesCharacterCodes)
+{
+    Add("car", 100, 10, 5, 1);
+    Add("Visa", 200, 20, 5, 2);
+    Add("\xC3\x89" "cole", 300, 30, 5, 3);
+    engine.SortDebts(0, false);
+    EXPECT_EQ(engine.GetDebt(0)->Name, "Visa");
+    EXPECT_EQ(engine.GetDebt(1)->Name, "car");
+    EXPECT_EQ(engine.GetDebt(2)->Name, "\xC3\x89" "cole");
+    engine.SortDebts(0, true);
+    EXPECT_EQ(engine.GetDebt(0)->Name, "\xC3\x89" "cole");
+}
+
+struct SortCase {
+    const char *label;
+    int key;
+    bool descending;
+    std::vector<std::string> expected;
+};
+
+class SortDebtsTest : public TEngineTest, public ::testing::WithParamInterface<SortCase> {};
+
+TEST_P(SortDebtsTest, SortsByTheChosenColumn)
+{
+    engine.AddDebt("A", 1, 300, 20, 40, 9, 3, 28);
+    engine.AddDebt("B", 2, 100, 30, 10, 7, 5, 1);
+    engine.AddDebt("C", 3, 200, 10, 20, 8, 4, 15);
+    engine.SortDebts(GetParam().key, GetParam().descending);
+    std::vector<std::string> names;
+    for (int i = 0; i < engine.DebtCount(); ++i)
+        names.push_back(engine.GetDebt(i)->Name);
+    EXPECT_EQ(names, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, SortDebtsTest,
+    ::testing::Values(SortCase{"balance", 1, false, {"B", "C", "A"}},
+                      SortCase{"balance_descending", 1, true, {"A", "C", "B"}},
+                      SortCase{"min_payment", 2, false, {"C", "A", "B"}},
+                      SortCase{"consolidation_payment", 3, false, {"B", "C", "A"}},
+                      SortCase{"apr", 4, false, {"B", "C", "A"}},
+                      SortCase{"consolidation_apr", 5, false, {"A", "C", "B"}},
+                      SortCase{"order_descending", 6, true, {"C", "B", "A"}},
+                      SortCase{"pay_day", 7, false, {"B", "C", "A"}},
+                      SortCase{"unknown_key_keeps_order", 8, false, {"A", "B", "C"}}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+}  // namespace

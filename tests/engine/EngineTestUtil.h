@@ -1,0 +1,48 @@
+// Helpers shared by the engine tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AllDebt.h"
+
+// An engine whose payment-walk failures become test failures unless a test
+// collects them on purpose.
+class TEngineTest : public ::testing::Test {
+protected:
+    TEngineTest()
+    {
+        engine.OnPaymentError = [this](const std::string &message) {
+            if (collectErrors)
+                errors.push_back(message);
+            else
+                ADD_FAILURE() << "unexpected payment error: " << message;
+        };
+    }
+
+    // Adds a debt whose consolidation payment and rate equal the current ones.
+    void Add(const std::string &name, double balance, double minPayment, double apr, int order = 1)
+    {
+        engine.AddDebt(name, order, balance, minPayment, minPayment, apr, apr, 1);
+    }
+
+    TOneRow &Debt(const std::string &name) { return *engine.GetDebt(engine.IndexOfDebt(name)); }
+    const TMonthList &Months(const std::string &name, PayoffMethod m) { return Debt(name).Schedule(m); }
+
+    // Runs one method from January 2027.
+    void Run(PayoffMethod m, double extra)
+    {
+        engine.StartMonth = 1;
+        engine.StartYear = 2027;
+        engine.RunMethod(m, extra);
+    }
+
+    TAllDebt engine;
+    bool collectErrors = false;
+    std::vector<std::string> errors;
+};
+
+// Amounts are compared to the cent, as the user reads them.
+inline constexpr double kCent = 0.005;

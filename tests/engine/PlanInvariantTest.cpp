@@ -1,0 +1,290 @@
+// Properties of many generated plans, monthly and daily, under every method:
+// no month pays more than the budget, the engine's results match a plain
+// debt-by-debt simulation built from the per-debt steps to the last bit, and
+// recalculating gives the same plan again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "EngineTestUtil.h"
+
+namespace {
+
+constexpr PayoffMethod kRunOrder[] = {12, 2, 0, 1, 3, 4, 5, 6, 10, 7, 8, 9, 11};
+
+struct TPlan {
+    struct Debt {
+        double balance, minPayment, consolidationPayment, apr, consolidationApr;
+        int order;
+    };
+    std::vector<Debt> debts;
+    int startMonth = 1;
+    int startYear = 2027;
+    double extra = 0;
+    bool daily = false;
+};
+
+// Plans as users enter them (each payment beats 31 days of interest), with
+// repeated rates, balances and payments so that ties between keys are common.
+TPlan MakePlan(std::mt19937 &random, bool daily)
+{
+    const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    TPlan plan;
+    plan.daily = daily;
+    plan.startMonth = 1 + pick(12);
+    plan.startYear = 2023 + pick(8);
+    const double extras[] = {0, 25, 100, 350, 2000};
+    plan.extra = extras[pick(5)];
+    const int count = 1 + pick(8);
+    for (int i = 0; i < count; ++i) {
+        TPlan::Debt d{};
+        const double balances[] = {0, 500, 2500};
+        d.balance = pick(4) == 0 ? balances[pick(3)] : uniform(50, 30000);
+        const double aprs[] = {0, 9.9, 18, 24.99};
+        d.apr = pick(3) == 0 ? aprs[pick(4)] : uniform(0, 30);
+        d.consolidationApr = uniform(0, d.apr);
+        // A month's daily interest with the payment on day 1, with room to spare.
+        const double floor = d.balance * (std::pow(1 + d.apr / 36500, 31) - 1) * 1.25;
+        d.minPayment = pick(4) == 0 ? 50 : floor + uniform(1, d.balance * 0.05 + 20);
+        if (d.minPayment <= floor)
+            d.minPayment = floor + 1;
+        d.consolidationPayment = d.minPayment * uniform(0.8, 1.5);
+        if (d.consolidationPayment <= d.balance * (std::pow(1 + d.consolidationApr / 36500, 31) - 1) * 1.25)
+            d.consolidationPayment = d.minPayment;
+        d.order = 1 + pick(count);
+        plan.debts.push_back(d);
+    }
+    return plan;
+}
+
+void Load(TAllDebt &engine, const TPlan &plan)
+{
+    engine.ClearDebts();
+    for (std::size_t i = 0; i < plan.debts.size(); ++i) {
+        const TPlan::Debt &d = plan.debts[i];
+        engine.AddDebt("D" + std::to_string(i), d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr,
+                       d.consolidationApr, 1);
+    }
+    engine.AprDaily = plan.daily;
+    engine.StartMonth = static_cast<std::uint16_t>(plan.startMonth);
+    engine.StartYear = static_cast<std::uint16_t>(plan.startYear);
+}
+
+// One method as the rules read, one debt after the other through the public
+// per-debt steps, with the redo's x = (P - b) + ((B + Extra) - S).
+void PlainRun(TAllDebt &e, PayoffMethod m, double extra)
+{
+    const bool daily = e.AprDaily;
+    const auto row = [&](int i) -> TOneRow & { return *e.GetDebt(i); };
+    const int n = e.DebtCount();
+    if (m == kMinimumOnly) {
+        for (int i = 0; i < n; ++i)
+            row(i).BuildMinimumSchedule(e.StartMonth, e.StartYear, daily, kMonthLimit);
+        return;
+    }
+    int month = e.StartMonth;
+    int year = e.StartYear;
+    double lastPool = 0;
+    for (int i = 0; i < n; ++i) {
+        ClearMonthList(row(i).Schedule(m));
+        row(i).CurBalance = row(i).Balance;
+    }
+    int target = -1;
+    e.SortForMethod(m);
+    double base = 0;  // summed in the sorted order
+    for (int i = 0; i < n; ++i)
+        base += row(i).BasePayment(m);
+    int months = 0;
+    double top;
+    do {
+        const double pool = base - e.SumPlanned(m) + extra;
+        if (m == kEvenSplit) {
+            if (pool > 0) {
+                const int unfinished = e.CountUnfinished(m);
+                if (pool != lastPool) {
+                    lastPool = pool;
+                    for (int i = 0; i < n; ++i)
+                        if (row(i).CurBalance > 0 && row(i).MinPayment + row(i).ExtraShare < row(i).CurBalance)
+                            row(i).ExtraShare += pool / unfinished;
+                }
+            }
+            for (int i = 0; i < n; ++i)
+                row(i).ApplyMonth(m, month, year, row(i).ExtraShare, daily);
+        } else {
+            if (pool > 0 && target < 0) {
+                target = e.ChooseTarget(m, -1);
+            } else if (pool > 0 && row(target).PlannedPayment(m) == 0) {
+                target = e.ChooseTarget(m, target);
+                TMonthList &s = row(target).Schedule(m);
+                const std::size_t k = s.size() - 1;
+                double paid = 0;
+                for (int i = 0; i < n; ++i)
+                    if (row(i).Schedule(m).size() > k)
+                        paid += row(i).Schedule(m)[k].Payment;
+                double x = (s[k].Payment - row(target).BasePayment(m)) + ((base + extra) - paid);
+                if (x < 0)
+                    x = 0;
+                row(target).CurBalance = k > 0 ? s[k - 1].Balance : row(target).Balance;
+                s.pop_back();
+                row(target).ApplyMonth(m, month, year, x, daily);
+            }
+            double p = pool;
+            bool reached = false;
+            for (int i = 0; i < n; ++i) {
+                double amount = 0;
+                if (i == target)
+                    reached = true;
+                if (reached)
+                    amount = p;
+                if (row(i).CurBalance < amount)
+                    amount = row(i).CurBalance;
+                row(i).ApplyMonth(m, month, year, amount, daily);
+                p = p - row(i).LastPayment;
+                if (p < 0)
+                    p = 0;
+            }
+        }
+        top = e.MaxBalance();
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+        ++months;
+    } while (top > 0 && months < kMonthLimit);
+}
+
+using TSchedules = std::vector<std::vector<TMonthList>>;  // [debt by name][method]
+
+TSchedules SchedulesByName(TAllDebt &engine)
+{
+    TSchedules all(static_cast<std::size_t>(engine.DebtCount()));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const TOneRow &d = *engine.GetDebt(engine.IndexOfDebt("D" + std::to_string(i)));
+        for (PayoffMethod m = 0; m < kMethodCount; ++m)
+            all[i].push_back(d.Schedule(m));
+    }
+    return all;
+}
+
+// Exact comparison: the engine's side-by-side month steps must not move a bit.
+void ExpectSameSchedules(const TSchedules &a, const TSchedules &b, const std::string &what)
+{
+    ASSERT_EQ(a.size(), b.size()) << what;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (PayoffMethod m = 0; m < kMethodCount; ++m) {
+            const TMonthList &x = a[i][static_cast<std::size_t>(m)];
+            const TMonthList &y = b[i][static_cast<std::size_t>(m)];
+            ASSERT_EQ(x.size(), y.size()) << what << ", debt D" << i << ", method " << m;
+            for (std::size_t k = 0; k < x.size(); ++k) {
+                ASSERT_EQ(x[k].Payment, y[k].Payment) << what << ", D" << i << ", method " << m << ", month " << k;
+                ASSERT_EQ(x[k].Interest, y[k].Interest) << what << ", D" << i << ", method " << m << ", month " << k;
+                ASSERT_EQ(x[k].Balance, y[k].Balance) << what << ", D" << i << ", method " << m << ", month " << k;
+            }
+        }
+}
+
+class PlanInvariantTest : public TEngineTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PlanInvariantTest, NoMonthPaysMoreThanTheBudget)
+{
+    std::mt19937 random(GetParam() ? 777u : 555u);
+    for (int trial = 0; trial < 400; ++trial) {
+        const TPlan plan = MakePlan(random, GetParam());
+        Load(engine, plan);
+        engine.Recalculate(plan.startMonth, plan.startYear, 0.4, plan.extra);
+        for (PayoffMethod m = 0; m < kMinimumOnly; ++m) {
+            double budget = plan.extra;
+            for (int i = 0; i < engine.DebtCount(); ++i)
+                budget += engine.GetDebt(i)->BasePayment(m);
+            for (int k = 0; k < engine.MonthsToPayOff(m); ++k) {
+                double paid = 0;
+                for (int i = 0; i < engine.DebtCount(); ++i) {
+                    const TMonthList &s = engine.GetDebt(i)->Schedule(m);
+                    if (static_cast<int>(s.size()) > k)
+                        paid += s[static_cast<std::size_t>(k)].Payment;
+                }
+                ASSERT_LE(paid, budget * (1 + 1e-12)) << "trial " << trial << ", method " << m << ", month " << k;
+            }
+        }
+    }
+}
+
+TEST_P(PlanInvariantTest, MatchesThePlainDebtByDebtSimulation)
+{
+    std::mt19937 random(GetParam() ? 1234u : 4321u);
+    TAllDebt plain;
+    for (int trial = 0; trial < 300; ++trial) {
+        const TPlan plan = MakePlan(random, GetParam());
+        Load(engine, plan);
+        Load(plain, plan);
+        engine.Recalculate(plan.startMonth, plan.startYear, 0.4, plan.extra);
+        for (const PayoffMethod m : kRunOrder)
+            PlainRun(plain, m, plan.extra);
+        ExpectSameSchedules(SchedulesByName(engine), SchedulesByName(plain), "trial " + std::to_string(trial));
+        for (int i = 0; i < engine.DebtCount(); ++i) {
+            EXPECT_EQ(engine.GetDebt(i)->Name, plain.GetDebt(i)->Name) << "list order, trial " << trial;
+            EXPECT_EQ(engine.GetDebt(i)->MinOnlyMonths, plain.GetDebt(i)->MinOnlyMonths) << "trial " << trial;
+        }
+        for (PayoffMethod m = 0; m < kMethodCount; ++m)
+            ASSERT_TRUE(engine.Stalled(m).empty()) << "trial " << trial << ", method " << m << ", "
+                                                   << engine.Stalled(m)[0] << " months " << engine.MonthsToPayOff(m);
+    }
+}
+
+TEST_P(PlanInvariantTest, RecalculatingAgainGivesTheSamePlan)
+{
+    std::mt19937 random(GetParam() ? 99u : 98u);
+    for (int trial = 0; trial < 100; ++trial) {
+        const TPlan plan = MakePlan(random, GetParam());
+        Load(engine, plan);
+        engine.Recalculate(plan.startMonth, plan.startYear, 0.4, plan.extra);
+        const TSchedules first = SchedulesByName(engine);
+        const std::vector<TSummaryRow> rows = engine.Summary;
+        engine.Recalculate(plan.startMonth, plan.startYear, 0.4, plan.extra);
+        ExpectSameSchedules(SchedulesByName(engine), first, "trial " + std::to_string(trial));
+        ASSERT_EQ(engine.Summary.size(), rows.size());
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            EXPECT_EQ(engine.Summary[r].TotalPaid, rows[r].TotalPaid);
+            EXPECT_EQ(engine.Summary[r].SavingsPlan, rows[r].SavingsPlan);
+        }
+    }
+}
+
+// The result rows' savings plans come from one shared pass over the months;
+// they must equal SavingsPlan (m) computed on its own.
+TEST_P(PlanInvariantTest, SummaryRowsAgreeWithThePerMethodFunctions)
+{
+    std::mt19937 random(GetParam() ? 31u : 32u);
+    for (int trial = 0; trial < 100; ++trial) {
+        const TPlan plan = MakePlan(random, GetParam());
+        Load(engine, plan);
+        engine.Recalculate(plan.startMonth, plan.startYear, 0.7, plan.extra);
+        for (const TSummaryRow &row : engine.Summary) {
+            const PayoffMethod m = engine.MethodAt(row.Position);
+            double paid, interest;
+            engine.MethodTotals(m, paid, interest);
+            EXPECT_EQ(row.Name, TAllDebt::MethodName(m));
+            EXPECT_EQ(row.TotalPaid, paid);
+            EXPECT_EQ(row.InterestPaid, interest);
+            EXPECT_EQ(row.Months, engine.MonthsToPayOff(m));
+            EXPECT_EQ(row.SavingsPlan, engine.SavingsPlan(m, 0.7)) << "trial " << trial << ", method " << m;
+            if (!plan.daily) {
+                // Monthly, every dollar owed or charged is paid.
+                double owed = 0;
+                for (int i = 0; i < engine.DebtCount(); ++i)
+                    owed += std::max(0.0, engine.GetDebt(i)->Balance);
+                EXPECT_NEAR(paid - interest, owed, 1e-6 * (1 + owed)) << "trial " << trial << ", method " << m;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Interest, PlanInvariantTest, ::testing::Bool(),
+                         [](const auto &info) { return info.param ? "daily" : "monthly"; });
+
+}  // namespace
