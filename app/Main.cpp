@@ -144,7 +144,6 @@ void TfrmMain::BuildPages()
     connect(d->edYearFrom, &QLineEdit::textChanged, this, &TfrmMain::cbMonthFromChange);
     connect(d->Edit1, &QLineEdit::textChanged, this, &TfrmMain::Edit1Change);
     connect(d->CheckBox1, &QCheckBox::clicked, this, &TfrmMain::CheckBox1Click);
-    d->edYearFrom->installEventFilter(this);
     connect(SummaryPage->ckAprDaily, &QCheckBox::toggled, this, &TfrmMain::ckAprDailyClick);
     connect(SavingsPage->RxSpinEdit2, &QDoubleSpinBox::valueChanged, this, &TfrmMain::UpdateAll);  // RxSpinEdit2Change
     connect(UserInfoPage, &TUserInfoPage::userInfoChanged, this, &TfrmMain::Edit2Change);
@@ -186,8 +185,10 @@ void TfrmMain::readSettings()
     // the item of this text.
     storedComboBox5Text_ = s.ComboBox5Text;
     edLastOpendFile->setText(s.edLastOpendFileText);
-    BandSplitter->setSizes({qMax(40, s.Panel2Height), 100000});
-    Panel2->Splitter->setSizes({qMax(40, s.GroupBox4Width), 100000});
+    // The splitters get their stored sizes once the window has its real
+    // size, at the first showing (see showEvent).
+    storedPanel2Height_ = s.Panel2Height;
+    storedGroupBox4Width_ = s.GroupBox4Width;
     if (s.NormalGeometry.isValid())
         setGeometry(s.NormalGeometry);
     else
@@ -220,6 +221,9 @@ void TfrmMain::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
+        const int band = BandSplitter->height() - BandSplitter->handleWidth();
+        BandSplitter->setSizes({storedPanel2Height_, qMax(1, band - storedPanel2Height_)});
+        Panel2->SetGroupBox4Width(storedGroupBox4Width_);
         FormShow();
     }
 }
@@ -247,13 +251,16 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         // A key a box ignores travels on to its parents, and this filter sees
         // it at each; only its first delivery counts.
         auto *w = qobject_cast<QWidget *>(watched);
-        const bool propagated = event == lastKey_ && lastKeyReceiver_ && w && w->isAncestorOf(lastKeyReceiver_);
+        const bool propagated = event == lastKey_ && lastKeyReceiver_ && w && w != lastKeyReceiver_ &&
+                                w->isAncestorOf(lastKeyReceiver_);
         lastKey_ = event;
         lastKeyReceiver_ = w;
         if (w && w->window() == this && !propagated)
             FormKeyPress(static_cast<QKeyEvent *>(event)->text());
         return false;  // the character still reaches the focused box
     }
+    if (event->type() == QEvent::KeyRelease)
+        lastKey_ = nullptr;
     if (watched == DebtPage->edYearFrom && event->type() == QEvent::FocusOut) {
         // Leaving for another window (a message box, a menu) is no exit.
         const auto reason = static_cast<QFocusEvent *>(event)->reason();

@@ -133,6 +133,8 @@ private:
     std::vector<std::string> paymentErrors_;
     std::vector<std::string> reportedStalled_;
     QString storedComboBox5Text_;
+    int storedPanel2Height_ = 0;
+    int storedGroupBox4Width_ = 0;
     const QEvent *lastKey_ = nullptr;
     QPointer<QWidget> lastKeyReceiver_;
     bool shownOnce_ = false;

@@ -82,5 +82,5 @@ TUpperBand::TUpperBand(QWidget *parent) : QWidget(parent)
 void TUpperBand::SetGroupBox4Width(int width)
 {
     // The rest gets whatever is left once the band has its real width.
-    Splitter->setSizes({width, qMax(1, Splitter->width() - width)});
+    Splitter->setSizes({width, qMax(1, Splitter->width() - Splitter->handleWidth() - width)});
 }

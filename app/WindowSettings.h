@@ -19,7 +19,7 @@ struct TWindowSettings {
     bool CheckBox2Checked = true;   // "3D look" of the graphs page
     QString ComboBox5Text;          // method of the amortization schedule
     QString edLastOpendFileText;    // written, never read back by the program
-    int Panel2Height = 230;
+    int Panel2Height = 260;
     QRect NormalGeometry;           // null: never stored
     bool Maximized = true;          // the window starts maximised
 

@@ -1,0 +1,131 @@
+// Main window benchmarks: one full recalculation with its views for 20
+// debts, and the time from start to the first painted window with the
+// resident memory after it. Runs offscreen in a temporary HOME.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "AboutBox.h"
+#include "AllDebt.h"
+#include "DataFile.h"
+#include "Main.h"
+#include "Seams.h"
+#include "Splash.h"
+
+namespace {
+
+QTemporaryDir *workDir = nullptr;
+
+QString TwentyDebtFile()
+{
+    const QString path = workDir->filePath("twenty.pqd");
+    if (!QFile::exists(path)) {
+        TAllDebt debts;
+        for (int i = 0; i < 20; ++i) {
+            const double balance = 500 + 750.0 * i;
+            debts.AddDebt("Creditor " + std::to_string(i + 1), i + 1, balance, balance * 0.03 + 15,
+                          balance * 0.025 + 15, 6 + (i % 7) * 3.5, 5 + (i % 4), 1 + (i * 3) % 28);
+        }
+        SaveDataFile(path.toStdString(), debts, TUserInfoRecord{});
+    }
+    return path;
+}
+
+// Waits until `window` has painted once.
+class TFirstPaint : public QObject {
+public:
+    bool Painted = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            Painted = true;
+        return false;
+    }
+};
+
+void WaitForPaint(QWidget &window)
+{
+    TFirstPaint probe;
+    window.installEventFilter(&probe);
+    window.show();
+    while (!probe.Painted)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    window.removeEventFilter(&probe);
+}
+
+double ResidentMegabytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
+}
+
+void BM_UpdateAll20Debts(benchmark::State &state)
+{
+    TfrmMain window(TwentyDebtFile());
+    window.show();
+    if (window.Debts().DebtCount() != 20)
+        state.SkipWithError("the 20-debt file did not load");
+    for (auto _ : state)
+        window.UpdateAll();
+    window.Changed = false;
+}
+BENCHMARK(BM_UpdateAll20Debts)->Unit(benchmark::kMillisecond);
+
+void BM_WindowToFirstPaint(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TfrmMain window(TwentyDebtFile());
+        WaitForPaint(window);
+        window.Changed = false;
+    }
+    state.counters["VmRSS_MB"] = ResidentMegabytes();
+}
+BENCHMARK(BM_WindowToFirstPaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    const auto start = std::chrono::steady_clock::now();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName("Payquell");
+    QApplication::setApplicationName("Payquell");
+    QTemporaryDir work;
+    workDir = &work;
+    Seams::SetMessageResponder([](const TMessage &) { return TMsgAnswer::No; });
+
+    // The program's own start, measured once and cold: splash, main window
+    // with a 20-debt document, about window, first paint.
+    {
+        TfrmSplash splash;
+        splash.show();
+        TfrmMain window(TwentyDebtFile());
+        TAboutBox about(&window);
+        WaitForPaint(window);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::printf("start to first painted window (cold): %.1f ms, VmRSS after it: %.1f MB\n", ms,
+                    ResidentMegabytes());
+        window.Changed = false;
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,386 @@
+// The document's life in the window: loading, saving, New, Import, the
+// question before closing, and the file-system helpers under them.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include "DebtPage.h"
+#include "Document.h"
+#include "MaskEdit.h"
+#include "UpperBand.h"
+#include "UserInfoPage.h"
+#include "WindowFixture.h"
+
+namespace {
+
+const TDebtSpec kVisa{"Visa", 1000, 50, 40, 18, 10, 1, 15};
+const TDebtSpec kCar{"Car loan", 8000, 250, 200, 7.5, 5, 2, 3};
+const TDebtSpec kStore{"Store card", 600, 30, 25, 24, 12, 3, 28};
+const TDebtSpec kDoctor{"Doctor", 300, 25, 25, 0, 0, 4, 9};
+const TDebtSpec kStudent{"Student loan", 12000, 130, 120, 6.8, 6, 5, 1};
+
+QStringList Names(TAllDebt &debts)
+{
+    QStringList names;
+    for (int i = 0; i < debts.DebtCount(); ++i)
+        names << QString::fromStdString(debts.GetDebt(i)->Name);
+    names.sort();
+    return names;
+}
+
+}  // namespace
+
+class DocumentTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    TMessageLog log_;
+    QString Document() const { return dir_.filePath("data/debt.pqd"); }
+    QString Other(const char *name) const { return dir_.filePath(name); }
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        QDir(dir_.path()).removeRecursively();
+        QDir().mkpath(dir_.filePath("data"));
+        log_ = TMessageLog{};
+        log_.Install();
+    }
+    void cleanup()
+    {
+        Seams::SetMessageResponder({});
+        Seams::SetFileResponder({});
+    }
+
+    void missingStartupDocumentIsAnEmptyDocument()
+    {
+        auto w = ShowWindow(Document());
+        QCOMPARE(w->Debts().DebtCount(), 0);
+        QVERIFY(log_.Messages.isEmpty());
+        QVERIFY(w->edLastOpendFile->text().isEmpty() || w->edLastOpendFile->text() != Document());
+        QVERIFY(w->edTimeStart->text().isEmpty());
+    }
+
+    void startupLoadsDebtsUserInfoAndFirstSeenMoment()
+    {
+        WriteDataFile(Document(), {kVisa, kCar}, SampleUserInfo("Jane"));
+        auto w = ShowWindow(Document());
+        QCOMPARE(Names(w->Debts()), QStringList({"Car loan", "Visa"}));
+        QCOMPARE(w->UserInfoPage->Edit2->text(), QString("Jane"));
+        QCOMPARE(w->UserInfoPage->MaskEdit1->StoredText(), QString("62701-    "));
+        QCOMPARE(w->UserInfoPage->ComboBox3->currentText(), QString("Illinois"));
+        QCOMPARE(w->windowTitle(), QString("Payquell"));
+        QCOMPARE(w->edLastOpendFile->text(), Document());
+        QVERIFY(!w->Changed);
+        QCOMPARE(w->DebtPage->Edit8->text(), QString("$300"));
+        // Today-ish, as a day count since 30 December 1899.
+        const double seen = w->edTimeStart->text().toDouble();
+        const double now = QDateTime(QDate(1899, 12, 30), QTime(0, 0)).daysTo(QDateTime::currentDateTime());
+        QVERIFY2(seen > now - 2 && seen < now + 2, qPrintable(w->edTimeStart->text()));
+    }
+
+    void saveThenLoadGivesSameDebtsAndUserInfo()
+    {
+        TUserInfoRecord typed;
+        {
+            auto w = ShowWindow(Document());
+            AddDebts(w->Debts(), {kVisa, kCar, kDoctor});
+            w->UserInfoPage->Edit2->setText("Zoë");
+            QTest::keyClicks(w->UserInfoPage->Edit4, "1 Long Road");
+            QTest::keyClicks(w->UserInfoPage->MaskEdit3, "3125550199");
+            w->UserInfoPage->ComboBox3->setEditText("Outside US");
+            QVERIFY(w->Changed);
+            QVERIFY(w->DoSave());
+            QVERIFY(!w->Changed);
+            typed = w->UserInfoPage->ToRecord();
+            QVERIFY(w->close());  // clean: no question
+        }
+        QVERIFY(log_.Messages.isEmpty());
+        auto w = ShowWindow(Document());
+        QCOMPARE(Names(w->Debts()), QStringList({"Car loan", "Doctor", "Visa"}));
+        const TOneRow *car = w->Debts().GetDebt(w->Debts().IndexOfDebt("Car loan"));
+        QCOMPARE(car->Balance, 8000.0);
+        QCOMPARE(car->ConsolidationApr, 5.0);
+        QCOMPARE(car->PayDay, 3);
+        const TUserInfoRecord loaded = w->UserInfoPage->ToRecord();
+        QCOMPARE(QString::fromStdString(loaded.FirstName), QString("Zoë"));
+        QCOMPARE(QString::fromStdString(loaded.Fax), QString("(312)555-0199"));
+        QCOMPARE(loaded.Phone, typed.Phone);
+        QCOMPARE(loaded.State, typed.State);
+        QCOMPARE(loaded.Address, typed.Address);
+    }
+
+    void shortFileKeepsDebtsReadAndLeavesUserInfo()
+    {
+        WriteDataFile(Other("long.pqd"), {kVisa, kCar, kStore}, SampleUserInfo("Bob"));
+        QByteArray bytes = FileBytes(Other("long.pqd"));
+        bytes.truncate(4 + 256 * 2 + 100);  // two whole debts, then cut
+        QFile f(Document());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+
+        auto w = std::make_unique<TfrmMain>(Document());
+        QTest::keyClicks(w->UserInfoPage->Edit2, "Kept");
+        w->Changed = true;
+        w->show();
+        QCOMPARE(log_.Texts(), QStringList{"Read beyond end of file"});
+        QCOMPARE(log_.Messages.first().Kind, TMsgKind::Error);
+        QCOMPARE(w->Debts().DebtCount(), 2);
+        QCOMPARE(w->UserInfoPage->Edit2->text(), QString("Kept"));
+        QVERIFY(w->Ready);  // the window still comes up
+    }
+
+    void newWithCancelChangesNothing()
+    {
+        WriteDataFile(Document(), {kVisa, kCar}, SampleUserInfo("Jane"));
+        auto w = ShowWindow(Document());
+        QTest::keyClicks(w->UserInfoPage->Edit3, "x");
+        w->DebtPage->CheckBox1->setChecked(true);
+        w->DebtPage->Edit1->setText("12");
+        const QString start = w->edTimeStart->text();
+        const QByteArray file = FileBytes(Document());
+        log_.Messages.clear();
+        log_.Answer = TMsgAnswer::Cancel;
+        w->ToolButton3->trigger();
+        QCOMPARE(log_.Texts(), QStringList{"Debt information has changed. Save information first?"});
+        QCOMPARE(log_.Messages.first().Buttons, TMsgButtons::YesNoCancel);
+        QCOMPARE(w->Debts().DebtCount(), 2);
+        QCOMPARE(w->edTimeStart->text(), start);
+        QVERIFY(w->DebtPage->CheckBox1->isChecked());
+        QCOMPARE(w->DebtPage->Edit1->text(), QString("12"));
+        QVERIFY(w->Changed);
+        QCOMPARE(FileBytes(Document()), file);
+    }
+
+    void newEmptiesTheDocument_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("clean: no question") << false << int(TMsgAnswer::Cancel) << false;
+        QTest::newRow("changed, No") << true << int(TMsgAnswer::No) << false;
+        QTest::newRow("changed, Yes saves first") << true << int(TMsgAnswer::Yes) << true;
+    }
+    void newEmptiesTheDocument()
+    {
+        QFETCH(bool, changed);
+        QFETCH(int, answer);
+        QFETCH(bool, saved);
+        WriteDataFile(Document(), {kVisa, kCar}, SampleUserInfo("Jane"));
+        auto w = ShowWindow(Document());
+        if (changed)
+            QTest::keyClicks(w->UserInfoPage->Edit2, "t");
+        w->DebtPage->CheckBox1->setChecked(true);
+        log_.Messages.clear();
+        log_.Answer = TMsgAnswer(answer);
+        const int runs = w->RecalculateCount;
+        w->doNew();
+        QCOMPARE(log_.Messages.size(), changed ? 1 : 0);
+        QCOMPARE(w->Debts().DebtCount(), 0);
+        QCOMPARE(w->Panel2->Edit7->text(), QString("$"));
+        QVERIFY(w->edTimeStart->text().isEmpty());
+        QVERIFY(!w->DebtPage->CheckBox1->isChecked());
+        QCOMPARE(w->DebtPage->Edit1->text(), QString("0"));
+        QVERIFY(w->Changed);
+        QVERIFY(w->RecalculateCount > runs);
+        QCOMPARE(w->UserInfoPage->Edit2->text(), changed ? QString("Janet") : QString("Jane"));
+        TAllDebt reread;
+        TUserInfoRecord info;
+        LoadDataFile(Document().toStdString(), reread, info);
+        QCOMPARE(info.FirstName, std::string(saved ? "Janet" : "Jane"));
+        QCOMPARE(reread.DebtCount(), 2);
+    }
+
+    void failedSaveStopsNewAndClose()
+    {
+        // The document's folder is a plain file, so no save can succeed.
+        QFile blocker(Other("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        auto w = ShowWindow(Other("blocker/debt.pqd"));
+        AddDebts(w->Debts(), {kVisa});
+        w->Changed = true;
+        log_.Answer = TMsgAnswer::Yes;
+        w->doNew();
+        QCOMPARE(log_.Messages.size(), 2);
+        QCOMPARE(log_.Messages.at(0).Text, QString("Debt information has changed. Save information first?"));
+        QCOMPARE(log_.Messages.at(1).Kind, TMsgKind::Error);
+        QCOMPARE(w->Debts().DebtCount(), 1);
+        QVERIFY(w->Changed);
+        log_.Messages.clear();
+        QVERIFY(!w->close());
+        QCOMPARE(log_.Messages.size(), 2);
+        log_.Answer = TMsgAnswer::No;
+        QVERIFY(w->close());
+    }
+
+    void readOnlyDocumentLoadsButDoesNotSave()
+    {
+        WriteDataFile(Document(), {kVisa}, SampleUserInfo("Jane"));
+        QFile::setPermissions(Document(), QFileDevice::ReadOwner | QFileDevice::ReadUser);
+        if (QFileInfo(Document()).isWritable())
+            QSKIP("running with rights that ignore file permissions");
+        const QByteArray before = FileBytes(Document());
+        auto w = ShowWindow(Document());
+        QCOMPARE(w->Debts().DebtCount(), 1);
+        QVERIFY(log_.Messages.isEmpty());
+        QTest::keyClicks(w->UserInfoPage->Edit2, "x");
+        QVERIFY(!w->DoSave());
+        QCOMPARE(log_.Texts(), QStringList{"File access denied"});
+        QVERIFY(w->Changed);
+        QCOMPARE(FileBytes(Document()), before);
+        w->Changed = false;
+    }
+
+    void closeQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("fileChanges");
+        QTest::newRow("No closes, file untouched") << int(TMsgAnswer::No) << true << false;
+        QTest::newRow("Cancel keeps the window") << int(TMsgAnswer::Cancel) << false << false;
+        QTest::newRow("Yes saves and closes") << int(TMsgAnswer::Yes) << true << true;
+    }
+    void closeQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QFETCH(bool, fileChanges);
+        WriteDataFile(Document(), {kVisa, kCar}, SampleUserInfo("Jane"));
+        const QByteArray before = FileBytes(Document());
+        auto w = ShowWindow(Document());
+        w->Debts().AddDebt("Gym", 3, 200, 20, 20, 0, 0, 5);
+        w->Changed = true;
+        log_.Messages.clear();
+        log_.Answer = TMsgAnswer(answer);
+        QCOMPARE(w->close(), closes);
+        QCOMPARE(log_.Texts(), QStringList{"Debt information has changed. Save information first?"});
+        QCOMPARE(FileBytes(Document()) != before, fileChanges);
+    }
+
+    void importReplacesTheDocumentByACopy()
+    {
+        WriteDataFile(Document(), {kVisa, kCar, kStore, kDoctor, kStudent}, SampleUserInfo("Jane"));
+        WriteDataFile(Other("three.pqd"), {kDoctor, kCar, {"Phone", 90, 20, 20, 0, 0, 3, 12}}, SampleUserInfo("Ann"));
+        const QByteArray chosen = FileBytes(Other("three.pqd"));
+        auto w = ShowWindow(Document());
+        QCOMPARE(w->Debts().DebtCount(), 5);
+        QTest::keyClicks(w->UserInfoPage->Edit3, "unsaved");
+        QString filter;
+        Seams::SetFileResponder([&](const QString &, const QString &f) {
+            filter = f;
+            return Other("three.pqd");
+        });
+        log_.Messages.clear();
+        w->ToolButton9->trigger();
+        QCOMPARE(filter, QString("Payquell data files (*.pqd)"));
+        QVERIFY(log_.Messages.isEmpty());  // Import never asks
+        QCOMPARE(Names(w->Debts()), QStringList({"Car loan", "Doctor", "Phone"}));
+        QCOMPARE(w->UserInfoPage->Edit2->text(), QString("Ann"));
+        QCOMPARE(w->UserInfoPage->Edit3->text(), QString("Doe"));
+        QCOMPARE(FileBytes(Document()), chosen);
+        QCOMPARE(FileBytes(Other("three.pqd")), chosen);
+        QVERIFY(!w->Changed);
+    }
+
+    void importThatCannotCopyLeavesEverything_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing source") << "nowhere.pqd" << "File not found";
+        QTest::newRow("a folder") << "data" << "File not found";
+    }
+    void importThatCannotCopyLeavesEverything()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, message);
+        WriteDataFile(Document(), {kVisa, kCar}, SampleUserInfo("Jane"));
+        const QByteArray before = FileBytes(Document());
+        auto w = ShowWindow(Document());
+        Seams::SetFileResponder([&](const QString &, const QString &) { return Other(qPrintable(source)); });
+        log_.Messages.clear();
+        w->DoInport();
+        QCOMPARE(log_.Texts(), QStringList{message});
+        QCOMPARE(FileBytes(Document()), before);
+        QCOMPARE(w->Debts().DebtCount(), 2);
+        QCOMPARE(QDir(dir_.filePath("data")).entryList(QDir::Files), QStringList{"debt.pqd"});
+    }
+
+    void importOfTheDocumentItselfKeepsIt()
+    {
+        WriteDataFile(Document(), {kVisa, kCar}, SampleUserInfo("Jane"));
+        const QByteArray before = FileBytes(Document());
+        QVERIFY(QFile::link(Document(), Other("alias.pqd")));
+        auto w = ShowWindow(Document());
+        for (const QString &chosen : {Document(), Other("alias.pqd")}) {
+            Seams::SetFileResponder([&](const QString &, const QString &) { return chosen; });
+            w->Debts().ClearDebts();
+            w->DoInport();
+            QCOMPARE(FileBytes(Document()), before);
+            QCOMPARE(w->Debts().DebtCount(), 2);  // reloaded
+        }
+        QVERIFY(log_.Messages.isEmpty());
+    }
+
+    void startupDocumentPath_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("expected");
+        const QString def = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/debt.pqd";
+        QTest::newRow("default") << QStringList{"payquell"} << "" << def;
+        QTest::newRow("--data FILE") << QStringList{"payquell", "--data", "/plans/a.pqd"} << "" << "/plans/a.pqd";
+        QTest::newRow("--data=FILE wins over the variable") << QStringList{"payquell", "--data=/plans/b.pqd"} << "/env/c.pqd" << "/plans/b.pqd";
+        QTest::newRow("environment variable") << QStringList{"payquell"} << "/env/c.pqd" << "/env/c.pqd";
+        QTest::newRow("relative path") << QStringList{"payquell", "--data", "mine.pqd"} << "" << QDir::current().absoluteFilePath("mine.pqd");
+    }
+    void startupDocumentPath()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, environment);
+        QFETCH(QString, expected);
+        if (environment.isEmpty())
+            qunsetenv("PAYQUELL_DATA");
+        else
+            qputenv("PAYQUELL_DATA", environment.toLocal8Bit());
+        QCOMPARE(StartupDocumentPath(arguments), expected);
+        qunsetenv("PAYQUELL_DATA");
+    }
+
+    void tmpFolderCleanupKeepsLinkTargets()
+    {
+        const QString tmp = dir_.filePath("tmp");
+        const QString outside = dir_.filePath("outside");
+        QDir().mkpath(tmp + "/sub");
+        QDir().mkpath(outside);
+        auto touch = [](const QString &path) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+        };
+        touch(tmp + "/a.rtf");
+        touch(tmp + "/.hidden");
+        touch(tmp + "/sub/kept.txt");
+        touch(outside + "/precious.txt");
+        QVERIFY(QFile::link(outside + "/precious.txt", tmp + "/link-to-file"));
+        QVERIFY(QFile::link(outside, tmp + "/link-to-folder"));
+        QFile::setPermissions(tmp + "/a.rtf", QFileDevice::ReadOwner);
+
+        QCOMPARE(EmptyTmpFolder(tmp), 4);
+        QCOMPARE(QDir(tmp).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList{"sub"});
+        QVERIFY(QFile::exists(tmp + "/sub/kept.txt"));
+        QVERIFY(QFile::exists(outside + "/precious.txt"));
+
+        // A "tmp" that is itself a link is left alone; a missing one is fine.
+        QDir(tmp).removeRecursively();
+        QVERIFY(QFile::link(outside, tmp));
+        QCOMPARE(EmptyTmpFolder(tmp), 0);
+        QVERIFY(QFile::exists(outside + "/precious.txt"));
+        QCOMPARE(EmptyTmpFolder(dir_.filePath("no-such-folder")), 0);
+    }
+};
+
+PAYQUELL_WINDOW_TEST_MAIN(DocumentTest)
+#include "DocumentTest.moc"

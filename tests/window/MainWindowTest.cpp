@@ -1,0 +1,302 @@
+// The main window's start, its stored settings and its recalculation flow.
+#include <QCheckBox>
+#include <QDate>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabBar>
+
+#include "DebtPage.h"
+#include "GraphsPage.h"
+#include "MaskEdit.h"
+#include "PageControl.h"
+#include "PickCombo.h"
+#include "ReportsPage.h"
+#include "SavingsPage.h"
+#include "SummaryPage.h"
+#include "UpperBand.h"
+#include "UserInfoPage.h"
+#include "WindowSettings.h"
+#include "WindowFixture.h"
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    TMessageLog log_;
+    QString Document() const { return dir_.filePath("debt.pqd"); }
+
+    void ClickTab(TfrmMain &w, int index)
+    {
+        QTabBar *bar = w.PageControl2->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        QFile::remove(Document());
+        log_ = TMessageLog{};
+        log_.Install();
+    }
+    void cleanup() { Seams::SetMessageResponder({}); }
+
+    void firstRunShowsTodayAndFundDefaults()
+    {
+        auto w = ShowWindow(Document());
+        const QDate today = QDate::currentDate();
+        QCOMPARE(w->DebtPage->cbMonthFrom->currentIndex(), today.month() - 1);
+        QCOMPARE(w->DebtPage->edYearFrom->text(), QString::number(today.year()));
+        QCOMPARE(w->SavingsPage->RxSpinEdit2->value(), 12.0);
+        QCOMPARE(w->SavingsPage->Edit6->text(), QString("1"));
+        QVERIFY(w->isMaximized());
+        QCOMPARE(w->RecalculateCount, 1);
+        QVERIFY(w->Ready);
+        QVERIFY(!w->Changed);
+        QCOMPARE(w->Panel2->ComboBox2->count(), 12);
+        QCOMPARE(w->ReportsPage->ComboBox5->currentIndex(), 0);
+        QVERIFY(log_.Messages.isEmpty());
+    }
+
+    void layoutAndCommandStates()
+    {
+        auto w = ShowWindow(Document());
+        QStringList tabs;
+        for (int i = 0; i < w->PageControl2->count(); ++i)
+            tabs << w->PageControl2->tabText(i);
+        QCOMPARE(tabs, QStringList({"Debt", "Strategies Summary", "Savings Plan", "Graphs", "User Info", "Reports"}));
+        QCOMPARE(w->DebtPage->cbMonthFrom->count(), 12);
+        QCOMPARE(w->DebtPage->cbMonthFrom->itemText(8), QString("Cep"));
+        QCOMPARE(w->UserInfoPage->ComboBox3->count(), 52);
+        QCOMPARE(w->UserInfoPage->ComboBox3->itemText(38), QString("Outside US"));
+        // Greyed for good: Open, Save as, Settings and the "New" menu item.
+        for (QAction *a : {w->Open1, w->ToolButton4, w->Saveas1, w->ToolButton5, w->Settings1, w->ToolButton6, w->New1})
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        for (QAction *a : {w->ToolButton3, w->Save1, w->ToolButton2, w->Import1, w->ToolButton9, w->Close1, w->About1, w->ToolButton7})
+            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        // No debt shown: Edit, Delete and What If are off; reports too.
+        QVERIFY(!w->DebtPage->SpeedButton2->isEnabled());
+        QVERIFY(!w->DebtPage->SpeedButton3->isEnabled());
+        QVERIFY(!w->DebtPage->BitBtn6->isEnabled());
+        ClickTab(*w, 5);
+        QVERIFY(!w->ReportsPage->Button2->isEnabled());
+        QVERIFY(!w->ReportsPage->BitBtn1->isEnabled());
+    }
+
+    void storedMonthSelectsItsItem_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("index");
+        QTest::newRow("Cep is September") << "Cep" << 8;
+        QTest::newRow("Jan is January") << "Jan" << 0;
+        QTest::newRow("Dec is December") << "Dec" << 11;
+        QTest::newRow("unknown text gives today's month") << "Sep" << QDate::currentDate().month() - 1;
+    }
+    void storedMonthSelectsItsItem()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, index);
+        QSettings().setValue("frmMain/cbMonthFrom.Text", stored);
+        auto w = ShowWindow(Document());
+        QCOMPARE(w->DebtPage->cbMonthFrom->currentIndex(), index);
+        QCOMPARE(int(w->Debts().StartMonth), index + 1);
+    }
+
+    void settingsSurviveRestart()
+    {
+        int band = 0;
+        {
+            auto w = ShowWindow(Document());
+            w->DebtPage->cbMonthFrom->setCurrentIndex(8);
+            w->DebtPage->edYearFrom->setText("2031");
+            w->SavingsPage->RxSpinEdit2->setValue(6.5);
+            w->SummaryPage->ckAprDaily->setChecked(true);
+            w->Panel2->CheckBox4->setChecked(false);
+            w->GraphsPage->CheckBox2->setChecked(false);
+            w->ReportsPage->ComboBox5->setCurrentIndex(3);
+            w->setWindowState(Qt::WindowNoState);
+            w->setGeometry(40, 50, 900, 640);
+            w->BandSplitter->setSizes({250, 1000});
+            w->Panel2->SetGroupBox4Width(300);
+            QApplication::processEvents();
+            band = w->Panel2->height();
+            QVERIFY(band != TWindowSettings().Panel2Height);
+            QVERIFY(w->close());
+        }
+        QSettings stored;
+        QCOMPARE(stored.value("frmMain/cbMonthFrom.Text").toString(), QString("Cep"));
+        auto w = ShowWindow(Document());
+        QCOMPARE(w->DebtPage->cbMonthFrom->currentIndex(), 8);
+        QCOMPARE(w->DebtPage->edYearFrom->text(), QString("2031"));
+        QCOMPARE(w->SavingsPage->RxSpinEdit2->value(), 6.5);
+        QCOMPARE(w->SavingsPage->Edit6->text(), QString(".54"));
+        QVERIFY(w->SummaryPage->ckAprDaily->isChecked());
+        QVERIFY(w->Debts().AprDaily);
+        QVERIFY(!w->Panel2->CheckBox4->isChecked());
+        QVERIFY(!w->GraphsPage->CheckBox2->isChecked());
+        QCOMPARE(w->ReportsPage->ComboBox5->currentIndex(), 3);
+        QVERIFY(!w->isMaximized());
+        QCOMPARE(w->size(), QSize(900, 640));
+        QCOMPARE(w->Panel2->height(), band);
+        QCOMPARE(w->Panel2->GroupBox4->width(), 300);
+    }
+
+    void extraPaymentNotANumberWarnsAndRefusesPageSwitch()
+    {
+        auto w = ShowWindow(Document());
+        QTest::mouseClick(w->DebtPage->CheckBox1, Qt::LeftButton);
+        QVERIFY(w->DebtPage->CheckBox1->isChecked());
+        log_.Messages.clear();
+        w->DebtPage->Edit1->selectAll();
+        QTest::keyClick(w->DebtPage->Edit1, Qt::Key_Backspace);
+        QCOMPARE(w->DebtPage->Edit1->text(), QString());
+        QCOMPARE(log_.Texts(), QStringList{"Invalid number."});
+        QCOMPARE(log_.Messages.first().Kind, TMsgKind::Warning);
+
+        log_.Messages.clear();
+        const int runs = w->RecalculateCount;
+        ClickTab(*w, 3);
+        QCOMPARE(w->PageControl2->currentIndex(), 0);
+        QCOMPARE(log_.Texts(), QStringList{"Invalid number."});
+        QCOMPARE(w->RecalculateCount, runs);
+
+        // Corrected, the switch goes through.
+        QTest::keyClicks(w->DebtPage->Edit1, "25");
+        log_.Messages.clear();
+        ClickTab(*w, 3);
+        QCOMPARE(w->PageControl2->currentIndex(), 3);
+        QVERIFY(log_.Messages.isEmpty());
+    }
+
+    void pageSwitchAfterChangeRecalculatesOnce_data()
+    {
+        QTest::addColumn<bool>("typeExtra");
+        QTest::newRow("User Info box edited") << false;
+        QTest::newRow("extra payment typed") << true;
+    }
+    void pageSwitchAfterChangeRecalculatesOnce()
+    {
+        QFETCH(bool, typeExtra);
+        auto w = ShowWindow(Document());
+        ClickTab(*w, 3);
+        QCOMPARE(w->RecalculateCount, 1);  // nothing changed yet
+        ClickTab(*w, 0);
+        if (typeExtra) {
+            QTest::keyClicks(w->DebtPage->Edit1, "5");
+            QVERIFY(w->PlanChanged);
+        } else {
+            QTest::keyClicks(w->UserInfoPage->Edit2, "Jane");
+            QVERIFY(w->Changed);
+        }
+        const int runs = w->RecalculateCount;
+        QStringList trace;
+        w->Trace = &trace;
+        ClickTab(*w, 3);
+        QCOMPARE(w->PageControl2->currentIndex(), 3);
+        QCOMPARE(w->RecalculateCount, runs + 1);
+        QCOMPARE(trace, QStringList({"Recalculate", "ShowSummaryTable", "ShowGraph", "ShowSavingGrid"}));
+        ClickTab(*w, 0);
+        QCOMPARE(w->RecalculateCount, runs + 1);
+        w->Trace = nullptr;
+    }
+
+    void inputsRunTheirRefreshSteps_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("steps");
+        const QStringList full{"Recalculate", "ShowSummPmt", "ShowSummaryTable", "ShowChGrid", "ShowSavingGrid", "ShowGraph"};
+        QTest::newRow("year typed") << "year" << full;
+        QTest::newRow("month picked") << "month" << full;
+        QTest::newRow("fund APR stepped") << "fund" << full;
+        QTest::newRow("APR Daily clicked") << "daily"
+                                           << QStringList{"Recalculate", "ShowSummaryTable", "ShowGraph", "ShowChGrid", "ShowSavingGrid"};
+    }
+    void inputsRunTheirRefreshSteps()
+    {
+        QFETCH(QString, input);
+        QFETCH(QStringList, steps);
+        auto w = ShowWindow(Document());
+        QStringList trace;
+        w->Trace = &trace;
+        if (input == "year") {
+            w->DebtPage->edYearFrom->setText("2030");
+        } else if (input == "month") {
+            w->DebtPage->cbMonthFrom->setCurrentIndex((w->DebtPage->cbMonthFrom->currentIndex() + 1) % 12);
+        } else if (input == "fund") {
+            QTest::keyClick(w->SavingsPage->RxSpinEdit2, Qt::Key_Up);
+        } else {
+            QTest::mouseClick(w->SummaryPage->ckAprDaily, Qt::LeftButton);
+            QVERIFY(w->Debts().AprDaily);
+        }
+        QCOMPARE(trace, steps);
+        w->Trace = nullptr;
+    }
+
+    void startYearNotAnIntegerKeepsResults()
+    {
+        auto w = ShowWindow(Document());
+        w->Debts().AddDebt("Visa", 1, 1000, 50, 40, 18, 10, 15);
+        w->UpdateAll();
+        const int runs = w->RecalculateCount;
+        const std::vector<TSummaryRow> before = w->Debts().Summary;
+        QCOMPARE(before.size(), std::size_t(13));
+        log_.Messages.clear();
+        w->DebtPage->edYearFrom->setText("abc");
+        QCOMPARE(log_.Texts(), QStringList{"'abc' is not a valid integer value"});
+        QCOMPARE(log_.Messages.first().Kind, TMsgKind::Error);
+        QCOMPARE(w->RecalculateCount, runs);
+        QCOMPARE(w->Debts().Summary.size(), before.size());
+        QCOMPARE(w->Debts().Summary.front().Months, before.front().Months);
+
+        // Leaving the box brings the user back to it on the "Debt" page.
+        w->PageControl2->SetActivePage(4);
+        log_.Messages.clear();
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w->DebtPage->edYearFrom, &leave);
+        QCOMPARE(log_.Texts(), QStringList{"Invalid number. Please correct."});
+        QCOMPARE(w->PageControl2->currentIndex(), 0);
+    }
+
+    void monthComboIgnoresTyping()
+    {
+        auto w = ShowWindow(Document());
+        TPickCombo *month = w->DebtPage->cbMonthFrom;
+        month->setCurrentIndex(2);
+        QTest::keyClicks(month, "sdNJ");
+        QCOMPARE(month->currentIndex(), 2);
+        QTest::keyClick(month, Qt::Key_Down);
+        QCOMPARE(month->currentIndex(), 3);
+    }
+
+    void plusKeyAddsAndStillTypes()
+    {
+        auto w = ShowWindow(Document());
+        int dialogs = 0;
+        Seams::SetDialogResponder([&](QDialog *) { ++dialogs; return 0; });
+        QTest::keyClicks(w->UserInfoPage->Edit4, "A+B");
+        Seams::SetDialogResponder({});
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(w->UserInfoPage->Edit4->text(), QString("A+B"));
+    }
+
+    void userInfoBoxesKeepTheirForms()
+    {
+        auto w = ShowWindow(Document());
+        TUserInfoPage *page = w->UserInfoPage;
+        QCOMPARE(page->MaskEdit1->StoredText(), QString("     -    "));
+        QCOMPARE(page->MaskEdit2->StoredText(), QString("(   )   -    "));
+        QCOMPARE(page->Edit2->maxLength(), 35);
+        QCOMPARE(page->Edit4->maxLength(), 255);
+        QCOMPARE(page->Edit10->maxLength(), 255);
+        QTest::keyClicks(page->MaskEdit2, "217x5550134");
+        QCOMPARE(page->MaskEdit2->StoredText(), QString("(217)555-0134"));
+        page->MaskEdit1->SetStoredText("627 1-    ");
+        QCOMPARE(page->MaskEdit1->StoredText(), QString("627 1-    "));
+        QVERIFY(w->Changed);
+    }
+};
+
+PAYQUELL_WINDOW_TEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,102 @@
+// The splash and about windows.
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+#include "AboutBox.h"
+#include "Splash.h"
+#include "WindowFixture.h"
+
+class StartupWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void splashPlacement_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("1024 x 768: halves go to the even pixel") << QSize(1024, 768) << QPoint(380, 246);
+        QTest::newRow("800 x 600") << QSize(800, 600) << QPoint(268, 162);
+        QTest::newRow("1280 x 1024") << QSize(1280, 1024) << QPoint(508, 374);
+        QTest::newRow("1366 x 768, .5 rounds down to even") << QSize(1366, 768) << QPoint(550, 246);
+        QTest::newRow("screen smaller than the splash") << QSize(200, 100) << QPoint(-32, -88);
+    }
+    void splashPlacement()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(SplashTopLeft(screen, QSize(265, 137)), topLeft);
+    }
+
+    void splashHidesAfterThreeSecondsAndStays()
+    {
+        TfrmSplash splash;
+        QCOMPARE(splash.size(), QSize(265, 137));
+        QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(splash.Timer1->interval(), 3000);
+        QVERIFY(splash.Timer1->isActive());
+        splash.show();
+        const QPixmap picture = splash.findChild<QLabel *>("Image1")->pixmap();
+        QCOMPARE(picture.size(), QSize(265, 137));
+        splash.Timer1->start(5);
+        QTRY_VERIFY(splash.isHidden());
+        QVERIFY(!splash.Timer1->isActive());
+    }
+
+    void aboutBoxClosesOnAnyClickOrKey_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click on the picture") << "image";
+        QTest::newRow("click on the name") << "label1";
+        QTest::newRow("click on the version") << "label2";
+        QTest::newRow("click on the window") << "window";
+        QTest::newRow("letter key") << "key";
+        QTest::newRow("Escape") << "escape";
+    }
+    void aboutBoxClosesOnAnyClickOrKey()
+    {
+        QFETCH(QString, how);
+        TAboutBox about;
+        QCOMPARE(about.size(), QSize(265, 160));
+        QCOMPARE(about.Label1->text(), QString("Payquell"));
+        QCOMPARE(about.Label1->pos(), QPoint(3, 142));
+        QCOMPARE(about.Label2->text(), QString("version 1.0"));
+        QCOMPARE(about.Label2->pos(), QPoint(209, 142));
+        QVERIFY(!about.Image1->pixmap().isNull());
+        about.show();
+        QVERIFY(about.isVisible());
+        if (how == "image")
+            QTest::mouseClick(about.Image1, Qt::LeftButton);
+        else if (how == "label1")
+            QTest::mouseClick(about.Label1, Qt::LeftButton);
+        else if (how == "label2")
+            QTest::mouseClick(about.Label2, Qt::LeftButton);
+        else if (how == "window")
+            QTest::mouseClick(&about, Qt::LeftButton, {}, QPoint(200, 155));
+        else if (how == "key")
+            QTest::keyClick(&about, Qt::Key_Q);
+        else
+            QTest::keyClick(&about, Qt::Key_Escape);
+        QVERIFY(!about.isVisible());
+    }
+
+    void aboutCommandShowsTheBoxModally()
+    {
+        TMessageLog log;
+        log.Install();
+        QTemporaryDir dir;
+        auto w = ShowWindow(dir.filePath("debt.pqd"));
+        TAboutBox about(w.get());
+        w->AboutBox = &about;
+        QList<QDialog *> shown;
+        Seams::SetDialogResponder([&](QDialog *d) { shown << d; return 1; });
+        w->About1->trigger();
+        w->ToolButton7->trigger();
+        Seams::SetDialogResponder({});
+        Seams::SetMessageResponder({});
+        QCOMPARE(shown, QList<QDialog *>({&about, &about}));
+    }
+};
+
+PAYQUELL_WINDOW_TEST_MAIN(StartupWindowsTest)
+#include "StartupWindowsTest.moc"

@@ -1,0 +1,112 @@
+// Shared set-up of the window tests: the offscreen platform, a temporary
+// HOME with Qt's test-mode paths (so settings and data never touch the
+// user's), a message log that answers every modal question, and helpers that
+// write data files.
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "AllDebt.h"
+#include "DataFile.h"
+#include "Main.h"
+#include "Seams.h"
+
+// Records every message the program shows and answers it: OK boxes with Ok,
+// questions with `Answer`.
+struct TMessageLog {
+    QList<TMessage> Messages;
+    TMsgAnswer Answer = TMsgAnswer::No;
+
+    void Install()
+    {
+        Messages.clear();
+        Seams::SetMessageResponder([this](const TMessage &m) {
+            Messages << m;
+            return m.Buttons == TMsgButtons::Ok ? TMsgAnswer::Ok : Answer;
+        });
+    }
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const TMessage &m : Messages)
+            texts << m.Text;
+        return texts;
+    }
+};
+
+struct TDebtSpec {
+    const char *Name;
+    double Balance, MinPayment, ConsolidationPayment, Apr, ConsolidationApr;
+    int Order, PayDay;
+};
+
+inline void AddDebts(TAllDebt &list, std::initializer_list<TDebtSpec> debts)
+{
+    for (const TDebtSpec &d : debts)
+        list.AddDebt(d.Name, d.Order, d.Balance, d.MinPayment, d.ConsolidationPayment, d.Apr,
+                     d.ConsolidationApr, d.PayDay);
+}
+
+inline TUserInfoRecord SampleUserInfo(const char *firstName)
+{
+    TUserInfoRecord info;
+    info.FirstName = firstName;
+    info.LastName = "Doe";
+    info.Address = "12 Elm Street";
+    info.City = "Springfield";
+    info.State = "Illinois";
+    info.Zip = "62701-    ";
+    info.Phone = "(217)555-0134";
+    info.Fax = "(   )   -    ";
+    info.EMail = "jane@example.com";
+    return info;
+}
+
+inline void WriteDataFile(const QString &path, std::initializer_list<TDebtSpec> debts,
+                          const TUserInfoRecord &info)
+{
+    TAllDebt list;
+    AddDebts(list, debts);
+    const TDataFileResult r = SaveDataFile(path.toStdString(), list, info);
+    QVERIFY2(r.Ok, r.Message.c_str());
+}
+
+inline QByteArray FileBytes(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+inline std::unique_ptr<TfrmMain> ShowWindow(const QString &documentFile)
+{
+    auto window = std::make_unique<TfrmMain>(documentFile);
+    window->show();
+    return window;
+}
+
+// A Qt Test main that first gives the test its own HOME and settings.
+#define PAYQUELL_WINDOW_TEST_MAIN(TestClass)                                  \
+    int main(int argc, char **argv)                                           \
+    {                                                                         \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                              \
+        QTemporaryDir home;                                                   \
+        qputenv("HOME", home.path().toLocal8Bit());                           \
+        qunsetenv("XDG_CONFIG_HOME");                                         \
+        qunsetenv("XDG_DATA_HOME");                                           \
+        qunsetenv("PAYQUELL_DATA");                                           \
+        QStandardPaths::setTestModeEnabled(true);                             \
+        QApplication app(argc, argv);                                         \
+        QApplication::setOrganizationName("Payquell");                        \
+        QApplication::setApplicationName("Payquell");                         \
+        TestClass test;                                                       \
+        return QTest::qExec(&test, argc, argv);                               \
+    }
