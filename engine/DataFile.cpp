@@ -214,6 +214,17 @@ std::FILE *CreateTempBeside(const std::filesystem::path &target, std::filesystem
     return nullptr;
 }
 
+// Only plain files (and folders, which fail on their own) are opened: opening
+// a named pipe would wait for a writer, and a save renamed over a device node
+// would replace the device.
+bool IsSpecialFile(const std::filesystem::path &path)
+{
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(path, ec);
+    return !ec && std::filesystem::exists(st) && !std::filesystem::is_regular_file(st) &&
+           !std::filesystem::is_directory(st);
+}
+
 }  // namespace
 
 std::string IoErrorMessage(int err)
@@ -270,6 +281,8 @@ std::vector<std::uint8_t> EncodeDataFile(const TAllDebt &debts, const TUserInfoR
 TDataFileResult LoadDataFile(const std::string &path, TAllDebt &debts, TUserInfoRecord &info,
                              const std::function<void()> &afterEachDebt)
 {
+    if (!path.empty() && IsSpecialFile(path))
+        return Failure(IoErrorMessage(EACCES));
     errno = 0;
     std::FILE *file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
     if (file == nullptr)
@@ -305,6 +318,8 @@ TDataFileResult SaveDataFile(const std::string &path, const TAllDebt &debts, con
     // A file that may not be written is not replaced either, although its
     // folder would allow the rename: opening it for update (without changing
     // it) is the same test the old in-place save made.
+    if (IsSpecialFile(target))
+        return Failure(IoErrorMessage(EACCES));
     const bool exists = fs::exists(target, ec);
     if (exists) {
         errno = 0;

@@ -11,6 +11,7 @@
 #include <random>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "DataFileTestUtil.h"
@@ -98,6 +99,19 @@ TEST_F(DataFileIo, SaveReplacesTheOldFileAndKeepsItsMode)
     EXPECT_EQ(Entries(), std::vector<std::string>{"debt.pqd"});
 }
 
+TEST_F(DataFileIo, SaveThroughALinkReplacesTheFileItNames)
+{
+    TAllDebt none;
+    ASSERT_TRUE(SaveDataFile(Path("real.pqd"), none, {}).Ok);
+    fs::create_symlink("real.pqd", dir_ / "debt.pqd");
+    TAllDebt debts;
+    Fill(debts, 2);
+    ASSERT_TRUE(SaveDataFile(Path("debt.pqd"), debts, {}).Ok);
+    EXPECT_TRUE(fs::is_symlink(dir_ / "debt.pqd"));
+    EXPECT_EQ(fs::file_size(Path("real.pqd")), 695u + 2 * 256);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"debt.pqd", "real.pqd"}));
+}
+
 TEST_F(DataFileIo, ReadOnlyFileLoads)
 {
     const std::string path = Path("debt.pqd");
@@ -127,6 +141,7 @@ class DataFileLoadFailure : public DataFileIo, public ::testing::WithParamInterf
 TEST_P(DataFileLoadFailure, ReportsTheFileError)
 {
     fs::create_directory(dir_ / "folder");
+    ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
     const std::string rel = GetParam().relativePath;
     TAllDebt debts;
     debts.AddDebt("Kept", 1, 500, 50, 50, 10, 10, 1);
@@ -143,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(Load, DataFileLoadFailure,
                          ::testing::Values(LoadFailure{"missing file", "nothing.pqd", "File not found"},
                                            LoadFailure{"missing folder", "none/debt.pqd", "File not found"},
                                            LoadFailure{"empty path", "", "File not found"},
-                                           LoadFailure{"a folder", "folder", "File access denied"}),
+                                           LoadFailure{"a folder", "folder", "File access denied"},
+                                           LoadFailure{"a named pipe, without waiting", "pipe",
+                                                       "File access denied"}),
                          [](const auto &info) { return RowName(info.param.label); });
 
 TEST_F(DataFileIo, TruncatedFileLoadsTheDebtsBeforeTheCut)
@@ -168,7 +185,7 @@ TEST_F(DataFileIo, TruncatedFileLoadsTheDebtsBeforeTheCut)
 }
 
 // A failed save leaves the previous file byte for byte and no temporary file.
-enum class Breakage { TargetIsFolder, MissingFolder, ReadOnlyFolder, ReadOnlyFile, WriteFails };
+enum class Breakage { TargetIsFolder, TargetIsPipe, MissingFolder, ReadOnlyFolder, ReadOnlyFile, WriteFails };
 
 struct SaveFailure {
     const char *label;
@@ -203,6 +220,10 @@ TEST_P(DataFileSaveFailure, LeavesTheOldFileWhole)
     case Breakage::TargetIsFolder:
         target = Path("folder.pqd");
         fs::create_directory(target);
+        break;
+    case Breakage::TargetIsPipe:
+        target = Path("pipe.pqd");
+        ASSERT_EQ(mkfifo(target.c_str(), 0600), 0);
         break;
     case Breakage::MissingFolder:
         target = Path("missing/debt.pqd");
@@ -240,12 +261,17 @@ TEST_P(DataFileSaveFailure, LeavesTheOldFileWhole)
         expected.push_back("folder.pqd");
         EXPECT_TRUE(fs::is_directory(target));
     }
+    if (c.breakage == Breakage::TargetIsPipe) {
+        expected.push_back("pipe.pqd");
+        EXPECT_TRUE(fs::is_fifo(target));
+    }
     EXPECT_EQ(Entries(), expected) << "no temporary file is left behind";
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Save, DataFileSaveFailure, ::testing::Values(
     SaveFailure{"target is a folder", Breakage::TargetIsFolder, "File access denied", false},
+    SaveFailure{"target is a named pipe", Breakage::TargetIsPipe, "File access denied", false},
     SaveFailure{"folder missing",     Breakage::MissingFolder,  "File not found",     false},
     SaveFailure{"read only folder",   Breakage::ReadOnlyFolder, "File access denied", true},
     SaveFailure{"read only file",     Breakage::ReadOnlyFile,   "File access denied", true},
