@@ -28,21 +28,21 @@ std::string Show(const TCliOptions &options)
         for (int i = 0; i < doc.Engine.DebtCount(); ++i) {
             const TOneRow &d = *doc.Engine.GetDebt(i);
             json.BeginObject();
-            json.Key("name"), json.String(d.Name);
-            json.Key("balance"), json.Number(d.Balance);
-            json.Key("min_payment"), json.Number(d.MinPayment);
-            json.Key("consolidation_payment"), json.Number(d.ConsolidationPayment);
-            json.Key("apr"), json.Number(d.Apr);
-            json.Key("consolidation_apr"), json.Number(d.ConsolidationApr);
-            json.Key("order"), json.Integer(d.Order);
-            json.Key("pay_day"), json.Integer(d.PayDay);
+            json.StringField("name", d.Name);
+            json.NumberField("balance", d.Balance);
+            json.NumberField("min_payment", d.MinPayment);
+            json.NumberField("consolidation_payment", d.ConsolidationPayment);
+            json.NumberField("apr", d.Apr);
+            json.NumberField("consolidation_apr", d.ConsolidationApr);
+            json.IntegerField("order", d.Order);
+            json.IntegerField("pay_day", d.PayDay);
             json.EndObject();
         }
         json.EndArray();
         json.Key("user_info");
         json.BeginObject();
         for (const auto &[key, value] : info)
-            json.Key(key), json.String(*value);
+            json.StringField(key, *value);
         json.EndObject();
         json.EndObject();
         return json.Text();
@@ -130,13 +130,13 @@ std::string Results(const TCliOptions &options)
         json.BeginArray();
         for (const TSummaryRow &row : engine.Summary) {
             json.BeginObject();
-            json.Key("position"), json.Integer(row.Position);
-            json.Key("method"), json.Integer(engine.MethodAt(row.Position));
-            json.Key("name"), json.String(row.Name);
-            json.Key("months"), json.Integer(row.Months);
-            json.Key("total_paid"), json.Number(row.TotalPaid);
-            json.Key("interest_paid"), json.Number(row.InterestPaid);
-            json.Key("savings_plan"), json.Number(row.SavingsPlan);
+            json.IntegerField("position", row.Position);
+            json.IntegerField("method", engine.MethodAt(row.Position));
+            json.StringField("name", row.Name);
+            json.IntegerField("months", row.Months);
+            json.NumberField("total_paid", row.TotalPaid);
+            json.NumberField("interest_paid", row.InterestPaid);
+            json.NumberField("savings_plan", row.SavingsPlan);
             json.Key("marks");
             json.BeginArray();
             for (const std::string &mark : Marks(row))
@@ -196,19 +196,19 @@ std::string Schedule(const TCliOptions &options)
     if (options.Format == TOutputFormat::Json) {
         TJsonWriter json;
         json.BeginObject();
-        json.Key("method"), json.Integer(m);
+        json.IntegerField("method", m);
         json.Key("debts");
         json.BeginArray();
         for (const TOneRow *d : debts) {
             json.BeginObject();
-            json.Key("name"), json.String(d->Name);
+            json.StringField("name", d->Name);
             json.Key("months");
             json.BeginArray();
             for (const TOneDebtMonth &month : d->Schedule(m)) {
                 json.BeginObject();
-                json.Key("payment"), json.Number(month.Payment);
-                json.Key("interest"), json.Number(month.Interest);
-                json.Key("balance"), json.Number(month.Balance);
+                json.NumberField("payment", month.Payment);
+                json.NumberField("interest", month.Interest);
+                json.NumberField("balance", month.Balance);
                 json.EndObject();
             }
             json.EndArray();

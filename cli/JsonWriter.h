@@ -25,6 +25,20 @@ public:
     void Integer(long long value);
     void Boolean(bool value);
 
+    // A key and its value.
+    void StringField(std::string_view name, std::string_view text) {
+        Key(name);
+        String(text);
+    }
+    void NumberField(std::string_view name, double value) {
+        Key(name);
+        Number(value);
+    }
+    void IntegerField(std::string_view name, long long value) {
+        Key(name);
+        Integer(value);
+    }
+
     // The text so far, ended by a line feed.
     std::string Text() const { return out_ + '\n'; }
 

@@ -49,10 +49,10 @@ std::string WhatIf(const TCliOptions &options)
     if (options.Format == TOutputFormat::Json) {
         TJsonWriter json;
         json.BeginObject();
-        json.Key("method"), json.Integer(m);
-        json.Key("years"), json.Integer(years);
-        json.Key("months"), json.Integer(months);
-        json.Key("extra"), json.Integer(extra);
+        json.IntegerField("method", m);
+        json.IntegerField("years", years);
+        json.IntegerField("months", months);
+        json.IntegerField("extra", extra);
         json.EndObject();
         return json.Text();
     }
