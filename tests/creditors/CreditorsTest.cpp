@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -494,11 +495,22 @@ void CreditorsTest::screenshots()
     ShowView();
     QVERIFY(view_->grab().save(dir + "/creditors.png"));
 
+    // The refused minimum payment: the dialog with the focus in its box, and
+    // the message as the warning box shows it.
+    Seams::SetMessageResponder([&](const TMessage &m) {
+        QMessageBox box(QMessageBox::Warning, "Payquell", QString(m.Text).replace('\r', '\n'), QMessageBox::Ok);
+        box.show();
+        if (QTest::qWaitForWindowExposed(&box))
+            box.grab().save(dir + "/message.png");
+        return TMsgAnswer::Ok;
+    });
     WithDialog([&](TAddDebtDlg *dlg) {
-        Fill(dlg, {"Store card", "1000", "15", "25", "18", "9", "5", "15"});
-        QTest::mouseClick(dlg->SpeedButton1, Qt::LeftButton);
         dlg->show();
         QVERIFY(QTest::qWaitForWindowExposed(dlg));
+        Fill(dlg, {"Store card", "1000", "15", "25", "18", "9", "5", "15"});
+        QTest::mouseClick(dlg->SpeedButton1, Qt::LeftButton);
+        dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
         QVERIFY(dlg->grab().save(dir + "/adddebt.png"));
     });
     view_->SpeedButton1Click();
