@@ -1,5 +1,6 @@
 // TPubStrGrid: writes that change nothing, row removal, captions, the raised
 // look and the drawn text, on real widgets painted offscreen.
+#include <QHeaderView>
 #include <QImage>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -70,6 +71,8 @@ private slots:
     void raisedEdges_data();
     void raisedEdges();
     void longTextDrawnCutTo255();
+    void userDragsColumnBorder_data();
+    void userDragsColumnBorder();
 };
 
 void PubStrGridTest::putCellRepaintsOnlyChanges_data()
@@ -268,6 +271,32 @@ void PubStrGridTest::longTextDrawnCutTo255()
     QVERIFY(!HasInk(image, QRect(QPoint(spaceEnd, cell.top()), cell.bottomRight()), base));
     QCOMPARE(grid->Cells(0, 1), cut);
     QCOMPARE(grid->Cells(0, 1).size(), 259);
+}
+
+void PubStrGridTest::userDragsColumnBorder_data()
+{
+    QTest::addColumn<bool>("sizing");
+    QTest::addColumn<int>("width");
+    QTest::newRow("column sizing on") << true << 90;
+    QTest::newRow("column sizing off") << false << 60;
+}
+
+void PubStrGridTest::userDragsColumnBorder()
+{
+    QFETCH(bool, sizing);
+    QFETCH(int, width);
+    auto grid = MakeGrid(2);
+    grid->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | (sizing ? unsigned(goColSizing) : 0u));
+    grid->SetColWidths(0, 60);
+    Show(*grid);
+    QWidget *header = grid->horizontalHeader()->viewport();
+    const int border = grid->ColWidths(0);  // the grid line right of column 0
+    QTest::mousePress(header, Qt::LeftButton, {}, QPoint(border, 8));
+    QTest::mouseMove(header, QPoint(border + 15, 8));
+    QTest::mouseMove(header, QPoint(border + 30, 8));
+    QTest::mouseRelease(header, Qt::LeftButton, {}, QPoint(border + 30, 8));
+    QCOMPARE(grid->ColWidths(0), width);
+    QCOMPARE(grid->horizontalHeader()->sectionSize(0), width + 1);
 }
 
 QTEST_MAIN(PubStrGridTest)
