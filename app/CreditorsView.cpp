@@ -137,6 +137,8 @@ void TCreditorsView::SortGrid()
 {
     debts_.SortDebts(GetSortTypeByCol(), SortDescending);
     RedrawGrid();
+    // The arrow may have moved or turned.
+    CreditorsGrid->horizontalHeader()->viewport()->update();
 }
 
 int TCreditorsView::GetSortTypeByCol() const { return SortCol >= 1 && SortCol <= 7 ? SortCol : 0; }
@@ -220,7 +222,6 @@ void TCreditorsView::CreditorsGridMouseUp(int x, int y)
     else
         SortCol = col;
     SortGrid();
-    CreditorsGrid->horizontalHeader()->viewport()->update();
 }
 
 void TCreditorsView::CreditorsGridKeyDown(QKeyEvent *event)

@@ -319,7 +319,9 @@ void TPubStrGrid::EnsureCurrent()
     const QModelIndex idx = store_->index(r, c);
     const bool rows = options_ & goRowSelect;
     const bool selected = rows ? selectionModel()->isRowSelected(r, {}) : selectionModel()->isSelected(idx);
-    if (idx == cur && selected && selectionModel()->selectedIndexes().size() == (rows ? ColCount() : 1))
+    // Fixed columns are never selected, so a selected row has this many cells.
+    const int cellsSelected = rows ? ColCount() - FixedCols() : 1;
+    if (idx == cur && selected && selectionModel()->selectedIndexes().size() == cellsSelected)
         return;
     QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
     if (rows)
