@@ -96,9 +96,9 @@ void TAddDebtDlg::FillFrom(const TOneRow &debt)
     nameAtOpening_ = Edit1->text();
 }
 
-TDebtValues TAddDebtDlg::Values() const
+TDebtRecord TAddDebtDlg::Values() const
 {
-    TDebtValues v;
+    TDebtRecord v;
     v.Name = Edit1->text().toStdString();
     v.Balance = Real(Edit2);
     v.MinPayment = Real(Edit3);
@@ -176,32 +176,18 @@ void TAddDebtDlg::SpeedButton1Click()
     accept();
 }
 
-bool TAddDebtDlg::TestEdit(QLineEdit *box)
+bool TAddDebtDlg::Check(bool ok, QLineEdit *box, const char *message)
 {
-    if (!box->text().isEmpty())
-        return true;
-    Seams::Warn(this, kMustFill);
-    box->setFocus();
-    return false;
+    if (!ok) {
+        Seams::Warn(this, message);
+        box->setFocus();
+    }
+    return ok;
 }
 
-bool TAddDebtDlg::TestReal(QLineEdit *box)
-{
-    if (ParseLocaleDouble(box->text()))
-        return true;
-    Seams::Warn(this, kBadValue);
-    box->setFocus();
-    return false;
-}
-
-bool TAddDebtDlg::TestInt(QLineEdit *box)
-{
-    if (ParseInteger(box->text()))
-        return true;
-    Seams::Warn(this, kBadValue);
-    box->setFocus();
-    return false;
-}
+bool TAddDebtDlg::TestEdit(QLineEdit *box) { return Check(!box->text().isEmpty(), box, kMustFill); }
+bool TAddDebtDlg::TestReal(QLineEdit *box) { return Check(ParseLocaleDouble(box->text()).has_value(), box, kBadValue); }
+bool TAddDebtDlg::TestInt(QLineEdit *box) { return Check(ParseInteger(box->text()).has_value(), box, kBadValue); }
 
 bool TAddDebtDlg::TestARP()
 {
@@ -213,11 +199,8 @@ bool TAddDebtDlg::TestTerms(QLineEdit *aprBox, QLineEdit *paymentBox, const char
     const double apr = Real(aprBox);
     // At -1200 % or below the rate base A + 1200 is zero or negative and the
     // check has no meaning: such a rate is refused as an invalid value.
-    if (apr <= -1200) {
-        Seams::Warn(this, kBadValue);
-        aprBox->setFocus();
+    if (!Check(apr > -1200, aprBox, kBadValue))
         return false;
-    }
     const double q = LargestFailingPayment(Real(Edit2), apr);
     if (Real(paymentBox) > q)
         return true;

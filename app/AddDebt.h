@@ -7,22 +7,12 @@
 #include <QDialog>
 #include <string>
 
+#include "DataFile.h"
+
 class QLineEdit;
 class QPushButton;
 class TAllDebt;
 class TOneRow;
-
-// The eight values of the boxes, converted.
-struct TDebtValues {
-    std::string Name;
-    double Balance = 0;
-    double MinPayment = 0;
-    double ConsolidationPayment = 0;
-    double Apr = 0;
-    double ConsolidationApr = 0;
-    int Order = 0;
-    int PayDay = 0;
-};
 
 class TAddDebtDlg : public QDialog {
     Q_OBJECT
@@ -47,8 +37,8 @@ public:
 
     // Fills the boxes from a debt for editing: amounts and rates "#0.##".
     void FillFrom(const TOneRow &debt);
-    // The boxes converted; meaningful once "Ok" has passed.
-    TDebtValues Values() const;
+    // The eight boxes converted; meaningful once "Ok" has passed.
+    TDebtRecord Values() const;
 
     void SpeedButton1Click();  // "Ok"
     void SpeedButton2Click();  // "Cancel"
@@ -71,6 +61,8 @@ protected:
 private:
     void FormShow();
     bool TestTerms(QLineEdit *aprBox, QLineEdit *paymentBox, const char *message);
+    // Shows `message` and moves the focus to `box` unless `ok`; returns `ok`.
+    bool Check(bool ok, QLineEdit *box, const char *message);
 
     const TAllDebt &debts_;
     bool editMode_;

@@ -264,7 +264,7 @@ void TCreditorsView::SpeedButton1Click()
 {
     TAddDebtDlg dlg(debts_, false, window());
     if (Seams::Exec(&dlg) == QDialog::Accepted) {
-        const TDebtValues v = dlg.Values();
+        const TDebtRecord v = dlg.Values();
         debts_.AddDebt(v.Name, v.Order, v.Balance, v.MinPayment, v.ConsolidationPayment, v.Apr, v.ConsolidationApr,
                        v.PayDay);
         debts_.SortDebts(GetSortTypeByCol(), SortDescending);
@@ -294,7 +294,7 @@ void TCreditorsView::DoEdit()
         // reordered while the dialog was open.
         const int index = GetIndByName(oldName);
         if (index >= 0) {
-            const TDebtValues v = dlg.Values();
+            const TDebtRecord v = dlg.Values();
             debts_.EditDebt(index, v.Name, v.Balance, v.MinPayment, v.ConsolidationPayment, v.Apr,
                             v.ConsolidationApr, v.Order, v.PayDay);
             SortGrid();
