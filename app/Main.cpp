@@ -143,7 +143,7 @@ void TfrmMain::BuildPages()
     connect(d->cbMonthFrom, &QComboBox::currentIndexChanged, this, &TfrmMain::cbMonthFromChange);
     connect(d->edYearFrom, &QLineEdit::textChanged, this, &TfrmMain::cbMonthFromChange);
     connect(d->Edit1, &QLineEdit::textChanged, this, &TfrmMain::Edit1Change);
-    connect(d->CheckBox1, &QCheckBox::clicked, this, &TfrmMain::CheckBox1Click);
+    connect(d->CheckBox1, &QCheckBox::toggled, this, &TfrmMain::CheckBox1Click);
     connect(SummaryPage->ckAprDaily, &QCheckBox::toggled, this, &TfrmMain::ckAprDailyClick);
     connect(SavingsPage->RxSpinEdit2, &QDoubleSpinBox::valueChanged, this, &TfrmMain::UpdateAll);  // RxSpinEdit2Change
     connect(UserInfoPage, &TUserInfoPage::userInfoChanged, this, &TfrmMain::Edit2Change);

@@ -17,6 +17,8 @@ TSavingsPage::TSavingsPage(QWidget *parent) : QWidget(parent)
     RxSpinEdit2->setValue(12);
     Edit6 = new QLineEdit("1", this);
     Edit6->setReadOnly(true);
+    RxSpinEdit2->setMaximumWidth(120);
+    Edit6->setMaximumWidth(120);
 
     auto *explanation = new QLabel(
         "Savings plan represents the potential savings that you can incur\n"

@@ -281,6 +281,66 @@ private slots:
         QCOMPARE(w->UserInfoPage->Edit4->text(), QString("A+B"));
     }
 
+    void minusKeyDeletesOnlyWhenDeleteIsEnabled_data()
+    {
+        QTest::addColumn<bool>("withDebt");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("debtsAfter");
+        QTest::newRow("no debt: nothing asked") << false << int(TMsgAnswer::Yes) << 0;
+        QTest::newRow("debt shown, answered No") << true << int(TMsgAnswer::No) << 1;
+        QTest::newRow("debt shown, answered Yes") << true << int(TMsgAnswer::Yes) << 0;
+    }
+    void minusKeyDeletesOnlyWhenDeleteIsEnabled()
+    {
+        QFETCH(bool, withDebt);
+        QFETCH(int, answer);
+        QFETCH(int, debtsAfter);
+        if (withDebt)
+            WriteDataFile(Document(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}}, SampleUserInfo("Jane"));
+        auto w = ShowWindow(Document());
+        QCOMPARE(w->DebtPage->SpeedButton3->isEnabled(), withDebt);
+        log_.Messages.clear();
+        log_.Answer = TMsgAnswer(answer);
+        const QString city = w->UserInfoPage->Edit5->text();
+        QTest::keyClicks(w->UserInfoPage->Edit5, "-");
+        QCOMPARE(w->UserInfoPage->Edit5->text(), city + "-");
+        QCOMPARE(log_.Texts(), withDebt ? QStringList{"Are you sure you want to delete this Debt?"} : QStringList{});
+        QCOMPARE(w->Debts().DebtCount(), debtsAfter);
+        QCOMPARE(w->DebtPage->SpeedButton3->isEnabled(), debtsAfter > 0);
+        w->Changed = false;
+    }
+
+    void whatIfEndsWithAFullRecalculation()
+    {
+        WriteDataFile(Document(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}}, SampleUserInfo("Jane"));
+        auto w = ShowWindow(Document());
+        QVERIFY(w->DebtPage->BitBtn6->isEnabled());
+        Seams::SetDialogResponder([](QDialog *) { return 0; });  // the user cancels
+        const int runs = w->RecalculateCount;
+        QTest::mouseClick(w->DebtPage->BitBtn6, Qt::LeftButton);
+        Seams::SetDialogResponder({});
+        QCOMPARE(w->RecalculateCount, runs + 1);
+    }
+
+    void neverEndingPlanIsReportedOncePerSetOfDebts()
+    {
+        // Loaded from a file, so no dialog checked the payments: 10 a month
+        // never covers 30 % on 10000.
+        WriteDataFile(Document(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}, {"Loan shark", 10000, 10, 10, 30, 30, 2, 1}},
+                      SampleUserInfo("Jane"));
+        auto w = ShowWindow(Document());
+        QCOMPARE(log_.Messages.size(), 1);
+        QCOMPARE(log_.Messages.first().Kind, TMsgKind::Warning);
+        QVERIFY2(log_.Messages.first().Text.contains("Loan shark"), qPrintable(log_.Messages.first().Text));
+        QVERIFY(!log_.Messages.first().Text.contains("Visa"));
+        const int runs = w->RecalculateCount;
+        QTest::keyClick(w->SavingsPage->RxSpinEdit2, Qt::Key_Up);  // same debts stall again
+        w->DebtPage->cbMonthFrom->setCurrentIndex((w->DebtPage->cbMonthFrom->currentIndex() + 1) % 12);
+        QCOMPARE(w->RecalculateCount, runs + 2);
+        QCOMPARE(log_.Messages.size(), 1);
+        QVERIFY(w->Ready);
+    }
+
     void userInfoBoxesKeepTheirForms()
     {
         auto w = ShowWindow(Document());
