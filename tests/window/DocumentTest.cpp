@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "DebtPage.h"
 #include "Document.h"
@@ -116,20 +117,36 @@ private slots:
         WriteDataFile(Other("long.pqd"), {kVisa, kCar, kStore}, SampleUserInfo("Bob"));
         QByteArray bytes = FileBytes(Other("long.pqd"));
         bytes.truncate(4 + 256 * 2 + 100);  // two whole debts, then cut
-        QFile f(Document());
+        QFile f(Other("short.pqd"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
         f.close();
 
-        auto w = std::make_unique<TfrmMain>(Document());
-        QTest::keyClicks(w->UserInfoPage->Edit2, "Kept");
-        w->Changed = true;
-        w->show();
+        WriteDataFile(Document(), {kDoctor}, SampleUserInfo("Jane"));
+        auto w = ShowWindow(Document());
+        QTest::keyClicks(w->UserInfoPage->Edit2, "t");
+        QVERIFY(w->Changed);
+        Seams::SetFileResponder([&](const QString &, const QString &) { return Other("short.pqd"); });
+        log_.Messages.clear();
+        w->DoInport();
         QCOMPARE(log_.Texts(), QStringList{"Read beyond end of file"});
         QCOMPARE(log_.Messages.first().Kind, TMsgKind::Error);
-        QCOMPARE(w->Debts().DebtCount(), 2);
-        QCOMPARE(w->UserInfoPage->Edit2->text(), QString("Kept"));
-        QVERIFY(w->Ready);  // the window still comes up
+        QCOMPARE(Names(w->Debts()), QStringList({"Car loan", "Visa"}));
+        QCOMPARE(w->UserInfoPage->Edit2->text(), QString("Janet"));
+        QVERIFY(w->Changed);
+        // The buttons follow the debts now shown.
+        QVERIFY(w->DebtPage->SpeedButton3->isEnabled());
+        w->Changed = false;
+    }
+
+    void unreadableStartupDocumentIsReportedAndTheWindowComesUp()
+    {
+        QDir().mkpath(Document());  // a folder where the file should be
+        auto w = ShowWindow(Document());
+        QCOMPARE(log_.Messages.size(), 1);
+        QCOMPARE(log_.Messages.first().Kind, TMsgKind::Error);
+        QVERIFY(w->Ready);
+        QCOMPARE(w->RecalculateCount, 1);
     }
 
     void newWithCancelChangesNothing()
