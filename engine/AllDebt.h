@@ -107,14 +107,15 @@ private:
     std::vector<Entry> Debts;
     std::array<std::vector<std::string>, kMethodCount> stalled_;
 
-    // Simulation steps (Simulation.cpp, MinimumSchedules.cpp). `top` and
-    // `planned` return MaxBalance() and SumPlanned(m) after the month.
+    // Simulation steps (Simulation.cpp, SettleMonth.cpp, MinimumSchedules.cpp).
+    // `top` and `planned` return MaxBalance() and SumPlanned(m) after the month.
     int TargetStep(PayoffMethod m, int target, double pool, double budget);
     void RedoLastMonth(PayoffMethod m, int target, double budget);
     void PaymentWalk(PayoffMethod m, int target, double pool, double &top, double &planned);
-    void PaymentWalkOneByOne(PayoffMethod m, int target, double pool);
     void EvenSplit(double pool, double &lastPool, double &top, double &planned);
-    bool ChargeAndRecord(PayoffMethod m, double &top, double &planned);
+    template <typename Amounts>
+    void SettleMonth(PayoffMethod m, Amounts amounts, double &top, double &planned);
+    bool RecordBatch(PayoffMethod m, double &top, double &planned);
     void ApplyOrReport(std::size_t index, PayoffMethod m, double x);
     void BuildMinimumSchedules();
     std::array<double, kMethodCount> SavingsPlans(double fundRate) const;
@@ -122,7 +123,10 @@ private:
     // Per list position: a month of this debt failed in the current run, so
     // it takes no further part in it (see ApplyOrReport).
     std::vector<unsigned char> faulted_;
-    std::vector<TOneRow *> rows_;  // the debts of the current run, in list order
-    std::vector<double> ratios_;   // minimum payment / balance, beside rows_ (method 12)
+    // The debts of the current run in list order, with their base payments
+    // and rates under the run's method (minimum payment / balance, method 12).
+    std::vector<TOneRow *> rows_;
+    std::vector<double> bases_;
+    std::vector<double> rates_;
     std::unique_ptr<TMonthBatch> batch_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "AllDebt.h"
+#include "MonthRules.h"
 
 namespace {
 
@@ -27,12 +28,14 @@ constexpr const char *kMethodNames[kMethodCount] = {
 bool IsDescending(PayoffMethod m) { return m == 1 || m == 2 || m == 4 || m == 5 || m == 8; }
 
 // The key the list is sorted by: the starting balance for methods 0 and 1.
+// The target is chosen by the same key except that methods 0 and 1 use the
+// working balance of the month.
 double SortKey(const TOneRow &d, PayoffMethod m)
 {
     switch (m) {
     case 0:
     case 1: return d.Balance;
-    case 2: return d.MethodApr(m);
+    case 2: return d.Apr;
     case 3:
     case 4: return d.MinPayment;
     case 5:
@@ -45,11 +48,26 @@ double SortKey(const TOneRow &d, PayoffMethod m)
     }
 }
 
-// The key the target is chosen by: like SortKey, but the working balance of
-// the month for methods 0 and 1.
-double TargetKey(const TOneRow &d, PayoffMethod m)
+// The target search for one key: among the unfinished debts other than the
+// current target, the first with the least key (strictly less than the best
+// so far, from 1.7e38) or the last with the greatest key (greater than or
+// equal to the best so far, from 0).
+template <typename List, typename Key>
+int BestDebt(const List &debts, PayoffMethod m, int target, bool greatest, Key key)
 {
-    return m == 0 || m == 1 ? d.CurBalance : SortKey(d, m);
+    double best = greatest ? 0 : 1.7e38;
+    int chosen = target;
+    for (std::size_t i = 0; i < debts.size(); ++i) {
+        const TOneRow &d = *debts[i].Row;
+        if (static_cast<int>(i) == target || !(d.CurBalance - PlannedOf(d, m) > 0))
+            continue;
+        const double k = key(d);
+        if (greatest ? k >= best : k < best) {
+            best = k;
+            chosen = static_cast<int>(i);
+        }
+    }
+    return chosen;
 }
 
 // Three-way comparison that puts a value that is not a number after every
@@ -124,17 +142,22 @@ int TAllDebt::ChooseTarget(PayoffMethod m, int target) const
     if (m < 0 || m >= kMethodCount || m == kEvenSplit || m == kMinimumOnly)
         return target;
     const bool greatest = IsDescending(m);
-    double best = greatest ? 0 : 1.7e38;
-    int chosen = target;
-    for (std::size_t i = 0; i < Debts.size(); ++i) {
-        const TOneRow &d = *Debts[i].Row;
-        if (static_cast<int>(i) == target || !(d.CurBalance - d.PlannedPayment(m) > 0))
-            continue;
-        const double key = TargetKey(d, m);
-        if (greatest ? key >= best : key < best) {
-            best = key;
-            chosen = static_cast<int>(i);
-        }
+    switch (m) {
+    case 0:
+    case 1: return BestDebt(Debts, m, target, greatest, [](const TOneRow &d) { return d.CurBalance; });
+    case 2: return BestDebt(Debts, m, target, greatest, [](const TOneRow &d) { return d.Apr; });
+    case 3:
+    case 4: return BestDebt(Debts, m, target, greatest, [](const TOneRow &d) { return d.MinPayment; });
+    case 5:
+    case 6:
+        return BestDebt(Debts, m, target, greatest, [](const TOneRow &d) { return d.ConsolidationPayment; });
+    case 7:
+    case 8:
+        return BestDebt(Debts, m, target, greatest,
+                        [](const TOneRow &d) { return static_cast<double>(d.MinOnlyMonths); });
+    case 10: return BestDebt(Debts, m, target, greatest, [](const TOneRow &d) { return d.PaymentRatio; });
+    default:
+        return BestDebt(Debts, m, target, greatest,
+                        [](const TOneRow &d) { return static_cast<double>(d.Order); });
     }
-    return chosen;
 }

@@ -17,11 +17,11 @@ void TMonthBatch::Reserve(std::size_t n)
 bool TMonthBatch::Charge(bool daily, int days)
 {
     const std::size_t n = Count;
-    double *const interest = Interest.data();
-    double *const balance = NewBalance.data();
-    const double *const start = Balance.data();
-    const double *const payment = Payment.data();
-    const double *const rate = Rate.data();
+    double *__restrict const interest = Interest.data();
+    double *__restrict const balance = NewBalance.data();
+    const double *__restrict const start = Balance.data();
+    const double *__restrict const payment = Payment.data();
+    const double *__restrict const rate = Rate.data();
 
     if (!daily) {
         for (std::size_t j = 0; j < n; ++j) {
@@ -51,9 +51,4 @@ bool TMonthBatch::Charge(bool daily, int days)
     for (std::size_t j = 0; j < n; ++j)
         finite &= Finite(j);
     return finite;
-}
-
-bool TMonthBatch::Finite(std::size_t slot) const
-{
-    return std::isfinite(Payment[slot]) && std::isfinite(Interest[slot]) && std::isfinite(NewBalance[slot]);
 }

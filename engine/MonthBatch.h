@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "MonthRules.h"
+
 struct TMonthBatch {
     // Inputs, one slot per debt taking part.
     std::vector<std::size_t> Index;  // the debt's list position
@@ -37,5 +39,5 @@ struct TMonthBatch {
     // over `days` days with what stays below 1.00 dropped. Returns false when
     // some result is not a finite number (see Finite).
     bool Charge(bool daily, int days);
-    bool Finite(std::size_t slot) const;
+    bool Finite(std::size_t slot) const { return AllFinite(Payment[slot], Interest[slot], NewBalance[slot]); }
 };

@@ -12,6 +12,7 @@
 
 #include "DataFile.h"
 #include "Global.h"
+#include "MonthRules.h"
 
 namespace {
 
@@ -97,22 +98,11 @@ void TOneRow::ToRecord(TDebtRecord &record) const
     record.PayDay = PayDay;
 }
 
-double TOneRow::BasePayment(PayoffMethod m) const
-{
-    return m == 5 || m == 6 ? ConsolidationPayment : MinPayment;
-}
+double TOneRow::BasePayment(PayoffMethod m) const { return BasePaymentOf(*this, m); }
 
-double TOneRow::MethodApr(PayoffMethod m) const { return m == 5 || m == 6 ? ConsolidationApr : Apr; }
+double TOneRow::MethodApr(PayoffMethod m) const { return MethodAprOf(*this, m); }
 
-double TOneRow::PlannedPayment(PayoffMethod m) const
-{
-    if (CurBalance <= 0)
-        return 0;
-    double s = BasePayment(m) + (m == kEvenSplit ? ExtraShare : 0);
-    if (s > CurBalance)
-        s = CurBalance;
-    return s;
-}
+double TOneRow::PlannedPayment(PayoffMethod m) const { return PlannedOf(*this, m); }
 
 // An arithmetic fault is a month whose payment, interest or new balance is not
 // a finite number: a NaN or infinite value read from a hand-made file, or a
@@ -125,22 +115,19 @@ double TOneRow::ApplyMonth(PayoffMethod m, int month, int year, double x, bool d
     if (CurBalance <= 0)
         return 0;
 
-    double payment = BasePayment(m) + x;
-    if (payment > CurBalance)
-        payment = CurBalance;
-
+    const double payment = PaymentOf(BasePayment(m) + x, CurBalance);
     const double rate = MethodApr(m);
     double interest;
     double balance;
     if (!daily) {
-        interest = rate * (CurBalance - payment) / 1200;
+        interest = MonthlyInterest(CurBalance, payment, rate);
         balance = CurBalance - payment + interest;
     } else {
         balance = DailyMonth(CurBalance, payment, rate, DaysInMonth(month, year), interest);
         if (balance < kDailyDropBelow)
             balance = 0;
     }
-    if (!std::isfinite(payment) || !std::isfinite(interest) || !std::isfinite(balance))
+    if (!AllFinite(payment, interest, balance))
         throw std::overflow_error("arithmetic fault in a month's payment");
 
     LastPayment = payment;
@@ -170,11 +157,11 @@ void TOneRow::BuildMinimumSchedule(int month, int year, bool daily, int monthLim
             MinPaymentFloor = kMinimumFloor;
         if (due < MinPaymentFloor)
             due = MinPaymentFloor;
-        const double payment = due > b ? b : due;
+        const double payment = PaymentOf(due, b);
 
         double interest;
         if (!daily) {
-            interest = Apr * (b - payment) / 1200;
+            interest = MonthlyInterest(b, payment, Apr);
             b = b - payment + interest;
         } else {
             b = DailyMonth(b, payment, Apr, DaysInMonth(month, year), interest);
@@ -185,7 +172,7 @@ void TOneRow::BuildMinimumSchedule(int month, int year, bool daily, int monthLim
                 ++year;
             }
         }
-        if (!std::isfinite(payment) || !std::isfinite(interest) || !std::isfinite(b))
+        if (!AllFinite(payment, interest, b))
             return;
         schedule.push_back({payment, interest, b});
         ++MinOnlyMonths;

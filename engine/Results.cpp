@@ -99,15 +99,18 @@ void TAllDebt::Recalculate(int startMonth, int startYear, double fundRate, doubl
 
 void TAllDebt::MethodTotals(PayoffMethod m, double &totalPaid, double &totalInterest) const
 {
-    totalPaid = 0;
-    totalInterest = 0;
-    if (m < 0 || m >= kMethodCount)
-        return;
-    for (const Entry &e : Debts)
-        for (const TOneDebtMonth &month : e.Row->Schedule(m)) {
-            totalPaid += month.Payment;
-            totalInterest += month.Interest;
-        }
+    // Summed in locals: the compiler may not keep a sum that lives behind a
+    // reference in a register across the loads of the schedule.
+    double paid = 0;
+    double interest = 0;
+    if (m >= 0 && m < kMethodCount)
+        for (const Entry &e : Debts)
+            for (const TOneDebtMonth &month : e.Row->Schedule(m)) {
+                paid += month.Payment;
+                interest += month.Interest;
+            }
+    totalPaid = paid;
+    totalInterest = interest;
 }
 
 int TAllDebt::MonthsToPayOff(PayoffMethod m) const

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "AllDebt.h"
-#include "Global.h"
 #include "MonthBatch.h"
 
 void TAllDebt::RunMethod(PayoffMethod m, double extra)
@@ -45,9 +44,13 @@ void TAllDebt::RunMethod(PayoffMethod m, double extra)
     // and recalculating the same plan twice must give the same plan.
     double base = 0;
     rows_.clear();
+    bases_.clear();
+    rates_.clear();
     for (Entry &e : Debts) {
         base += e.Row->BasePayment(m);
         rows_.push_back(e.Row.get());
+        bases_.push_back(e.Row->BasePayment(m));
+        rates_.push_back(e.Row->MethodApr(m));
     }
 
     const double budget = base + extra;
@@ -118,138 +121,6 @@ void TAllDebt::RedoLastMonth(PayoffMethod m, int target, double budget)
     debt.CurBalance = k > 0 ? schedule[k - 1].Balance : debt.Balance;
     schedule.pop_back();
     ApplyOrReport(t, m, x);
-}
-
-// Debts before the target pay their base payments, each lowering the running
-// amount p; the target gets p on top of its base payment; what p still holds
-// after it (only in the month the target is paid off) flows on in list order.
-//
-// The walk only needs each debt's payment, which is known before its
-// interest, so the payments are settled first and the interest of all debts is
-// then charged side by side (TMonthBatch). When some result is not a finite
-// number the month is done again debt by debt, which reports the fault.
-void TAllDebt::PaymentWalk(PayoffMethod m, int target, double pool, double &top, double &planned)
-{
-    TMonthBatch &batch = *batch_;
-    batch.Clear();
-    double p = pool;
-    bool reached = false;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        TOneRow &debt = *rows_[i];
-        double amount = 0;
-        if (static_cast<int>(i) == target)
-            reached = true;
-        if (reached)
-            amount = p;
-        if (debt.CurBalance < amount)
-            amount = debt.CurBalance;
-        if (faulted_[i])
-            continue;
-        debt.LastPayment = 0;
-        if (debt.CurBalance <= 0)
-            continue;
-        double payment = debt.BasePayment(m) + amount;
-        if (payment > debt.CurBalance)
-            payment = debt.CurBalance;
-        debt.LastPayment = payment;
-        batch.Add(i, debt.CurBalance, payment, debt.MethodApr(m));
-        p = p - payment;
-        if (p < 0)
-            p = 0;
-    }
-    if (!ChargeAndRecord(m, top, planned)) {
-        PaymentWalkOneByOne(m, target, pool);
-        top = MaxBalance();
-        planned = SumPlanned(m);
-    }
-}
-
-// The payment walk with TOneRow::ApplyMonth for one debt after the other.
-void TAllDebt::PaymentWalkOneByOne(PayoffMethod m, int target, double pool)
-{
-    double p = pool;
-    bool reached = false;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        TOneRow &debt = *rows_[i];
-        double amount = 0;
-        if (static_cast<int>(i) == target)
-            reached = true;
-        if (reached)
-            amount = p;
-        if (debt.CurBalance < amount)
-            amount = debt.CurBalance;
-        if (faulted_[i])
-            continue;
-        ApplyOrReport(i, m, amount);
-        if (faulted_[i])
-            continue;  // a failed month takes nothing from p
-        p = p - debt.LastPayment;
-        if (p < 0)
-            p = 0;
-    }
-}
-
-// Method 9: newly freed money is split evenly among the unfinished debts and
-// added to their shares, which they keep until they are paid off.
-void TAllDebt::EvenSplit(double pool, double &lastPool, double &top, double &planned)
-{
-    if (pool > 0) {
-        const int n = CountUnfinished(kEvenSplit);
-        if (pool != lastPool) {
-            lastPool = pool;
-            if (n > 0)  // the debts served below are exactly the n unfinished ones
-                for (TOneRow *d : rows_)
-                    if (d->CurBalance > 0 && d->MinPayment + d->ExtraShare < d->CurBalance)
-                        d->ExtraShare += pool / n;
-        }
-    }
-
-    TMonthBatch &batch = *batch_;
-    batch.Clear();
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        TOneRow &debt = *rows_[i];
-        if (faulted_[i])
-            continue;
-        debt.LastPayment = 0;
-        if (debt.CurBalance <= 0)
-            continue;
-        double payment = debt.BasePayment(kEvenSplit) + debt.ExtraShare;
-        if (payment > debt.CurBalance)
-            payment = debt.CurBalance;
-        debt.LastPayment = payment;
-        batch.Add(i, debt.CurBalance, payment, debt.MethodApr(kEvenSplit));
-    }
-    if (!ChargeAndRecord(kEvenSplit, top, planned)) {
-        for (std::size_t i = 0; i < rows_.size(); ++i)
-            if (!faulted_[i])
-                ApplyOrReport(i, kEvenSplit, rows_[i]->ExtraShare);
-        top = MaxBalance();
-        planned = SumPlanned(kEvenSplit);
-    }
-}
-
-// Charges the batch's interest and records the month for every debt in it,
-// as TOneRow::ApplyMonth steps 3 to 5 do. Debts outside the batch owe nothing
-// and add nothing to `top` or `planned`. Returns false, having changed
-// nothing, when some result is not a finite number.
-bool TAllDebt::ChargeAndRecord(PayoffMethod m, double &top, double &planned)
-{
-    TMonthBatch &batch = *batch_;
-    if (!batch.Charge(AprDaily, AprDaily ? DaysInMonth(CurMonth, CurYear) : 0))
-        return false;
-    top = 0;
-    planned = 0;
-    for (std::size_t j = 0; j < batch.Count; ++j) {
-        TOneRow &debt = *rows_[batch.Index[j]];
-        debt.CurBalance = batch.NewBalance[j];
-        debt.Schedule(m).push_back({batch.Payment[j], batch.Interest[j], batch.NewBalance[j]});
-        if (debt.CurBalance <= 0)
-            debt.ExtraShare = 0;
-        if (debt.CurBalance > top)
-            top = debt.CurBalance;
-        planned += debt.PlannedPayment(m);
-    }
-    return true;
 }
 
 // Applies one month. When it fails (see TOneRow::ApplyMonth) the debt's list

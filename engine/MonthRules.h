@@ -1,0 +1,46 @@
+// The per-debt month rules that both TOneRow and the engine's inner loops
+// use, so that the two stay one rule, evaluated in the same order.
+#pragma once
+
+#include <cmath>
+
+#include "OneRow.h"
+
+// The two consolidation methods pay ConsolidationPayment at ConsolidationApr.
+inline bool IsConsolidation(PayoffMethod m) { return m == 5 || m == 6; }
+
+inline double BasePaymentOf(const TOneRow &d, PayoffMethod m)
+{
+    return IsConsolidation(m) ? d.ConsolidationPayment : d.MinPayment;
+}
+
+inline double MethodAprOf(const TOneRow &d, PayoffMethod m) { return IsConsolidation(m) ? d.ConsolidationApr : d.Apr; }
+
+// What a debt is due in a month before any money from the pool. `due` is the
+// base payment (plus the debt's extra share under method 9).
+inline double PlannedFrom(double curBalance, double due)
+{
+    if (curBalance <= 0)
+        return 0;
+    return due > curBalance ? curBalance : due;
+}
+
+inline double PlannedOf(const TOneRow &d, PayoffMethod m)
+{
+    return PlannedFrom(d.CurBalance, BasePaymentOf(d, m) + (m == kEvenSplit ? d.ExtraShare : 0));
+}
+
+// The payment of a month: `due` capped at what is owed.
+inline double PaymentOf(double due, double curBalance) { return due > curBalance ? curBalance : due; }
+
+// Monthly interest is charged on what is left after the payment.
+inline double MonthlyInterest(double balance, double payment, double rate)
+{
+    return rate * (balance - payment) / 1200;
+}
+
+// A month whose figures are not all finite numbers is an arithmetic fault.
+inline bool AllFinite(double payment, double interest, double balance)
+{
+    return std::isfinite(payment) && std::isfinite(interest) && std::isfinite(balance);
+}
