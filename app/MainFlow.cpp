@@ -76,6 +76,8 @@ void TfrmMain::FormShow()
     ReportsPage->ComboBox4->addItems(methods);
     ReportsPage->ComboBox4->setCurrentIndex(0);
     ReportsPage->ComboBox5->addItems(methods);
+    // A stored method name that is no longer an item selects the first item
+    // rather than leaving the schedule without a method.
     const int stored = ReportsPage->ComboBox5->findText(storedComboBox5Text_);
     ReportsPage->ComboBox5->setCurrentIndex(storedComboBox5Text_.isEmpty() || stored < 0 ? 0 : stored);
     // 10.
