@@ -15,11 +15,11 @@
 
 namespace {
 
-const TDebtSpec kVisa{"Visa", 1000, 50, 40, 18, 10, 1, 15};
-const TDebtSpec kCar{"Car loan", 8000, 250, 200, 7.5, 5, 2, 3};
-const TDebtSpec kStore{"Store card", 600, 30, 25, 24, 12, 3, 28};
-const TDebtSpec kDoctor{"Doctor", 300, 25, 25, 0, 0, 4, 9};
-const TDebtSpec kStudent{"Student loan", 12000, 130, 120, 6.8, 6, 5, 1};
+const TSampleDebt kVisa{"Visa", 1000, 50, 40, 18, 10, 1, 15};
+const TSampleDebt kCar{"Car loan", 8000, 250, 200, 7.5, 5, 2, 3};
+const TSampleDebt kStore{"Store card", 600, 30, 25, 24, 12, 3, 28};
+const TSampleDebt kDoctor{"Doctor", 300, 25, 25, 0, 0, 4, 9};
+const TSampleDebt kStudent{"Student loan", 12000, 130, 120, 6.8, 6, 5, 1};
 
 QStringList Names(TAllDebt &debts)
 {

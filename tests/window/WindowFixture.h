@@ -41,15 +41,15 @@ struct TMessageLog {
     }
 };
 
-struct TDebtSpec {
+struct TSampleDebt {
     const char *Name;
     double Balance, MinPayment, ConsolidationPayment, Apr, ConsolidationApr;
     int Order, PayDay;
 };
 
-inline void AddDebts(TAllDebt &list, std::initializer_list<TDebtSpec> debts)
+inline void AddDebts(TAllDebt &list, std::initializer_list<TSampleDebt> debts)
 {
-    for (const TDebtSpec &d : debts)
+    for (const TSampleDebt &d : debts)
         list.AddDebt(d.Name, d.Order, d.Balance, d.MinPayment, d.ConsolidationPayment, d.Apr,
                      d.ConsolidationApr, d.PayDay);
 }
@@ -69,7 +69,7 @@ inline TUserInfoRecord SampleUserInfo(const char *firstName)
     return info;
 }
 
-inline void WriteDataFile(const QString &path, std::initializer_list<TDebtSpec> debts,
+inline void WriteDataFile(const QString &path, std::initializer_list<TSampleDebt> debts,
                           const TUserInfoRecord &info)
 {
     TAllDebt list;
