@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "MonthBatch.h"
+#include "Run.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ bool SameNameIgnoringCase(const std::string &a, const std::string &b)
 }  // namespace
 
 TAllDebt::TAllDebt()
-    : MethodOrder{2, 0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, batch_(std::make_unique<TMonthBatch>())
+    : MethodOrder{2, 0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, runs_(std::make_unique<TRunSet>())
 {
 }
 

@@ -15,7 +15,7 @@
 #include "OneRow.h"
 #include "Summary.h"
 
-struct TMonthBatch;
+struct TRunSet;
 
 // A run that has simulated this many months with money still owed stops
 // there: such a plan never ends (a payment below the month's interest).
@@ -107,26 +107,10 @@ private:
     std::vector<Entry> Debts;
     std::array<std::vector<std::string>, kMethodCount> stalled_;
 
-    // Simulation steps (Simulation.cpp, SettleMonth.cpp, MinimumSchedules.cpp).
-    // `top` and `planned` return MaxBalance() and SumPlanned(m) after the month.
-    int TargetStep(PayoffMethod m, int target, double pool, double budget);
-    void RedoLastMonth(PayoffMethod m, int target, double budget);
-    void PaymentWalk(PayoffMethod m, int target, double pool, double &top, double &planned);
-    void EvenSplit(double pool, double &lastPool, double &top, double &planned);
-    template <typename Amounts>
-    void SettleMonth(PayoffMethod m, Amounts amounts, double &top, double &planned);
-    bool RecordBatch(PayoffMethod m, double &top, double &planned);
-    void ApplyOrReport(std::size_t index, PayoffMethod m, double x);
-    void BuildMinimumSchedules();
+    // Simulation (Simulation.cpp, Run.cpp, MinimumSchedules.cpp).
+    void Simulate(const PayoffMethod *methods, std::size_t count, bool minimumOnly, double extra);
+    void LeaveAsRun(PayoffMethod m);
+    void CollectMinimumStalled();
     std::array<double, kMethodCount> SavingsPlans(double fundRate) const;
-    void CollectStalled(PayoffMethod m);
-    // Per list position: a month of this debt failed in the current run, so
-    // it takes no further part in it (see ApplyOrReport).
-    std::vector<unsigned char> faulted_;
-    // The debts of the current run in list order, with their base payments
-    // and rates under the run's method (minimum payment / balance, method 12).
-    std::vector<TOneRow *> rows_;
-    std::vector<double> bases_;
-    std::vector<double> rates_;
-    std::unique_ptr<TMonthBatch> batch_;
+    std::unique_ptr<TRunSet> runs_;  // working state of the runs, kept for reuse
 };

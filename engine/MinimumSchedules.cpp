@@ -2,87 +2,93 @@
 //
 // Each debt's schedule is exactly the one TOneRow::BuildMinimumSchedule
 // builds; the debts are only stepped side by side, one calendar month at a
-// time, so that their interest computations overlap (see TMonthBatch). This
-// is the longest schedule of every plan, and in daily mode one debt alone is
-// a long chain of divisions.
+// time, together with the other methods' runs, so that their interest
+// computations overlap (see TMonthBatch). This is the longest schedule of
+// every plan, and in daily mode one debt alone is a long chain of divisions.
 #include "AllDebt.h"
-#include "Global.h"
-#include "MonthBatch.h"
 #include "MonthRules.h"
+#include "Run.h"
 
-namespace {
-constexpr double kMinimumFloor = 15.00;
+void TMinimumRun::Begin()
+{
+    std::size_t kept = 0;
+    Share.clear();
+    Floor.clear();
+    Balance.clear();
+    for (TOneRow *d : Rows) {
+        ClearMonthList(d->Schedule(kMinimumOnly));
+        d->MinOnlyMonths = 0;
+        if (!(d->Balance > 0))
+            continue;  // no month at all, the floor stays as it was
+        if (d->MinPaymentFloor < kMinimumFloor)
+            d->MinPaymentFloor = kMinimumFloor;
+        Rows[kept++] = d;
+        Share.push_back(d->MinPayment / d->Balance);
+        Floor.push_back(d->MinPaymentFloor);
+        Balance.push_back(d->Balance);
+    }
+    Rows.resize(kept);
 }
 
-void TAllDebt::BuildMinimumSchedules()
+void TMinimumRun::Settle(TMonthBatch &batch, bool daily)
 {
-    // The batch keeps each debt's balance and rate from month to month; rows_,
-    // bases_ (here the share of the balance due) and rates_ (here the floor)
-    // sit beside its slots.
-    TMonthBatch &batch = *batch_;
-    batch.Clear();
-    rows_.clear();
-    bases_.clear();
-    rates_.clear();
-    for (Entry &e : Debts) {
-        TOneRow &d = *e.Row;
-        d.MinOnlyMonths = 0;
-        if (!(d.Balance > 0))
-            continue;  // no month at all, the floor stays as it was
-        if (d.MinPaymentFloor < kMinimumFloor)
-            d.MinPaymentFloor = kMinimumFloor;
-        batch.Add(rows_.size(), d.Balance, 0, d.Apr);
-        rows_.push_back(&d);
-        bases_.push_back(d.MinPayment / d.Balance);
-        rates_.push_back(d.MinPaymentFloor);
+    First = batch.Count;
+    std::size_t slot = First;
+    for (std::size_t j = 0; j < Rows.size(); ++j, ++slot) {
+        const double b = Balance[j];
+        double due = b * Share[j];
+        if (due < Floor[j])
+            due = Floor[j];
+        const double payment = PaymentOf(due, b);
+        const double rate = Rows[j]->Apr;
+        batch.Balance[slot] = b;
+        batch.Payment[slot] = payment;
+        batch.Rate[slot] = rate;
+        if (!daily) {
+            const double interest = MonthlyInterest(b, payment, rate);
+            batch.Interest[slot] = interest;
+            batch.NewBalance[slot] = b - payment + interest;
+        }
     }
+    batch.Count = slot;
+    End = slot;
+}
 
-    const bool daily = AprDaily;
-    int month = StartMonth;
-    int year = StartYear;
-    while (batch.Count > 0) {
-        const std::size_t count = batch.Count;
-        double *const start = batch.Balance.data();
-        double *const payment = batch.Payment.data();
-        double *const interest = batch.Interest.data();
-        double *const balance = batch.NewBalance.data();
-        for (std::size_t j = 0; j < count; ++j) {
-            const double b = start[j];
-            double due = b * bases_[j];
-            if (due < rates_[j])
-                due = rates_[j];
-            payment[j] = PaymentOf(due, b);
-            if (!daily) {
-                interest[j] = MonthlyInterest(b, payment[j], batch.Rate[j]);
-                balance[j] = b - payment[j] + interest[j];
-            }
+void TMinimumRun::Record(const TMonthBatch &batch)
+{
+    std::size_t kept = 0;
+    for (std::size_t j = 0, slot = First; slot < End; ++j, ++slot) {
+        TOneRow &d = *Rows[j];
+        if (!batch.Finite(slot))
+            continue;  // stops here, as BuildMinimumSchedule does
+        const double b = batch.NewBalance[slot];
+        d.Schedule(kMinimumOnly).push_back({batch.Payment[slot], batch.Interest[slot], b});
+        ++d.MinOnlyMonths;
+        if (b > 0 && d.MinOnlyMonths < kMonthLimit) {
+            Rows[kept] = Rows[j];
+            Share[kept] = Share[j];
+            Floor[kept] = Floor[j];
+            Balance[kept] = b;
+            ++kept;
         }
-        if (daily)
-            batch.Charge(true, DaysInMonth(month, year));
+    }
+    Rows.resize(kept);
+    Share.resize(kept);
+    Floor.resize(kept);
+    Balance.resize(kept);
+}
 
-        // Record the month; keep the debts that still owe money and have not
-        // reached the month limit, in their order.
-        std::size_t kept = 0;
-        for (std::size_t j = 0; j < count; ++j) {
-            TOneRow &d = *rows_[j];
-            if (!batch.Finite(j))
-                continue;  // stops here, as BuildMinimumSchedule does
-            const double b = balance[j];
-            d.Schedule(kMinimumOnly).push_back({payment[j], interest[j], b});
-            ++d.MinOnlyMonths;
-            if (b > 0 && d.MinOnlyMonths < kMonthLimit) {
-                rows_[kept] = rows_[j];
-                bases_[kept] = bases_[j];
-                rates_[kept] = rates_[j];
-                start[kept] = b;
-                batch.Rate[kept] = batch.Rate[j];
-                ++kept;
-            }
-        }
-        batch.Count = kept;
-        if (++month > 12) {
-            month = 1;
-            ++year;
-        }
+// Never paid off: the schedule stopped at the month limit or at a month that
+// is not a finite number. `!(x <= 0)` also catches a balance that is not a
+// number.
+void TAllDebt::CollectMinimumStalled()
+{
+    std::vector<std::string> &names = stalled_[kMinimumOnly];
+    names.clear();
+    for (const Entry &e : Debts) {
+        const TOneRow &d = *e.Row;
+        const TMonthList &s = d.Schedule(kMinimumOnly);
+        if (!(d.Balance <= 0) && (s.empty() || !(s.back().Balance <= 0)))
+            names.push_back(d.Name);
     }
 }

@@ -1,7 +1,5 @@
 #include "MonthBatch.h"
 
-#include <cmath>
-
 void TMonthBatch::Reserve(std::size_t n)
 {
     if (Index.size() >= n)
@@ -14,41 +12,82 @@ void TMonthBatch::Reserve(std::size_t n)
     NewBalance.resize(n);
 }
 
-bool TMonthBatch::Charge(bool daily, int days)
+namespace {
+
+// K debts' months at once, their running balances kept in registers: K
+// independent chains of divisions that the processor can overlap. Day 1
+// charges the balance before the payment; days 2 to `days` compound on what is
+// left; what stays below 1.00 is dropped.
+template <int K>
+void ChargeGroup(const double *start, const double *payment, const double *rate, double *balance, double *interest,
+                 int days)
+{
+    double b[K];
+    double sum[K];
+    for (int k = 0; k < K; ++k) {
+        const double i = rate[k] * start[k] / 36500;
+        b[k] = start[k] + i - payment[k];
+        sum[k] = i;
+    }
+    for (int day = 2; day <= days; ++day)
+        for (int k = 0; k < K; ++k) {
+            const double i = rate[k] * b[k] / 36500;
+            b[k] = b[k] + i;
+            sum[k] = sum[k] + i;
+        }
+    for (int k = 0; k < K; ++k) {
+        balance[k] = b[k] < kDailyDropBelow ? 0 : b[k];
+        interest[k] = sum[k];
+    }
+}
+
+// Many debts: day by day across all of them, which the compiler vectorises.
+void ChargeWide(std::size_t n, const double *__restrict start, const double *__restrict payment,
+                const double *__restrict rate, double *__restrict balance, double *__restrict interest, int days)
+{
+    for (std::size_t j = 0; j < n; ++j) {
+        const double i = rate[j] * start[j] / 36500;
+        balance[j] = start[j] + i - payment[j];
+        interest[j] = i;
+    }
+    for (int day = 2; day <= days; ++day)
+        for (std::size_t j = 0; j < n; ++j) {
+            const double i = rate[j] * balance[j] / 36500;
+            balance[j] = balance[j] + i;
+            interest[j] = interest[j] + i;
+        }
+    for (std::size_t j = 0; j < n; ++j)
+        if (balance[j] < kDailyDropBelow)
+            balance[j] = 0;
+}
+
+}  // namespace
+
+// A few debts keep their balances in registers (ChargeGroup); with many, the
+// memory round trip of the wide loop is hidden behind the other debts' work.
+void TMonthBatch::ChargeDaily(int days)
 {
     const std::size_t n = Count;
-    double *__restrict const interest = Interest.data();
-    double *__restrict const balance = NewBalance.data();
-    const double *__restrict const start = Balance.data();
-    const double *__restrict const payment = Payment.data();
-    const double *__restrict const rate = Rate.data();
-
-    if (!daily) {
-        for (std::size_t j = 0; j < n; ++j) {
-            interest[j] = rate[j] * (start[j] - payment[j]) / 1200;
-            balance[j] = start[j] - payment[j] + interest[j];
-        }
-    } else {
-        // Day 1 charges the balance before the payment; days 2 to `days`
-        // compound on what is left.
-        for (std::size_t j = 0; j < n; ++j) {
-            const double i = rate[j] * start[j] / 36500;
-            balance[j] = start[j] + i - payment[j];
-            interest[j] = i;
-        }
-        for (int day = 2; day <= days; ++day)
-            for (std::size_t j = 0; j < n; ++j) {
-                const double i = rate[j] * balance[j] / 36500;
-                balance[j] = balance[j] + i;
-                interest[j] = interest[j] + i;
-            }
-        for (std::size_t j = 0; j < n; ++j)
-            if (balance[j] < 1.00)
-                balance[j] = 0;
+    const double *const start = Balance.data();
+    const double *const payment = Payment.data();
+    const double *const rate = Rate.data();
+    double *const balance = NewBalance.data();
+    double *const interest = Interest.data();
+    if (n >= 16) {
+        ChargeWide(n, start, payment, rate, balance, interest, days);
+        return;
     }
-
-    bool finite = true;
-    for (std::size_t j = 0; j < n; ++j)
-        finite &= Finite(j);
-    return finite;
+    std::size_t j = 0;
+    for (; j + 8 <= n; j += 8)
+        ChargeGroup<8>(start + j, payment + j, rate + j, balance + j, interest + j, days);
+    if (j + 4 <= n) {
+        ChargeGroup<4>(start + j, payment + j, rate + j, balance + j, interest + j, days);
+        j += 4;
+    }
+    if (j + 2 <= n) {
+        ChargeGroup<2>(start + j, payment + j, rate + j, balance + j, interest + j, days);
+        j += 2;
+    }
+    if (j < n)
+        ChargeGroup<1>(start + j, payment + j, rate + j, balance + j, interest + j, days);
 }

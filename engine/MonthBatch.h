@@ -35,9 +35,8 @@ struct TMonthBatch {
         ++Count;
     }
 
-    // Monthly interest on what is left after the payment, or daily compounding
-    // over `days` days with what stays below 1.00 dropped. Returns false when
-    // some result is not a finite number (see Finite).
-    bool Charge(bool daily, int days);
+    // Daily compounding over `days` days with what stays below 1.00 dropped,
+    // as TOneRow::ApplyMonth charges it, for every debt in the batch.
+    void ChargeDaily(int days);
     bool Finite(std::size_t slot) const { return AllFinite(Payment[slot], Interest[slot], NewBalance[slot]); }
 };

@@ -39,6 +39,29 @@ inline double MonthlyInterest(double balance, double payment, double rate)
     return rate * (balance - payment) / 1200;
 }
 
+// One month of daily compounding on `balance` with `payment` made on day 1:
+// the first day's interest is charged on the balance before the payment.
+// Returns the new balance (before the drop of what is below 1.00) and sets
+// `interest` to the month's interest.
+inline double DailyMonth(double balance, double payment, double rate, int days, double &interest)
+{
+    double i = rate * balance / 36500;
+    double b = balance + i - payment;
+    interest = i;
+    for (int day = 2; day <= days; ++day) {
+        i = rate * b / 36500;
+        b = b + i;
+        interest = interest + i;
+    }
+    return b;
+}
+
+// The least payment "Minimum payments only" asks.
+inline constexpr double kMinimumFloor = 15.00;
+
+// Daily interest: what is left below this after a month is dropped.
+inline constexpr double kDailyDropBelow = 1.00;
+
 // A month whose figures are not all finite numbers is an arithmetic fault.
 inline bool AllFinite(double payment, double interest, double balance)
 {

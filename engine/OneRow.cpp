@@ -16,11 +16,6 @@
 
 namespace {
 
-constexpr double kMinimumFloor = 15.00;
-
-// Daily interest: what is left below this after a month is dropped.
-constexpr double kDailyDropBelow = 1.00;
-
 // A debt with no minimum payment (only a hand-made data file holds one) would
 // make Balance / MinPayment a division by zero. It gets this ratio instead:
 // finite and above every real ratio, so "Brell's method" ranks it last, yet
@@ -29,22 +24,6 @@ constexpr double kDailyDropBelow = 1.00;
 constexpr double kNoMinimumRatio = 1e30;
 
 bool IsContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// One month of daily compounding on `balance` with `payment` made on day 1:
-// the first day's interest is charged on the balance before the payment.
-// Returns the new balance and adds the month's interest to `interest`.
-double DailyMonth(double balance, double payment, double rate, int days, double &interest)
-{
-    double i = rate * balance / 36500;
-    double b = balance + i - payment;
-    interest = i;
-    for (int day = 2; day <= days; ++day) {
-        i = rate * b / 36500;
-        b = b + i;
-        interest = interest + i;
-    }
-    return b;
-}
 
 }  // namespace
 

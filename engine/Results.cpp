@@ -2,6 +2,7 @@
 // savings plan, the least and greatest marks, and the two display sorts.
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 #include <cmath>
 #include <stdexcept>
@@ -10,9 +11,14 @@
 
 namespace {
 
-// "Minimum payments only" runs first because methods 7 and 8 rank by its
-// result; "User specified" runs last and leaves the list in the user's order.
-constexpr PayoffMethod kRunOrder[kMethodCount] = {12, 2, 0, 1, 3, 4, 5, 6, 10, 7, 8, 9, 11};
+// The methods run in the order 12, 2, 0, 1, 3, 4, 5, 6, 10, 7, 8, 9, 11:
+// "Minimum payments only" first because methods 7 and 8 rank by its result,
+// method 9 after 8 whose list order it keeps, and "User specified" last, which
+// leaves the list in the user's order. Runs are simulated side by side, which
+// gives what running them one after the other gives: first every method that
+// does not need the minimum-only result, then 7, 8 and 9.
+constexpr PayoffMethod kWithMinimum[] = {2, 0, 1, 3, 4, 5, 6, 10, 11};
+constexpr PayoffMethod kAfterMinimum[] = {7, 8, 9};
 
 // Three-way comparison with a value that is not a number after every number,
 // so that sorting never sees an inconsistent order.
@@ -71,8 +77,9 @@ void TAllDebt::Recalculate(int startMonth, int startYear, double fundRate, doubl
     StartMonth = static_cast<std::uint16_t>(startMonth);
     StartYear = static_cast<std::uint16_t>(startYear);
 
-    for (PayoffMethod m : kRunOrder)
-        RunMethod(m, extra);
+    Simulate(kWithMinimum, std::size(kWithMinimum), true, extra);
+    Simulate(kAfterMinimum, std::size(kAfterMinimum), false, extra);
+    LeaveAsRun(11);
 
     ClearSummary();
     const std::array<double, kMethodCount> savings = SavingsPlans(fundRate);

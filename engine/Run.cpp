@@ -1,0 +1,339 @@
+// One simulated month of one or more payoff runs (methods 0 to 11).
+//
+// Each month the budget is the run's total base payment B plus the extra
+// payment. Whatever the debts' own planned payments leave of it (the pool)
+// goes to one target debt, or under method 9 is split evenly. Each debt's
+// month is TOneRow::ApplyMonth's, step for step, on the run's own working
+// values: the order of every sum and step decides the last cent.
+//
+// Monthly, each run's debts are settled in one pass. Daily, every payment of
+// every run is settled first (the payment walk needs nothing else), then the
+// interest of all of them is charged side by side (TMonthBatch), because one
+// debt's daily interest is a long chain of divisions. A run whose month has a
+// figure that is not a finite number does that month again debt by debt,
+// which reports the fault.
+#include "Run.h"
+
+#include <string>
+
+#include "Global.h"
+#include "MonthRules.h"
+#include "Ranking.h"
+
+void TRun::Start(PayoffMethod m, double extra, const std::vector<TOneRow *> &rows)
+{
+    Method = m;
+    Extra = extra;
+    Rows = rows;
+    const std::size_t n = Rows.size();
+    Base.resize(n);
+    Rate.resize(n);
+    CurBalance.resize(n);
+    LastPayment.assign(n, 0);
+    ExtraShare.assign(n, 0);
+    Faulted.assign(n, 0);
+    // B is summed in the run's list order, the order of every other sum of the
+    // run, so that the plan does not depend on the order the list was in.
+    BaseSum = 0;
+    Planned = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        TOneRow &d = *Rows[i];
+        ClearMonthList(d.Schedule(m));
+        Base[i] = BasePaymentOf(d, m);
+        Rate[i] = MethodAprOf(d, m);
+        CurBalance[i] = d.Balance;
+        BaseSum += Base[i];
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        Planned += PlannedAt(i);
+    LastPool = 0;
+    Top = 0;
+    Target = -1;
+    Months = 0;
+}
+
+double TRun::PlannedAt(std::size_t i) const
+{
+    return PlannedFrom(CurBalance[i], Base[i] + (Method == kEvenSplit ? ExtraShare[i] : 0));
+}
+
+int TRun::ChooseTarget(int target) const
+{
+    return BestDebt(
+        Rows.size(), target, IsDescending(Method),
+        [this](std::size_t i) { return CurBalance[i] - PlannedAt(i) > 0; },
+        [this](std::size_t i) { return TargetKey(*Rows[i], CurBalance[i], Method); });
+}
+
+namespace {
+
+// A failed month: the debt leaves the run. Its balance counts as 0 from now
+// on, so its base payment joins the pool and the run can end; the run's
+// stalled list names it as never paid off.
+void Fault(TRun &run, std::size_t i, const TMonth &when)
+{
+    run.Faulted[i] = 1;
+    run.CurBalance[i] = 0;
+    run.ExtraShare[i] = 0;
+    run.LastPayment[i] = 0;
+    if (when.onError)
+        when.onError(std::to_string(i) + "\r" + std::to_string(when.month) + "\r" + std::to_string(when.year));
+}
+
+// TOneRow::ApplyMonth on the run's working values, x on top of the base
+// payment. A month whose figures are not finite numbers is a fault.
+void ApplyOne(TRun &run, std::size_t i, double x, const TMonth &when)
+{
+    run.LastPayment[i] = 0;
+    const double cb = run.CurBalance[i];
+    if (cb <= 0)
+        return;
+    const double payment = PaymentOf(run.Base[i] + x, cb);
+    double interest;
+    double balance;
+    if (!when.daily) {
+        interest = MonthlyInterest(cb, payment, run.Rate[i]);
+        balance = cb - payment + interest;
+    } else {
+        balance = DailyMonth(cb, payment, run.Rate[i], DaysInMonth(when.month, when.year), interest);
+        if (balance < kDailyDropBelow)
+            balance = 0;
+    }
+    if (!AllFinite(payment, interest, balance)) {
+        Fault(run, i, when);
+        return;
+    }
+    run.LastPayment[i] = payment;
+    run.CurBalance[i] = balance;
+    run.Rows[i]->Schedule(run.Method).push_back({payment, interest, balance});
+    if (balance <= 0)
+        run.ExtraShare[i] = 0;
+}
+
+// Recomputes the last recorded month of the target with x on top of its base
+// payment, x = (P - b) + ((B + Extra) - S): P its payment in that month, b its
+// base payment, S what all debts paid in that month. So the redone month uses
+// up exactly the budget that month left unspent. (Taking the pool less the old
+// target's final payment instead counts money twice that the payment walk had
+// already passed on to debts after the old target, and then months pay more
+// than the whole budget.) The balance the month began with is restored; in
+// daily mode the month is charged the days of the month now simulated.
+void RedoLastMonth(TRun &run, const TMonth &when)
+{
+    const std::size_t t = static_cast<std::size_t>(run.Target);
+    TOneRow &debt = *run.Rows[t];
+    TMonthList &schedule = debt.Schedule(run.Method);
+    if (run.Faulted[t] || schedule.empty())
+        return;
+    const std::size_t k = schedule.size() - 1;
+    double paid = 0;
+    for (const TOneRow *d : run.Rows) {
+        const TMonthList &s = d->Schedule(run.Method);
+        if (s.size() > k)
+            paid += s[k].Payment;
+    }
+    double x = (schedule[k].Payment - run.Base[t]) + ((run.BaseSum + run.Extra) - paid);
+    if (x < 0)
+        x = 0;
+    run.CurBalance[t] = k > 0 ? schedule[k - 1].Balance : debt.Balance;
+    schedule.pop_back();
+    ApplyOne(run, t, x, when);
+}
+
+// Before the month's payments: a first target, or after the target was paid
+// off its successor (or the old target, when no other debt is unfinished),
+// which then gets that month again with the money the finished debt did not
+// need. Otherwise the target stays until it is paid off.
+void TargetStep(TRun &run, double pool, const TMonth &when)
+{
+    if (!(pool > 0))
+        return;
+    if (run.Target < 0) {
+        run.Target = run.ChooseTarget(-1);
+        return;
+    }
+    if (run.PlannedAt(static_cast<std::size_t>(run.Target)) != 0)
+        return;
+    run.Target = run.ChooseTarget(run.Target);
+    RedoLastMonth(run, when);
+}
+
+// Method 9: newly freed money is split evenly among the unfinished debts and
+// added to their shares, which they keep until they are paid off.
+void SplitPool(TRun &run, double pool)
+{
+    if (!(pool > 0))
+        return;
+    const std::size_t n = run.Rows.size();
+    int unfinished = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (run.CurBalance[i] - run.PlannedAt(i) > 0)
+            ++unfinished;
+    if (pool == run.LastPool)
+        return;
+    run.LastPool = pool;
+    if (unfinished == 0)
+        return;  // the debts served below are exactly the unfinished ones
+    for (std::size_t i = 0; i < n; ++i)
+        if (run.CurBalance[i] > 0 && run.Rows[i]->MinPayment + run.ExtraShare[i] < run.CurBalance[i])
+            run.ExtraShare[i] += pool / unfinished;
+}
+
+// The money on top of each debt's base payment. The payment walk: debts before
+// the target get nothing but each lowers the running amount p by its payment;
+// the target gets p; what p still holds after it (only in the month the
+// target is paid off) flows on in list order, each debt taking at most its
+// balance. The even split: each debt's share.
+struct TAmounts {
+    const TRun &run;
+    double p;
+    bool reached = false;
+
+    // Called for every debt in list order, paid off or not.
+    double For(std::size_t i)
+    {
+        if (run.Method == kEvenSplit)
+            return run.ExtraShare[i];
+        if (static_cast<int>(i) == run.Target)
+            reached = true;
+        double amount = reached ? p : 0;
+        if (run.CurBalance[i] < amount)
+            amount = run.CurBalance[i];
+        return amount;
+    }
+    // The debt's whole payment of the month, base payment included.
+    void Paid(double payment)
+    {
+        p = p - payment;
+        if (p < 0)
+            p = 0;
+    }
+};
+
+// Records a month computed for debt i and adds it to the run's sums.
+inline void Record(TRun &run, std::size_t i, double payment, double interest, double balance, double &top,
+                   double &planned)
+{
+    run.CurBalance[i] = balance;
+    run.Rows[i]->Schedule(run.Method).push_back({payment, interest, balance});
+    if (balance <= 0)
+        run.ExtraShare[i] = 0;
+    if (balance > top)
+        top = balance;
+    planned += run.PlannedAt(i);
+}
+
+void SettleMonthly(TRun &run, double pool, const TMonth &when)
+{
+    TAmounts amounts{run, pool};
+    double top = 0;
+    double planned = 0;
+    const std::size_t n = run.Rows.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = amounts.For(i);
+        if (run.Faulted[i])
+            continue;
+        run.LastPayment[i] = 0;
+        const double cb = run.CurBalance[i];
+        if (cb <= 0)
+            continue;
+        const double payment = PaymentOf(run.Base[i] + x, cb);
+        const double interest = MonthlyInterest(cb, payment, run.Rate[i]);
+        const double balance = cb - payment + interest;
+        if (!AllFinite(payment, interest, balance)) {
+            Fault(run, i, when);  // a failed month takes nothing from p
+            continue;
+        }
+        run.LastPayment[i] = payment;
+        Record(run, i, payment, interest, balance, top, planned);
+        amounts.Paid(payment);
+    }
+    run.Top = top;
+    run.Planned = planned;
+}
+
+// Daily, first half: settles the payments into the run's slots of the batch.
+void SettlePayments(TRun &run, double pool, TMonthBatch &batch)
+{
+    TAmounts amounts{run, pool};
+    std::size_t slot = batch.Count;
+    run.First = slot;
+    const std::size_t n = run.Rows.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = amounts.For(i);
+        if (run.Faulted[i])
+            continue;
+        run.LastPayment[i] = 0;
+        const double cb = run.CurBalance[i];
+        if (cb <= 0)
+            continue;
+        const double payment = PaymentOf(run.Base[i] + x, cb);
+        run.LastPayment[i] = payment;
+        batch.Index[slot] = i;
+        batch.Balance[slot] = cb;
+        batch.Payment[slot] = payment;
+        batch.Rate[slot] = run.Rate[i];
+        ++slot;
+        amounts.Paid(payment);
+    }
+    batch.Count = slot;
+    run.End = slot;
+}
+
+// Daily, second half: records the charged months, or when one of them is not
+// a finite number does the whole month again debt by debt.
+void RecordCharged(TRun &run, double pool, const TMonthBatch &batch, const TMonth &when)
+{
+    bool finite = true;
+    for (std::size_t j = run.First; j < run.End; ++j)
+        finite = finite && batch.Finite(j);
+    double top = 0;
+    double planned = 0;
+    if (finite) {
+        for (std::size_t j = run.First; j < run.End; ++j)
+            Record(run, batch.Index[j], batch.Payment[j], batch.Interest[j], batch.NewBalance[j], top, planned);
+    } else {
+        TAmounts amounts{run, pool};
+        for (std::size_t i = 0; i < run.Rows.size(); ++i) {
+            const double x = amounts.For(i);
+            if (run.Faulted[i])
+                continue;
+            ApplyOne(run, i, x, when);
+            if (!run.Faulted[i])
+                amounts.Paid(run.LastPayment[i]);
+        }
+        for (std::size_t i = 0; i < run.Rows.size(); ++i) {
+            if (run.CurBalance[i] > top)
+                top = run.CurBalance[i];
+            planned += run.PlannedAt(i);
+        }
+    }
+    run.Top = top;
+    run.Planned = planned;
+}
+
+}  // namespace
+
+void SettleRuns(TRun *const *runs, std::size_t count, const TMonth &when, TMonthBatch &batch)
+{
+    // Each run's pool is taken before its target step.
+    for (std::size_t r = 0; r < count; ++r) {
+        TRun &run = *runs[r];
+        run.Pool = run.BaseSum - run.Planned + run.Extra;
+        if (run.Method == kEvenSplit)
+            SplitPool(run, run.Pool);
+        else
+            TargetStep(run, run.Pool, when);
+        if (when.daily)
+            SettlePayments(run, run.Pool, batch);
+        else
+            SettleMonthly(run, run.Pool, when);
+    }
+}
+
+void RecordRuns(TRun *const *runs, std::size_t count, const TMonth &when, const TMonthBatch &batch)
+{
+    if (when.daily)
+        for (std::size_t r = 0; r < count; ++r)
+            RecordCharged(*runs[r], runs[r]->Pool, batch, when);
+}

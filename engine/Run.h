@@ -1,0 +1,101 @@
+// The working state of one payoff method's simulation run, kept apart from
+// the debts so that several methods can be simulated side by side, month by
+// month: their interest computations then overlap instead of waiting on each
+// other (see TMonthBatch).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "MonthBatch.h"
+#include "OneRow.h"
+
+// One run of methods 0 to 11. Arrays are by list position under the method.
+struct TRun {
+    PayoffMethod Method = 0;
+    double Extra = 0;
+    std::vector<TOneRow *> Rows;  // the debt list in the method's order
+    std::vector<double> Base;     // base payment under the method
+    std::vector<double> Rate;     // APR under the method
+    std::vector<double> CurBalance;
+    std::vector<double> LastPayment;
+    std::vector<double> ExtraShare;
+    // A month of this debt failed: it takes no further part in the run.
+    std::vector<unsigned char> Faulted;
+    double BaseSum = 0;   // B, fixed for the run
+    double LastPool = 0;  // the last pool method 9 split
+    double Pool = 0;      // this month's pool
+    double Planned = 0;   // what the debts are due in the coming month
+    double Top = 0;       // the largest balance after the last month
+    int Target = -1;      // list position, -1 for none
+    int Months = 0;       // months simulated
+    std::uint16_t EndMonth = 0;
+    std::uint16_t EndYear = 0;
+    std::size_t First = 0;  // the run's slots in the shared batch
+    std::size_t End = 0;
+
+    // Empties the method's schedules and sets every debt to its balance, with
+    // the list in the order of `rows`.
+    void Start(PayoffMethod m, double extra, const std::vector<TOneRow *> &rows);
+    double PlannedAt(std::size_t i) const;
+    int ChooseTarget(int target) const;
+};
+
+// "Minimum payments only" for all debts side by side: the debts whose
+// schedules are still being built, in list order. Each schedule is exactly the
+// one TOneRow::BuildMinimumSchedule builds.
+struct TMinimumRun {
+    std::vector<TOneRow *> Rows;
+    std::vector<double> Share;  // minimum payment / balance
+    std::vector<double> Floor;
+    std::vector<double> Balance;
+    std::size_t First = 0;  // the run's slots in the shared batch
+    std::size_t End = 0;
+
+    // Empties every schedule 12 and takes the debts with a balance to pay.
+    template <typename List>
+    void Start(const List &debts)
+    {
+        Rows.clear();
+        for (const auto &e : debts)
+            Rows.push_back(e.Row.get());
+        Begin();
+    }
+    void Begin();
+    bool Done() const { return Rows.empty(); }
+    // The month's payments into the batch; monthly also its interest.
+    void Settle(TMonthBatch &batch, bool daily);
+    // Records the month and drops the debts paid off, stopped by a figure that
+    // is not a finite number, or at the month limit.
+    void Record(const TMonthBatch &batch);
+};
+
+// Receives the payment walk's failure message.
+using TErrorSink = std::function<void(const std::string &message)>;
+
+// The month being simulated, for the steps that need its days or report it.
+struct TMonth {
+    int month;
+    int year;
+    bool daily;
+    const TErrorSink &onError;
+};
+
+// One calendar month of every run in `runs`, in two halves around the one
+// charge of the batch's daily interest: pools, target steps or even split and
+// payments (monthly: everything); then, daily, the charged months recorded.
+void SettleRuns(TRun *const *runs, std::size_t count, const TMonth &when, TMonthBatch &batch);
+void RecordRuns(TRun *const *runs, std::size_t count, const TMonth &when, const TMonthBatch &batch);
+
+// Everything the engine keeps between runs so that no run allocates once the
+// plan has reached its size.
+struct TRunSet {
+    std::array<TRun, kMethodCount> Runs;
+    TMinimumRun Minimum;
+    std::vector<TRun *> Active;
+    std::vector<TOneRow *> Order;
+    TMonthBatch Batch;
+};
