@@ -1,10 +1,11 @@
-// The interest step of one simulated month for many debts at once.
+// The daily interest of one simulated month for many debts at once.
 //
 // Within a month the debts' interest computations do not depend on each
-// other, so running them side by side (day by day across all debts, in daily
-// mode) lets the processor overlap them instead of waiting on one long chain
-// of divisions per debt. Each debt's own arithmetic is exactly that of
-// TOneRow::ApplyMonth, step for step, so the results are identical.
+// other. Charged side by side (day by day across all debts, or a few debts at
+// a time with their balances in registers) they overlap in the processor
+// instead of waiting on one long chain of divisions per debt. Each debt's own
+// arithmetic is exactly that of TOneRow::ApplyMonth, step for step, so the
+// results are identical to the bit.
 #pragma once
 
 #include <cstddef>
@@ -26,17 +27,10 @@ struct TMonthBatch {
     // Makes room for `n` debts; allocates only when the plan has grown.
     void Reserve(std::size_t n);
     void Clear() { Count = 0; }
-    void Add(std::size_t index, double balance, double payment, double rate)
-    {
-        Index[Count] = index;
-        Balance[Count] = balance;
-        Payment[Count] = payment;
-        Rate[Count] = rate;
-        ++Count;
-    }
 
     // Daily compounding over `days` days with what stays below 1.00 dropped,
     // as TOneRow::ApplyMonth charges it, for every debt in the batch.
     void ChargeDaily(int days);
+    // False for an arithmetic fault in the slot's month.
     bool Finite(std::size_t slot) const { return AllFinite(Payment[slot], Interest[slot], NewBalance[slot]); }
 };

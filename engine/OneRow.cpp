@@ -87,7 +87,8 @@ double TOneRow::PlannedPayment(PayoffMethod m) const { return PlannedOf(*this, m
 // a finite number: a NaN or infinite value read from a hand-made file, or a
 // balance that has grown past the range of a double under a payment below its
 // interest. The debt is then left exactly as it was (LastPayment 0, no month
-// recorded) and std::overflow_error is thrown; the payment walk catches it.
+// recorded) and std::overflow_error is thrown. (The engine's own runs apply
+// these same steps to their working values, see Run.cpp.)
 double TOneRow::ApplyMonth(PayoffMethod m, int month, int year, double x, bool daily)
 {
     LastPayment = 0;

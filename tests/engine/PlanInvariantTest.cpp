@@ -255,6 +255,22 @@ TEST_P(PlanInvariantTest, RecalculatingAgainGivesTheSamePlan)
     }
 }
 
+// Recalculate simulates the methods side by side; the what-if solver runs one
+// method at a time. Both must give the same schedules.
+TEST_P(PlanInvariantTest, OneMethodAtATimeGivesTheRecalculatedSchedules)
+{
+    std::mt19937 random(GetParam() ? 71u : 72u);
+    for (int trial = 0; trial < 100; ++trial) {
+        const TPlan plan = MakePlan(random, GetParam());
+        Load(engine, plan);
+        engine.Recalculate(plan.startMonth, plan.startYear, 0.4, plan.extra);
+        const TSchedules together = SchedulesByName(engine);
+        for (const PayoffMethod m : kRunOrder)
+            engine.RunMethod(m, plan.extra);
+        ExpectSameSchedules(SchedulesByName(engine), together, "trial " + std::to_string(trial));
+    }
+}
+
 // The result rows' savings plans come from one shared pass over the months;
 // they must equal SavingsPlan (m) computed on its own.
 TEST_P(PlanInvariantTest, SummaryRowsAgreeWithThePerMethodFunctions)
