@@ -44,7 +44,9 @@ public:
     bool AprDaily = false;
 
     // Called with the three-line message (debt position, month, year joined by
-    // carriage returns) when applying a month to a debt fails in the payment walk.
+    // carriage returns) when applying a month to a debt fails in a run: a
+    // payment, interest or balance that is not a finite number. The debt then
+    // leaves that run and Stalled() names it.
     std::function<void(const std::string &message)> OnPaymentError;
 
     // Debt list.
