@@ -91,7 +91,7 @@ void TAllDebt::Recalculate(int startMonth, int startYear, double fundRate, doubl
         MethodTotals(m, row.TotalPaid, row.InterestPaid);
         row.Months = MonthsToPayOff(m);
         row.SavingsPlan = savings[static_cast<std::size_t>(m)];
-        Summary.push_back(row);
+        Summary.push_back(std::move(row));
     }
 
     MarkColumn(Summary, [](const TSummaryRow &r) { return r.Months; }, &TSummaryRow::LeastMonths,
