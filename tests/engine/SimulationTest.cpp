@@ -173,15 +173,20 @@ TEST_F(SimulationTest, PlanThatNeverEndsStopsAtTheMonthLimitAndNamesTheDebt)
 TEST_F(SimulationTest, BalanceThatIsNotANumberIsReportedAndLeavesTheRun)
 {
     collectErrors = true;
-    Add("Broken", std::numeric_limits<double>::quiet_NaN(), 50, 30);
-    Add("Card", 1000, 100, 12, 2);
-    Run(2, 0);
-    EXPECT_EQ(errors, std::vector<std::string>{"0\r1\r2027"});
-    EXPECT_TRUE(Months("Broken", 2).empty());
-    // Its base payment joins the pool for the debts that are left.
-    EXPECT_NEAR(Months("Card", 2)[1].Payment, 150, kCent);
-    EXPECT_EQ(Months("Card", 2).back().Balance, 0);
-    EXPECT_EQ(engine.Stalled(2), std::vector<std::string>{"Broken"});
+    for (const bool daily : {false, true}) {
+        errors.clear();
+        engine.ClearDebts();
+        engine.AprDaily = daily;
+        Add("Broken", std::numeric_limits<double>::quiet_NaN(), 50, 30);
+        Add("Card", 1000, 100, 12, 2);
+        Run(2, 0);
+        EXPECT_EQ(errors, std::vector<std::string>{"0\r1\r2027"}) << "daily " << daily;
+        EXPECT_TRUE(Months("Broken", 2).empty());
+        // Its base payment joins the pool for the debts that are left.
+        EXPECT_NEAR(Months("Card", 2)[1].Payment, 150, kCent) << "daily " << daily;
+        EXPECT_EQ(Months("Card", 2).back().Balance, 0);
+        EXPECT_EQ(engine.Stalled(2), std::vector<std::string>{"Broken"});
+    }
 }
 
 // A payment far below the interest at an absurd rate: the balance leaves the
