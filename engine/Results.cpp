@@ -56,8 +56,8 @@ void MarkColumn(std::vector<TSummaryRow> &rows, Value value, Mark least, Mark gr
     rows[hi].*greatest = true;
 }
 
-// The fund of the savings plan after `months` months of deposits of `budget`:
-// the first deposit earns a month's interest, each later one is added after
+// One month of the savings plan's fund with a deposit of `budget`: the first
+// deposit already earns a month's interest, each later one is added after
 // that month's interest.
 double FundStep(double fund, double budget, double fundRate, bool first)
 {

@@ -1,7 +1,7 @@
-// Running payoff methods: the runs of methods 0 to 11 side by side (Run.cpp),
-// "Minimum payments only" on its own (MinimumSchedules.cpp), and what a run
-// leaves behind: the debts' working values, the list order and the names of
-// the debts a run could not pay off.
+// Running payoff methods: the runs of methods 0 to 11 (Run.cpp) and of
+// "Minimum payments only" (MinimumSchedules.cpp) side by side, month by month,
+// and what a run leaves behind: the debts' working values, the list order and
+// the names of the debts a run could not pay off.
 #include <algorithm>
 
 #include "AllDebt.h"
