@@ -2,18 +2,35 @@
 //
 // Each debt's schedule is exactly the one TOneRow::BuildMinimumSchedule
 // builds; the debts are only stepped side by side, one calendar month at a
-// time, together with the other methods' runs, so that their interest
-// computations overlap (see TMonthBatch). This is the longest schedule of
-// every plan, and in daily mode one debt alone is a long chain of divisions.
+// time: monthly on their own, daily together with the other methods' runs, so
+// that their interest computations overlap (see TMonthBatch). This is the
+// longest schedule of every plan, and in daily mode one debt alone is a long
+// chain of divisions.
 #include "AllDebt.h"
 #include "MonthRules.h"
 #include "Run.h"
 
+namespace {
+
+// The month's payment: the minimum payment's share of the balance, at least
+// the floor, at most the balance.
+inline double MinimumPaymentOf(double balance, double share, double floor)
+{
+    double due = balance * share;
+    if (due < floor)
+        due = floor;
+    return PaymentOf(due, balance);
+}
+
+}  // namespace
+
 void TMinimumRun::Begin()
 {
     std::size_t kept = 0;
+    Lists.clear();
     Share.clear();
     Floor.clear();
+    Rate.clear();
     Balance.clear();
     for (TOneRow *d : Rows) {
         ClearMonthList(d->Schedule(kMinimumOnly));
@@ -23,32 +40,93 @@ void TMinimumRun::Begin()
         if (d->MinPaymentFloor < kMinimumFloor)
             d->MinPaymentFloor = kMinimumFloor;
         Rows[kept++] = d;
+        Lists.push_back(&d->Schedule(kMinimumOnly));
         Share.push_back(d->MinPayment / d->Balance);
         Floor.push_back(d->MinPaymentFloor);
+        Rate.push_back(d->Apr);
         Balance.push_back(d->Balance);
     }
     Rows.resize(kept);
 }
 
-void TMinimumRun::Settle(TMonthBatch &batch, bool daily)
+inline bool TMinimumRun::Append(std::size_t j, double payment, double interest, double balance)
+{
+    if (!AllFinite(payment, interest, balance))
+        return false;  // stops here, as BuildMinimumSchedule does
+    Lists[j]->push_back({payment, interest, balance});
+    TOneRow &d = *Rows[j];
+    ++d.MinOnlyMonths;
+    return balance > 0 && d.MinOnlyMonths < kMonthLimit;
+}
+
+inline void TMinimumRun::Keep(std::size_t j, std::size_t kept, double balance)
+{
+    Rows[kept] = Rows[j];
+    Lists[kept] = Lists[j];
+    Share[kept] = Share[j];
+    Floor[kept] = Floor[j];
+    Rate[kept] = Rate[j];
+    Balance[kept] = balance;
+}
+
+inline void TMinimumRun::Shrink(std::size_t kept)
+{
+    Rows.resize(kept);
+    Lists.resize(kept);
+    Share.resize(kept);
+    Floor.resize(kept);
+    Rate.resize(kept);
+    Balance.resize(kept);
+}
+
+// A month of monthly interest depends only on the debt's own balance, so the
+// schedules need nothing from the other runs and are built here, before them.
+// All debts still owing step one month at a time: each debt's month is one
+// chain through a division, and the debts' chains overlap.
+void TMinimumRun::BuildMonthly()
+{
+    while (Rows.size() > 1) {
+        std::size_t kept = 0;
+        for (std::size_t j = 0; j < Rows.size(); ++j) {
+            const double b = Balance[j];
+            const double payment = MinimumPaymentOf(b, Share[j], Floor[j]);
+            const double interest = MonthlyInterest(b, payment, Rate[j]);
+            const double balance = b - payment + interest;
+            if (Append(j, payment, interest, balance))
+                Keep(j, kept++, balance);
+        }
+        if (kept < Rows.size())
+            Shrink(kept);
+    }
+    if (!Rows.empty())
+        FinishAlone();
+}
+
+// The last debt has no other chain to overlap with: its balance stays in a
+// register from month to month instead of going through memory.
+void TMinimumRun::FinishAlone()
+{
+    double b = Balance[0];
+    for (;;) {
+        const double payment = MinimumPaymentOf(b, Share[0], Floor[0]);
+        const double interest = MonthlyInterest(b, payment, Rate[0]);
+        const double balance = b - payment + interest;
+        if (!Append(0, payment, interest, balance))
+            break;
+        b = balance;
+    }
+    Shrink(0);
+}
+
+void TMinimumRun::Settle(TMonthBatch &batch)
 {
     First = batch.Count;
     std::size_t slot = First;
     for (std::size_t j = 0; j < Rows.size(); ++j, ++slot) {
         const double b = Balance[j];
-        double due = b * Share[j];
-        if (due < Floor[j])
-            due = Floor[j];
-        const double payment = PaymentOf(due, b);
-        const double rate = Rows[j]->Apr;
         batch.Balance[slot] = b;
-        batch.Payment[slot] = payment;
-        batch.Rate[slot] = rate;
-        if (!daily) {
-            const double interest = MonthlyInterest(b, payment, rate);
-            batch.Interest[slot] = interest;
-            batch.NewBalance[slot] = b - payment + interest;
-        }
+        batch.Payment[slot] = MinimumPaymentOf(b, Share[j], Floor[j]);
+        batch.Rate[slot] = Rate[j];
     }
     batch.Count = slot;
     End = slot;
@@ -58,24 +136,11 @@ void TMinimumRun::Record(const TMonthBatch &batch)
 {
     std::size_t kept = 0;
     for (std::size_t j = 0, slot = First; slot < End; ++j, ++slot) {
-        TOneRow &d = *Rows[j];
-        if (!batch.Finite(slot))
-            continue;  // stops here, as BuildMinimumSchedule does
         const double b = batch.NewBalance[slot];
-        d.Schedule(kMinimumOnly).push_back({batch.Payment[slot], batch.Interest[slot], b});
-        ++d.MinOnlyMonths;
-        if (b > 0 && d.MinOnlyMonths < kMonthLimit) {
-            Rows[kept] = Rows[j];
-            Share[kept] = Share[j];
-            Floor[kept] = Floor[j];
-            Balance[kept] = b;
-            ++kept;
-        }
+        if (Append(j, batch.Payment[slot], batch.Interest[slot], b))
+            Keep(j, kept++, b);
     }
-    Rows.resize(kept);
-    Share.resize(kept);
-    Floor.resize(kept);
-    Balance.resize(kept);
+    Shrink(kept);
 }
 
 // Never paid off: the schedule stopped at the month limit or at a month that

@@ -49,8 +49,10 @@ struct TRun {
 // one TOneRow::BuildMinimumSchedule builds.
 struct TMinimumRun {
     std::vector<TOneRow *> Rows;
-    std::vector<double> Share;  // minimum payment / balance
+    std::vector<TMonthList *> Lists;  // each debt's schedule 12
+    std::vector<double> Share;        // minimum payment / balance
     std::vector<double> Floor;
+    std::vector<double> Rate;
     std::vector<double> Balance;
     std::size_t First = 0;  // the run's slots in the shared batch
     std::size_t End = 0;
@@ -66,11 +68,22 @@ struct TMinimumRun {
     }
     void Begin();
     bool Done() const { return Rows.empty(); }
-    // The month's payments into the batch; monthly also its interest.
-    void Settle(TMonthBatch &batch, bool daily);
+    // Monthly interest: every schedule at once, all months (see the .cpp).
+    void BuildMonthly();
+    // Daily interest: the month's payments into the batch, charged there
+    // together with the other runs' months.
+    void Settle(TMonthBatch &batch);
     // Records the month and drops the debts paid off, stopped by a figure that
     // is not a finite number, or at the month limit.
     void Record(const TMonthBatch &batch);
+
+private:
+    // Records one month of debt j; false when the debt's schedule ends with it.
+    bool Append(std::size_t j, double payment, double interest, double balance);
+    // Moves debt j's values to position `kept`, the next balance `balance`.
+    void Keep(std::size_t j, std::size_t kept, double balance);
+    void Shrink(std::size_t kept);
+    void FinishAlone();
 };
 
 // Receives the payment walk's failure message.

@@ -48,6 +48,8 @@ void TAllDebt::Simulate(const PayoffMethod *methods, std::size_t count, bool min
     minimum.Rows.clear();
     if (minimumOnly)
         minimum.Start(Debts);
+    if (!AprDaily)
+        minimum.BuildMonthly();
     set.Batch.Reserve(Debts.size() * (count + 1));
 
     // A run of methods 0 to 11 simulates at least one month and ends after
@@ -57,7 +59,7 @@ void TAllDebt::Simulate(const PayoffMethod *methods, std::size_t count, bool min
     while (!set.Active.empty() || !minimum.Done()) {
         const TMonth when{month, year, AprDaily, OnPaymentError};
         set.Batch.Clear();
-        minimum.Settle(set.Batch, when.daily);
+        minimum.Settle(set.Batch);
         SettleRuns(set.Active.data(), set.Active.size(), when, set.Batch);
         if (when.daily)
             set.Batch.ChargeDaily(DaysInMonth(month, year));
