@@ -26,8 +26,10 @@ void TRun::Start(PayoffMethod m, double extra, const std::vector<TOneRow *> &row
     Extra = extra;
     Rows = rows;
     const std::size_t n = Rows.size();
+    Lists.resize(n);
     Base.resize(n);
     Rate.resize(n);
+    Key.resize(n);
     CurBalance.resize(n);
     LastPayment.assign(n, 0);
     ExtraShare.assign(n, 0);
@@ -39,13 +41,16 @@ void TRun::Start(PayoffMethod m, double extra, const std::vector<TOneRow *> &row
     for (std::size_t i = 0; i < n; ++i) {
         TOneRow &d = *Rows[i];
         ClearMonthList(d.Schedule(m));
+        Lists[i] = &d.Schedule(m);
         Base[i] = BasePaymentOf(d, m);
         Rate[i] = MethodAprOf(d, m);
+        Key[i] = SortKey(d, m);
         CurBalance[i] = d.Balance;
         BaseSum += Base[i];
     }
     for (std::size_t i = 0; i < n; ++i)
         Planned += PlannedAt(i);
+    ReopenAll();
     LastPool = 0;
     Top = 0;
     Target = -1;
@@ -57,12 +62,22 @@ double TRun::PlannedAt(std::size_t i) const
     return PlannedFrom(CurBalance[i], Base[i] + (Method == kEvenSplit ? ExtraShare[i] : 0));
 }
 
+void TRun::ReopenAll()
+{
+    Open.clear();
+    for (std::size_t i = 0; i < Rows.size(); ++i)
+        if (!Faulted[i])
+            Open.push_back(i);
+}
+
+// TargetKey, with the keys that do not change during the run taken from Key.
 int TRun::ChooseTarget(int target) const
 {
+    const bool byBalance = Method == 0 || Method == 1;
     return BestDebt(
         Rows.size(), target, IsDescending(Method),
         [this](std::size_t i) { return CurBalance[i] - PlannedAt(i) > 0; },
-        [this](std::size_t i) { return TargetKey(*Rows[i], CurBalance[i], Method); });
+        [this, byBalance](std::size_t i) { return byBalance ? CurBalance[i] : Key[i]; });
 }
 
 namespace {
@@ -105,7 +120,7 @@ void ApplyOne(TRun &run, std::size_t i, double x, const TMonth &when)
     }
     run.LastPayment[i] = payment;
     run.CurBalance[i] = balance;
-    run.Rows[i]->Schedule(run.Method).push_back({payment, interest, balance});
+    run.Lists[i]->push_back({payment, interest, balance});
     if (balance <= 0)
         run.ExtraShare[i] = 0;
 }
@@ -121,23 +136,21 @@ void ApplyOne(TRun &run, std::size_t i, double x, const TMonth &when)
 void RedoLastMonth(TRun &run, const TMonth &when)
 {
     const std::size_t t = static_cast<std::size_t>(run.Target);
-    TOneRow &debt = *run.Rows[t];
-    TMonthList &schedule = debt.Schedule(run.Method);
+    TMonthList &schedule = *run.Lists[t];
     if (run.Faulted[t] || schedule.empty())
         return;
     const std::size_t k = schedule.size() - 1;
     double paid = 0;
-    for (const TOneRow *d : run.Rows) {
-        const TMonthList &s = d->Schedule(run.Method);
-        if (s.size() > k)
-            paid += s[k].Payment;
-    }
+    for (const TMonthList *s : run.Lists)
+        if (s->size() > k)
+            paid += (*s)[k].Payment;
     double x = (schedule[k].Payment - run.Base[t]) + ((run.BaseSum + run.Extra) - paid);
     if (x < 0)
         x = 0;
-    run.CurBalance[t] = k > 0 ? schedule[k - 1].Balance : debt.Balance;
+    run.CurBalance[t] = k > 0 ? schedule[k - 1].Balance : run.Rows[t]->Balance;
     schedule.pop_back();
     ApplyOne(run, t, x, when);
+    run.ReopenAll();  // the target may owe money again
 }
 
 // Before the month's payments: a first target, or after the target was paid
@@ -164,14 +177,14 @@ void SplitPool(TRun &run, double pool)
 {
     if (!(pool > 0))
         return;
+    if (pool == run.LastPool)
+        return;
+    run.LastPool = pool;
     const std::size_t n = run.Rows.size();
     int unfinished = 0;
     for (std::size_t i = 0; i < n; ++i)
         if (run.CurBalance[i] - run.PlannedAt(i) > 0)
             ++unfinished;
-    if (pool == run.LastPool)
-        return;
-    run.LastPool = pool;
     if (unfinished == 0)
         return;  // the debts served below are exactly the unfinished ones
     for (std::size_t i = 0; i < n; ++i)
@@ -187,15 +200,13 @@ void SplitPool(TRun &run, double pool)
 struct TAmounts {
     const TRun &run;
     double p;
-    bool reached = false;
 
-    // Called for every debt in list order, paid off or not.
-    double For(std::size_t i)
+    // Called for debts in list order; those skipped pay nothing.
+    double For(std::size_t i) const
     {
         if (run.Method == kEvenSplit)
             return run.ExtraShare[i];
-        if (static_cast<int>(i) == run.Target)
-            reached = true;
+        const bool reached = run.Target >= 0 && static_cast<int>(i) >= run.Target;
         double amount = reached ? p : 0;
         if (run.CurBalance[i] < amount)
             amount = run.CurBalance[i];
@@ -215,7 +226,7 @@ inline void Record(TRun &run, std::size_t i, double payment, double interest, do
                    double &planned)
 {
     run.CurBalance[i] = balance;
-    run.Rows[i]->Schedule(run.Method).push_back({payment, interest, balance});
+    run.Lists[i]->push_back({payment, interest, balance});
     if (balance <= 0)
         run.ExtraShare[i] = 0;
     if (balance > top)
@@ -223,20 +234,21 @@ inline void Record(TRun &run, std::size_t i, double payment, double interest, do
     planned += run.PlannedAt(i);
 }
 
+// A debt left out of the pass (paid off before the last month, or faulted)
+// would pay nothing, add 0 to the planned sum and stay below the top: so
+// passing over Open only gives what a pass over every debt gives.
 void SettleMonthly(TRun &run, double pool, const TMonth &when)
 {
     TAmounts amounts{run, pool};
     double top = 0;
     double planned = 0;
-    const std::size_t n = run.Rows.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t kept = 0;
+    for (const std::size_t i : run.Open) {
         const double x = amounts.For(i);
-        if (run.Faulted[i])
-            continue;
         run.LastPayment[i] = 0;
         const double cb = run.CurBalance[i];
         if (cb <= 0)
-            continue;
+            continue;  // paid off: leaves Open
         const double payment = PaymentOf(run.Base[i] + x, cb);
         const double interest = MonthlyInterest(cb, payment, run.Rate[i]);
         const double balance = cb - payment + interest;
@@ -247,7 +259,9 @@ void SettleMonthly(TRun &run, double pool, const TMonth &when)
         run.LastPayment[i] = payment;
         Record(run, i, payment, interest, balance, top, planned);
         amounts.Paid(payment);
+        run.Open[kept++] = i;
     }
+    run.Open.resize(kept);
     run.Top = top;
     run.Planned = planned;
 }
@@ -258,15 +272,13 @@ void SettlePayments(TRun &run, double pool, TMonthBatch &batch)
     TAmounts amounts{run, pool};
     std::size_t slot = batch.Count;
     run.First = slot;
-    const std::size_t n = run.Rows.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t kept = 0;
+    for (const std::size_t i : run.Open) {
         const double x = amounts.For(i);
-        if (run.Faulted[i])
-            continue;
         run.LastPayment[i] = 0;
         const double cb = run.CurBalance[i];
         if (cb <= 0)
-            continue;
+            continue;  // paid off: leaves Open
         const double payment = PaymentOf(run.Base[i] + x, cb);
         run.LastPayment[i] = payment;
         batch.Index[slot] = i;
@@ -275,7 +287,9 @@ void SettlePayments(TRun &run, double pool, TMonthBatch &batch)
         batch.Rate[slot] = run.Rate[i];
         ++slot;
         amounts.Paid(payment);
+        run.Open[kept++] = i;
     }
+    run.Open.resize(kept);
     batch.Count = slot;
     run.End = slot;
 }
@@ -307,6 +321,7 @@ void RecordCharged(TRun &run, double pool, const TMonthBatch &batch, const TMont
                 top = run.CurBalance[i];
             planned += run.PlannedAt(i);
         }
+        run.ReopenAll();
     }
     run.Top = top;
     run.Planned = planned;

@@ -17,14 +17,21 @@
 struct TRun {
     PayoffMethod Method = 0;
     double Extra = 0;
-    std::vector<TOneRow *> Rows;  // the debt list in the method's order
-    std::vector<double> Base;     // base payment under the method
-    std::vector<double> Rate;     // APR under the method
+    std::vector<TOneRow *> Rows;       // the debt list in the method's order
+    std::vector<TMonthList *> Lists;   // each debt's schedule under the method
+    std::vector<double> Base;          // base payment under the method
+    std::vector<double> Rate;          // APR under the method
+    std::vector<double> Key;           // the method's sort key (see TargetKey)
     std::vector<double> CurBalance;
     std::vector<double> LastPayment;
     std::vector<double> ExtraShare;
     // A month of this debt failed: it takes no further part in the run.
     std::vector<unsigned char> Faulted;
+    // The positions, in list order, of the debts a month may still change:
+    // every debt but the faulted ones and those that were already paid off
+    // when the last month began. A debt paid off in a month stays one more
+    // month, whose pass sets its LastPayment to 0 and drops it.
+    std::vector<std::size_t> Open;
     double BaseSum = 0;   // B, fixed for the run
     double LastPool = 0;  // the last pool method 9 split
     double Pool = 0;      // this month's pool
@@ -41,6 +48,9 @@ struct TRun {
     // the list in the order of `rows`.
     void Start(PayoffMethod m, double extra, const std::vector<TOneRow *> &rows);
     double PlannedAt(std::size_t i) const;
+    // Open again holds every debt that is not faulted, after a month has been
+    // applied outside the month's pass.
+    void ReopenAll();
     int ChooseTarget(int target) const;
 };
 
