@@ -35,7 +35,11 @@ bool TfrmMain::OpenData(const QString &fileName)
     // not written still loads, and saving it later fails with the file error.
     const TDataFileResult result =
         LoadDataFile(fileName.toStdString(), *debts_, info, [creditors] { creditors->SortGrid(); });
-    if (result.DebtsRead == 0)
+    // With no debt read, the grid is redrawn blank. A failure before the
+    // count (the file cannot be opened, or is shorter than the count) leaves
+    // the list untouched, and the grid then keeps showing it in the user's
+    // sort order.
+    if (result.DebtsRead == 0 && debts_->DebtCount() == 0)
         creditors->RedrawGrid();
     if (result.UserInfoRead) {
         UserInfoPage->FromRecord(info);

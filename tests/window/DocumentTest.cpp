@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "CreditorsView.h"
 #include "DebtPage.h"
 #include "Document.h"
 #include "MaskEdit.h"
@@ -323,6 +324,38 @@ private slots:
         QCOMPARE(FileBytes(Document()), before);
         QCOMPARE(w->Debts().DebtCount(), 2);
         QCOMPARE(QDir(dir_.filePath("data")).entryList(QDir::Files), QStringList{"debt.pqd"});
+    }
+
+    // A file too short for its count fails before the debt list is touched;
+    // the grid then keeps the user's sort order instead of going back to the
+    // order of the list.
+    void failedLoadBeforeTheCountKeepsTheSortedGrid()
+    {
+        WriteDataFile(Document(), {kVisa, kCar, kStore}, SampleUserInfo("Jane"));
+        QFile shortFile(Other("short.pqd"));
+        QVERIFY(shortFile.open(QIODevice::WriteOnly));
+        shortFile.write("\x01\x00", 2);
+        shortFile.close();
+        auto w = ShowWindow(Document());
+        TCreditorsView *creditors = w->DebtPage->Creditors;
+        creditors->SortCol = 1;
+        creditors->SortDescending = true;
+        creditors->SortGrid();
+        w->UpdateAll();
+        const auto column0 = [creditors] {
+            QStringList names;
+            for (int row = 1; row < creditors->CreditorsGrid->RowCount(); ++row)
+                names << creditors->CreditorsGrid->Cells(0, row);
+            return names;
+        };
+        const QStringList sorted{"Car loan", "Visa", "Store card"};
+        QCOMPARE(column0(), sorted);
+        Seams::SetFileResponder([&](const QString &, const QString &) { return Other("short.pqd"); });
+        log_.Messages.clear();
+        w->DoInport();
+        QCOMPARE(log_.Texts(), QStringList{"Read beyond end of file"});
+        QCOMPARE(w->Debts().DebtCount(), 3);
+        QCOMPARE(column0(), sorted);
     }
 
     void importOfTheDocumentItselfKeepsIt()
