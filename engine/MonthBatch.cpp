@@ -61,6 +61,31 @@ void ChargeWide(std::size_t n, const double *__restrict start, const double *__r
             balance[j] = 0;
 }
 
+// Up to 8 debts one group: copied into K lanes (K = 1, 2, 4 or 8, the least
+// that holds them; lanes beyond n charge nothing on a zero balance and are
+// dropped), so that all of their chains run at the same time instead of one
+// group after the other.
+template <int K>
+void ChargePadded(std::size_t n, const double *start, const double *payment, const double *rate, double *balance,
+                  double *interest, int days)
+{
+    double s[K] = {};
+    double p[K] = {};
+    double r[K] = {};
+    double b[K];
+    double sum[K];
+    for (std::size_t k = 0; k < n; ++k) {
+        s[k] = start[k];
+        p[k] = payment[k];
+        r[k] = rate[k];
+    }
+    ChargeGroup<K>(s, p, r, b, sum, days);
+    for (std::size_t k = 0; k < n; ++k) {
+        balance[k] = b[k];
+        interest[k] = sum[k];
+    }
+}
+
 }  // namespace
 
 // A few debts keep their balances in registers (ChargeGroup); with many, the
@@ -73,21 +98,14 @@ void TMonthBatch::ChargeDaily(int days)
     const double *const rate = Rate.data();
     double *const balance = NewBalance.data();
     double *const interest = Interest.data();
-    if (n >= 16) {
+    if (n > 8)
         ChargeWide(n, start, payment, rate, balance, interest, days);
-        return;
-    }
-    std::size_t j = 0;
-    for (; j + 8 <= n; j += 8)
-        ChargeGroup<8>(start + j, payment + j, rate + j, balance + j, interest + j, days);
-    if (j + 4 <= n) {
-        ChargeGroup<4>(start + j, payment + j, rate + j, balance + j, interest + j, days);
-        j += 4;
-    }
-    if (j + 2 <= n) {
-        ChargeGroup<2>(start + j, payment + j, rate + j, balance + j, interest + j, days);
-        j += 2;
-    }
-    if (j < n)
-        ChargeGroup<1>(start + j, payment + j, rate + j, balance + j, interest + j, days);
+    else if (n > 4)
+        ChargePadded<8>(n, start, payment, rate, balance, interest, days);
+    else if (n > 2)
+        ChargePadded<4>(n, start, payment, rate, balance, interest, days);
+    else if (n == 2)
+        ChargeGroup<2>(start, payment, rate, balance, interest, days);
+    else if (n == 1)
+        ChargeGroup<1>(start, payment, rate, balance, interest, days);
 }
