@@ -102,6 +102,10 @@ TCreditorsView::TCreditorsView(TAllDebt &debts, QWidget *parent) : QWidget(paren
     layout->setSpacing(0);
     layout->addWidget(CreditorsGrid, 1);
     layout->addWidget(totals_);
+    // "Current APR" and "Order" start narrower than their minimums; the grid
+    // is never seen before they are widened.
+    for (int c = 0; c < kColumns; ++c)
+        EnforceMinWidths(c);
     CalcTotal();
 }
 
@@ -200,8 +204,9 @@ void TCreditorsView::CreditorsGridCellPainted(QPainter &painter, int col, int ro
         painter.drawPixmap(rect.left() + 2, rect.top() + 5, SortDescending ? up_ : down_);
 }
 
-// A column narrower than its minimum is widened back to it. This runs on
-// every change of a column's width rather than on every painted cell.
+// A column narrower than its minimum is widened back to it. This runs once
+// at creation and on every change of a column's width rather than on every
+// painted cell, so that no width changes in the middle of a repaint.
 void TCreditorsView::EnforceMinWidths(int col)
 {
     if (col >= 0 && col < kColumns && CreditorsGrid->ColWidths(col) < kMinWidths[col])

@@ -74,6 +74,7 @@ private slots:
     void rowOpensEditDialog_data();
     void rowOpensEditDialog();
     void columnsKeepMinimumWidth();
+    void columnsNarrowerThanTheirMinimumAtStartAreWidened();
     void screenshots();
 
 private:
@@ -479,6 +480,17 @@ void CreditorsTest::columnsKeepMinimumWidth()
     QCOMPARE(grid->ColWidths(1), 61);
     grid->horizontalHeader()->resizeSection(7, 5);
     QCOMPARE(grid->ColWidths(7), 4);  // the last column has no minimum
+}
+
+// "Current APR" (84) and "Order" (53) start narrower than their minimums
+// (88 and 64); the first showing already shows them widened.
+void CreditorsTest::columnsNarrowerThanTheirMinimumAtStartAreWidened()
+{
+    ShowView();
+    QList<int> widths;
+    for (int c = 0; c < 8; ++c)
+        widths << view_->CreditorsGrid->ColWidths(c);
+    QCOMPARE(widths, QList<int>({94, 67, 110, 113, 88, 107, 64, 64}));
 }
 
 // Pictures for the documentation, written only when PAYQUELL_SHOT_DIR names a folder.
