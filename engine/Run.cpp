@@ -84,8 +84,10 @@ namespace {
 
 // A failed month: the debt leaves the run. Its balance counts as 0 from now
 // on, so its base payment joins the pool and the run can end; the run's
-// stalled list names it as never paid off.
-void Fault(TRun &run, std::size_t i, const TMonth &when)
+// stalled list names it as never paid off. Marked cold: GCC then keeps the
+// month loops' running sums in registers instead of saving them to memory
+// around this call for every debt.
+[[gnu::cold]] void Fault(TRun &run, std::size_t i, const TMonth &when)
 {
     run.Faulted[i] = 1;
     run.CurBalance[i] = 0;
