@@ -194,24 +194,56 @@ void SplitPool(TRun &run, double pool)
             run.ExtraShare[i] += pool / unfinished;
 }
 
+// The run's per-debt arrays as plain pointers, taken once per month. GCC
+// cannot tell that appending to a schedule leaves the run's vectors where they
+// are, and would otherwise load every one of them again for every debt.
+struct TRunArrays {
+    explicit TRunArrays(TRun &run)
+        : lists(run.Lists.data()),
+          base(run.Base.data()),
+          rate(run.Rate.data()),
+          curBalance(run.CurBalance.data()),
+          lastPayment(run.LastPayment.data()),
+          extraShare(run.ExtraShare.data()),
+          open(run.Open.data()),
+          evenSplit(run.Method == kEvenSplit),
+          target(run.Target)
+    {
+    }
+    TMonthList *const *lists;
+    const double *base;
+    const double *rate;
+    double *curBalance;
+    double *lastPayment;
+    double *extraShare;
+    std::size_t *open;
+    bool evenSplit;
+    int target;
+
+    double PlannedAt(std::size_t i) const
+    {
+        return PlannedFrom(curBalance[i], base[i] + (evenSplit ? extraShare[i] : 0));
+    }
+};
+
 // The money on top of each debt's base payment. The payment walk: debts before
 // the target get nothing but each lowers the running amount p by its payment;
 // the target gets p; what p still holds after it (only in the month the
 // target is paid off) flows on in list order, each debt taking at most its
 // balance. The even split: each debt's share.
 struct TAmounts {
-    const TRun &run;
+    const TRunArrays &a;
     double p;
 
     // Called for debts in list order; those skipped pay nothing.
     double For(std::size_t i) const
     {
-        if (run.Method == kEvenSplit)
-            return run.ExtraShare[i];
-        const bool reached = run.Target >= 0 && static_cast<int>(i) >= run.Target;
+        if (a.evenSplit)
+            return a.extraShare[i];
+        const bool reached = a.target >= 0 && static_cast<int>(i) >= a.target;
         double amount = reached ? p : 0;
-        if (run.CurBalance[i] < amount)
-            amount = run.CurBalance[i];
+        if (a.curBalance[i] < amount)
+            amount = a.curBalance[i];
         return amount;
     }
     // The debt's whole payment of the month, base payment included.
@@ -224,16 +256,16 @@ struct TAmounts {
 };
 
 // Records a month computed for debt i and adds it to the run's sums.
-inline void Record(TRun &run, std::size_t i, double payment, double interest, double balance, double &top,
-                   double &planned)
+inline void Record(const TRunArrays &a, std::size_t i, double payment, double interest, double balance,
+                   double &top, double &planned)
 {
-    run.CurBalance[i] = balance;
-    run.Lists[i]->push_back({payment, interest, balance});
+    a.curBalance[i] = balance;
+    a.lists[i]->push_back({payment, interest, balance});
     if (balance <= 0)
-        run.ExtraShare[i] = 0;
+        a.extraShare[i] = 0;
     if (balance > top)
         top = balance;
-    planned += run.PlannedAt(i);
+    planned += a.PlannedAt(i);
 }
 
 // A debt left out of the pass (paid off before the last month, or faulted)
@@ -241,27 +273,30 @@ inline void Record(TRun &run, std::size_t i, double payment, double interest, do
 // passing over Open only gives what a pass over every debt gives.
 void SettleMonthly(TRun &run, double pool, const TMonth &when)
 {
-    TAmounts amounts{run, pool};
+    const TRunArrays a(run);
+    TAmounts amounts{a, pool};
     double top = 0;
     double planned = 0;
     std::size_t kept = 0;
-    for (const std::size_t i : run.Open) {
+    const std::size_t open = run.Open.size();
+    for (std::size_t o = 0; o < open; ++o) {
+        const std::size_t i = a.open[o];
         const double x = amounts.For(i);
-        run.LastPayment[i] = 0;
-        const double cb = run.CurBalance[i];
+        a.lastPayment[i] = 0;
+        const double cb = a.curBalance[i];
         if (cb <= 0)
             continue;  // paid off: leaves Open
-        const double payment = PaymentOf(run.Base[i] + x, cb);
-        const double interest = MonthlyInterest(cb, payment, run.Rate[i]);
+        const double payment = PaymentOf(a.base[i] + x, cb);
+        const double interest = MonthlyInterest(cb, payment, a.rate[i]);
         const double balance = cb - payment + interest;
         if (!AllFinite(payment, interest, balance)) {
             Fault(run, i, when);  // a failed month takes nothing from p
             continue;
         }
-        run.LastPayment[i] = payment;
-        Record(run, i, payment, interest, balance, top, planned);
+        a.lastPayment[i] = payment;
+        Record(a, i, payment, interest, balance, top, planned);
         amounts.Paid(payment);
-        run.Open[kept++] = i;
+        a.open[kept++] = i;
     }
     run.Open.resize(kept);
     run.Top = top;
@@ -271,25 +306,28 @@ void SettleMonthly(TRun &run, double pool, const TMonth &when)
 // Daily, first half: settles the payments into the run's slots of the batch.
 void SettlePayments(TRun &run, double pool, TMonthBatch &batch)
 {
-    TAmounts amounts{run, pool};
+    const TRunArrays a(run);
+    TAmounts amounts{a, pool};
     std::size_t slot = batch.Count;
     run.First = slot;
     std::size_t kept = 0;
-    for (const std::size_t i : run.Open) {
+    const std::size_t open = run.Open.size();
+    for (std::size_t o = 0; o < open; ++o) {
+        const std::size_t i = a.open[o];
         const double x = amounts.For(i);
-        run.LastPayment[i] = 0;
-        const double cb = run.CurBalance[i];
+        a.lastPayment[i] = 0;
+        const double cb = a.curBalance[i];
         if (cb <= 0)
             continue;  // paid off: leaves Open
-        const double payment = PaymentOf(run.Base[i] + x, cb);
-        run.LastPayment[i] = payment;
+        const double payment = PaymentOf(a.base[i] + x, cb);
+        a.lastPayment[i] = payment;
         batch.Index[slot] = i;
         batch.Balance[slot] = cb;
         batch.Payment[slot] = payment;
-        batch.Rate[slot] = run.Rate[i];
+        batch.Rate[slot] = a.rate[i];
         ++slot;
         amounts.Paid(payment);
-        run.Open[kept++] = i;
+        a.open[kept++] = i;
     }
     run.Open.resize(kept);
     batch.Count = slot;
@@ -306,10 +344,12 @@ void RecordCharged(TRun &run, double pool, const TMonthBatch &batch, const TMont
     double top = 0;
     double planned = 0;
     if (finite) {
+        const TRunArrays a(run);
         for (std::size_t j = run.First; j < run.End; ++j)
-            Record(run, batch.Index[j], batch.Payment[j], batch.Interest[j], batch.NewBalance[j], top, planned);
+            Record(a, batch.Index[j], batch.Payment[j], batch.Interest[j], batch.NewBalance[j], top, planned);
     } else {
-        TAmounts amounts{run, pool};
+        const TRunArrays a(run);
+        TAmounts amounts{a, pool};
         for (std::size_t i = 0; i < run.Rows.size(); ++i) {
             const double x = amounts.For(i);
             if (run.Faulted[i])
