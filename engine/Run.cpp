@@ -14,6 +14,7 @@
 // which reports the fault.
 #include "Run.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Global.h"
@@ -152,7 +153,10 @@ void RedoLastMonth(TRun &run, const TMonth &when)
     run.CurBalance[t] = k > 0 ? schedule[k - 1].Balance : run.Rows[t]->Balance;
     schedule.pop_back();
     ApplyOne(run, t, x, when);
-    run.ReopenAll();  // the target may owe money again
+    // The target may owe money again: it goes back into Open, in list order.
+    const auto at = std::lower_bound(run.Open.begin(), run.Open.end(), t);
+    if (!run.Faulted[t] && (at == run.Open.end() || *at != t))
+        run.Open.insert(at, t);
 }
 
 // Before the month's payments: a first target, or after the target was paid
