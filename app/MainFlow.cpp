@@ -279,7 +279,14 @@ void TfrmMain::edYearFromExit()
     PageControl2->SetActivePage(kDebtPage);
     DebtPage->edYearFrom->setFocus();
     Seams::Warn(this, "Invalid number. Please correct.");
-    checkingYear_ = false;
+    // When a page switch hid the box, the rest of that switch still moves
+    // the focus to the other page after this check. That is no second exit:
+    // the check stays off, and the focus comes back to the box, until the
+    // switch has ended.
+    QTimer::singleShot(0, this, [this] {
+        DebtPage->edYearFrom->setFocus();
+        checkingYear_ = false;
+    });
 }
 
 bool TfrmMain::PageControl1Changing()

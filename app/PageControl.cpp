@@ -17,6 +17,14 @@ void TPageControl::SetActivePage(int index)
 
 void TPageControl::TabChanged(int index)
 {
+    // Hiding the old page moves the focus out of its box, and the box's exit
+    // check may put the "Debt" page back before this signal of the first
+    // switch arrives. The page shown is then the one that counts: the stale
+    // switch is neither asked for nor reported.
+    if (index != currentIndex()) {
+        shown_ = currentIndex();
+        return;
+    }
     if (switching_ || shown_ < 0 || index == shown_) {
         shown_ = index;
         return;

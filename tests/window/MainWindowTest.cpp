@@ -259,6 +259,28 @@ private slots:
         QCOMPARE(w->PageControl2->currentIndex(), 0);
     }
 
+    // Switching pages with a bad start year in focus: leaving the box brings
+    // the user back to "Debt", and the switch then recalculates nothing, as
+    // the page shown is "Debt" again.
+    void leavingBadYearByPageSwitchEndsOnDebtWithoutRecalculation()
+    {
+        auto w = ShowWindow(Document());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTest::keyClicks(w->UserInfoPage->Edit2, "Jane");
+        QVERIFY(w->Changed);
+        w->DebtPage->edYearFrom->setFocus();
+        QVERIFY(w->DebtPage->edYearFrom->hasFocus());
+        w->DebtPage->edYearFrom->setText("abc");
+        const int runs = w->RecalculateCount;
+        log_.Messages.clear();
+        ClickTab(*w, 3);
+        QCoreApplication::processEvents();
+        QCOMPARE(log_.Texts(), QStringList{"Invalid number. Please correct."});
+        QCOMPARE(w->PageControl2->currentIndex(), 0);
+        QCOMPARE(w->RecalculateCount, runs);
+        QVERIFY(w->DebtPage->edYearFrom->hasFocus());
+    }
+
     void monthComboIgnoresTyping()
     {
         auto w = ShowWindow(Document());
