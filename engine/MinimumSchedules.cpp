@@ -61,12 +61,14 @@ inline bool TMinimumRun::Append(std::size_t j, double payment, double interest, 
 
 inline void TMinimumRun::Keep(std::size_t j, std::size_t kept, double balance)
 {
+    Balance[kept] = balance;
+    if (kept == j)
+        return;  // nothing dropped before it: the other values are in place
     Rows[kept] = Rows[j];
     Lists[kept] = Lists[j];
     Share[kept] = Share[j];
     Floor[kept] = Floor[j];
     Rate[kept] = Rate[j];
-    Balance[kept] = balance;
 }
 
 inline void TMinimumRun::Shrink(std::size_t kept)
