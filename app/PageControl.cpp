@@ -1,6 +1,7 @@
 #include "PageControl.h"
 
 #include <QSignalBlocker>
+#include <QStackedWidget>
 
 TPageControl::TPageControl(QWidget *parent) : QTabWidget(parent)
 {
@@ -18,10 +19,13 @@ void TPageControl::SetActivePage(int index)
 void TPageControl::TabChanged(int index)
 {
     // Hiding the old page moves the focus out of its box, and the box's exit
-    // check may put the "Debt" page back before this signal of the first
-    // switch arrives. The page shown is then the one that counts: the stale
-    // switch is neither asked for nor reported.
+    // check may put the "Debt" page back while the first switch is still
+    // under way; that switch then goes on to bring up its own page under the
+    // tab of the other. The tab that is selected counts: its page is shown
+    // again, and the stale switch is neither asked for nor reported.
     if (index != currentIndex()) {
+        if (auto *stack = findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            stack->setCurrentIndex(currentIndex());
         shown_ = currentIndex();
         return;
     }

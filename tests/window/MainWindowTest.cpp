@@ -277,6 +277,9 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(log_.Texts(), QStringList{"Invalid number. Please correct."});
         QCOMPARE(w->PageControl2->currentIndex(), 0);
+        QCOMPARE(w->PageControl2->currentWidget(), static_cast<QWidget *>(w->DebtPage));
+        QVERIFY(w->DebtPage->isVisible());
+        QVERIFY(!w->GraphsPage->isVisible());
         QCOMPARE(w->RecalculateCount, runs);
         QVERIFY(w->DebtPage->edYearFrom->hasFocus());
     }
