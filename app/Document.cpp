@@ -1,9 +1,11 @@
 #include "Document.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include "Global.h"
@@ -100,7 +102,24 @@ double FileFirstSeen(const QString &path)
     QDateTime when = info.birthTime();
     if (!when.isValid())
         when = info.lastModified();
-    return FileTimeToDateTime(static_cast<std::time_t>(when.toSecsSinceEpoch()));
+    const double created = FileTimeToDateTime(static_cast<std::time_t>(when.toSecsSinceEpoch()));
+
+    // A save or an import replaces the document file with a new one (so that
+    // a failure never leaves it half written), which gives it a new creation
+    // time. The moment the plan was first seen must not move with every save,
+    // so the earliest creation time seen for this path is remembered.
+    QSettings store;
+    const QString key = "Documents/" +
+                        QString::fromLatin1(QCryptographicHash::hash(info.absoluteFilePath().toUtf8(),
+                                                                     QCryptographicHash::Sha1)
+                                                .toHex()) +
+                        "/FirstSeen";
+    bool known = false;
+    const double remembered = store.value(key).toDouble(&known);
+    if (known && remembered < created)
+        return remembered;
+    store.setValue(key, created);
+    return created;
 }
 
 int EmptyTmpFolder(const QString &folder)

@@ -24,7 +24,8 @@ bool SameFile(const QString &a, const QString &b);
 
 // The moment the file was first seen, as a day count since 30 December 1899
 // in local time: its creation time, or its last change where the file system
-// keeps no creation time.
+// keeps no creation time; the earliest such moment ever seen for this path,
+// since saving replaces the file (see the definition).
 double FileFirstSeen(const QString &path);
 
 // Deletes the files directly in `folder`. Symbolic links are removed as links,

@@ -82,6 +82,24 @@ private slots:
         QVERIFY2(seen > now - 2 && seen < now + 2, qPrintable(w->edTimeStart->text()));
     }
 
+    // Saving replaces the file with a new one; the moment the plan was first
+    // seen must stay where it was.
+    void firstSeenMomentSurvivesASaveThatReplacesTheFile()
+    {
+        WriteDataFile(Document(), {kVisa}, SampleUserInfo("Jane"));
+        QString seen;
+        {
+            auto w = ShowWindow(Document());
+            seen = w->edTimeStart->text();
+            QTest::qWait(1100);  // the new file's creation time is a later second
+            QTest::keyClicks(w->UserInfoPage->Edit3, "x");
+            QVERIFY(w->DoSave());
+            QVERIFY(w->close());
+        }
+        auto w = ShowWindow(Document());
+        QCOMPARE(w->edTimeStart->text(), seen);
+    }
+
     void saveThenLoadGivesSameDebtsAndUserInfo()
     {
         TUserInfoRecord typed;
