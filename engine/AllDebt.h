@@ -114,5 +114,6 @@ private:
     void LeaveAsRun(PayoffMethod m);
     void CollectMinimumStalled();
     std::array<double, kMethodCount> SavingsPlans(double fundRate) const;
+    void AllMethodTotals(std::array<double, kMethodCount> &paid, std::array<double, kMethodCount> &interest) const;
     std::unique_ptr<TRunSet> runs_;  // working state of the runs, kept for reuse
 };

@@ -83,12 +83,16 @@ void TAllDebt::Recalculate(int startMonth, int startYear, double fundRate, doubl
 
     ClearSummary();
     const std::array<double, kMethodCount> savings = SavingsPlans(fundRate);
+    std::array<double, kMethodCount> paid{};
+    std::array<double, kMethodCount> interest{};
+    AllMethodTotals(paid, interest);
     for (int p = 1; p <= kMethodCount; ++p) {
         const PayoffMethod m = MethodAt(p);
         TSummaryRow row;
         row.Name = MethodName(m);
         row.Position = p;
-        MethodTotals(m, row.TotalPaid, row.InterestPaid);
+        row.TotalPaid = paid[static_cast<std::size_t>(m)];
+        row.InterestPaid = interest[static_cast<std::size_t>(m)];
         row.Months = MonthsToPayOff(m);
         row.SavingsPlan = savings[static_cast<std::size_t>(m)];
         Summary.push_back(std::move(row));
@@ -118,6 +122,52 @@ void TAllDebt::MethodTotals(PayoffMethod m, double &totalPaid, double &totalInte
             }
     totalPaid = paid;
     totalInterest = interest;
+}
+
+// MethodTotals of every method. One method's two sums are two chains of
+// additions, each waiting on the one before; four methods summed side by side
+// are eight chains that overlap. Each method still adds its months debt by
+// debt in list order and month by month, exactly as MethodTotals does.
+void TAllDebt::AllMethodTotals(std::array<double, kMethodCount> &paid,
+                               std::array<double, kMethodCount> &interest) const
+{
+    constexpr int kGroup = 4;
+    for (PayoffMethod first = 0; first < kMethodCount; first += kGroup) {
+        const int count = std::min(kGroup, kMethodCount - first);
+        double p[kGroup] = {};
+        double in[kGroup] = {};
+        for (const Entry &e : Debts) {
+            const TMonthList *lists[kGroup];
+            std::size_t common = 0;  // months all four schedules of the debt have
+            if (count == kGroup) {
+                common = e.Row->Schedule(first).size();
+                for (int g = 0; g < kGroup; ++g) {
+                    lists[g] = &e.Row->Schedule(first + g);
+                    common = std::min(common, lists[g]->size());
+                }
+            } else {
+                for (int g = 0; g < count; ++g)
+                    lists[g] = &e.Row->Schedule(first + g);
+            }
+            for (std::size_t k = 0; k < common; ++k) {
+#pragma GCC unroll 4
+                for (int g = 0; g < kGroup; ++g) {
+                    p[g] += (*lists[g])[k].Payment;
+                    in[g] += (*lists[g])[k].Interest;
+                }
+            }
+            // The rest of each schedule of the debt, before the next debt.
+            for (int g = 0; g < count; ++g)
+                for (std::size_t k = common; k < lists[g]->size(); ++k) {
+                    p[g] += (*lists[g])[k].Payment;
+                    in[g] += (*lists[g])[k].Interest;
+                }
+        }
+        for (int g = 0; g < count; ++g) {
+            paid[static_cast<std::size_t>(first + g)] = p[g];
+            interest[static_cast<std::size_t>(first + g)] = in[g];
+        }
+    }
 }
 
 int TAllDebt::MonthsToPayOff(PayoffMethod m) const
@@ -155,31 +205,42 @@ double TAllDebt::SavingsPlan(PayoffMethod m, double fundRate) const
 // the rate and the number of months, and all methods but the two consolidation
 // ones share one budget: so one pass over the months per budget gives every
 // method its value, the same as SavingsPlan (m) computes, instead of one pass
-// of up to kMonthLimit months per method.
+// of up to kMonthLimit months per method. The two budgets' funds step in the
+// same pass: two independent chains of divisions that overlap.
 std::array<double, kMethodCount> TAllDebt::SavingsPlans(double fundRate) const
 {
-    std::array<double, kMethodCount> result{};
-    const int minimumMonths = MonthsToPayOff(kMinimumOnly);
-    for (const bool consolidation : {false, true}) {
+    struct TFund {
         double budget = 0;
-        for (const Entry &e : Debts)
-            budget += consolidation ? e.Row->ConsolidationPayment : e.Row->MinPayment;
+        double fund = 0;
         // Months of deposits each method of this budget gets, shortest first.
         std::array<std::pair<int, PayoffMethod>, kMethodCount> wanted;
         std::size_t count = 0;
+        std::size_t next = 0;  // the first entry of `wanted` not yet given its value
+    };
+    std::array<double, kMethodCount> result{};
+    const int minimumMonths = MonthsToPayOff(kMinimumOnly);
+    std::array<TFund, 2> funds;  // the common budget, then the consolidation one
+    int longest = 0;
+    for (const bool consolidation : {false, true}) {
+        TFund &f = funds[consolidation ? 1 : 0];
+        for (const Entry &e : Debts)
+            f.budget += consolidation ? e.Row->ConsolidationPayment : e.Row->MinPayment;
         for (PayoffMethod m = 0; m < kMinimumOnly; ++m)
             if ((m == 5 || m == 6) == consolidation && minimumMonths > MonthsToPayOff(m))
-                wanted[count++] = {minimumMonths - MonthsToPayOff(m), m};
-        std::sort(wanted.begin(), wanted.begin() + static_cast<std::ptrdiff_t>(count));
-        double fund = 0;
-        int month = 0;
-        for (std::size_t w = 0; w < count; ++w) {
-            while (month < wanted[w].first) {
-                fund = FundStep(fund, budget, fundRate, month == 0);
-                ++month;
-            }
-            result[static_cast<std::size_t>(wanted[w].second)] = fund;
-        }
+                f.wanted[f.count++] = {minimumMonths - MonthsToPayOff(m), m};
+        std::sort(f.wanted.begin(), f.wanted.begin() + static_cast<std::ptrdiff_t>(f.count));
+        if (f.count > 0)
+            longest = std::max(longest, f.wanted[f.count - 1].first);
+    }
+    for (int month = 0;; ++month) {
+        // `month` deposits made so far: the methods that get that many take the fund.
+        for (TFund &f : funds)
+            for (; f.next < f.count && f.wanted[f.next].first == month; ++f.next)
+                result[static_cast<std::size_t>(f.wanted[f.next].second)] = f.fund;
+        if (month == longest)
+            break;
+        for (TFund &f : funds)
+            f.fund = FundStep(f.fund, f.budget, fundRate, month == 0);
     }
     return result;
 }

@@ -269,7 +269,9 @@ inline void Record(const TRunArrays &a, std::size_t i, double payment, double in
         a.extraShare[i] = 0;
     if (balance > top)
         top = balance;
-    planned += a.PlannedAt(i);
+    // PlannedAt (i), with the balance just computed rather than read back
+    // from the store above, which would wait on that store.
+    planned += PlannedFrom(balance, a.base[i] + (a.evenSplit ? a.extraShare[i] : 0));
 }
 
 // A debt left out of the pass (paid off before the last month, or faulted)
