@@ -205,42 +205,48 @@ double TAllDebt::SavingsPlan(PayoffMethod m, double fundRate) const
 // the rate and the number of months, and all methods but the two consolidation
 // ones share one budget: so one pass over the months per budget gives every
 // method its value, the same as SavingsPlan (m) computes, instead of one pass
-// of up to kMonthLimit months per method. The two budgets' funds step in the
-// same pass: two independent chains of divisions that overlap.
+// of up to kMonthLimit months per method. Both budgets' funds step in the same
+// pass, held in locals so that they stay in registers: two independent chains
+// of divisions that overlap.
 std::array<double, kMethodCount> TAllDebt::SavingsPlans(double fundRate) const
 {
-    struct TFund {
-        double budget = 0;
-        double fund = 0;
-        // Months of deposits each method of this budget gets, shortest first.
-        std::array<std::pair<int, PayoffMethod>, kMethodCount> wanted;
+    // Months of deposits each method of a budget gets, shortest first.
+    struct TWanted {
+        std::array<std::pair<int, PayoffMethod>, kMethodCount> months;
         std::size_t count = 0;
-        std::size_t next = 0;  // the first entry of `wanted` not yet given its value
+        std::size_t next = 0;  // the first entry not yet given its value
     };
     std::array<double, kMethodCount> result{};
     const int minimumMonths = MonthsToPayOff(kMinimumOnly);
-    std::array<TFund, 2> funds;  // the common budget, then the consolidation one
+    std::array<double, 2> budget{};  // the common budget, then the consolidation one
+    std::array<TWanted, 2> wanted;
     int longest = 0;
-    for (const bool consolidation : {false, true}) {
-        TFund &f = funds[consolidation ? 1 : 0];
+    for (std::size_t c = 0; c < 2; ++c) {
+        const bool consolidation = c == 1;
         for (const Entry &e : Debts)
-            f.budget += consolidation ? e.Row->ConsolidationPayment : e.Row->MinPayment;
+            budget[c] += consolidation ? e.Row->ConsolidationPayment : e.Row->MinPayment;
+        TWanted &w = wanted[c];
         for (PayoffMethod m = 0; m < kMinimumOnly; ++m)
             if ((m == 5 || m == 6) == consolidation && minimumMonths > MonthsToPayOff(m))
-                f.wanted[f.count++] = {minimumMonths - MonthsToPayOff(m), m};
-        std::sort(f.wanted.begin(), f.wanted.begin() + static_cast<std::ptrdiff_t>(f.count));
-        if (f.count > 0)
-            longest = std::max(longest, f.wanted[f.count - 1].first);
+                w.months[w.count++] = {minimumMonths - MonthsToPayOff(m), m};
+        std::sort(w.months.begin(), w.months.begin() + static_cast<std::ptrdiff_t>(w.count));
+        if (w.count > 0)
+            longest = std::max(longest, w.months[w.count - 1].first);
     }
+    // `month` deposits made so far: the methods that get that many take the fund.
+    const auto take = [&result](TWanted &w, int month, double fund) {
+        for (; w.next < w.count && w.months[w.next].first == month; ++w.next)
+            result[static_cast<std::size_t>(w.months[w.next].second)] = fund;
+    };
+    double common = 0;
+    double consolidated = 0;
     for (int month = 0;; ++month) {
-        // `month` deposits made so far: the methods that get that many take the fund.
-        for (TFund &f : funds)
-            for (; f.next < f.count && f.wanted[f.next].first == month; ++f.next)
-                result[static_cast<std::size_t>(f.wanted[f.next].second)] = f.fund;
+        take(wanted[0], month, common);
+        take(wanted[1], month, consolidated);
         if (month == longest)
             break;
-        for (TFund &f : funds)
-            f.fund = FundStep(f.fund, f.budget, fundRate, month == 0);
+        common = FundStep(common, budget[0], fundRate, month == 0);
+        consolidated = FundStep(consolidated, budget[1], fundRate, month == 0);
     }
     return result;
 }
