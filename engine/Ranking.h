@@ -38,16 +38,16 @@ inline double TargetKey(const TOneRow &d, double curBalance, PayoffMethod m)
 // True when `a` comes before `b` in the list order of method m (0 to 11, not 9).
 bool RanksBefore(const TOneRow &a, const TOneRow &b, PayoffMethod m);
 
-// Among the debts 0 .. n-1 that are unfinished and not the current target,
-// the first with the least key (strictly less than the best so far, from
-// 1.7e38) or the last with the greatest key (greater than or equal to the
-// best so far, from 0). Returns `target` when no debt qualifies.
-template <typename Unfinished, typename Key>
-int BestDebt(std::size_t n, int target, bool greatest, Unfinished unfinished, Key key)
+// BestDebt (below) over `count` list positions, position(0) .. position(count - 1),
+// in increasing order: a caller that knows every other debt to be finished
+// passes only the rest, and gets the debt BestDebt over all of them gives.
+template <typename Position, typename Unfinished, typename Key>
+int BestDebtAmong(std::size_t count, Position position, int target, bool greatest, Unfinished unfinished, Key key)
 {
     double best = greatest ? 0 : 1.7e38;
     int chosen = target;
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t o = 0; o < count; ++o) {
+        const std::size_t i = position(o);
         if (static_cast<int>(i) == target || !unfinished(i))
             continue;
         const double k = key(i);
@@ -57,4 +57,15 @@ int BestDebt(std::size_t n, int target, bool greatest, Unfinished unfinished, Ke
         }
     }
     return chosen;
+}
+
+// Among the debts 0 .. n-1 that are unfinished and not the current target,
+// the first with the least key (strictly less than the best so far, from
+// 1.7e38) or the last with the greatest key (greater than or equal to the
+// best so far, from 0). Returns `target` when no debt qualifies.
+template <typename Unfinished, typename Key>
+int BestDebt(std::size_t n, int target, bool greatest, Unfinished unfinished, Key key)
+{
+    return BestDebtAmong(
+        n, [](std::size_t o) { return o; }, target, greatest, unfinished, key);
 }

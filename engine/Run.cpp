@@ -72,11 +72,13 @@ void TRun::ReopenAll()
 }
 
 // TargetKey, with the keys that do not change during the run taken from Key.
+// Only the debts in Open can be unfinished: every other one has no balance
+// left (paid off or faulted), and Open is in list order.
 int TRun::ChooseTarget(int target) const
 {
     const bool byBalance = Method == 0 || Method == 1;
-    return BestDebt(
-        Rows.size(), target, IsDescending(Method),
+    return BestDebtAmong(
+        Open.size(), [this](std::size_t o) { return Open[o]; }, target, IsDescending(Method),
         [this](std::size_t i) { return CurBalance[i] - PlannedAt(i) > 0; },
         [this, byBalance](std::size_t i) { return byBalance ? CurBalance[i] : Key[i]; });
 }
