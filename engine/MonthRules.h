@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Global.h"
 #include "OneRow.h"
 
 // The two consolidation methods pay ConsolidationPayment at ConsolidationApr.
@@ -61,6 +62,20 @@ inline constexpr double kMinimumFloor = 15.00;
 
 // Daily interest: what is left below this after a month is dropped.
 inline constexpr double kDailyDropBelow = 1.00;
+
+// The balance at the end of a month in which `payment` is made, and that
+// month's interest: monthly, or daily over the days of (month, year) with
+// what is left below 1.00 dropped.
+inline double ChargeMonth(double balance, double payment, double rate, bool daily, int month, int year,
+                          double &interest)
+{
+    if (!daily) {
+        interest = MonthlyInterest(balance, payment, rate);
+        return balance - payment + interest;
+    }
+    const double b = DailyMonth(balance, payment, rate, DaysInMonth(month, year), interest);
+    return b < kDailyDropBelow ? 0 : b;
+}
 
 // A month whose figures are not all finite numbers is an arithmetic fault.
 inline bool AllFinite(double payment, double interest, double balance)

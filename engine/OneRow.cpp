@@ -11,7 +11,6 @@
 #include <stdexcept>
 
 #include "DataFile.h"
-#include "Global.h"
 #include "MonthRules.h"
 
 namespace {
@@ -98,15 +97,7 @@ double TOneRow::ApplyMonth(PayoffMethod m, int month, int year, double x, bool d
     const double payment = PaymentOf(BasePayment(m) + x, CurBalance);
     const double rate = MethodApr(m);
     double interest;
-    double balance;
-    if (!daily) {
-        interest = MonthlyInterest(CurBalance, payment, rate);
-        balance = CurBalance - payment + interest;
-    } else {
-        balance = DailyMonth(CurBalance, payment, rate, DaysInMonth(month, year), interest);
-        if (balance < kDailyDropBelow)
-            balance = 0;
-    }
+    const double balance = ChargeMonth(CurBalance, payment, rate, daily, month, year, interest);
     if (!AllFinite(payment, interest, balance))
         throw std::overflow_error("arithmetic fault in a month's payment");
 
@@ -140,17 +131,10 @@ void TOneRow::BuildMinimumSchedule(int month, int year, bool daily, int monthLim
         const double payment = PaymentOf(due, b);
 
         double interest;
-        if (!daily) {
-            interest = MonthlyInterest(b, payment, Apr);
-            b = b - payment + interest;
-        } else {
-            b = DailyMonth(b, payment, Apr, DaysInMonth(month, year), interest);
-            if (b < kDailyDropBelow)
-                b = 0;
-            if (++month > 12) {
-                month = 1;
-                ++year;
-            }
+        b = ChargeMonth(b, payment, Apr, daily, month, year, interest);
+        if (++month > 12) {
+            month = 1;
+            ++year;
         }
         if (!AllFinite(payment, interest, b))
             return;

@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <string>
 
-#include "Global.h"
 #include "MonthRules.h"
 #include "Ranking.h"
 
@@ -110,15 +109,7 @@ void ApplyOne(TRun &run, std::size_t i, double x, const TMonth &when)
         return;
     const double payment = PaymentOf(run.Base[i] + x, cb);
     double interest;
-    double balance;
-    if (!when.daily) {
-        interest = MonthlyInterest(cb, payment, run.Rate[i]);
-        balance = cb - payment + interest;
-    } else {
-        balance = DailyMonth(cb, payment, run.Rate[i], DaysInMonth(when.month, when.year), interest);
-        if (balance < kDailyDropBelow)
-            balance = 0;
-    }
+    const double balance = ChargeMonth(cb, payment, run.Rate[i], when.daily, when.month, when.year, interest);
     if (!AllFinite(payment, interest, balance)) {
         Fault(run, i, when);
         return;
