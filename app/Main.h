@@ -125,7 +125,9 @@ private:
     // The start year as an integer; otherwise shows the conversion error and
     // returns false, and the recalculation that asked is abandoned.
     bool StartYear(int &year);
-    void Recalculate(int year, double extra);
+    // TAllDebt::Recalculate with the window's inputs and `extra`; false, with
+    // nothing recalculated, when the start year is not a valid integer.
+    bool Recalculate(double extra);
     void ReportEngineProblems();
     void Step(const char *name);
 

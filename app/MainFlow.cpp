@@ -62,9 +62,7 @@ void TfrmMain::FormShow()
         DebtPage->edYearFrom->setText(QString::number(today.year()));
     // 8. The first run. A start year that is no integer is reported and the
     // showing goes on, so the window still becomes ready.
-    int year = 0;
-    if (StartYear(year))
-        Recalculate(year, 0);
+    Recalculate(0);
     // 9. The method lists hold display positions 1 to 12. Their names are
     // taken from the display order itself, so they are there even when the
     // first run could not be made.
@@ -109,10 +107,8 @@ void TfrmMain::UpdateAll()
         return;
     debts_->AprDaily = SummaryPage->ckAprDaily->isChecked();
     const double extra = testExtraPmt();
-    int year = 0;
-    if (!StartYear(year))
+    if (!Recalculate(extra))
         return;
-    Recalculate(year, extra);
     ShowSummPmt(extra);
     ShowSummaryTable();
     ShowChGrid();
@@ -148,14 +144,18 @@ bool TfrmMain::StartYear(int &year)
     return true;
 }
 
-void TfrmMain::Recalculate(int year, double extra)
+bool TfrmMain::Recalculate(double extra)
 {
+    int year = 0;
+    if (!StartYear(year))
+        return false;
     ++RecalculateCount;
     Step("Recalculate");
     paymentErrors_.clear();
     debts_->Recalculate(DebtPage->cbMonthFrom->currentIndex() + 1, year,
                         SavingsPage->RxSpinEdit2->value() / 12, extra);
     ReportEngineProblems();
+    return true;
 }
 
 // A payment fault inside a run is reported once after the run, with its three
@@ -244,10 +244,8 @@ void TfrmMain::ckAprDailyClick()
         return;
     debts_->AprDaily = SummaryPage->ckAprDaily->isChecked();
     const double extra = testExtraPmt();
-    int year = 0;
-    if (!StartYear(year))
+    if (!Recalculate(extra))
         return;
-    Recalculate(year, extra);
     ShowSummaryTable();
     ShowGraph();
     ShowChGrid();
@@ -315,10 +313,8 @@ void TfrmMain::PageControl1Change(int index)
         }
         extra = *value;
     }
-    int year = 0;
-    if (!StartYear(year))
+    if (!Recalculate(extra))
         return;
-    Recalculate(year, extra);
     ShowSummaryTable();
     ShowGraph();
     ShowSavingGrid();
