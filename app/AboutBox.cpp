@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QScreen>
 
-TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+AboutBox::AboutBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setFixedSize(265, 160);
     QFont font("Arial");
@@ -27,7 +27,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     Image1->setGeometry(0, 0, 265, 137);
 }
 
-void TAboutBox::showEvent(QShowEvent *event)
+void AboutBox::showEvent(QShowEvent *event)
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame = rect();
@@ -37,16 +37,16 @@ void TAboutBox::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void TAboutBox::FormClick() { accept(); }
-void TAboutBox::FormKeyPress() { accept(); }
+void AboutBox::FormClick() { accept(); }
+void AboutBox::FormKeyPress() { accept(); }
 
-void TAboutBox::mousePressEvent(QMouseEvent *) { FormClick(); }
+void AboutBox::mousePressEvent(QMouseEvent *) { FormClick(); }
 
 // Every key closes the window, Escape and Enter included (QDialog would
 // treat them as reject and default button).
-void TAboutBox::keyPressEvent(QKeyEvent *) { FormKeyPress(); }
+void AboutBox::keyPressEvent(QKeyEvent *) { FormKeyPress(); }
 
-bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
+bool AboutBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         FormClick();

@@ -7,10 +7,10 @@
 
 class QLabel;
 
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget *parent = nullptr);
+    explicit AboutBox(QWidget *parent = nullptr);
 
     QLabel *Image1 = nullptr;
     QLabel *Label1 = nullptr;  // "Payquell"

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "AddDebt.h"
-#include "AllDebt.h"
+#include "DebtDialog.h"
+#include "PayoffEngine.h"
 #include "LocaleText.h"
 #include "Seams.h"
 
@@ -45,13 +45,13 @@ QFont Arial(int pixelSize = 0, int pointSize = 0, bool bold = false)
 
 }  // namespace
 
-TCreditorsView::TCreditorsView(TAllDebt &debts, QWidget *parent) : QWidget(parent), debts_(debts)
+CreditorsView::CreditorsView(PayoffEngine &debts, QWidget *parent) : QWidget(parent), debts_(debts)
 {
     InitResources();
     up_.load(QStringLiteral(":/AUP.png"));
     down_.load(QStringLiteral(":/ADOWN.png"));
 
-    auto *g = CreditorsGrid = new TPubStrGrid(this);
+    auto *g = CreditorsGrid = new CaptionedGrid(this);
     g->SetFixedCols(0);
     g->SetColCount(kColumns);
     g->SetRowCount(2);
@@ -67,20 +67,20 @@ TCreditorsView::TCreditorsView(TAllDebt &debts, QWidget *parent) : QWidget(paren
     g->SetHCol({"   Debt Name", "   Balance", "   Current Min.Pmt.", "   Debt Cons. Pmt.", "   Current APR",
                 "   Debt Cons. APR", "   Order", "   Due Day", ""});
 
-    g->OnGetCellColor = [this](TPubStrGrid *, int row, int, TGridDrawState state, QBrush &brush, QFont &font,
+    g->OnGetCellColor = [this](CaptionedGrid *, int row, int, CellDrawState state, QBrush &brush, QFont &font,
                                QColor &color) { CreditorsGridGetCellColor(row, state, brush, font, color); };
-    g->OnGetAlignment = [this](TPubStrGrid *, int row, int col, Qt::Alignment &a) {
+    g->OnGetAlignment = [this](CaptionedGrid *, int row, int col, Qt::Alignment &a) {
         CreditorsGridGetAlignment(row, col, a);
     };
-    g->OnCellPainted = [this](TPubStrGrid *, QPainter &painter, int col, int row, const QRect &rect,
-                              TGridDrawState) { CreditorsGridCellPainted(painter, col, row, rect); };
-    connect(g, &TPubStrGrid::MouseMove, this, [this](Qt::KeyboardModifiers, int x, int y) {
+    g->OnCellPainted = [this](CaptionedGrid *, QPainter &painter, int col, int row, const QRect &rect,
+                              CellDrawState) { CreditorsGridCellPainted(painter, col, row, rect); };
+    connect(g, &CaptionedGrid::MouseMove, this, [this](Qt::KeyboardModifiers, int x, int y) {
         CreditorsGridMouseMove(x, y);
     });
-    connect(g, &TPubStrGrid::MouseUp, this,
+    connect(g, &CaptionedGrid::MouseUp, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { CreditorsGridMouseUp(x, y); });
-    connect(g, &TPubStrGrid::DblClick, this, &TCreditorsView::DoEdit);
-    connect(g, &TPubStrGrid::KeyDown, this, &TCreditorsView::CreditorsGridKeyDown);
+    connect(g, &CaptionedGrid::DblClick, this, &CreditorsView::DoEdit);
+    connect(g, &CaptionedGrid::KeyDown, this, &CreditorsView::CreditorsGridKeyDown);
     connect(g->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col) {
         EnforceMinWidths(col);
         CalcTotal();
@@ -111,14 +111,14 @@ TCreditorsView::TCreditorsView(TAllDebt &debts, QWidget *parent) : QWidget(paren
 
 // --- The grid ---------------------------------------------------------------
 
-void TCreditorsView::RedrawGrid()
+void CreditorsView::RedrawGrid()
 {
-    TPubStrGrid *g = CreditorsGrid;
+    CaptionedGrid *g = CreditorsGrid;
     g->RemoveRows(1, g->RowCount() - 2);
     const int count = debts_.DebtCount();
     g->SetRowCount(count > 0 ? count + 1 : 2);
     for (int i = 0; i < count; ++i) {
-        const TOneRow &d = *debts_.GetDebt(i);
+        const Debt &d = *debts_.GetDebt(i);
         const int row = i + 1;
         g->PutCell(0, row, QString::fromStdString(d.Name));
         g->PutCell(1, row, FormatMaskText(d.Balance, "$#0.##,"));
@@ -137,7 +137,7 @@ void TCreditorsView::RedrawGrid()
     CalcTotal();
 }
 
-void TCreditorsView::SortGrid()
+void CreditorsView::SortGrid()
 {
     debts_.SortDebts(GetSortTypeByCol(), SortDescending);
     RedrawGrid();
@@ -145,9 +145,9 @@ void TCreditorsView::SortGrid()
     CreditorsGrid->horizontalHeader()->viewport()->update();
 }
 
-int TCreditorsView::GetSortTypeByCol() const { return SortCol >= 1 && SortCol <= 7 ? SortCol : 0; }
+int CreditorsView::GetSortTypeByCol() const { return SortCol >= 1 && SortCol <= 7 ? SortCol : 0; }
 
-int TCreditorsView::GetColIndex(const TPubStrGrid *grid, int x)
+int CreditorsView::GetColIndex(const CaptionedGrid *grid, int x)
 {
     int border = 0;
     for (int c = 0; c < grid->ColCount(); ++c) {
@@ -160,7 +160,7 @@ int TCreditorsView::GetColIndex(const TPubStrGrid *grid, int x)
     return -1;
 }
 
-int TCreditorsView::GetLeftCol(const TPubStrGrid *grid, int n)
+int CreditorsView::GetLeftCol(const CaptionedGrid *grid, int n)
 {
     int left = 3;
     for (int c = 0; c < n && c < grid->ColCount(); ++c)
@@ -168,7 +168,7 @@ int TCreditorsView::GetLeftCol(const TPubStrGrid *grid, int n)
     return left;
 }
 
-int TCreditorsView::GetIndByName(const std::string &name) const
+int CreditorsView::GetIndByName(const std::string &name) const
 {
     for (int i = 0; i < debts_.DebtCount(); ++i)
         if (debts_.GetDebt(i)->Name == name)
@@ -176,9 +176,9 @@ int TCreditorsView::GetIndByName(const std::string &name) const
     return -1;
 }
 
-bool TCreditorsView::ShowsDebt() const { return !CreditorsGrid->Cells(0, 1).isEmpty(); }
+bool CreditorsView::ShowsDebt() const { return !CreditorsGrid->Cells(0, 1).isEmpty(); }
 
-void TCreditorsView::CreditorsGridGetCellColor(int row, TGridDrawState state, QBrush &brush, QFont &font,
+void CreditorsView::CreditorsGridGetCellColor(int row, CellDrawState state, QBrush &brush, QFont &font,
                                                QColor &color)
 {
     if (state & gdSelected) {
@@ -189,7 +189,7 @@ void TCreditorsView::CreditorsGridGetCellColor(int row, TGridDrawState state, QB
         font.setBold(true);
 }
 
-void TCreditorsView::CreditorsGridGetAlignment(int row, int col, Qt::Alignment &alignment)
+void CreditorsView::CreditorsGridGetAlignment(int row, int col, Qt::Alignment &alignment)
 {
     if (col > 0 && row > 0)
         alignment = Qt::AlignRight;
@@ -198,7 +198,7 @@ void TCreditorsView::CreditorsGridGetAlignment(int row, int col, Qt::Alignment &
 // The sort arrow goes into the sort column's header cell once that cell is
 // painted, 2 pixels in from its left edge and 5 down; drawn there it follows
 // the column when the grid scrolls sideways.
-void TCreditorsView::CreditorsGridCellPainted(QPainter &painter, int col, int row, const QRect &rect)
+void CreditorsView::CreditorsGridCellPainted(QPainter &painter, int col, int row, const QRect &rect)
 {
     if (row == 0 && col == SortCol)
         painter.drawPixmap(rect.left() + 2, rect.top() + 5, SortDescending ? up_ : down_);
@@ -207,15 +207,15 @@ void TCreditorsView::CreditorsGridCellPainted(QPainter &painter, int col, int ro
 // A column narrower than its minimum is widened back to it. This runs once
 // at creation and on every change of a column's width rather than on every
 // painted cell, so that no width changes in the middle of a repaint.
-void TCreditorsView::EnforceMinWidths(int col)
+void CreditorsView::EnforceMinWidths(int col)
 {
     if (col >= 0 && col < kColumns && CreditorsGrid->ColWidths(col) < kMinWidths[col])
         CreditorsGrid->SetColWidths(col, kMinWidths[col]);
 }
 
-void TCreditorsView::CreditorsGridMouseMove(int, int y) { HeaderHover = y < CreditorsGrid->RowHeights(0); }
+void CreditorsView::CreditorsGridMouseMove(int, int y) { HeaderHover = y < CreditorsGrid->RowHeights(0); }
 
-void TCreditorsView::CreditorsGridMouseUp(int x, int y)
+void CreditorsView::CreditorsGridMouseUp(int x, int y)
 {
     if (!ShowsDebt() || y > CreditorsGrid->RowHeights(0))
         return;
@@ -229,7 +229,7 @@ void TCreditorsView::CreditorsGridMouseUp(int x, int y)
     SortGrid();
 }
 
-void TCreditorsView::CreditorsGridKeyDown(QKeyEvent *event)
+void CreditorsView::CreditorsGridKeyDown(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         DoEdit();
@@ -237,12 +237,12 @@ void TCreditorsView::CreditorsGridKeyDown(QKeyEvent *event)
 
 // The totals line follows the debts and the column widths: it is rewritten
 // after every redraw and every change of a column's width.
-void TCreditorsView::CalcTotal()
+void CreditorsView::CalcTotal()
 {
     double balance = 0, minPayment = 0, consolidation = 0;
     const int count = debts_.DebtCount();
     for (int i = 0; i < count; ++i) {
-        const TOneRow &d = *debts_.GetDebt(i);
+        const Debt &d = *debts_.GetDebt(i);
         balance += d.Balance;
         minPayment += d.MinPayment;
         consolidation += d.ConsolidationPayment;
@@ -265,11 +265,11 @@ void TCreditorsView::CalcTotal()
 
 // --- Commands ---------------------------------------------------------------
 
-void TCreditorsView::SpeedButton1Click()
+void CreditorsView::SpeedButton1Click()
 {
-    TAddDebtDlg dlg(debts_, false, window());
+    DebtDialog dlg(debts_, false, window());
     if (Seams::Exec(&dlg) == QDialog::Accepted) {
-        const TDebtRecord v = dlg.Values();
+        const DebtRecord v = dlg.Values();
         debts_.AddDebt(v.Name, v.Order, v.Balance, v.MinPayment, v.ConsolidationPayment, v.Apr, v.ConsolidationApr,
                        v.PayDay);
         debts_.SortDebts(GetSortTypeByCol(), SortDescending);
@@ -282,7 +282,7 @@ void TCreditorsView::SpeedButton1Click()
     emit commandFinished();
 }
 
-void TCreditorsView::DoEdit()
+void CreditorsView::DoEdit()
 {
     const int row = CreditorsGrid->Row();
     if (HeaderHover || row == 0)
@@ -292,14 +292,14 @@ void TCreditorsView::DoEdit()
     if (found < 0)
         return;
 
-    TAddDebtDlg dlg(debts_, true, window());
+    DebtDialog dlg(debts_, true, window());
     dlg.FillFrom(*debts_.GetDebt(found));
     if (Seams::Exec(&dlg) == QDialog::Accepted) {
         // The debt is found again by its name: the list may have been
         // reordered while the dialog was open.
         const int index = GetIndByName(oldName);
         if (index >= 0) {
-            const TDebtRecord v = dlg.Values();
+            const DebtRecord v = dlg.Values();
             debts_.EditDebt(index, v.Name, v.Balance, v.MinPayment, v.ConsolidationPayment, v.Apr,
                             v.ConsolidationApr, v.Order, v.PayDay);
             SortGrid();
@@ -312,12 +312,12 @@ void TCreditorsView::DoEdit()
     emit commandFinished();
 }
 
-void TCreditorsView::SpeedButton3Click()
+void CreditorsView::SpeedButton3Click()
 {
     const int row = CreditorsGrid->Row();
     if (HeaderHover || row == 0 || !ShowsDebt())
         return;
-    if (Seams::Ask(this, TMsgKind::Confirmation, TMsgButtons::YesNo, kAskDelete) != TMsgAnswer::Yes)
+    if (Seams::Ask(this, MessageKind::Confirmation, MessageButtons::YesNo, kAskDelete) != MessageAnswer::Yes)
         return;
     debts_.DeleteDebt(CreditorsGrid->Cells(0, row).toStdString());
     if (CreditorsGrid->RowCount() == 2)

@@ -7,17 +7,17 @@
 #include <QWidget>
 #include <string>
 
-#include "PubStrGrid.h"
+#include "CaptionedGrid.h"
 
 class QLabel;
-class TAllDebt;
+class PayoffEngine;
 
-class TCreditorsView : public QWidget {
+class CreditorsView : public QWidget {
     Q_OBJECT
 public:
-    explicit TCreditorsView(TAllDebt &debts, QWidget *parent = nullptr);
+    explicit CreditorsView(PayoffEngine &debts, QWidget *parent = nullptr);
 
-    TPubStrGrid *CreditorsGrid = nullptr;
+    CaptionedGrid *CreditorsGrid = nullptr;
     // The totals line under the grid: the debt count and the sums of the
     // balance, minimum payment and consolidation payment columns.
     QLabel *Label4 = nullptr;
@@ -28,8 +28,8 @@ public:
     void RedrawGrid();
     void SortGrid();
     int GetSortTypeByCol() const;
-    static int GetColIndex(const TPubStrGrid *grid, int x);
-    static int GetLeftCol(const TPubStrGrid *grid, int n);
+    static int GetColIndex(const CaptionedGrid *grid, int x);
+    static int GetLeftCol(const CaptionedGrid *grid, int n);
     int GetIndByName(const std::string &name) const;
     // True while the grid shows at least one debt (cell (0, 1) is not empty).
     bool ShowsDebt() const;
@@ -52,7 +52,7 @@ signals:
     void commandFinished();
 
 private:
-    void CreditorsGridGetCellColor(int row, TGridDrawState state, QBrush &brush, QFont &font, QColor &color);
+    void CreditorsGridGetCellColor(int row, CellDrawState state, QBrush &brush, QFont &font, QColor &color);
     void CreditorsGridGetAlignment(int row, int col, Qt::Alignment &alignment);
     void CreditorsGridCellPainted(QPainter &painter, int col, int row, const QRect &rect);
     void CreditorsGridMouseMove(int x, int y);
@@ -60,7 +60,7 @@ private:
     void CreditorsGridKeyDown(QKeyEvent *event);
     void EnforceMinWidths(int col);
 
-    TAllDebt &debts_;
+    PayoffEngine &debts_;
     QWidget *totals_ = nullptr;
     QPixmap up_;    // "AUP": the sort is descending
     QPixmap down_;  // "ADOWN": the sort is ascending

@@ -8,18 +8,18 @@
 #include <QVBoxLayout>
 
 #include "CreditorsView.h"
-#include "PickCombo.h"
+#include "PickOnlyCombo.h"
 
-const QStringList &TDebtPage::MonthItems()
+const QStringList &DebtPage::MonthItems()
 {
     static const QStringList items = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                       "Jul", "Aug", "Cep", "Oct", "Nov", "Dec"};
     return items;
 }
 
-TDebtPage::TDebtPage(TAllDebt &debts, QWidget *parent) : QWidget(parent)
+DebtPage::DebtPage(PayoffEngine &debts, QWidget *parent) : QWidget(parent)
 {
-    Creditors = new TCreditorsView(debts, this);
+    Creditors = new CreditorsView(debts, this);
 
     SpeedButton1 = new QPushButton("Add", this);
     SpeedButton2 = new QPushButton("Edit", this);
@@ -32,7 +32,7 @@ TDebtPage::TDebtPage(TAllDebt &debts, QWidget *parent) : QWidget(parent)
     Edit8 = new QLineEdit(this);
     Edit8->setReadOnly(true);
     Edit8->setMaximumWidth(110);
-    cbMonthFrom = new TPickCombo(this);
+    cbMonthFrom = new PickOnlyCombo(this);
     cbMonthFrom->addItems(MonthItems());
     // No month until the stored settings or the first showing pick one.
     cbMonthFrom->setCurrentIndex(-1);

@@ -10,16 +10,16 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TAllDebt;
-class TCreditorsView;
-class TPickCombo;
+class PayoffEngine;
+class CreditorsView;
+class PickOnlyCombo;
 
-class TDebtPage : public QWidget {
+class DebtPage : public QWidget {
     Q_OBJECT
 public:
-    TDebtPage(TAllDebt &debts, QWidget *parent = nullptr);
+    DebtPage(PayoffEngine &debts, QWidget *parent = nullptr);
 
-    TCreditorsView *Creditors = nullptr;
+    CreditorsView *Creditors = nullptr;
     QPushButton *SpeedButton1 = nullptr;  // "Add"
     QPushButton *SpeedButton2 = nullptr;  // "Edit"
     QPushButton *SpeedButton3 = nullptr;  // "Delete"
@@ -28,7 +28,7 @@ public:
     QLineEdit *Edit1 = nullptr;           // the extra payment
     QLabel *Label25 = nullptr;            // "Total Mo. Pmt"
     QLineEdit *Edit8 = nullptr;           // total monthly payment, read-only
-    TPickCombo *cbMonthFrom = nullptr;    // start month, "Jan" .. "Dec"
+    PickOnlyCombo *cbMonthFrom = nullptr;    // start month, "Jan" .. "Dec"
     QLineEdit *edYearFrom = nullptr;      // start year, free text
 
     // The start month items as the stored settings know them ("Cep" is September).

@@ -8,7 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "Global.h"
+#include "Formats.h"
 
 QString DefaultDocumentPath()
 {

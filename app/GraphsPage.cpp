@@ -6,9 +6,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "PickCombo.h"
+#include "PickOnlyCombo.h"
 
-TGraphsPage::TGraphsPage(QWidget *parent) : QWidget(parent)
+GraphsPage::GraphsPage(QWidget *parent) : QWidget(parent)
 {
     Notebook1 = new QStackedWidget(this);
     for (const char *name : {"TimeSaving", "TotalAmount", "TotalInterest", "SavingPlan"}) {
@@ -16,7 +16,7 @@ TGraphsPage::TGraphsPage(QWidget *parent) : QWidget(parent)
         page->setObjectName(name);
         Notebook1->addWidget(page);
     }
-    ComboBox1 = new TPickCombo(this);
+    ComboBox1 = new PickOnlyCombo(this);
     ComboBox1->addItems({"Time Saving", "Total Amount Paid", "Total Interest Paid", "Savings Plan"});
     ComboBox1->setCurrentIndex(0);
     CheckBox2 = new QCheckBox("3D look", this);
@@ -32,11 +32,11 @@ TGraphsPage::TGraphsPage(QWidget *parent) : QWidget(parent)
     layout->addWidget(Notebook1, 1);
     layout->addLayout(right);
 
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TGraphsPage::ComboBox1Change);
-    connect(CheckBox2, &QCheckBox::toggled, this, &TGraphsPage::Set3dLook);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &GraphsPage::ComboBox1Change);
+    connect(CheckBox2, &QCheckBox::toggled, this, &GraphsPage::Set3dLook);
 }
 
-void TGraphsPage::ComboBox1Change()
+void GraphsPage::ComboBox1Change()
 {
     if (ComboBox1->currentIndex() >= 0)
         Notebook1->setCurrentIndex(ComboBox1->currentIndex());

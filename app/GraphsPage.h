@@ -6,15 +6,15 @@
 
 class QCheckBox;
 class QStackedWidget;
-class TPickCombo;
+class PickOnlyCombo;
 
-class TGraphsPage : public QWidget {
+class GraphsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit TGraphsPage(QWidget *parent = nullptr);
+    explicit GraphsPage(QWidget *parent = nullptr);
 
     QStackedWidget *Notebook1 = nullptr;  // one page per chart
-    TPickCombo *ComboBox1 = nullptr;      // "Graph Type"
+    PickOnlyCombo *ComboBox1 = nullptr;      // "Graph Type"
     QCheckBox *CheckBox2 = nullptr;       // "3D look", stored
 
     void ShowGraph() {}

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <cmath>
 
-#include "Global.h"
+#include "Formats.h"
 
 namespace {
 

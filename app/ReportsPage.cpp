@@ -9,15 +9,15 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "AllDebt.h"
-#include "PickCombo.h"
+#include "PayoffEngine.h"
+#include "PickOnlyCombo.h"
 
-TReportsPage::TReportsPage(QWidget *parent) : QWidget(parent)
+ReportsPage::ReportsPage(QWidget *parent) : QWidget(parent)
 {
     auto *amort = new QGroupBox("Amortization Schedule", this);
-    ComboBox5 = new TPickCombo(amort);
+    ComboBox5 = new PickOnlyCombo(amort);
     CheckBox3 = new QCheckBox("Only for One Creditor", amort);
-    ComboBox6 = new TPickCombo(amort);
+    ComboBox6 = new PickOnlyCombo(amort);
     ComboBox6->setEnabled(false);
     Button2 = new QPushButton("Preview", amort);
     Button3 = new QPushButton("Print", amort);
@@ -31,7 +31,7 @@ TReportsPage::TReportsPage(QWidget *parent) : QWidget(parent)
     amortLayout->setRowStretch(4, 1);
 
     auto *calendar = new QGroupBox("Payment Calentar", this);
-    ComboBox4 = new TPickCombo(calendar);
+    ComboBox4 = new PickOnlyCombo(calendar);
     RxSpinEdit1 = new QSpinBox(calendar);
     RxSpinEdit1->setRange(-99999, 99999);
     RxSpinEdit1->setValue(7);
@@ -62,12 +62,12 @@ TReportsPage::TReportsPage(QWidget *parent) : QWidget(parent)
     layout->addWidget(summary);
     layout->addStretch(1);
 
-    connect(CheckBox3, &QCheckBox::toggled, this, &TReportsPage::CheckBox3Click);
+    connect(CheckBox3, &QCheckBox::toggled, this, &ReportsPage::CheckBox3Click);
 }
 
-void TReportsPage::CheckBox3Click() { ComboBox6->setEnabled(CheckBox3->isChecked()); }
+void ReportsPage::CheckBox3Click() { ComboBox6->setEnabled(CheckBox3->isChecked()); }
 
-void TReportsPage::Refresh(const TAllDebt &debts)
+void ReportsPage::Refresh(const PayoffEngine &debts)
 {
     ComboBox6->clear();
     QStringList names;

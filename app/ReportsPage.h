@@ -8,22 +8,22 @@
 class QCheckBox;
 class QPushButton;
 class QSpinBox;
-class TAllDebt;
-class TPickCombo;
+class PayoffEngine;
+class PickOnlyCombo;
 
-class TReportsPage : public QWidget {
+class ReportsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit TReportsPage(QWidget *parent = nullptr);
+    explicit ReportsPage(QWidget *parent = nullptr);
 
     // "Amortization Schedule"
-    TPickCombo *ComboBox5 = nullptr;  // method, stored
+    PickOnlyCombo *ComboBox5 = nullptr;  // method, stored
     QCheckBox *CheckBox3 = nullptr;   // "Only for One Creditor"
-    TPickCombo *ComboBox6 = nullptr;  // the creditor, disabled until CheckBox3 is ticked
+    PickOnlyCombo *ComboBox6 = nullptr;  // the creditor, disabled until CheckBox3 is ticked
     QPushButton *Button2 = nullptr;   // "Preview"
     QPushButton *Button3 = nullptr;   // "Print"
     // "Payment Calentar"
-    TPickCombo *ComboBox4 = nullptr;  // method
+    PickOnlyCombo *ComboBox4 = nullptr;  // method
     QSpinBox *RxSpinEdit1 = nullptr;  // "Days prior the due date"
     QPushButton *BitBtn4 = nullptr;   // "Preview"
     QPushButton *BitBtn5 = nullptr;   // "Print"
@@ -37,7 +37,7 @@ public:
     // Refills the creditor list (list order in, alphabetical shown, first
     // debt of the list selected) and enables the report buttons when there
     // are debts.
-    void Refresh(const TAllDebt &debts);
+    void Refresh(const PayoffEngine &debts);
 
 private:
     void CheckBox3Click();

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-TSavingsPage::TSavingsPage(QWidget *parent) : QWidget(parent)
+SavingsPage::SavingsPage(QWidget *parent) : QWidget(parent)
 {
     GridArea = new QWidget(this);
 

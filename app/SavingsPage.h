@@ -7,10 +7,10 @@
 class QDoubleSpinBox;
 class QLineEdit;
 
-class TSavingsPage : public QWidget {
+class SavingsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit TSavingsPage(QWidget *parent = nullptr);
+    explicit SavingsPage(QWidget *parent = nullptr);
 
     QWidget *GridArea = nullptr;  // where SaveGrid goes
     QDoubleSpinBox *RxSpinEdit2 = nullptr;  // "Investment Fund APR, (yearly,%)"

@@ -13,32 +13,32 @@ Seams::FileResponder fileResponder;
 
 namespace Seams {
 
-TMsgAnswer Ask(QWidget *parent, TMsgKind kind, TMsgButtons buttons, const QString &text)
+MessageAnswer Ask(QWidget *parent, MessageKind kind, MessageButtons buttons, const QString &text)
 {
     if (messageResponder)
-        return messageResponder(TMessage{kind, buttons, text});
+        return messageResponder(MessageRequest{kind, buttons, text});
 
     QMessageBox::StandardButtons shown = QMessageBox::Ok;
-    if (buttons == TMsgButtons::YesNo)
+    if (buttons == MessageButtons::YesNo)
         shown = QMessageBox::Yes | QMessageBox::No;
-    else if (buttons == TMsgButtons::YesNoCancel)
+    else if (buttons == MessageButtons::YesNoCancel)
         shown = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     QMessageBox::Icon icon = QMessageBox::Warning;
     switch (kind) {
-    case TMsgKind::Warning: icon = QMessageBox::Warning; break;
-    case TMsgKind::Information: icon = QMessageBox::Information; break;
-    case TMsgKind::Error: icon = QMessageBox::Critical; break;
-    case TMsgKind::Confirmation: icon = QMessageBox::Question; break;
+    case MessageKind::Warning: icon = QMessageBox::Warning; break;
+    case MessageKind::Information: icon = QMessageBox::Information; break;
+    case MessageKind::Error: icon = QMessageBox::Critical; break;
+    case MessageKind::Confirmation: icon = QMessageBox::Question; break;
     }
     // Texts use "\r" for line breaks, as the program's messages are written.
     QString shownText = text;
     shownText.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(icon, QApplication::applicationName(), shownText, shown, parent);
     switch (box.exec()) {
-    case QMessageBox::Yes: return TMsgAnswer::Yes;
-    case QMessageBox::No: return TMsgAnswer::No;
-    case QMessageBox::Cancel: return TMsgAnswer::Cancel;
-    default: return buttons == TMsgButtons::Ok ? TMsgAnswer::Ok : TMsgAnswer::Cancel;
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    case QMessageBox::Cancel: return MessageAnswer::Cancel;
+    default: return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
     }
 }
 

@@ -11,13 +11,13 @@
 class QDialog;
 class QWidget;
 
-enum class TMsgKind { Warning, Information, Error, Confirmation };
-enum class TMsgButtons { Ok, YesNo, YesNoCancel };
-enum class TMsgAnswer { Ok, Yes, No, Cancel };
+enum class MessageKind { Warning, Information, Error, Confirmation };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
 
-struct TMessage {
-    TMsgKind Kind;
-    TMsgButtons Buttons;
+struct MessageRequest {
+    MessageKind Kind;
+    MessageButtons Buttons;
     QString Text;
 };
 
@@ -25,9 +25,9 @@ namespace Seams {
 
 // Shows a message box and returns the button pressed. The box title is the
 // application's name, as a platform message box would have it.
-TMsgAnswer Ask(QWidget *parent, TMsgKind kind, TMsgButtons buttons, const QString &text);
-inline void Warn(QWidget *parent, const QString &text) { Ask(parent, TMsgKind::Warning, TMsgButtons::Ok, text); }
-inline void ShowError(QWidget *parent, const QString &text) { Ask(parent, TMsgKind::Error, TMsgButtons::Ok, text); }
+MessageAnswer Ask(QWidget *parent, MessageKind kind, MessageButtons buttons, const QString &text);
+inline void Warn(QWidget *parent, const QString &text) { Ask(parent, MessageKind::Warning, MessageButtons::Ok, text); }
+inline void ShowError(QWidget *parent, const QString &text) { Ask(parent, MessageKind::Error, MessageButtons::Ok, text); }
 
 // Runs a dialog modally (QDialog::exec) and returns its result code.
 int Exec(QDialog *dialog);
@@ -36,7 +36,7 @@ int Exec(QDialog *dialog);
 QString OpenFileName(QWidget *parent, const QString &caption, const QString &filter);
 
 // Test hooks. A responder replaces the real window; passing {} restores it.
-using MessageResponder = std::function<TMsgAnswer(const TMessage &)>;
+using MessageResponder = std::function<MessageAnswer(const MessageRequest &)>;
 using DialogResponder = std::function<int(QDialog *)>;  // fill the dialog, then accept() or reject()
 using FileResponder = std::function<QString(const QString &caption, const QString &filter)>;
 void SetMessageResponder(MessageResponder responder);

@@ -24,7 +24,7 @@ QWidget *LegendEntry(const char *fill, const QString &caption, QWidget *parent)
 
 }  // namespace
 
-TSummaryPage::TSummaryPage(QWidget *parent) : QWidget(parent)
+SummaryPage::SummaryPage(QWidget *parent) : QWidget(parent)
 {
     GridArea = new QWidget(this);
     ckAprDaily = new QCheckBox("APR Daily", this);

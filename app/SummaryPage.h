@@ -7,10 +7,10 @@
 
 class QCheckBox;
 
-class TSummaryPage : public QWidget {
+class SummaryPage : public QWidget {
     Q_OBJECT
 public:
-    explicit TSummaryPage(QWidget *parent = nullptr);
+    explicit SummaryPage(QWidget *parent = nullptr);
 
     QWidget *GridArea = nullptr;  // where SummaryGrid goes
     QCheckBox *ckAprDaily = nullptr;

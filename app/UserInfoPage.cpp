@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "DataFile.h"
-#include "MaskEdit.h"
+#include "MaskedLineEdit.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::string S(const QString &s) { return s.toStdString(); }
 
 }  // namespace
 
-const QStringList &TUserInfoPage::States()
+const QStringList &UserInfoPage::States()
 {
     static const QStringList states = {
         "Alabama", "Alaska", "Arizona", "Arkansas", "California", "Colorado", "Connecticut",
@@ -36,7 +36,7 @@ const QStringList &TUserInfoPage::States()
     return states;
 }
 
-TUserInfoPage::TUserInfoPage(QWidget *parent) : QWidget(parent)
+UserInfoPage::UserInfoPage(QWidget *parent) : QWidget(parent)
 {
     Edit2 = LimitedEdit(35, this);
     Edit3 = LimitedEdit(35, this);
@@ -52,9 +52,9 @@ TUserInfoPage::TUserInfoPage(QWidget *parent) : QWidget(parent)
     ComboBox3->setCurrentIndex(-1);
     ComboBox3->setEditText(QString());
 
-    MaskEdit1 = new TMaskEdit("#####-####", this);
-    MaskEdit2 = new TMaskEdit("(###)###-####", this);
-    MaskEdit3 = new TMaskEdit("(###)###-####", this);
+    MaskEdit1 = new MaskedLineEdit("#####-####", this);
+    MaskEdit2 = new MaskedLineEdit("(###)###-####", this);
+    MaskEdit3 = new MaskedLineEdit("(###)###-####", this);
 
     auto *form = new QFormLayout;
     form->addRow("First Name", Edit2);
@@ -71,7 +71,7 @@ TUserInfoPage::TUserInfoPage(QWidget *parent) : QWidget(parent)
         w->setMinimumWidth(260);
     Edit4->setMinimumWidth(420);
     Edit10->setMinimumWidth(420);
-    for (TMaskEdit *m : {MaskEdit1, MaskEdit2, MaskEdit3})
+    for (MaskedLineEdit *m : {MaskEdit1, MaskEdit2, MaskEdit3})
         m->setMaximumWidth(140);
 
     auto *outer = new QHBoxLayout(this);
@@ -80,16 +80,16 @@ TUserInfoPage::TUserInfoPage(QWidget *parent) : QWidget(parent)
 
     for (QLineEdit *e : {Edit2, Edit3, Edit4, Edit5, Edit10, static_cast<QLineEdit *>(MaskEdit1),
                          static_cast<QLineEdit *>(MaskEdit2), static_cast<QLineEdit *>(MaskEdit3)})
-        connect(e, &QLineEdit::textChanged, this, &TUserInfoPage::Edit2Change);
-    connect(ComboBox3, &QComboBox::editTextChanged, this, &TUserInfoPage::ComboBox3Change);
+        connect(e, &QLineEdit::textChanged, this, &UserInfoPage::Edit2Change);
+    connect(ComboBox3, &QComboBox::editTextChanged, this, &UserInfoPage::ComboBox3Change);
 }
 
-void TUserInfoPage::Edit2Change() { emit userInfoChanged(); }
-void TUserInfoPage::ComboBox3Change() { emit userInfoChanged(); }
+void UserInfoPage::Edit2Change() { emit userInfoChanged(); }
+void UserInfoPage::ComboBox3Change() { emit userInfoChanged(); }
 
-TUserInfoRecord TUserInfoPage::ToRecord() const
+UserInfoRecord UserInfoPage::ToRecord() const
 {
-    TUserInfoRecord r;
+    UserInfoRecord r;
     r.FirstName = S(Edit2->text());
     r.LastName = S(Edit3->text());
     r.Address = S(Edit4->text());
@@ -102,7 +102,7 @@ TUserInfoRecord TUserInfoPage::ToRecord() const
     return r;
 }
 
-void TUserInfoPage::FromRecord(const TUserInfoRecord &r)
+void UserInfoPage::FromRecord(const UserInfoRecord &r)
 {
     Edit2->setText(Q(r.FirstName));
     Edit3->setText(Q(r.LastName));

@@ -7,13 +7,13 @@
 
 class QComboBox;
 class QLineEdit;
-class TMaskEdit;
-struct TUserInfoRecord;
+class MaskedLineEdit;
+struct UserInfoRecord;
 
-class TUserInfoPage : public QWidget {
+class UserInfoPage : public QWidget {
     Q_OBJECT
 public:
-    explicit TUserInfoPage(QWidget *parent = nullptr);
+    explicit UserInfoPage(QWidget *parent = nullptr);
 
     QLineEdit *Edit2 = nullptr;   // "First Name"
     QLineEdit *Edit3 = nullptr;   // "Last Name"
@@ -21,13 +21,13 @@ public:
     QLineEdit *Edit5 = nullptr;   // "City"
     QLineEdit *Edit10 = nullptr;  // "E-mail"
     QComboBox *ComboBox3 = nullptr;  // "State", free text or one of the 52 items
-    TMaskEdit *MaskEdit1 = nullptr;  // "Zip"
-    TMaskEdit *MaskEdit2 = nullptr;  // "Phone"
-    TMaskEdit *MaskEdit3 = nullptr;  // "Fax"
+    MaskedLineEdit *MaskEdit1 = nullptr;  // "Zip"
+    MaskedLineEdit *MaskEdit2 = nullptr;  // "Phone"
+    MaskedLineEdit *MaskEdit3 = nullptr;  // "Fax"
 
-    TUserInfoRecord ToRecord() const;
+    UserInfoRecord ToRecord() const;
     // Sets every box; each box that changes emits userInfoChanged().
-    void FromRecord(const TUserInfoRecord &record);
+    void FromRecord(const UserInfoRecord &record);
 
     static const QStringList &States();
 

@@ -6,9 +6,9 @@ namespace {
 constexpr const char *kGroup = "frmMain";
 }
 
-TWindowSettings TWindowSettings::Read(QSettings &store)
+WindowSettings WindowSettings::Read(QSettings &store)
 {
-    TWindowSettings s;
+    WindowSettings s;
     store.beginGroup(kGroup);
     s.CheckBox4Checked = store.value("CheckBox4.Checked", s.CheckBox4Checked).toBool();
     s.cbMonthFromText = store.value("cbMonthFrom.Text", s.cbMonthFromText).toString();
@@ -26,7 +26,7 @@ TWindowSettings TWindowSettings::Read(QSettings &store)
     return s;
 }
 
-void TWindowSettings::Write(QSettings &store) const
+void WindowSettings::Write(QSettings &store) const
 {
     store.beginGroup(kGroup);
     store.setValue("CheckBox4.Checked", CheckBox4Checked);

@@ -9,7 +9,7 @@
 
 class QSettings;
 
-struct TWindowSettings {
+struct WindowSettings {
     bool CheckBox4Checked = true;   // "3D look" of the payoff comparison chart
     QString cbMonthFromText;        // empty: the first showing picks today's month
     QString edYearFromText;         // empty: the first showing picks today's year
@@ -23,6 +23,6 @@ struct TWindowSettings {
     QRect NormalGeometry;           // null: never stored
     bool Maximized = true;          // the window starts maximised
 
-    static TWindowSettings Read(QSettings &store);
+    static WindowSettings Read(QSettings &store);
     void Write(QSettings &store) const;
 };

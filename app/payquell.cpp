@@ -5,8 +5,8 @@
 
 #include "AboutBox.h"
 #include "Document.h"
-#include "Main.h"
-#include "Splash.h"
+#include "MainWindow.h"
+#include "SplashWindow.h"
 
 int main(int argc, char *argv[])
 {
@@ -16,12 +16,12 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion("1.0");
     QApplication::setWindowIcon(QIcon(":/payquell.png"));
 
-    TfrmSplash splash;  // hides itself after 3 seconds
+    SplashWindow splash;  // hides itself after 3 seconds
     splash.show();
 
-    TfrmMain window(StartupDocumentPath(QApplication::arguments()));
-    TAboutBox about(&window);
-    window.AboutBox = &about;
+    MainWindow window(StartupDocumentPath(QApplication::arguments()));
+    AboutBox about(&window);
+    window.aboutBox = &about;
     window.show();
     splash.raise();
     return app.exec();

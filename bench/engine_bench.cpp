@@ -1,4 +1,4 @@
-// Speed of TAllDebt::Recalculate (all thirteen methods) on plans of realistic
+// Speed of PayoffEngine::Recalculate (all thirteen methods) on plans of realistic
 // size. `debt_months` counts the schedule entries written per second over all
 // thirteen runs.
 #include <benchmark/benchmark.h>
@@ -7,13 +7,13 @@
 #include <random>
 #include <string>
 
-#include "AllDebt.h"
+#include "PayoffEngine.h"
 
 namespace {
 
 // Balances 500 to 30000, APRs 0 to 30, minimum payments 2 to 5 % of the
 // balance, consolidation at a slightly higher payment and a lower rate.
-void FillPlan(TAllDebt &engine, int debts)
+void FillPlan(PayoffEngine &engine, int debts)
 {
     std::mt19937 random(20240601u + static_cast<unsigned>(debts));
     std::uniform_real_distribution<double> balance(500, 30000);
@@ -33,7 +33,7 @@ void FillPlan(TAllDebt &engine, int debts)
     }
 }
 
-std::int64_t ScheduleEntries(const TAllDebt &engine)
+std::int64_t ScheduleEntries(const PayoffEngine &engine)
 {
     std::int64_t n = 0;
     for (int i = 0; i < engine.DebtCount(); ++i)
@@ -44,7 +44,7 @@ std::int64_t ScheduleEntries(const TAllDebt &engine)
 
 void BM_Recalculate(benchmark::State &state)
 {
-    TAllDebt engine;
+    PayoffEngine engine;
     FillPlan(engine, static_cast<int>(state.range(0)));
     engine.AprDaily = state.range(1) != 0;
     engine.Recalculate(1, 2027, 0.5, 100);  // schedules reach their size before timing

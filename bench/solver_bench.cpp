@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "AllDebt.h"
+#include "PayoffEngine.h"
 
 namespace {
 
-void FillTenDebts(TAllDebt &engine)
+void FillTenDebts(PayoffEngine &engine)
 {
     // Balances 6000, 8000, ..., 24000 (150000 in all), APR 6 to 24 %, minimum
     // payments 3 % of the balance, well above a month's interest.
@@ -24,7 +24,7 @@ void FillTenDebts(TAllDebt &engine)
 
 void BM_ExtraForTerm(benchmark::State &state)
 {
-    TAllDebt engine;
+    PayoffEngine engine;
     FillTenDebts(engine);
     engine.AprDaily = state.range(1) != 0;
     const PayoffMethod m = static_cast<PayoffMethod>(state.range(0));

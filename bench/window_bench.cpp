@@ -13,11 +13,11 @@
 #include <memory>
 
 #include "AboutBox.h"
-#include "AllDebt.h"
+#include "PayoffEngine.h"
 #include "DataFile.h"
-#include "Main.h"
+#include "MainWindow.h"
 #include "Seams.h"
-#include "Splash.h"
+#include "SplashWindow.h"
 
 namespace {
 
@@ -27,19 +27,19 @@ QString TwentyDebtFile()
 {
     const QString path = workDir->filePath("twenty.pqd");
     if (!QFile::exists(path)) {
-        TAllDebt debts;
+        PayoffEngine debts;
         for (int i = 0; i < 20; ++i) {
             const double balance = 500 + 750.0 * i;
             debts.AddDebt("Creditor " + std::to_string(i + 1), i + 1, balance, balance * 0.03 + 15,
                           balance * 0.025 + 15, 6 + (i % 7) * 3.5, 5 + (i % 4), 1 + (i * 3) % 28);
         }
-        SaveDataFile(path.toStdString(), debts, TUserInfoRecord{});
+        SaveDataFile(path.toStdString(), debts, UserInfoRecord{});
     }
     return path;
 }
 
 // Waits until `window` has painted once.
-class TFirstPaint : public QObject {
+class FirstPaint : public QObject {
 public:
     bool Painted = false;
     bool eventFilter(QObject *, QEvent *event) override
@@ -52,7 +52,7 @@ public:
 
 void WaitForPaint(QWidget &window)
 {
-    TFirstPaint probe;
+    FirstPaint probe;
     window.installEventFilter(&probe);
     window.show();
     while (!probe.Painted)
@@ -73,7 +73,7 @@ double ResidentMegabytes()
 
 void BM_UpdateAll20Debts(benchmark::State &state)
 {
-    TfrmMain window(TwentyDebtFile());
+    MainWindow window(TwentyDebtFile());
     window.show();
     if (window.Debts().DebtCount() != 20)
         state.SkipWithError("the 20-debt file did not load");
@@ -86,7 +86,7 @@ BENCHMARK(BM_UpdateAll20Debts)->Unit(benchmark::kMillisecond);
 void BM_WindowToFirstPaint(benchmark::State &state)
 {
     for (auto _ : state) {
-        TfrmMain window(TwentyDebtFile());
+        MainWindow window(TwentyDebtFile());
         WaitForPaint(window);
         window.Changed = false;
     }
@@ -108,15 +108,15 @@ int main(int argc, char **argv)
     QApplication::setApplicationName("Payquell");
     QTemporaryDir work;
     workDir = &work;
-    Seams::SetMessageResponder([](const TMessage &) { return TMsgAnswer::No; });
+    Seams::SetMessageResponder([](const MessageRequest &) { return MessageAnswer::No; });
 
     // The program's own start, measured once and cold: splash, main window
     // with a 20-debt document, about window, first paint.
     {
-        TfrmSplash splash;
+        SplashWindow splash;
         splash.show();
-        TfrmMain window(TwentyDebtFile());
-        TAboutBox about(&window);
+        MainWindow window(TwentyDebtFile());
+        AboutBox about(&window);
         WaitForPaint(window);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         std::printf("start to first painted window (cold): %.1f ms, VmRSS after it: %.1f MB\n", ms,

@@ -3,30 +3,30 @@
 
 #include <vector>
 
-#include "Global.h"
+#include "Formats.h"
 #include "JsonWriter.h"
-#include "Plan.h"
+#include "CliDocument.h"
 
 // --- show: debts in the file's order (the order of adding), unchanged by any
 // recalculation, then the User Info.
 
-std::string Show(const TCliOptions &options)
+std::string Show(const CliOptions &options)
 {
-    TDocument doc;
+    CliDocument doc;
     Load(options, doc);
-    const TUserInfoRecord &u = doc.Info;
+    const UserInfoRecord &u = doc.Info;
     const std::vector<std::pair<const char *, const std::string *>> info = {
         {"first_name", &u.FirstName}, {"last_name", &u.LastName}, {"address", &u.Address},
         {"city", &u.City},            {"state", &u.State},        {"zip", &u.Zip},
         {"phone", &u.Phone},          {"fax", &u.Fax},            {"email", &u.EMail}};
 
-    if (options.Format == TOutputFormat::Json) {
-        TJsonWriter json;
+    if (options.Format == OutputFormat::Json) {
+        JsonWriter json;
         json.BeginObject();
         json.Key("debts");
         json.BeginArray();
         for (int i = 0; i < doc.Engine.DebtCount(); ++i) {
-            const TOneRow &d = *doc.Engine.GetDebt(i);
+            const Debt &d = *doc.Engine.GetDebt(i);
             json.BeginObject();
             json.StringField("name", d.Name);
             json.NumberField("balance", d.Balance);
@@ -48,8 +48,8 @@ std::string Show(const TCliOptions &options)
         return json.Text();
     }
 
-    const bool csv = options.Format == TOutputFormat::Csv;
-    TTextTable debts;
+    const bool csv = options.Format == OutputFormat::Csv;
+    TextTable debts;
     debts.Header = csv ? std::vector<std::string>{"name", "balance", "min_payment", "consolidation_payment",
                                                   "apr", "consolidation_apr", "order", "pay_day"}
                        : std::vector<std::string>{"Debt Name", "Balance", "Current Min.Pmt.",
@@ -57,7 +57,7 @@ std::string Show(const TCliOptions &options)
                                                   "Order", "Due Day"};
     debts.RightAligned = {false, true, true, true, true, true, true, true};
     for (int i = 0; i < doc.Engine.DebtCount(); ++i) {
-        const TOneRow &d = *doc.Engine.GetDebt(i);
+        const Debt &d = *doc.Engine.GetDebt(i);
         if (csv)
             debts.Rows.push_back({d.Name, JsonNumber(d.Balance), JsonNumber(d.MinPayment),
                                   JsonNumber(d.ConsolidationPayment), JsonNumber(d.Apr),
@@ -71,7 +71,7 @@ std::string Show(const TCliOptions &options)
     }
 
     // CSV: the debts and the User Info as two blocks, a blank line between.
-    TTextTable user;
+    TextTable user;
     if (csv) {
         user.Rows.emplace_back();
         for (const auto &[key, value] : info) {
@@ -92,7 +92,7 @@ std::string Show(const TCliOptions &options)
 
 namespace {
 
-std::vector<std::string> Marks(const TSummaryRow &row)
+std::vector<std::string> Marks(const MethodResult &row)
 {
     std::vector<std::string> marks;
     const std::pair<bool, const char *> all[] = {
@@ -116,19 +116,19 @@ std::string Join(const std::vector<std::string> &items, const char *separator)
 
 } // namespace
 
-std::string Results(const TCliOptions &options)
+std::string Results(const CliOptions &options)
 {
-    TDocument doc;
+    CliDocument doc;
     Load(options, doc);
     Recalculate(options, doc);
-    const TAllDebt &engine = doc.Engine;
+    const PayoffEngine &engine = doc.Engine;
 
-    if (options.Format == TOutputFormat::Json) {
-        TJsonWriter json;
+    if (options.Format == OutputFormat::Json) {
+        JsonWriter json;
         json.BeginObject();
         json.Key("rows");
         json.BeginArray();
-        for (const TSummaryRow &row : engine.Summary) {
+        for (const MethodResult &row : engine.Summary) {
             json.BeginObject();
             json.IntegerField("position", row.Position);
             json.IntegerField("method", engine.MethodAt(row.Position));
@@ -149,15 +149,15 @@ std::string Results(const TCliOptions &options)
         return json.Text();
     }
 
-    const bool csv = options.Format == TOutputFormat::Csv;
-    TTextTable table;
+    const bool csv = options.Format == OutputFormat::Csv;
+    TextTable table;
     table.Header = csv ? std::vector<std::string>{"position", "method", "name", "months", "total_paid",
                                                   "interest_paid", "savings_plan", "marks"}
                        : std::vector<std::string>{"#", "Method", "Payoff method", "Time to pay off all debts",
                                                   "Total amount paid", "Interest paid",
                                                   "Total Savings Plan", "Marks"};
     table.RightAligned = {true, true, false, false, true, true, true, false};
-    for (const TSummaryRow &row : engine.Summary) {
+    for (const MethodResult &row : engine.Summary) {
         const std::string method = std::to_string(engine.MethodAt(row.Position));
         if (csv)
             table.Rows.push_back({std::to_string(row.Position), method, row.Name, std::to_string(row.Months),
@@ -174,37 +174,37 @@ std::string Results(const TCliOptions &options)
 // --- schedule: every debt's months under one method, the debts in the list
 // order after the recalculation (ascending Order).
 
-std::string Schedule(const TCliOptions &options)
+std::string Schedule(const CliOptions &options)
 {
-    TDocument doc;
+    CliDocument doc;
     Load(options, doc);
     Recalculate(options, doc);
-    const TAllDebt &engine = doc.Engine;
+    const PayoffEngine &engine = doc.Engine;
     const PayoffMethod m = *options.Method;
 
-    std::vector<const TOneRow *> debts;
+    std::vector<const Debt *> debts;
     if (options.Debt) {
         const int index = engine.IndexOfDebt(*options.Debt);
         if (index < 0)
-            throw TCliError(options.File + ": no debt named \"" + *options.Debt + "\"", kExitBadInput);
+            throw CliError(options.File + ": no debt named \"" + *options.Debt + "\"", kExitBadInput);
         debts.push_back(engine.GetDebt(index));
     } else {
         for (int i = 0; i < engine.DebtCount(); ++i)
             debts.push_back(engine.GetDebt(i));
     }
 
-    if (options.Format == TOutputFormat::Json) {
-        TJsonWriter json;
+    if (options.Format == OutputFormat::Json) {
+        JsonWriter json;
         json.BeginObject();
         json.IntegerField("method", m);
         json.Key("debts");
         json.BeginArray();
-        for (const TOneRow *d : debts) {
+        for (const Debt *d : debts) {
             json.BeginObject();
             json.StringField("name", d->Name);
             json.Key("months");
             json.BeginArray();
-            for (const TOneDebtMonth &month : d->Schedule(m)) {
+            for (const ScheduleEntry &month : d->Schedule(m)) {
                 json.BeginObject();
                 json.NumberField("payment", month.Payment);
                 json.NumberField("interest", month.Interest);
@@ -219,16 +219,16 @@ std::string Schedule(const TCliOptions &options)
         return json.Text();
     }
 
-    const bool csv = options.Format == TOutputFormat::Csv;
-    TTextTable table;
+    const bool csv = options.Format == OutputFormat::Csv;
+    TextTable table;
     table.Header = csv ? std::vector<std::string>{"name", "month", "payment", "interest", "balance"}
                        : std::vector<std::string>{"Debt Name", "Month", "Payment", "Interest", "Balance"};
     table.RightAligned = {false, csv, true, true, true};
-    for (const TOneRow *d : debts) {
+    for (const Debt *d : debts) {
         int month = engine.StartMonth;
         int year = engine.StartYear;
         int k = 0;
-        for (const TOneDebtMonth &entry : d->Schedule(m)) {
+        for (const ScheduleEntry &entry : d->Schedule(m)) {
             ++k;
             if (csv)
                 table.Rows.push_back({d->Name, std::to_string(k), JsonNumber(entry.Payment),
@@ -246,7 +246,7 @@ std::string Schedule(const TCliOptions &options)
 }
 
 
-std::string RunCommand(const TCliOptions &options)
+std::string RunCommand(const CliOptions &options)
 {
     if (options.Command == "show")
         return Show(options);
@@ -256,5 +256,5 @@ std::string RunCommand(const TCliOptions &options)
         return Schedule(options);
     if (options.Command == "whatif")
         return WhatIf(options);
-    throw TCliError("Unknown command \"" + options.Command + "\"", kExitUsage);
+    throw CliError("Unknown command \"" + options.Command + "\"", kExitUsage);
 }

@@ -6,8 +6,8 @@
 
 #include "Options.h"
 
-// Returns the text for standard output; throws TCliError on bad input.
-std::string RunCommand(const TCliOptions &options);
+// Returns the text for standard output; throws CliError on bad input.
+std::string RunCommand(const CliOptions &options);
 
 // The what-if dialog refuses a period of no months, a negative part, or a
 // single month (a plan cannot be simulated to end before its first payment).

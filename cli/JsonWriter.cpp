@@ -42,7 +42,7 @@ std::string JsonString(std::string_view text)
     return out;
 }
 
-void TJsonWriter::BeforeValue()
+void JsonWriter::BeforeValue()
 {
     if (afterKey_) {
         afterKey_ = false;
@@ -55,33 +55,33 @@ void TJsonWriter::BeforeValue()
     }
 }
 
-void TJsonWriter::BeginObject()
+void JsonWriter::BeginObject()
 {
     BeforeValue();
     out_ += '{';
     first_.push_back(true);
 }
 
-void TJsonWriter::EndObject()
+void JsonWriter::EndObject()
 {
     out_ += '}';
     first_.pop_back();
 }
 
-void TJsonWriter::BeginArray()
+void JsonWriter::BeginArray()
 {
     BeforeValue();
     out_ += '[';
     first_.push_back(true);
 }
 
-void TJsonWriter::EndArray()
+void JsonWriter::EndArray()
 {
     out_ += ']';
     first_.pop_back();
 }
 
-void TJsonWriter::Key(std::string_view name)
+void JsonWriter::Key(std::string_view name)
 {
     BeforeValue();
     out_ += JsonString(name);
@@ -89,25 +89,25 @@ void TJsonWriter::Key(std::string_view name)
     afterKey_ = true;
 }
 
-void TJsonWriter::String(std::string_view text)
+void JsonWriter::String(std::string_view text)
 {
     BeforeValue();
     out_ += JsonString(text);
 }
 
-void TJsonWriter::Number(double value)
+void JsonWriter::Number(double value)
 {
     BeforeValue();
     out_ += JsonNumber(value);
 }
 
-void TJsonWriter::Integer(long long value)
+void JsonWriter::Integer(long long value)
 {
     BeforeValue();
     out_ += std::to_string(value);
 }
 
-void TJsonWriter::Boolean(bool value)
+void JsonWriter::Boolean(bool value)
 {
     BeforeValue();
     out_ += value ? "true" : "false";

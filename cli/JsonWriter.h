@@ -13,7 +13,7 @@ std::string JsonNumber(double value);
 // `text` (UTF-8) as a quoted JSON string.
 std::string JsonString(std::string_view text);
 
-class TJsonWriter {
+class JsonWriter {
 public:
     void BeginObject();
     void EndObject();

@@ -12,7 +12,7 @@ namespace {
 
 [[noreturn]] void Usage(const std::string &message)
 {
-    throw TCliError(message, kExitUsage);
+    throw CliError(message, kExitUsage);
 }
 
 // Whole numbers only, no blanks or signs beyond a leading "-": the command
@@ -58,7 +58,7 @@ double NumberOption(const QCommandLineParser &parser, const char *name, double l
 
 } // namespace
 
-TCliOptions ParseOptions(const QStringList &arguments, int currentMonth, int currentYear)
+CliOptions ParseOptions(const QStringList &arguments, int currentMonth, int currentYear)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -84,7 +84,7 @@ TCliOptions ParseOptions(const QStringList &arguments, int currentMonth, int cur
         {"months", "whatif: months of the period, 0 to 12.", "M"},
     });
 
-    TCliOptions options;
+    CliOptions options;
     options.StartMonth = currentMonth;
     options.StartYear = currentYear;
 
@@ -122,11 +122,11 @@ TCliOptions ParseOptions(const QStringList &arguments, int currentMonth, int cur
     if (parser.isSet("format")) {
         const std::string format = parser.value("format").toStdString();
         if (format == "table")
-            options.Format = TOutputFormat::Table;
+            options.Format = OutputFormat::Table;
         else if (format == "json")
-            options.Format = TOutputFormat::Json;
+            options.Format = OutputFormat::Json;
         else if (format == "csv")
-            options.Format = TOutputFormat::Csv;
+            options.Format = OutputFormat::Csv;
         else
             Usage("--format must be table, json or csv, not \"" + format + "\"");
     }

@@ -8,9 +8,9 @@
 
 #include <QStringList>
 
-enum class TOutputFormat { Table, Json, Csv };
+enum class OutputFormat { Table, Json, Csv };
 
-struct TCliOptions {
+struct CliOptions {
     bool Help = false;
     std::string HelpText;
 
@@ -22,7 +22,7 @@ struct TCliOptions {
     double Extra = 0;
     bool Daily = false;
     double FundApr = 12;  // yearly percent; the engine gets a twelfth of it
-    TOutputFormat Format = TOutputFormat::Table;
+    OutputFormat Format = OutputFormat::Table;
 
     std::optional<int> Method;
     std::optional<std::string> Debt;
@@ -31,9 +31,9 @@ struct TCliOptions {
 };
 
 // A failure that ends the program with a one-line message on standard error.
-class TCliError : public std::runtime_error {
+class CliError : public std::runtime_error {
 public:
-    TCliError(const std::string &message, int exitCode) : std::runtime_error(message), ExitCode(exitCode) {}
+    CliError(const std::string &message, int exitCode) : std::runtime_error(message), ExitCode(exitCode) {}
     int ExitCode;
 };
 
@@ -42,4 +42,4 @@ inline constexpr int kExitUsage = 2;     // a bad command, option or option valu
 
 // `arguments` includes the program name first. `currentMonth` and
 // `currentYear` are the defaults of the start month and year.
-TCliOptions ParseOptions(const QStringList &arguments, int currentMonth, int currentYear);
+CliOptions ParseOptions(const QStringList &arguments, int currentMonth, int currentYear);

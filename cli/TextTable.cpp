@@ -32,7 +32,7 @@ void AppendLine(std::string &out, const std::vector<std::string> &cells,
 
 } // namespace
 
-std::string RenderTable(const TTextTable &table)
+std::string RenderTable(const TextTable &table)
 {
     std::vector<std::size_t> widths(table.Header.size(), 0);
     for (std::size_t c = 0; c < widths.size(); ++c)
@@ -66,7 +66,7 @@ std::string CsvField(const std::string &text)
     return out;
 }
 
-std::string RenderCsv(const TTextTable &table)
+std::string RenderCsv(const TextTable &table)
 {
     std::string out;
     auto line = [&out](const std::vector<std::string> &cells) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-struct TTextTable {
+struct TextTable {
     std::vector<std::string> Header;
     std::vector<bool> RightAligned;  // per column; missing entries are left-aligned
     std::vector<std::vector<std::string>> Rows;
@@ -13,8 +13,8 @@ struct TTextTable {
 
 // Columns padded to their widest cell (counted in characters, not bytes) and
 // separated by two blanks, with a rule under the header.
-std::string RenderTable(const TTextTable &table);
+std::string RenderTable(const TextTable &table);
 // A header line and one line per row; a field holding a comma, a quote or a
 // line break is quoted, its quotes doubled.
-std::string RenderCsv(const TTextTable &table);
+std::string RenderCsv(const TextTable &table);
 std::string CsvField(const std::string &text);

@@ -2,9 +2,9 @@
 #include <stdexcept>
 
 #include "Commands.h"
-#include "Global.h"
+#include "Formats.h"
 #include "JsonWriter.h"
-#include "Plan.h"
+#include "CliDocument.h"
 
 bool PeriodRefused(int years, int months)
 {
@@ -20,11 +20,11 @@ std::string PeriodRefusedMessage(double totalBalance)
 
 // --- whatif: the extra payment that ends the plan within the period.
 
-std::string WhatIf(const TCliOptions &options)
+std::string WhatIf(const CliOptions &options)
 {
-    TDocument doc;
+    CliDocument doc;
     Load(options, doc);
-    TAllDebt &engine = doc.Engine;
+    PayoffEngine &engine = doc.Engine;
     const PayoffMethod m = *options.Method;
     const int years = *options.Years;
     const int months = *options.Months;
@@ -34,7 +34,7 @@ std::string WhatIf(const TCliOptions &options)
         double total = 0;
         for (int i = 0; i < engine.DebtCount(); ++i)
             total += engine.GetDebt(i)->Balance;
-        throw TCliError(PeriodRefusedMessage(total), kExitBadInput);
+        throw CliError(PeriodRefusedMessage(total), kExitBadInput);
     }
     // The solver runs with the start month and year that a recalculation stores.
     Recalculate(options, doc);
@@ -43,11 +43,11 @@ std::string WhatIf(const TCliOptions &options)
     try {
         extra = engine.ExtraForTerm(m, years, months);
     } catch (const std::runtime_error &e) {
-        throw TCliError(options.File + ": " + e.what(), kExitBadInput);
+        throw CliError(options.File + ": " + e.what(), kExitBadInput);
     }
 
-    if (options.Format == TOutputFormat::Json) {
-        TJsonWriter json;
+    if (options.Format == OutputFormat::Json) {
+        JsonWriter json;
         json.BeginObject();
         json.IntegerField("method", m);
         json.IntegerField("years", years);
@@ -56,12 +56,12 @@ std::string WhatIf(const TCliOptions &options)
         json.EndObject();
         return json.Text();
     }
-    const bool csv = options.Format == TOutputFormat::Csv;
-    TTextTable table;
+    const bool csv = options.Format == OutputFormat::Csv;
+    TextTable table;
     table.Header = csv ? std::vector<std::string>{"method", "name", "years", "months", "extra"}
                        : std::vector<std::string>{"Method", "Payoff method", "Years", "Months", "Extra payment"};
     table.RightAligned = {true, false, true, true, true};
-    table.Rows.push_back({std::to_string(m), TAllDebt::MethodName(m), std::to_string(years),
+    table.Rows.push_back({std::to_string(m), PayoffEngine::MethodName(m), std::to_string(years),
                           std::to_string(months), csv ? std::to_string(extra) : Money(extra)});
     return Render(options, table);
 }

@@ -20,14 +20,14 @@ int main(int argc, char *argv[])
 
     try {
         const QDate today = QDate::currentDate();
-        const TCliOptions options = ParseOptions(QCoreApplication::arguments(), today.month(), today.year());
+        const CliOptions options = ParseOptions(QCoreApplication::arguments(), today.month(), today.year());
         const std::string out = options.Help ? options.HelpText : RunCommand(options);
         if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
             std::fprintf(stderr, "payquell-cli: cannot write the output\n");
             return kExitBadInput;
         }
         return 0;
-    } catch (const TCliError &e) {
+    } catch (const CliError &e) {
         std::fprintf(stderr, "payquell-cli: %s\n", e.what());
         return e.ExitCode;
     } catch (const std::exception &e) {

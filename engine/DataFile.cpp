@@ -13,7 +13,7 @@
 #include <random>
 #include <system_error>
 
-#include "AllDebt.h"
+#include "PayoffEngine.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>  // fsync
@@ -28,13 +28,13 @@ constexpr const char *kReadBeyondEnd = "Read beyond end of file";
 
 // The nine User Info texts in file order, each with its short-string width.
 struct UserInfoField {
-    std::string TUserInfoRecord::*member;
+    std::string UserInfoRecord::*member;
     std::size_t width;
 };
 constexpr UserInfoField kUserInfoFields[] = {
-    {&TUserInfoRecord::FirstName, 35}, {&TUserInfoRecord::LastName, 35}, {&TUserInfoRecord::Address, 255},
-    {&TUserInfoRecord::City, 35},      {&TUserInfoRecord::State, 30},    {&TUserInfoRecord::Zip, 11},
-    {&TUserInfoRecord::Phone, 13},     {&TUserInfoRecord::Fax, 13},      {&TUserInfoRecord::EMail, 255},
+    {&UserInfoRecord::FirstName, 35}, {&UserInfoRecord::LastName, 35}, {&UserInfoRecord::Address, 255},
+    {&UserInfoRecord::City, 35},      {&UserInfoRecord::State, 30},    {&UserInfoRecord::Zip, 11},
+    {&UserInfoRecord::Phone, 13},     {&UserInfoRecord::Fax, 13},      {&UserInfoRecord::EMail, 255},
 };
 
 void PutInt32(std::uint8_t *p, std::int32_t value)
@@ -86,9 +86,9 @@ std::string GetShortString(const std::uint8_t *p, std::size_t width)
     return Cp1252ToUtf8(std::string(reinterpret_cast<const char *>(p + 1), length));
 }
 
-void EncodeDebt(std::uint8_t *p, const TOneRow &row)
+void EncodeDebt(std::uint8_t *p, const Debt &row)
 {
-    TDebtRecord record;
+    DebtRecord record;
     row.ToRecord(record);
     PutShortString(p, kNameWidth, record.Name);
     // Bytes 201 .. 207 are padding and stay zero.
@@ -142,10 +142,10 @@ private:
 // Reads record by record into fixed buffers: nothing is sized from the count,
 // so a huge count in a short file costs one failed read, not memory.
 template <class Source>
-TDataFileResult Decode(Source &source, TAllDebt &debts, TUserInfoRecord &info,
+DataFileResult Decode(Source &source, PayoffEngine &debts, UserInfoRecord &info,
                        const std::function<void()> &afterEachDebt)
 {
-    TDataFileResult result;
+    DataFileResult result;
     std::uint8_t buffer[kUserInfoRecordSize];
     const auto fail = [&](std::string message) {
         result.Ok = false;
@@ -174,7 +174,7 @@ TDataFileResult Decode(Source &source, TAllDebt &debts, TUserInfoRecord &info,
 
     if (!source.Read(buffer, kUserInfoRecordSize, error))
         return fail(error);
-    TUserInfoRecord read;
+    UserInfoRecord read;
     const std::uint8_t *p = buffer;
     for (const UserInfoField &field : kUserInfoFields) {
         read.*field.member = GetShortString(p, field.width);
@@ -186,9 +186,9 @@ TDataFileResult Decode(Source &source, TAllDebt &debts, TUserInfoRecord &info,
     return result;
 }
 
-TDataFileResult Failure(std::string message)
+DataFileResult Failure(std::string message)
 {
-    TDataFileResult result;
+    DataFileResult result;
     result.Ok = false;
     result.Message = std::move(message);
     return result;
@@ -251,14 +251,14 @@ std::string IoErrorMessage(int err)
     }
 }
 
-TDataFileResult DecodeDataFile(const std::uint8_t *data, std::size_t size, TAllDebt &debts,
-                               TUserInfoRecord &info, const std::function<void()> &afterEachDebt)
+DataFileResult DecodeDataFile(const std::uint8_t *data, std::size_t size, PayoffEngine &debts,
+                               UserInfoRecord &info, const std::function<void()> &afterEachDebt)
 {
     MemorySource source(data, size);
     return Decode(source, debts, info, afterEachDebt);
 }
 
-std::vector<std::uint8_t> EncodeDataFile(const TAllDebt &debts, const TUserInfoRecord &info)
+std::vector<std::uint8_t> EncodeDataFile(const PayoffEngine &debts, const UserInfoRecord &info)
 {
     const int count = debts.DebtCount();
     std::vector<std::uint8_t> bytes(kCountSize + kDebtRecordSize * static_cast<std::size_t>(count) +
@@ -278,7 +278,7 @@ std::vector<std::uint8_t> EncodeDataFile(const TAllDebt &debts, const TUserInfoR
 // quietly when its document file does not exist, checks that before calling.
 // The file is opened for reading only, so a read-only data file still loads
 // (its save then fails with the file error, leaving it as it was).
-TDataFileResult LoadDataFile(const std::string &path, TAllDebt &debts, TUserInfoRecord &info,
+DataFileResult LoadDataFile(const std::string &path, PayoffEngine &debts, UserInfoRecord &info,
                              const std::function<void()> &afterEachDebt)
 {
     if (!path.empty() && IsSpecialFile(path))
@@ -288,7 +288,7 @@ TDataFileResult LoadDataFile(const std::string &path, TAllDebt &debts, TUserInfo
     if (file == nullptr)
         return Failure(IoErrorMessage(path.empty() ? ENOENT : errno));
     FileSource source(file);
-    TDataFileResult result = Decode(source, debts, info, afterEachDebt);
+    DataFileResult result = Decode(source, debts, info, afterEachDebt);
     errno = 0;
     if (std::fclose(file) != 0 && result.Ok) {
         result.Ok = false;
@@ -300,7 +300,7 @@ TDataFileResult LoadDataFile(const std::string &path, TAllDebt &debts, TUserInfo
 // Saves atomically: the document goes to a new file beside the target, is
 // flushed to the disk and then renamed over the target. Whatever fails on the
 // way, the temporary file is removed and the previous file stays byte for byte.
-TDataFileResult SaveDataFile(const std::string &path, const TAllDebt &debts, const TUserInfoRecord &info)
+DataFileResult SaveDataFile(const std::string &path, const PayoffEngine &debts, const UserInfoRecord &info)
 {
     namespace fs = std::filesystem;
     if (path.empty())
@@ -362,5 +362,5 @@ TDataFileResult SaveDataFile(const std::string &path, const TAllDebt &debts, con
         fs::remove(tempPath, ec);
         return Failure(IoErrorMessage(err));
     }
-    return TDataFileResult{};
+    return DataFileResult{};
 }

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-class TAllDebt;
+class PayoffEngine;
 
 inline constexpr std::size_t kDebtRecordSize = 256;
 inline constexpr std::size_t kUserInfoRecordSize = 691;
 
 // The eight user values of one debt as they sit in the file (text in UTF-8).
-struct TDebtRecord {
+struct DebtRecord {
     std::string Name;
     double Balance = 0;
     double MinPayment = 0;
@@ -28,33 +28,33 @@ struct TDebtRecord {
 };
 
 // The nine boxes of the "User Info" page (text in UTF-8).
-struct TUserInfoRecord {
+struct UserInfoRecord {
     std::string FirstName, LastName, Address, City, State, Zip, Phone, Fax, EMail;
 };
 
-struct TDataFileResult {
+struct DataFileResult {
     bool Ok = true;
     std::string Message;  // "File not found", "File access denied", "Read beyond end of file", ...
     int DebtsRead = 0;
     bool UserInfoRead = false;
 };
 
-// Reads a document. Debts go into `debts` through TAllDebt::AddDebt after the
+// Reads a document. Debts go into `debts` through PayoffEngine::AddDebt after the
 // list has been cleared; `afterEachDebt` runs after every added debt (the
 // window re-sorts and redraws there). `info` is written only when the whole
 // user-info record was read. A short file keeps the debts read so far.
-TDataFileResult DecodeDataFile(const std::uint8_t *data, std::size_t size, TAllDebt &debts,
-                               TUserInfoRecord &info,
+DataFileResult DecodeDataFile(const std::uint8_t *data, std::size_t size, PayoffEngine &debts,
+                               UserInfoRecord &info,
                                const std::function<void()> &afterEachDebt = {});
-std::vector<std::uint8_t> EncodeDataFile(const TAllDebt &debts, const TUserInfoRecord &info);
+std::vector<std::uint8_t> EncodeDataFile(const PayoffEngine &debts, const UserInfoRecord &info);
 
 // File forms. Loading opens the file for reading only. Saving writes a
 // temporary file beside the target and renames it over the target, so a failed
 // save leaves the old file whole.
-TDataFileResult LoadDataFile(const std::string &path, TAllDebt &debts, TUserInfoRecord &info,
+DataFileResult LoadDataFile(const std::string &path, PayoffEngine &debts, UserInfoRecord &info,
                              const std::function<void()> &afterEachDebt = {});
-TDataFileResult SaveDataFile(const std::string &path, const TAllDebt &debts,
-                             const TUserInfoRecord &info);
+DataFileResult SaveDataFile(const std::string &path, const PayoffEngine &debts,
+                             const UserInfoRecord &info);
 
 // The message of a file error (an errno value): "File not found", "File
 // access denied", "Disk full" or "I/O error %d".

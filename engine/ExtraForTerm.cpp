@@ -9,43 +9,43 @@
 #include <stdexcept>
 #include <string>
 
-#include "AllDebt.h"
+#include "PayoffEngine.h"
 
-TAllDebt::TProbe TAllDebt::TermProbe(PayoffMethod m, int target, double extra)
+PayoffEngine::ProbeResult PayoffEngine::TermProbe(PayoffMethod m, int target, double extra)
 {
     RunMethod(m, extra);
     // A run cut off at kMonthLimit never ends: it is too slow for any target,
     // whatever month count it reached.
     if (!Stalled(m).empty())
-        return TProbe::Slower;
+        return ProbeResult::Slower;
     const int n = MonthsToPayOff(m);
     if (n > target)
-        return TProbe::Slower;
+        return ProbeResult::Slower;
     if (n < target)
-        return TProbe::Faster;
-    return TProbe::Exact;
+        return ProbeResult::Faster;
+    return ProbeResult::Exact;
 }
 
 namespace {
 
 // Counts trials and stops the search instead of letting it run for ever.
-class TTrialBudget {
+class TrialBudget {
 public:
-    TTrialBudget(TAllDebt &engine, PayoffMethod m, int target)
+    TrialBudget(PayoffEngine &engine, PayoffMethod m, int target)
         : engine_(engine), m_(m), target_(target) {}
 
-    TAllDebt::TProbe Probe(int extra)
+    PayoffEngine::ProbeResult Probe(int extra)
     {
-        if (used_ >= TAllDebt::kMaxTrials)
+        if (used_ >= PayoffEngine::kMaxTrials)
             throw std::runtime_error("No extra payment found that pays off all debts in " +
                                      std::to_string(target_) + " months after " +
-                                     std::to_string(TAllDebt::kMaxTrials) + " trials");
+                                     std::to_string(PayoffEngine::kMaxTrials) + " trials");
         ++used_;
         return engine_.TermProbe(m_, target_, extra);
     }
 
 private:
-    TAllDebt &engine_;
+    PayoffEngine &engine_;
     PayoffMethod m_;
     int target_;
     int used_ = 0;
@@ -53,7 +53,7 @@ private:
 
 } // namespace
 
-int TAllDebt::ExtraForTerm(PayoffMethod m, int years, int months)
+int PayoffEngine::ExtraForTerm(PayoffMethod m, int years, int months)
 {
     if (m < 0 || m >= kMethodCount)
         throw std::runtime_error("Unknown payoff method " + std::to_string(m));
@@ -74,7 +74,7 @@ int TAllDebt::ExtraForTerm(PayoffMethod m, int years, int months)
     if (m == kMinimumOnly)
         throw std::runtime_error("\"" + MethodName(m) + "\" takes no extra payment");
 
-    TTrialBudget trials(*this, m, target);
+    TrialBudget trials(*this, m, target);
 
     // Coarse-to-fine walk: climb by 10 while too slow; the first faster trial
     // turns the walk down in steps of 1 for good.
@@ -82,24 +82,24 @@ int TAllDebt::ExtraForTerm(PayoffMethod m, int years, int months)
     int step = 10;
     int direction = 1;
     bool haveLast = false;
-    TProbe last = TProbe::Exact;
+    ProbeResult last = ProbeResult::Exact;
     int hit = 0;
     for (;;) {
-        const TProbe a = trials.Probe(extra);
+        const ProbeResult a = trials.Probe(extra);
         // Once the step is 1 the walk only comes down from a faster amount, so
         // a slower trial here means the month count jumped over the target
         // between this amount and one dollar more: that amount (tried, faster)
         // is the answer.
-        if (a == TProbe::Slower && step == 1)
+        if (a == ProbeResult::Slower && step == 1)
             return extra + 1;
         if (!haveLast || a != last) {
             haveLast = true;
             last = a;
-            direction = a == TProbe::Faster ? -1 : 1;
-            if (a == TProbe::Faster)
+            direction = a == ProbeResult::Faster ? -1 : 1;
+            if (a == ProbeResult::Faster)
                 step = 1;
         }
-        if (a == TProbe::Exact) {
+        if (a == ProbeResult::Exact) {
             hit = extra;
             extra += direction * step;
             break;
@@ -121,8 +121,8 @@ int TAllDebt::ExtraForTerm(PayoffMethod m, int years, int months)
         --extra;
         if (extra < 0)
             return 0;
-        const TProbe a = trials.Probe(extra);
-        if (a == TProbe::Slower) {
+        const ProbeResult a = trials.Probe(extra);
+        if (a == ProbeResult::Slower) {
             if (first) {
                 first = false;
                 extra = hit;

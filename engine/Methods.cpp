@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "AllDebt.h"
+#include "PayoffEngine.h"
 #include "MonthRules.h"
 #include "Ranking.h"
 
@@ -40,7 +40,7 @@ int Compare(double a, double b)
 
 }  // namespace
 
-bool TAllDebt::MethodName(PayoffMethod m, std::string &name)
+bool PayoffEngine::MethodName(PayoffMethod m, std::string &name)
 {
     if (m < 0 || m >= kMethodCount)
         return false;
@@ -48,7 +48,7 @@ bool TAllDebt::MethodName(PayoffMethod m, std::string &name)
     return true;
 }
 
-std::string TAllDebt::MethodName(PayoffMethod m)
+std::string PayoffEngine::MethodName(PayoffMethod m)
 {
     std::string name;
     MethodName(m, name);
@@ -56,12 +56,12 @@ std::string TAllDebt::MethodName(PayoffMethod m)
 }
 
 // -1 for a position outside 1 to 13.
-PayoffMethod TAllDebt::MethodAt(int position) const
+PayoffMethod PayoffEngine::MethodAt(int position) const
 {
     return position >= 1 && position <= kMethodCount ? MethodOrder[static_cast<std::size_t>(position - 1)] : -1;
 }
 
-int TAllDebt::MethodPosition(PayoffMethod m) const
+int PayoffEngine::MethodPosition(PayoffMethod m) const
 {
     for (int p = 1; p <= kMethodCount; ++p)
         if (MethodAt(p) == m)
@@ -77,25 +77,25 @@ int TAllDebt::MethodPosition(PayoffMethod m) const
 // gets the pool first: ChooseTarget takes the first of equal keys for
 // least-key methods and the last for greatest-key methods. Method 9 compares
 // every debt as equal and leaves the list as it is.
-bool RanksBefore(const TOneRow &x, const TOneRow &y, PayoffMethod m)
+bool RanksBefore(const Debt &x, const Debt &y, PayoffMethod m)
 {
     const bool descending = IsDescending(m);
-    const TOneRow &a = descending ? y : x;
-    const TOneRow &b = descending ? x : y;
+    const Debt &a = descending ? y : x;
+    const Debt &b = descending ? x : y;
     if (const int c = Compare(SortKey(a, m), SortKey(b, m)))
         return c < 0;
     if (a.Order != b.Order)
         return a.Order < b.Order;
     if (const int c = a.Name.compare(b.Name))
         return c < 0;
-    for (const auto field : {&TOneRow::Balance, &TOneRow::MinPayment, &TOneRow::ConsolidationPayment, &TOneRow::Apr,
-                             &TOneRow::ConsolidationApr})
+    for (const auto field : {&Debt::Balance, &Debt::MinPayment, &Debt::ConsolidationPayment, &Debt::Apr,
+                             &Debt::ConsolidationApr})
         if (const int c = Compare(a.*field, b.*field))
             return c < 0;
     return a.PayDay < b.PayDay;
 }
 
-void TAllDebt::SortForMethod(PayoffMethod m)
+void PayoffEngine::SortForMethod(PayoffMethod m)
 {
     if (m < 0 || m >= kMethodCount || m == kEvenSplit || m == kMinimumOnly)
         return;
@@ -103,11 +103,11 @@ void TAllDebt::SortForMethod(PayoffMethod m)
               [m](const Entry &x, const Entry &y) { return RanksBefore(*x.Row, *y.Row, m); });
 }
 
-int TAllDebt::ChooseTarget(PayoffMethod m, int target) const
+int PayoffEngine::ChooseTarget(PayoffMethod m, int target) const
 {
     if (m < 0 || m >= kMethodCount || m == kEvenSplit || m == kMinimumOnly)
         return target;
-    const auto row = [this](std::size_t i) -> const TOneRow & { return *Debts[i].Row; };
+    const auto row = [this](std::size_t i) -> const Debt & { return *Debts[i].Row; };
     return BestDebt(
         Debts.size(), target, IsDescending(m),
         [&](std::size_t i) { return row(i).CurBalance - PlannedOf(row(i), m) > 0; },

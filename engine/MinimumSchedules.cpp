@@ -1,12 +1,12 @@
 // "Minimum payments only" (method 12) for all debts at once.
 //
-// Each debt's schedule is exactly the one TOneRow::BuildMinimumSchedule
+// Each debt's schedule is exactly the one Debt::BuildMinimumSchedule
 // builds; the debts are only stepped side by side, one calendar month at a
 // time: monthly on their own, daily together with the other methods' runs, so
-// that their interest computations overlap (see TMonthBatch). This is the
+// that their interest computations overlap (see MonthBatch). This is the
 // longest schedule of every plan, and in daily mode one debt alone is a long
 // chain of divisions.
-#include "AllDebt.h"
+#include "PayoffEngine.h"
 #include "MonthRules.h"
 #include "Run.h"
 
@@ -24,7 +24,7 @@ inline double MinimumPaymentOf(double balance, double share, double floor)
 
 }  // namespace
 
-void TMinimumRun::Begin()
+void MinimumRun::Begin()
 {
     std::size_t kept = 0;
     Lists.clear();
@@ -32,7 +32,7 @@ void TMinimumRun::Begin()
     Floor.clear();
     Rate.clear();
     Balance.clear();
-    for (TOneRow *d : Rows) {
+    for (Debt *d : Rows) {
         ClearMonthList(d->Schedule(kMinimumOnly));
         d->MinOnlyMonths = 0;
         if (!(d->Balance > 0))
@@ -49,17 +49,17 @@ void TMinimumRun::Begin()
     Rows.resize(kept);
 }
 
-inline bool TMinimumRun::Append(std::size_t j, double payment, double interest, double balance)
+inline bool MinimumRun::Append(std::size_t j, double payment, double interest, double balance)
 {
     if (!AllFinite(payment, interest, balance))
         return false;  // stops here, as BuildMinimumSchedule does
     Lists[j]->push_back({payment, interest, balance});
-    TOneRow &d = *Rows[j];
+    Debt &d = *Rows[j];
     ++d.MinOnlyMonths;
     return balance > 0 && d.MinOnlyMonths < kMonthLimit;
 }
 
-inline void TMinimumRun::Keep(std::size_t j, std::size_t kept, double balance)
+inline void MinimumRun::Keep(std::size_t j, std::size_t kept, double balance)
 {
     Balance[kept] = balance;
     if (kept == j)
@@ -71,7 +71,7 @@ inline void TMinimumRun::Keep(std::size_t j, std::size_t kept, double balance)
     Rate[kept] = Rate[j];
 }
 
-inline void TMinimumRun::Shrink(std::size_t kept)
+inline void MinimumRun::Shrink(std::size_t kept)
 {
     Rows.resize(kept);
     Lists.resize(kept);
@@ -85,7 +85,7 @@ inline void TMinimumRun::Shrink(std::size_t kept)
 // schedules need nothing from the other runs and are built here, before them.
 // All debts still owing step one month at a time: each debt's month is one
 // chain through a division, and the debts' chains overlap.
-void TMinimumRun::BuildMonthly()
+void MinimumRun::BuildMonthly()
 {
     while (Rows.size() > 1) {
         std::size_t kept = 0;
@@ -106,7 +106,7 @@ void TMinimumRun::BuildMonthly()
 
 // The last debt has no other chain to overlap with: its balance stays in a
 // register from month to month instead of going through memory.
-void TMinimumRun::FinishAlone()
+void MinimumRun::FinishAlone()
 {
     double b = Balance[0];
     for (;;) {
@@ -120,7 +120,7 @@ void TMinimumRun::FinishAlone()
     Shrink(0);
 }
 
-void TMinimumRun::Settle(TMonthBatch &batch)
+void MinimumRun::Settle(MonthBatch &batch)
 {
     First = batch.Count;
     std::size_t slot = First;
@@ -134,7 +134,7 @@ void TMinimumRun::Settle(TMonthBatch &batch)
     End = slot;
 }
 
-void TMinimumRun::Record(const TMonthBatch &batch)
+void MinimumRun::Record(const MonthBatch &batch)
 {
     std::size_t kept = 0;
     for (std::size_t j = 0, slot = First; slot < End; ++j, ++slot) {
@@ -148,13 +148,13 @@ void TMinimumRun::Record(const TMonthBatch &batch)
 // Never paid off: the schedule stopped at the month limit or at a month that
 // is not a finite number. `!(x <= 0)` also catches a balance that is not a
 // number.
-void TAllDebt::CollectMinimumStalled()
+void PayoffEngine::CollectMinimumStalled()
 {
     std::vector<std::string> &names = stalled_[kMinimumOnly];
     names.clear();
     for (const Entry &e : Debts) {
-        const TOneRow &d = *e.Row;
-        const TMonthList &s = d.Schedule(kMinimumOnly);
+        const Debt &d = *e.Row;
+        const PaymentSchedule &s = d.Schedule(kMinimumOnly);
         if (!(d.Balance <= 0) && (s.empty() || !(s.back().Balance <= 0)))
             names.push_back(d.Name);
     }

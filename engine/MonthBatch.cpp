@@ -1,6 +1,6 @@
 #include "MonthBatch.h"
 
-void TMonthBatch::Reserve(std::size_t n)
+void MonthBatch::Reserve(std::size_t n)
 {
     if (Index.size() >= n)
         return;
@@ -90,7 +90,7 @@ void ChargePadded(std::size_t n, const double *start, const double *payment, con
 
 // A few debts keep their balances in registers (ChargeGroup); with many, the
 // memory round trip of the wide loop is hidden behind the other debts' work.
-void TMonthBatch::ChargeDaily(int days)
+void MonthBatch::ChargeDaily(int days)
 {
     const std::size_t n = Count;
     const double *const start = Balance.data();

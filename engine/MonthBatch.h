@@ -4,7 +4,7 @@
 // other. Charged side by side (day by day across all debts, or a few debts at
 // a time with their balances in registers) they overlap in the processor
 // instead of waiting on one long chain of divisions per debt. Each debt's own
-// arithmetic is exactly that of TOneRow::ApplyMonth, step for step, so the
+// arithmetic is exactly that of Debt::ApplyMonth, step for step, so the
 // results are identical to the bit.
 #pragma once
 
@@ -13,7 +13,7 @@
 
 #include "MonthRules.h"
 
-struct TMonthBatch {
+struct MonthBatch {
     // Inputs, one slot per debt taking part.
     std::vector<std::size_t> Index;  // the debt's list position
     std::vector<double> Balance;     // when the month begins
@@ -29,7 +29,7 @@ struct TMonthBatch {
     void Clear() { Count = 0; }
 
     // Daily compounding over `days` days with what stays below 1.00 dropped,
-    // as TOneRow::ApplyMonth charges it, for every debt in the batch.
+    // as Debt::ApplyMonth charges it, for every debt in the batch.
     void ChargeDaily(int days);
     // False for an arithmetic fault in the slot's month.
     bool Finite(std::size_t slot) const { return AllFinite(Payment[slot], Interest[slot], NewBalance[slot]); }

@@ -1,21 +1,21 @@
-// The per-debt month rules that both TOneRow and the engine's inner loops
+// The per-debt month rules that both Debt and the engine's inner loops
 // use, so that the two stay one rule, evaluated in the same order.
 #pragma once
 
 #include <cmath>
 
-#include "Global.h"
-#include "OneRow.h"
+#include "Formats.h"
+#include "Debt.h"
 
 // The two consolidation methods pay ConsolidationPayment at ConsolidationApr.
 inline bool IsConsolidation(PayoffMethod m) { return m == 5 || m == 6; }
 
-inline double BasePaymentOf(const TOneRow &d, PayoffMethod m)
+inline double BasePaymentOf(const Debt &d, PayoffMethod m)
 {
     return IsConsolidation(m) ? d.ConsolidationPayment : d.MinPayment;
 }
 
-inline double MethodAprOf(const TOneRow &d, PayoffMethod m) { return IsConsolidation(m) ? d.ConsolidationApr : d.Apr; }
+inline double MethodAprOf(const Debt &d, PayoffMethod m) { return IsConsolidation(m) ? d.ConsolidationApr : d.Apr; }
 
 // What a debt is due in a month before any money from the pool. `due` is the
 // base payment (plus the debt's extra share under method 9).
@@ -26,7 +26,7 @@ inline double PlannedFrom(double curBalance, double due)
     return due > curBalance ? curBalance : due;
 }
 
-inline double PlannedOf(const TOneRow &d, PayoffMethod m)
+inline double PlannedOf(const Debt &d, PayoffMethod m)
 {
     return PlannedFrom(d.CurBalance, BasePaymentOf(d, m) + (m == kEvenSplit ? d.ExtraShare : 0));
 }

@@ -1,16 +1,16 @@
 // How the payoff methods rank debts: the list order and the target search,
-// shared by the public TAllDebt operations and the engine's runs.
+// shared by the public PayoffEngine operations and the engine's runs.
 #pragma once
 
 #include <cstddef>
 
-#include "OneRow.h"
+#include "Debt.h"
 
 // Methods whose ranking takes the greatest key first.
 inline bool IsDescending(PayoffMethod m) { return m == 1 || m == 2 || m == 4 || m == 5 || m == 8; }
 
 // The key a method sorts the list by: the starting balance for methods 0 and 1.
-inline double SortKey(const TOneRow &d, PayoffMethod m)
+inline double SortKey(const Debt &d, PayoffMethod m)
 {
     switch (m) {
     case 0:
@@ -30,13 +30,13 @@ inline double SortKey(const TOneRow &d, PayoffMethod m)
 
 // The key the target is chosen by: like SortKey, but the working balance of
 // the month for methods 0 and 1.
-inline double TargetKey(const TOneRow &d, double curBalance, PayoffMethod m)
+inline double TargetKey(const Debt &d, double curBalance, PayoffMethod m)
 {
     return m == 0 || m == 1 ? curBalance : SortKey(d, m);
 }
 
 // True when `a` comes before `b` in the list order of method m (0 to 11, not 9).
-bool RanksBefore(const TOneRow &a, const TOneRow &b, PayoffMethod m);
+bool RanksBefore(const Debt &a, const Debt &b, PayoffMethod m);
 
 // BestDebt (below) over `count` list positions, position(0) .. position(count - 1),
 // in increasing order: a caller that knows every other debt to be finished

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "AllDebt.h"
+#include "PayoffEngine.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ int Compare(T a, T b)
 // Sets `least` on the first row with the smallest value and `greatest` on the
 // first row with the largest one.
 template <typename Value, typename Mark>
-void MarkColumn(std::vector<TSummaryRow> &rows, Value value, Mark least, Mark greatest)
+void MarkColumn(std::vector<MethodResult> &rows, Value value, Mark least, Mark greatest)
 {
     if (rows.empty())
         return;
@@ -68,7 +68,7 @@ double FundStep(double fund, double budget, double fundRate, bool first)
 
 // Throws std::invalid_argument for a start month outside 1 to 12 (the plan's
 // month counter would never wrap).
-void TAllDebt::Recalculate(int startMonth, int startYear, double fundRate, double extra)
+void PayoffEngine::Recalculate(int startMonth, int startYear, double fundRate, double extra)
 {
     if (startMonth < 1 || startMonth > 12)
         throw std::invalid_argument("The start month must be 1 to 12");
@@ -88,7 +88,7 @@ void TAllDebt::Recalculate(int startMonth, int startYear, double fundRate, doubl
     AllMethodTotals(paid, interest);
     for (int p = 1; p <= kMethodCount; ++p) {
         const PayoffMethod m = MethodAt(p);
-        TSummaryRow row;
+        MethodResult row;
         row.Name = MethodName(m);
         row.Position = p;
         row.TotalPaid = paid[static_cast<std::size_t>(m)];
@@ -98,17 +98,17 @@ void TAllDebt::Recalculate(int startMonth, int startYear, double fundRate, doubl
         Summary.push_back(std::move(row));
     }
 
-    MarkColumn(Summary, [](const TSummaryRow &r) { return r.Months; }, &TSummaryRow::LeastMonths,
-               &TSummaryRow::GreatestMonths);
-    MarkColumn(Summary, [](const TSummaryRow &r) { return r.TotalPaid; }, &TSummaryRow::LeastPaid,
-               &TSummaryRow::GreatestPaid);
-    MarkColumn(Summary, [](const TSummaryRow &r) { return r.InterestPaid; }, &TSummaryRow::LeastInterest,
-               &TSummaryRow::GreatestInterest);
-    MarkColumn(Summary, [](const TSummaryRow &r) { return r.SavingsPlan; }, &TSummaryRow::LeastSavings,
-               &TSummaryRow::GreatestSavings);
+    MarkColumn(Summary, [](const MethodResult &r) { return r.Months; }, &MethodResult::LeastMonths,
+               &MethodResult::GreatestMonths);
+    MarkColumn(Summary, [](const MethodResult &r) { return r.TotalPaid; }, &MethodResult::LeastPaid,
+               &MethodResult::GreatestPaid);
+    MarkColumn(Summary, [](const MethodResult &r) { return r.InterestPaid; }, &MethodResult::LeastInterest,
+               &MethodResult::GreatestInterest);
+    MarkColumn(Summary, [](const MethodResult &r) { return r.SavingsPlan; }, &MethodResult::LeastSavings,
+               &MethodResult::GreatestSavings);
 }
 
-void TAllDebt::MethodTotals(PayoffMethod m, double &totalPaid, double &totalInterest) const
+void PayoffEngine::MethodTotals(PayoffMethod m, double &totalPaid, double &totalInterest) const
 {
     // Summed in locals: the compiler may not keep a sum that lives behind a
     // reference in a register across the loads of the schedule.
@@ -116,7 +116,7 @@ void TAllDebt::MethodTotals(PayoffMethod m, double &totalPaid, double &totalInte
     double interest = 0;
     if (m >= 0 && m < kMethodCount)
         for (const Entry &e : Debts)
-            for (const TOneDebtMonth &month : e.Row->Schedule(m)) {
+            for (const ScheduleEntry &month : e.Row->Schedule(m)) {
                 paid += month.Payment;
                 interest += month.Interest;
             }
@@ -128,7 +128,7 @@ void TAllDebt::MethodTotals(PayoffMethod m, double &totalPaid, double &totalInte
 // additions, each waiting on the one before; four methods summed side by side
 // are eight chains that overlap. Each method still adds its months debt by
 // debt in list order and month by month, exactly as MethodTotals does.
-void TAllDebt::AllMethodTotals(std::array<double, kMethodCount> &paid,
+void PayoffEngine::AllMethodTotals(std::array<double, kMethodCount> &paid,
                                std::array<double, kMethodCount> &interest) const
 {
     constexpr int kGroup = 4;
@@ -137,7 +137,7 @@ void TAllDebt::AllMethodTotals(std::array<double, kMethodCount> &paid,
         double p[kGroup] = {};
         double in[kGroup] = {};
         for (const Entry &e : Debts) {
-            const TMonthList *lists[kGroup];
+            const PaymentSchedule *lists[kGroup];
             std::size_t common = 0;  // months all four schedules of the debt have
             if (count == kGroup) {
                 common = e.Row->Schedule(first).size();
@@ -170,7 +170,7 @@ void TAllDebt::AllMethodTotals(std::array<double, kMethodCount> &paid,
     }
 }
 
-int TAllDebt::MonthsToPayOff(PayoffMethod m) const
+int PayoffEngine::MonthsToPayOff(PayoffMethod m) const
 {
     if (m < 0 || m >= kMethodCount)
         return 0;
@@ -184,7 +184,7 @@ int TAllDebt::MonthsToPayOff(PayoffMethod m) const
 // minimum payments alone would have finished, the whole monthly budget goes
 // into a fund that earns fundRate percent a month. The first deposit already
 // earns a month's interest; every later one is added after that month's.
-double TAllDebt::SavingsPlan(PayoffMethod m, double fundRate) const
+double PayoffEngine::SavingsPlan(PayoffMethod m, double fundRate) const
 {
     if (m < 0 || m >= kMethodCount || m == kMinimumOnly)
         return 0;
@@ -208,10 +208,10 @@ double TAllDebt::SavingsPlan(PayoffMethod m, double fundRate) const
 // of up to kMonthLimit months per method. Both budgets' funds step in the same
 // pass, held in locals so that they stay in registers: two independent chains
 // of divisions that overlap.
-std::array<double, kMethodCount> TAllDebt::SavingsPlans(double fundRate) const
+std::array<double, kMethodCount> PayoffEngine::SavingsPlans(double fundRate) const
 {
     // Months of deposits each method of a budget gets, shortest first.
-    struct TWanted {
+    struct WantedMark {
         std::array<std::pair<int, PayoffMethod>, kMethodCount> months;
         std::size_t count = 0;
         std::size_t next = 0;  // the first entry not yet given its value
@@ -219,13 +219,13 @@ std::array<double, kMethodCount> TAllDebt::SavingsPlans(double fundRate) const
     std::array<double, kMethodCount> result{};
     const int minimumMonths = MonthsToPayOff(kMinimumOnly);
     std::array<double, 2> budget{};  // the common budget, then the consolidation one
-    std::array<TWanted, 2> wanted;
+    std::array<WantedMark, 2> wanted;
     int longest = 0;
     for (std::size_t c = 0; c < 2; ++c) {
         const bool consolidation = c == 1;
         for (const Entry &e : Debts)
             budget[c] += consolidation ? e.Row->ConsolidationPayment : e.Row->MinPayment;
-        TWanted &w = wanted[c];
+        WantedMark &w = wanted[c];
         for (PayoffMethod m = 0; m < kMinimumOnly; ++m)
             if ((m == 5 || m == 6) == consolidation && minimumMonths > MonthsToPayOff(m))
                 w.months[w.count++] = {minimumMonths - MonthsToPayOff(m), m};
@@ -234,7 +234,7 @@ std::array<double, kMethodCount> TAllDebt::SavingsPlans(double fundRate) const
             longest = std::max(longest, w.months[w.count - 1].first);
     }
     // `month` deposits made so far: the methods that get that many take the fund.
-    const auto take = [&result](TWanted &w, int month, double fund) {
+    const auto take = [&result](WantedMark &w, int month, double fund) {
         for (; w.next < w.count && w.months[w.next].first == month; ++w.next)
             result[static_cast<std::size_t>(w.months[w.next].second)] = fund;
     };
@@ -251,13 +251,13 @@ std::array<double, kMethodCount> TAllDebt::SavingsPlans(double fundRate) const
     return result;
 }
 
-void TAllDebt::ClearSummary() { Summary.clear(); }
+void PayoffEngine::ClearSummary() { Summary.clear(); }
 
 // Ties keep their current order (a stable sort), so clicking a header twice
 // does not shuffle equal rows.
-void TAllDebt::SortSummary(int key, bool descending)
+void PayoffEngine::SortSummary(int key, bool descending)
 {
-    const auto compare = [key](const TSummaryRow &a, const TSummaryRow &b) {
+    const auto compare = [key](const MethodResult &a, const MethodResult &b) {
         switch (key) {
         case 0: return Compare(a.Position, b.Position);
         case 1: return Compare(a.Months, b.Months);
@@ -267,7 +267,7 @@ void TAllDebt::SortSummary(int key, bool descending)
         default: return 0;
         }
     };
-    std::stable_sort(Summary.begin(), Summary.end(), [&](const TSummaryRow &a, const TSummaryRow &b) {
+    std::stable_sort(Summary.begin(), Summary.end(), [&](const MethodResult &a, const MethodResult &b) {
         const int c = compare(a, b);
         return descending ? c > 0 : c < 0;
     });
@@ -275,11 +275,11 @@ void TAllDebt::SortSummary(int key, bool descending)
 
 // Key 0 compares the names as held in the list byte by byte, which for UTF-8
 // is code point order: upper-case letters sort before lower-case ones.
-void TAllDebt::SortDebts(int key, bool descending)
+void PayoffEngine::SortDebts(int key, bool descending)
 {
     const auto compare = [key](const Entry &x, const Entry &y) {
-        const TOneRow &a = *x.Row;
-        const TOneRow &b = *y.Row;
+        const Debt &a = *x.Row;
+        const Debt &b = *y.Row;
         switch (key) {
         case 0: return x.Key.compare(y.Key) < 0 ? -1 : (y.Key.compare(x.Key) < 0 ? 1 : 0);
         case 1: return Compare(a.Balance, b.Balance);

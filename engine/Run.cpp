@@ -3,12 +3,12 @@
 // Each month the budget is the run's total base payment B plus the extra
 // payment. Whatever the debts' own planned payments leave of it (the pool)
 // goes to one target debt, or under method 9 is split evenly. Each debt's
-// month is TOneRow::ApplyMonth's, step for step, on the run's own working
+// month is Debt::ApplyMonth's, step for step, on the run's own working
 // values: the order of every sum and step decides the last cent.
 //
 // Monthly, each run's debts are settled in one pass. Daily, every payment of
 // every run is settled first (the payment walk needs nothing else), then the
-// interest of all of them is charged side by side (TMonthBatch), because one
+// interest of all of them is charged side by side (MonthBatch), because one
 // debt's daily interest is a long chain of divisions. A run whose month has a
 // figure that is not a finite number does that month again debt by debt,
 // which reports the fault.
@@ -20,7 +20,7 @@
 #include "MonthRules.h"
 #include "Ranking.h"
 
-void TRun::Start(PayoffMethod m, double extra, const std::vector<TOneRow *> &rows)
+void MethodRun::Start(PayoffMethod m, double extra, const std::vector<Debt *> &rows)
 {
     Method = m;
     Extra = extra;
@@ -39,7 +39,7 @@ void TRun::Start(PayoffMethod m, double extra, const std::vector<TOneRow *> &row
     BaseSum = 0;
     Planned = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        TOneRow &d = *Rows[i];
+        Debt &d = *Rows[i];
         ClearMonthList(d.Schedule(m));
         Lists[i] = &d.Schedule(m);
         Base[i] = BasePaymentOf(d, m);
@@ -57,12 +57,12 @@ void TRun::Start(PayoffMethod m, double extra, const std::vector<TOneRow *> &row
     Months = 0;
 }
 
-double TRun::PlannedAt(std::size_t i) const
+double MethodRun::PlannedAt(std::size_t i) const
 {
     return PlannedFrom(CurBalance[i], Base[i] + (Method == kEvenSplit ? ExtraShare[i] : 0));
 }
 
-void TRun::ReopenAll()
+void MethodRun::ReopenAll()
 {
     Open.clear();
     for (std::size_t i = 0; i < Rows.size(); ++i)
@@ -73,7 +73,7 @@ void TRun::ReopenAll()
 // TargetKey, with the keys that do not change during the run taken from Key.
 // Only the debts in Open can be unfinished: every other one has no balance
 // left (paid off or faulted), and Open is in list order.
-int TRun::ChooseTarget(int target) const
+int MethodRun::ChooseTarget(int target) const
 {
     const bool byBalance = Method == 0 || Method == 1;
     return BestDebtAmong(
@@ -89,7 +89,7 @@ namespace {
 // stalled list names it as never paid off. Marked cold: GCC then keeps the
 // month loops' running sums in registers instead of saving them to memory
 // around this call for every debt.
-[[gnu::cold]] void Fault(TRun &run, std::size_t i, const TMonth &when)
+[[gnu::cold]] void Fault(MethodRun &run, std::size_t i, const SimulatedMonth &when)
 {
     run.Faulted[i] = 1;
     run.CurBalance[i] = 0;
@@ -99,9 +99,9 @@ namespace {
         when.onError(std::to_string(i) + "\r" + std::to_string(when.month) + "\r" + std::to_string(when.year));
 }
 
-// TOneRow::ApplyMonth on the run's working values, x on top of the base
+// Debt::ApplyMonth on the run's working values, x on top of the base
 // payment. A month whose figures are not finite numbers is a fault.
-void ApplyOne(TRun &run, std::size_t i, double x, const TMonth &when)
+void ApplyOne(MethodRun &run, std::size_t i, double x, const SimulatedMonth &when)
 {
     run.LastPayment[i] = 0;
     const double cb = run.CurBalance[i];
@@ -129,15 +129,15 @@ void ApplyOne(TRun &run, std::size_t i, double x, const TMonth &when)
 // already passed on to debts after the old target, and then months pay more
 // than the whole budget.) The balance the month began with is restored; in
 // daily mode the month is charged the days of the month now simulated.
-void RedoLastMonth(TRun &run, const TMonth &when)
+void RedoLastMonth(MethodRun &run, const SimulatedMonth &when)
 {
     const std::size_t t = static_cast<std::size_t>(run.Target);
-    TMonthList &schedule = *run.Lists[t];
+    PaymentSchedule &schedule = *run.Lists[t];
     if (run.Faulted[t] || schedule.empty())
         return;
     const std::size_t k = schedule.size() - 1;
     double paid = 0;
-    for (const TMonthList *s : run.Lists)
+    for (const PaymentSchedule *s : run.Lists)
         if (s->size() > k)
             paid += (*s)[k].Payment;
     double x = (schedule[k].Payment - run.Base[t]) + ((run.BaseSum + run.Extra) - paid);
@@ -156,7 +156,7 @@ void RedoLastMonth(TRun &run, const TMonth &when)
 // off its successor (or the old target, when no other debt is unfinished),
 // which then gets that month again with the money the finished debt did not
 // need. Otherwise the target stays until it is paid off.
-void TargetStep(TRun &run, double pool, const TMonth &when)
+void TargetStep(MethodRun &run, double pool, const SimulatedMonth &when)
 {
     if (!(pool > 0))
         return;
@@ -172,7 +172,7 @@ void TargetStep(TRun &run, double pool, const TMonth &when)
 
 // Method 9: newly freed money is split evenly among the unfinished debts and
 // added to their shares, which they keep until they are paid off.
-void SplitPool(TRun &run, double pool)
+void SplitPool(MethodRun &run, double pool)
 {
     if (!(pool > 0))
         return;
@@ -194,8 +194,8 @@ void SplitPool(TRun &run, double pool)
 // The run's per-debt arrays as plain pointers, taken once per month. GCC
 // cannot tell that appending to a schedule leaves the run's vectors where they
 // are, and would otherwise load every one of them again for every debt.
-struct TRunArrays {
-    explicit TRunArrays(TRun &run)
+struct RunArrays {
+    explicit RunArrays(MethodRun &run)
         : lists(run.Lists.data()),
           base(run.Base.data()),
           rate(run.Rate.data()),
@@ -207,7 +207,7 @@ struct TRunArrays {
           target(run.Target)
     {
     }
-    TMonthList *const *lists;
+    PaymentSchedule *const *lists;
     const double *base;
     const double *rate;
     double *curBalance;
@@ -228,8 +228,8 @@ struct TRunArrays {
 // the target gets p; what p still holds after it (only in the month the
 // target is paid off) flows on in list order, each debt taking at most its
 // balance. The even split: each debt's share.
-struct TAmounts {
-    const TRunArrays &a;
+struct ExtraAmounts {
+    const RunArrays &a;
     double p;
 
     // Called for debts in list order; those skipped pay nothing.
@@ -253,7 +253,7 @@ struct TAmounts {
 };
 
 // Records a month computed for debt i and adds it to the run's sums.
-inline void Record(const TRunArrays &a, std::size_t i, double payment, double interest, double balance,
+inline void Record(const RunArrays &a, std::size_t i, double payment, double interest, double balance,
                    double &top, double &planned)
 {
     a.curBalance[i] = balance;
@@ -270,10 +270,10 @@ inline void Record(const TRunArrays &a, std::size_t i, double payment, double in
 // A debt left out of the pass (paid off before the last month, or faulted)
 // would pay nothing, add 0 to the planned sum and stay below the top: so
 // passing over Open only gives what a pass over every debt gives.
-void SettleMonthly(TRun &run, double pool, const TMonth &when)
+void SettleMonthly(MethodRun &run, double pool, const SimulatedMonth &when)
 {
-    const TRunArrays a(run);
-    TAmounts amounts{a, pool};
+    const RunArrays a(run);
+    ExtraAmounts amounts{a, pool};
     double top = 0;
     double planned = 0;
     std::size_t kept = 0;
@@ -303,10 +303,10 @@ void SettleMonthly(TRun &run, double pool, const TMonth &when)
 }
 
 // Daily, first half: settles the payments into the run's slots of the batch.
-void SettlePayments(TRun &run, double pool, TMonthBatch &batch)
+void SettlePayments(MethodRun &run, double pool, MonthBatch &batch)
 {
-    const TRunArrays a(run);
-    TAmounts amounts{a, pool};
+    const RunArrays a(run);
+    ExtraAmounts amounts{a, pool};
     std::size_t slot = batch.Count;
     run.First = slot;
     std::size_t kept = 0;
@@ -335,7 +335,7 @@ void SettlePayments(TRun &run, double pool, TMonthBatch &batch)
 
 // Daily, second half: records the charged months, or when one of them is not
 // a finite number does the whole month again debt by debt.
-void RecordCharged(TRun &run, double pool, const TMonthBatch &batch, const TMonth &when)
+void RecordCharged(MethodRun &run, double pool, const MonthBatch &batch, const SimulatedMonth &when)
 {
     bool finite = true;
     for (std::size_t j = run.First; j < run.End; ++j)
@@ -343,12 +343,12 @@ void RecordCharged(TRun &run, double pool, const TMonthBatch &batch, const TMont
     double top = 0;
     double planned = 0;
     if (finite) {
-        const TRunArrays a(run);
+        const RunArrays a(run);
         for (std::size_t j = run.First; j < run.End; ++j)
             Record(a, batch.Index[j], batch.Payment[j], batch.Interest[j], batch.NewBalance[j], top, planned);
     } else {
-        const TRunArrays a(run);
-        TAmounts amounts{a, pool};
+        const RunArrays a(run);
+        ExtraAmounts amounts{a, pool};
         for (std::size_t i = 0; i < run.Rows.size(); ++i) {
             const double x = amounts.For(i);
             if (run.Faulted[i])
@@ -370,11 +370,11 @@ void RecordCharged(TRun &run, double pool, const TMonthBatch &batch, const TMont
 
 }  // namespace
 
-void SettleRuns(TRun *const *runs, std::size_t count, const TMonth &when, TMonthBatch &batch)
+void SettleRuns(MethodRun *const *runs, std::size_t count, const SimulatedMonth &when, MonthBatch &batch)
 {
     // Each run's pool is taken before its target step.
     for (std::size_t r = 0; r < count; ++r) {
-        TRun &run = *runs[r];
+        MethodRun &run = *runs[r];
         run.Pool = run.BaseSum - run.Planned + run.Extra;
         if (run.Method == kEvenSplit)
             SplitPool(run, run.Pool);
@@ -387,7 +387,7 @@ void SettleRuns(TRun *const *runs, std::size_t count, const TMonth &when, TMonth
     }
 }
 
-void RecordRuns(TRun *const *runs, std::size_t count, const TMonth &when, const TMonthBatch &batch)
+void RecordRuns(MethodRun *const *runs, std::size_t count, const SimulatedMonth &when, const MonthBatch &batch)
 {
     if (when.daily)
         for (std::size_t r = 0; r < count; ++r)

@@ -1,7 +1,7 @@
 // The working state of one payoff method's simulation run, kept apart from
 // the debts so that several methods can be simulated side by side, month by
 // month: their interest computations then overlap instead of waiting on each
-// other (see TMonthBatch).
+// other (see MonthBatch).
 #pragma once
 
 #include <array>
@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "MonthBatch.h"
-#include "OneRow.h"
+#include "Debt.h"
 
 // One run of methods 0 to 11. Arrays are by list position under the method.
-struct TRun {
+struct MethodRun {
     PayoffMethod Method = 0;
     double Extra = 0;
-    std::vector<TOneRow *> Rows;       // the debt list in the method's order
-    std::vector<TMonthList *> Lists;   // each debt's schedule under the method
+    std::vector<Debt *> Rows;       // the debt list in the method's order
+    std::vector<PaymentSchedule *> Lists;   // each debt's schedule under the method
     std::vector<double> Base;          // base payment under the method
     std::vector<double> Rate;          // APR under the method
     std::vector<double> Key;           // the method's sort key (see TargetKey)
@@ -46,7 +46,7 @@ struct TRun {
 
     // Empties the method's schedules and sets every debt to its balance, with
     // the list in the order of `rows`.
-    void Start(PayoffMethod m, double extra, const std::vector<TOneRow *> &rows);
+    void Start(PayoffMethod m, double extra, const std::vector<Debt *> &rows);
     double PlannedAt(std::size_t i) const;
     // Open again holds every debt that is not faulted, after a month has been
     // applied outside the month's pass.
@@ -56,10 +56,10 @@ struct TRun {
 
 // "Minimum payments only" for all debts side by side: the debts whose
 // schedules are still being built, in list order. Each schedule is exactly the
-// one TOneRow::BuildMinimumSchedule builds.
-struct TMinimumRun {
-    std::vector<TOneRow *> Rows;
-    std::vector<TMonthList *> Lists;  // each debt's schedule 12
+// one Debt::BuildMinimumSchedule builds.
+struct MinimumRun {
+    std::vector<Debt *> Rows;
+    std::vector<PaymentSchedule *> Lists;  // each debt's schedule 12
     std::vector<double> Share;        // minimum payment / balance
     std::vector<double> Floor;
     std::vector<double> Rate;
@@ -82,10 +82,10 @@ struct TMinimumRun {
     void BuildMonthly();
     // Daily interest: the month's payments into the batch, charged there
     // together with the other runs' months.
-    void Settle(TMonthBatch &batch);
+    void Settle(MonthBatch &batch);
     // Records the month and drops the debts paid off, stopped by a figure that
     // is not a finite number, or at the month limit.
-    void Record(const TMonthBatch &batch);
+    void Record(const MonthBatch &batch);
 
 private:
     // Records one month of debt j; false when the debt's schedule ends with it.
@@ -97,28 +97,28 @@ private:
 };
 
 // Receives the payment walk's failure message.
-using TErrorSink = std::function<void(const std::string &message)>;
+using ErrorSink = std::function<void(const std::string &message)>;
 
 // The month being simulated, for the steps that need its days or report it.
-struct TMonth {
+struct SimulatedMonth {
     int month;
     int year;
     bool daily;
-    const TErrorSink &onError;
+    const ErrorSink &onError;
 };
 
 // One calendar month of every run in `runs`, in two halves around the one
 // charge of the batch's daily interest: pools, target steps or even split and
 // payments (monthly: everything); then, daily, the charged months recorded.
-void SettleRuns(TRun *const *runs, std::size_t count, const TMonth &when, TMonthBatch &batch);
-void RecordRuns(TRun *const *runs, std::size_t count, const TMonth &when, const TMonthBatch &batch);
+void SettleRuns(MethodRun *const *runs, std::size_t count, const SimulatedMonth &when, MonthBatch &batch);
+void RecordRuns(MethodRun *const *runs, std::size_t count, const SimulatedMonth &when, const MonthBatch &batch);
 
 // Everything the engine keeps between runs so that no run allocates once the
 // plan has reached its size.
-struct TRunSet {
-    std::array<TRun, kMethodCount> Runs;
-    TMinimumRun Minimum;
-    std::vector<TRun *> Active;
-    std::vector<TOneRow *> Order;
-    TMonthBatch Batch;
+struct RunSet {
+    std::array<MethodRun, kMethodCount> Runs;
+    MinimumRun Minimum;
+    std::vector<MethodRun *> Active;
+    std::vector<Debt *> Order;
+    MonthBatch Batch;
 };

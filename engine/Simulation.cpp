@@ -4,13 +4,13 @@
 // the names of the debts a run could not pay off.
 #include <algorithm>
 
-#include "AllDebt.h"
-#include "Global.h"
+#include "PayoffEngine.h"
+#include "Formats.h"
 #include "MonthRules.h"
 #include "Ranking.h"
 #include "Run.h"
 
-void TAllDebt::RunMethod(PayoffMethod m, double extra)
+void PayoffEngine::RunMethod(PayoffMethod m, double extra)
 {
     if (m < 0 || m >= kMethodCount)
         return;
@@ -28,9 +28,9 @@ void TAllDebt::RunMethod(PayoffMethod m, double extra)
 // month by month side by side. Each run gives what running it on its own
 // gives: it starts from the list order the method before it in `methods` left
 // (which matters only to method 9, the one method that does not sort).
-void TAllDebt::Simulate(const PayoffMethod *methods, std::size_t count, bool minimumOnly, double extra)
+void PayoffEngine::Simulate(const PayoffMethod *methods, std::size_t count, bool minimumOnly, double extra)
 {
-    TRunSet &set = *runs_;
+    RunSet &set = *runs_;
     set.Order.clear();
     for (Entry &e : Debts)
         set.Order.push_back(e.Row.get());
@@ -39,12 +39,12 @@ void TAllDebt::Simulate(const PayoffMethod *methods, std::size_t count, bool min
         const PayoffMethod m = methods[k];
         if (m != kEvenSplit)
             std::sort(set.Order.begin(), set.Order.end(),
-                      [m](const TOneRow *a, const TOneRow *b) { return RanksBefore(*a, *b, m); });
-        TRun &run = set.Runs[static_cast<std::size_t>(m)];
+                      [m](const Debt *a, const Debt *b) { return RanksBefore(*a, *b, m); });
+        MethodRun &run = set.Runs[static_cast<std::size_t>(m)];
         run.Start(m, extra, set.Order);
         set.Active.push_back(&run);
     }
-    TMinimumRun &minimum = set.Minimum;
+    MinimumRun &minimum = set.Minimum;
     minimum.Rows.clear();
     if (minimumOnly)
         minimum.Start(Debts);
@@ -57,7 +57,7 @@ void TAllDebt::Simulate(const PayoffMethod *methods, std::size_t count, bool min
     int month = StartMonth;
     int year = StartYear;
     while (!set.Active.empty() || !minimum.Done()) {
-        const TMonth when{month, year, AprDaily, OnPaymentError};
+        const SimulatedMonth when{month, year, AprDaily, OnPaymentError};
         set.Batch.Clear();
         minimum.Settle(set.Batch);
         SettleRuns(set.Active.data(), set.Active.size(), when, set.Batch);
@@ -71,7 +71,7 @@ void TAllDebt::Simulate(const PayoffMethod *methods, std::size_t count, bool min
             ++year;
         }
         std::size_t kept = 0;
-        for (TRun *run : set.Active) {
+        for (MethodRun *run : set.Active) {
             ++run->Months;
             if (run->Top > 0 && run->Months < kMonthLimit) {
                 set.Active[kept++] = run;
@@ -93,11 +93,11 @@ void TAllDebt::Simulate(const PayoffMethod *methods, std::size_t count, bool min
 
 // Leaves the debts' working values, the list order and the clock as the last
 // run of method m (0 to 11) left them.
-void TAllDebt::LeaveAsRun(PayoffMethod m)
+void PayoffEngine::LeaveAsRun(PayoffMethod m)
 {
-    const TRun &run = runs_->Runs[static_cast<std::size_t>(m)];
+    const MethodRun &run = runs_->Runs[static_cast<std::size_t>(m)];
     for (std::size_t i = 0; i < run.Rows.size(); ++i) {
-        TOneRow &d = *run.Rows[i];
+        Debt &d = *run.Rows[i];
         d.CurBalance = run.CurBalance[i];
         d.LastPayment = run.LastPayment[i];
         d.ExtraShare = run.ExtraShare[i];
@@ -107,13 +107,13 @@ void TAllDebt::LeaveAsRun(PayoffMethod m)
     CurYear = run.EndYear;
 }
 
-const std::vector<std::string> &TAllDebt::Stalled(PayoffMethod m) const
+const std::vector<std::string> &PayoffEngine::Stalled(PayoffMethod m) const
 {
     static const std::vector<std::string> kNone;
     return m >= 0 && m < kMethodCount ? stalled_[static_cast<std::size_t>(m)] : kNone;
 }
 
-bool TAllDebt::AllPaidOff() const
+bool PayoffEngine::AllPaidOff() const
 {
     for (const auto &names : stalled_)
         if (!names.empty())
@@ -121,7 +121,7 @@ bool TAllDebt::AllPaidOff() const
     return true;
 }
 
-double TAllDebt::SumPlanned(PayoffMethod m) const
+double PayoffEngine::SumPlanned(PayoffMethod m) const
 {
     double sum = 0;
     for (const Entry &e : Debts)
@@ -129,7 +129,7 @@ double TAllDebt::SumPlanned(PayoffMethod m) const
     return sum;
 }
 
-int TAllDebt::CountUnfinished(PayoffMethod m) const
+int PayoffEngine::CountUnfinished(PayoffMethod m) const
 {
     int n = 0;
     for (const Entry &e : Debts)
@@ -138,7 +138,7 @@ int TAllDebt::CountUnfinished(PayoffMethod m) const
     return n;
 }
 
-double TAllDebt::MaxBalance() const
+double PayoffEngine::MaxBalance() const
 {
     double top = 0;
     for (const Entry &e : Debts)

@@ -2,27 +2,27 @@
 
 #include <QPainter>
 
-#include "PubStrGrid.h"
+#include "CaptionedGrid.h"
 
-// --- TGridStore -------------------------------------------------------------
+// --- GridModel -------------------------------------------------------------
 
-TGridStore::TGridStore(QObject *parent) : QAbstractTableModel(parent) {}
+GridModel::GridModel(QObject *parent) : QAbstractTableModel(parent) {}
 
-int TGridStore::rowCount(const QModelIndex &parent) const
+int GridModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : Rows() - fixedRows_;
 }
 
-int TGridStore::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : cols_; }
+int GridModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : cols_; }
 
-QVariant TGridStore::data(const QModelIndex &index, int role) const
+QVariant GridModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     return Cell(index.column(), index.row() + fixedRows_).Text;
 }
 
-bool TGridStore::setData(const QModelIndex &index, const QVariant &value, int role)
+bool GridModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (!index.isValid() || role != Qt::EditRole)
         return false;
@@ -30,7 +30,7 @@ bool TGridStore::setData(const QModelIndex &index, const QVariant &value, int ro
     return true;
 }
 
-Qt::ItemFlags TGridStore::flags(const QModelIndex &index) const
+Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
@@ -42,7 +42,7 @@ Qt::ItemFlags TGridStore::flags(const QModelIndex &index) const
     return f;
 }
 
-void TGridStore::SetRows(int rows)
+void GridModel::SetRows(int rows)
 {
     rows = std::max(rows, fixedRows_);
     const int oldRows = Rows();
@@ -50,7 +50,7 @@ void TGridStore::SetRows(int rows)
         return;
     if (rows > oldRows) {
         beginInsertRows({}, oldRows - fixedRows_, rows - fixedRows_ - 1);
-        cells_.resize(rows, QVector<TGridCell>(cols_));
+        cells_.resize(rows, QVector<GridCell>(cols_));
         endInsertRows();
     } else {
         beginRemoveRows({}, rows - fixedRows_, oldRows - fixedRows_ - 1);
@@ -59,7 +59,7 @@ void TGridStore::SetRows(int rows)
     }
 }
 
-void TGridStore::SetCols(int cols)
+void GridModel::SetCols(int cols)
 {
     cols = std::max(cols, 0);
     if (cols == cols_)
@@ -78,24 +78,24 @@ void TGridStore::SetCols(int cols)
         endRemoveColumns();
 }
 
-void TGridStore::SetFixedRows(int rows)
+void GridModel::SetFixedRows(int rows)
 {
     beginResetModel();
     fixedRows_ = std::max(rows, 0);
     if (Rows() < fixedRows_)
-        cells_.resize(fixedRows_, QVector<TGridCell>(cols_));
+        cells_.resize(fixedRows_, QVector<GridCell>(cols_));
     endResetModel();
 }
 
-const TGridCell &TGridStore::Cell(int col, int row) const
+const GridCell &GridModel::Cell(int col, int row) const
 {
-    static const TGridCell empty;
+    static const GridCell empty;
     if (row < 0 || row >= Rows() || col < 0 || col >= cols_)
         return empty;
     return cells_[row][col];
 }
 
-void TGridStore::SetText(int col, int row, const QString &text)
+void GridModel::SetText(int col, int row, const QString &text)
 {
     if (row < 0 || row >= Rows() || col < 0 || col >= cols_)
         return;
@@ -103,18 +103,18 @@ void TGridStore::SetText(int col, int row, const QString &text)
     Changed(col, row);
 }
 
-void TGridStore::SetObject(int col, int row, void *object)
+void GridModel::SetObject(int col, int row, void *object)
 {
     if (row < 0 || row >= Rows() || col < 0 || col >= cols_)
         return;
     cells_[row][col].Object = object;
 }
 
-void TGridStore::MoveRow(int from, int to)
+void GridModel::MoveRow(int from, int to)
 {
     if (from == to)
         return;
-    const QVector<TGridCell> moved = cells_[from];
+    const QVector<GridCell> moved = cells_[from];
     if (from < to)
         for (int r = from; r < to; ++r)
             cells_[r] = cells_[r + 1];
@@ -130,7 +130,7 @@ void TGridStore::MoveRow(int from, int to)
         emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
 }
 
-void TGridStore::Changed(int col, int row)
+void GridModel::Changed(int col, int row)
 {
     if (row < fixedRows_)
         emit headerDataChanged(Qt::Horizontal, col, col);
@@ -138,11 +138,11 @@ void TGridStore::Changed(int col, int row)
         emit dataChanged(index(row - fixedRows_, col), index(row - fixedRows_, col), {Qt::DisplayRole});
 }
 
-// --- TGridHeader ------------------------------------------------------------
+// --- GridHeader ------------------------------------------------------------
 
-TGridHeader::TGridHeader(TPubStrGrid *grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {}
+GridHeader::GridHeader(CaptionedGrid *grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {}
 
-void TGridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
+void GridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
     int top = rect.top();
     for (int row = 0; row < grid_->FixedRows(); ++row) {
@@ -154,15 +154,15 @@ void TGridHeader::paintSection(QPainter *painter, const QRect &rect, int logical
     }
 }
 
-// --- TGridDelegate ----------------------------------------------------------
+// --- GridDelegate ----------------------------------------------------------
 
-TGridDelegate::TGridDelegate(TPubStrGrid *grid) : QStyledItemDelegate(grid), grid_(grid) {}
+GridDelegate::GridDelegate(CaptionedGrid *grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
-void TGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const int col = index.column();
     const int row = index.row() + grid_->FixedRows();
-    TGridDrawState state = 0;
+    CellDrawState state = 0;
     if (col < grid_->FixedCols())
         state |= gdFixed;
     if (option.state & QStyle::State_Selected)

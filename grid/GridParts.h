@@ -1,4 +1,4 @@
-// The pieces TPubStrGrid is made of on top of Qt's item views: the cell
+// The pieces CaptionedGrid is made of on top of Qt's item views: the cell
 // store, the header that shows the fixed rows, and the delegate that hands
 // every cell to the grid's own painting.
 //
@@ -13,17 +13,17 @@
 #include <QStyledItemDelegate>
 #include <QVector>
 
-class TPubStrGrid;
+class CaptionedGrid;
 
-struct TGridCell {
+struct GridCell {
     QString Text;
     void *Object = nullptr;  // a reference for the table's owner; never owned
 };
 
-class TGridStore : public QAbstractTableModel {
+class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit TGridStore(QObject *parent = nullptr);
+    explicit GridModel(QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -41,7 +41,7 @@ public:
     void SetFixedCols(int cols) { fixedCols_ = cols; }
     void SetEditable(bool editable) { editable_ = editable; }
 
-    const TGridCell &Cell(int col, int row) const;
+    const GridCell &Cell(int col, int row) const;
     // Writes a cell and tells the views, which repaint just that cell.
     void SetText(int col, int row, const QString &text);
     void SetObject(int col, int row, void *object);
@@ -51,7 +51,7 @@ public:
 private:
     void Changed(int col, int row);
 
-    QVector<QVector<TGridCell>> cells_;
+    QVector<QVector<GridCell>> cells_;
     int cols_ = 0;
     int fixedRows_ = 0;
     int fixedCols_ = 0;
@@ -59,24 +59,24 @@ private:
 };
 
 // Paints the fixed rows, one band of cells per column, through the grid.
-class TGridHeader : public QHeaderView {
+class GridHeader : public QHeaderView {
     Q_OBJECT
 public:
-    explicit TGridHeader(TPubStrGrid *grid);
+    explicit GridHeader(CaptionedGrid *grid);
 
 protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
 
 private:
-    TPubStrGrid *grid_;
+    CaptionedGrid *grid_;
 };
 
-class TGridDelegate : public QStyledItemDelegate {
+class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    explicit TGridDelegate(TPubStrGrid *grid);
+    explicit GridDelegate(CaptionedGrid *grid);
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
-    TPubStrGrid *grid_;
+    CaptionedGrid *grid_;
 };

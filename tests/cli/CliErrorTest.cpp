@@ -9,20 +9,20 @@
 
 namespace {
 
-struct TErrorCase {
+struct ErrorCase {
     const char *Name;
     QStringList Arguments;  // "FILE" stands for a good data file, "MISSING" for none
     const char *Fragment;   // must appear in the message
 };
 
-void PrintTo(const TErrorCase &c, std::ostream *os)
+void PrintTo(const ErrorCase &c, std::ostream *os)
 {
     *os << c.Name;
 }
 
-class CliErrors : public CliTest, public ::testing::WithParamInterface<TErrorCase> {};
+class CliErrors : public CliTest, public ::testing::WithParamInterface<ErrorCase> {};
 
-void ExpectFailure(const TCliRun &run, const std::string &fragment)
+void ExpectFailure(const CliRun &run, const std::string &fragment)
 {
     EXPECT_NE(run.ExitCode, 0);
     EXPECT_EQ(run.Out, "");
@@ -47,52 +47,52 @@ TEST_P(CliErrors, FailWithOneLineAndNoOutput)
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliErrors,
     ::testing::Values(
-        TErrorCase{"MissingFile", {"results", "MISSING"}, "File not found"},
-        TErrorCase{"NoCommand", {}, "No command"},
-        TErrorCase{"UnknownCommand", {"print", "FILE"}, "Unknown command \"print\""},
-        TErrorCase{"NoFile", {"results"}, "No data file"},
-        TErrorCase{"ExtraArgument", {"show", "FILE", "more"}, "Unexpected argument \"more\""},
-        TErrorCase{"UnknownOption", {"show", "FILE", "--colour"}, "colour"},
-        TErrorCase{"StartMonthTooBig", {"results", "FILE", "--start-month", "13"}, "--start-month"},
-        TErrorCase{"StartYearNotANumber", {"results", "FILE", "--start-year", "20x7"}, "--start-year"},
-        TErrorCase{"ExtraNotANumber", {"results", "FILE", "--extra", "abc"}, "--extra"},
-        TErrorCase{"ExtraNegative", {"results", "FILE", "--extra", "-5"}, "--extra"},
-        TErrorCase{"ExtraNotFinite", {"results", "FILE", "--extra", "inf"}, "--extra"},
-        TErrorCase{"FundAprNegative", {"results", "FILE", "--fund-apr", "-1"}, "--fund-apr"},
-        TErrorCase{"UnknownFormat", {"results", "FILE", "--format", "xml"}, "--format"},
-        TErrorCase{"ScheduleWithoutMethod", {"schedule", "FILE"}, "--method"},
-        TErrorCase{"ScheduleMethodOutOfRange", {"schedule", "FILE", "--method", "13"}, "--method"},
-        TErrorCase{"ScheduleUnknownDebt", {"schedule", "FILE", "--method", "1", "--debt", "Boat"}, "Boat"},
-        TErrorCase{"WhatIfMinimumOnly",
+        ErrorCase{"MissingFile", {"results", "MISSING"}, "File not found"},
+        ErrorCase{"NoCommand", {}, "No command"},
+        ErrorCase{"UnknownCommand", {"print", "FILE"}, "Unknown command \"print\""},
+        ErrorCase{"NoFile", {"results"}, "No data file"},
+        ErrorCase{"ExtraArgument", {"show", "FILE", "more"}, "Unexpected argument \"more\""},
+        ErrorCase{"UnknownOption", {"show", "FILE", "--colour"}, "colour"},
+        ErrorCase{"StartMonthTooBig", {"results", "FILE", "--start-month", "13"}, "--start-month"},
+        ErrorCase{"StartYearNotANumber", {"results", "FILE", "--start-year", "20x7"}, "--start-year"},
+        ErrorCase{"ExtraNotANumber", {"results", "FILE", "--extra", "abc"}, "--extra"},
+        ErrorCase{"ExtraNegative", {"results", "FILE", "--extra", "-5"}, "--extra"},
+        ErrorCase{"ExtraNotFinite", {"results", "FILE", "--extra", "inf"}, "--extra"},
+        ErrorCase{"FundAprNegative", {"results", "FILE", "--fund-apr", "-1"}, "--fund-apr"},
+        ErrorCase{"UnknownFormat", {"results", "FILE", "--format", "xml"}, "--format"},
+        ErrorCase{"ScheduleWithoutMethod", {"schedule", "FILE"}, "--method"},
+        ErrorCase{"ScheduleMethodOutOfRange", {"schedule", "FILE", "--method", "13"}, "--method"},
+        ErrorCase{"ScheduleUnknownDebt", {"schedule", "FILE", "--method", "1", "--debt", "Boat"}, "Boat"},
+        ErrorCase{"WhatIfMinimumOnly",
                    {"whatif", "FILE", "--method", "12", "--years", "1", "--months", "0"},
                    "--method"},
-        TErrorCase{"WhatIfWithoutPeriod", {"whatif", "FILE", "--method", "2"}, "--years"},
-        TErrorCase{"WhatIfMonthsAboveTwelve",
+        ErrorCase{"WhatIfWithoutPeriod", {"whatif", "FILE", "--method", "2"}, "--years"},
+        ErrorCase{"WhatIfMonthsAboveTwelve",
                    {"whatif", "FILE", "--method", "2", "--years", "0", "--months", "13"},
                    "--months"},
-        TErrorCase{"OptionOfAnotherCommand", {"results", "FILE", "--method", "2"}, "--method"}),
-    [](const ::testing::TestParamInfo<TErrorCase> &info) { return std::string(info.param.Name); });
+        ErrorCase{"OptionOfAnotherCommand", {"results", "FILE", "--method", "2"}, "--method"}),
+    [](const ::testing::TestParamInfo<ErrorCase> &info) { return std::string(info.param.Name); });
 
-struct TPeriodCase {
+struct PeriodCase {
     const char *Name;
     int Years;
     int Months;
     bool Refused;
 };
 
-void PrintTo(const TPeriodCase &c, std::ostream *os)
+void PrintTo(const PeriodCase &c, std::ostream *os)
 {
     *os << c.Name;
 }
 
-class CliPeriods : public CliTest, public ::testing::WithParamInterface<TPeriodCase> {};
+class CliPeriods : public CliTest, public ::testing::WithParamInterface<PeriodCase> {};
 
 TEST_P(CliPeriods, AreRefusedAsTheWhatIfDialogRefusesThem)
 {
-    const TPeriodCase &c = GetParam();
+    const PeriodCase &c = GetParam();
     // Total balance 1234.5 + 100.25 shows as "1334.75" under "#0.##".
     const QString file = WriteFile({{"A", 1234.5, 100, 100, 12, 12, 1}, {"B", 100.25, 50, 50, 0, 0, 2}});
-    const TCliRun run = RunCli({"whatif", file, "--method", "2", "--years", QString::number(c.Years),
+    const CliRun run = RunCli({"whatif", file, "--method", "2", "--years", QString::number(c.Years),
                                 "--months", QString::number(c.Months), "--format", "json"});
     if (c.Refused) {
         ExpectFailure(run, "To pay off your debt in 0 years and 0 months you need to have $1334.75. "
@@ -104,13 +104,13 @@ TEST_P(CliPeriods, AreRefusedAsTheWhatIfDialogRefusesThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, CliPeriods,
-                         ::testing::Values(TPeriodCase{"NoMonths", 0, 0, true},
-                                           TPeriodCase{"OneMonth", 0, 1, true},
-                                           TPeriodCase{"NegativeYears", -1, 5, true},
-                                           TPeriodCase{"NegativeMonths", 2, -1, true},
-                                           TPeriodCase{"TwoMonths", 0, 2, false},
-                                           TPeriodCase{"OneYear", 1, 0, false}),
-                         [](const ::testing::TestParamInfo<TPeriodCase> &info) {
+                         ::testing::Values(PeriodCase{"NoMonths", 0, 0, true},
+                                           PeriodCase{"OneMonth", 0, 1, true},
+                                           PeriodCase{"NegativeYears", -1, 5, true},
+                                           PeriodCase{"NegativeMonths", 2, -1, true},
+                                           PeriodCase{"TwoMonths", 0, 2, false},
+                                           PeriodCase{"OneYear", 1, 0, false}),
+                         [](const ::testing::TestParamInfo<PeriodCase> &info) {
                              return std::string(info.param.Name);
                          });
 

@@ -3,11 +3,11 @@
 #include <QJsonParseError>
 #include <QProcess>
 
-TCliRun RunCli(const QStringList &arguments)
+CliRun RunCli(const QStringList &arguments)
 {
     QProcess process;
     process.start(QStringLiteral(PAYQUELL_CLI), arguments);
-    TCliRun run;
+    CliRun run;
     if (!process.waitForStarted(10000) || !process.waitForFinished(60000)) {
         ADD_FAILURE() << "payquell-cli did not run: " << process.errorString().toStdString();
         process.kill();
@@ -19,30 +19,30 @@ TCliRun RunCli(const QStringList &arguments)
     return run;
 }
 
-QString CliTest::WriteFile(const std::vector<TTestDebt> &debts, const TUserInfoRecord &info,
+QString CliTest::WriteFile(const std::vector<TestDebt> &debts, const UserInfoRecord &info,
                            const QString &name)
 {
-    TAllDebt engine;
-    for (const TTestDebt &d : debts)
+    PayoffEngine engine;
+    for (const TestDebt &d : debts)
         engine.AddDebt(d.Name, d.Order, d.Balance, d.MinPayment, d.ConsolidationPayment, d.Apr,
                        d.ConsolidationApr, 10);
     const QString path = dir_.filePath(name);
-    const TDataFileResult result = SaveDataFile(path.toStdString(), engine, info);
+    const DataFileResult result = SaveDataFile(path.toStdString(), engine, info);
     EXPECT_TRUE(result.Ok) << result.Message;
     return path;
 }
 
-void CliTest::Recalculated(TAllDebt &engine, const std::vector<TTestDebt> &debts, int month, int year,
+void CliTest::Recalculated(PayoffEngine &engine, const std::vector<TestDebt> &debts, int month, int year,
                            double fundApr, double extra, bool daily)
 {
-    for (const TTestDebt &d : debts)
+    for (const TestDebt &d : debts)
         engine.AddDebt(d.Name, d.Order, d.Balance, d.MinPayment, d.ConsolidationPayment, d.Apr,
                        d.ConsolidationApr, 10);
     engine.AprDaily = daily;
     engine.Recalculate(month, year, fundApr / 12, extra);
 }
 
-QJsonDocument CliTest::Json(const TCliRun &run)
+QJsonDocument CliTest::Json(const CliRun &run)
 {
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     QJsonParseError error;
@@ -51,7 +51,7 @@ QJsonDocument CliTest::Json(const TCliRun &run)
     return doc;
 }
 
-std::vector<TTestDebt> ThreeDebts()
+std::vector<TestDebt> ThreeDebts()
 {
     return {{"Visa", 2500, 75, 60, 19.9, 9.5, 1},
             {"Car loan", 9000, 240, 200, 6.5, 5, 2},

@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "AllDebt.h"
+#include "PayoffEngine.h"
 #include "DataFile.h"
 
-struct TCliRun {
+struct CliRun {
     int ExitCode = -1;
     std::string Out;
     std::string Err;
 };
 
-TCliRun RunCli(const QStringList &arguments);
+CliRun RunCli(const QStringList &arguments);
 
-struct TTestDebt {
+struct TestDebt {
     std::string Name;
     double Balance;
     double MinPayment;
@@ -34,16 +34,16 @@ struct TTestDebt {
 class CliTest : public ::testing::Test {
 protected:
     // Writes a data file holding `debts` (in this order) and `info`; returns its path.
-    QString WriteFile(const std::vector<TTestDebt> &debts, const TUserInfoRecord &info = {},
+    QString WriteFile(const std::vector<TestDebt> &debts, const UserInfoRecord &info = {},
                       const QString &name = "plan.pqd");
     // The same debts in an engine, recalculated as the command line does.
-    static void Recalculated(TAllDebt &engine, const std::vector<TTestDebt> &debts, int month, int year,
+    static void Recalculated(PayoffEngine &engine, const std::vector<TestDebt> &debts, int month, int year,
                              double fundApr, double extra, bool daily);
     // Standard output parsed as JSON; fails the test when it is not.
-    static QJsonDocument Json(const TCliRun &run);
+    static QJsonDocument Json(const CliRun &run);
 
     QTemporaryDir dir_;
 };
 
 // Three debts with different keys, so that the methods disagree.
-std::vector<TTestDebt> ThreeDebts();
+std::vector<TestDebt> ThreeDebts();

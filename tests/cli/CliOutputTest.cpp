@@ -41,16 +41,16 @@ TEST_P(CliOutput, ResultsRowsMatchTheEngineExactly)
         args << "--daily";
     const QJsonArray rows = Json(RunCli(args)).object()["rows"].toArray();
 
-    TAllDebt engine;
+    PayoffEngine engine;
     Recalculated(engine, ThreeDebts(), 3, 2027, 7.3, 25.5, daily);
     ASSERT_EQ(rows.size(), 13);
     for (int i = 0; i < 13; ++i) {
         const QJsonObject row = rows[i].toObject();
-        const TSummaryRow &want = engine.Summary[static_cast<std::size_t>(i)];
+        const MethodResult &want = engine.Summary[static_cast<std::size_t>(i)];
         SCOPED_TRACE(want.Name);
         EXPECT_EQ(row["position"].toInt(), i + 1);
         EXPECT_EQ(row["method"].toInt(), engine.MethodAt(i + 1));
-        EXPECT_EQ(row["name"].toString().toStdString(), TAllDebt::MethodName(engine.MethodAt(i + 1)));
+        EXPECT_EQ(row["name"].toString().toStdString(), PayoffEngine::MethodName(engine.MethodAt(i + 1)));
         EXPECT_EQ(row["months"].toInt(), want.Months);
         EXPECT_EQ(row["total_paid"].toDouble(), want.TotalPaid);
         EXPECT_EQ(row["interest_paid"].toDouble(), want.InterestPaid);
@@ -76,7 +76,7 @@ TEST_P(CliOutput, ScheduleListsEveryDebtInAscendingOrder)
 {
     const bool daily = GetParam();
     // Saved out of Order, so the file order and the output order differ.
-    const std::vector<TTestDebt> debts = {{"Car loan", 9000, 240, 200, 6.5, 5, 2},
+    const std::vector<TestDebt> debts = {{"Car loan", 9000, 240, 200, 6.5, 5, 2},
                                           {"Visa", 2500, 75, 60, 19.9, 9.5, 1},
                                           {"Store card", 700, 35, 30, 24.99, 9.5, 3}};
     QStringList args = QStringList{"schedule", WriteFile(debts), "--method", "0"} + kPlan;
@@ -85,13 +85,13 @@ TEST_P(CliOutput, ScheduleListsEveryDebtInAscendingOrder)
     const QJsonObject out = Json(RunCli(args)).object();
     EXPECT_EQ(out["method"].toInt(), 0);
 
-    TAllDebt engine;
+    PayoffEngine engine;
     Recalculated(engine, debts, 3, 2027, 7.3, 25.5, daily);
     const QJsonArray got = out["debts"].toArray();
     ASSERT_EQ(got.size(), engine.DebtCount());
     int lastOrder = 0;
     for (int i = 0; i < engine.DebtCount(); ++i) {
-        const TOneRow &want = *engine.GetDebt(i);
+        const Debt &want = *engine.GetDebt(i);
         EXPECT_GT(want.Order, lastOrder);
         lastOrder = want.Order;
         const QJsonObject debt = got[i].toObject();
@@ -100,7 +100,7 @@ TEST_P(CliOutput, ScheduleListsEveryDebtInAscendingOrder)
         ASSERT_EQ(static_cast<std::size_t>(months.size()), want.Schedule(0).size()) << want.Name;
         for (int k = 0; k < months.size(); ++k) {
             const QJsonObject month = months[k].toObject();
-            const TOneDebtMonth &entry = want.Schedule(0)[static_cast<std::size_t>(k)];
+            const ScheduleEntry &entry = want.Schedule(0)[static_cast<std::size_t>(k)];
             EXPECT_EQ(month["payment"].toDouble(), entry.Payment);
             EXPECT_EQ(month["interest"].toDouble(), entry.Interest);
             EXPECT_EQ(month["balance"].toDouble(), entry.Balance);
@@ -129,7 +129,7 @@ TEST_F(CliCommands, ScheduleOfOneDebtFindsItWhateverTheLetterCase)
 
 TEST_F(CliCommands, WhatIfAnswersTheSixMonthExample)
 {
-    const TCliRun run = RunCli({"whatif", WriteFile({{"Card", 1000, 100, 100, 12, 12, 1}}), "--method", "2",
+    const CliRun run = RunCli({"whatif", WriteFile({{"Card", 1000, 100, 100, 12, 12, 1}}), "--method", "2",
                                 "--years", "0", "--months", "6", "--format", "json"});
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "{\"method\":2,\"years\":0,\"months\":6,\"extra\":71}\n");
@@ -140,11 +140,11 @@ TEST_F(CliCommands, WhatIfIgnoresTheExtraOptionButUsesTheStartMonth)
 {
     // Daily interest depends on the month lengths, so the start month must
     // reach the solver; --extra must not.
-    const std::vector<TTestDebt> debts = ThreeDebts();
+    const std::vector<TestDebt> debts = ThreeDebts();
     const QString file = WriteFile(debts);
     const QStringList common = {"whatif", file, "--method", "1", "--years", "1", "--months", "0", "--daily",
                                 "--start-month", "2", "--start-year", "2028", "--format", "json"};
-    TAllDebt engine;
+    PayoffEngine engine;
     Recalculated(engine, debts, 2, 2028, 12, 0, true);
     const int want = engine.ExtraForTerm(1, 1, 0);
     EXPECT_EQ(Json(RunCli(common)).object()["extra"].toInt(), want);
@@ -153,7 +153,7 @@ TEST_F(CliCommands, WhatIfIgnoresTheExtraOptionButUsesTheStartMonth)
 
 TEST_F(CliCommands, ShowKeepsAccentsAndFileOrder)
 {
-    TUserInfoRecord info;
+    UserInfoRecord info;
     info.FirstName = "Zoë";
     info.City = "Besançon";
     info.Zip = "     -    ";
@@ -185,7 +185,7 @@ TEST_F(CliCommands, ShowKeepsAccentsAndFileOrder)
 TEST_F(CliCommands, CsvQuotesFieldsWithCommasAndQuotes)
 {
     const QString file = WriteFile({{"Visa, \"gold\"", 500, 50, 50, 12, 12, 1}});
-    const TCliRun run = RunCli({"schedule", file, "--method", "2", "--format", "csv", "--start-month", "1",
+    const CliRun run = RunCli({"schedule", file, "--method", "2", "--format", "csv", "--start-month", "1",
                                 "--start-year", "2027"});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out.substr(0, run.Out.find('\n')), "name,month,payment,interest,balance");
@@ -194,7 +194,7 @@ TEST_F(CliCommands, CsvQuotesFieldsWithCommasAndQuotes)
 
 TEST_F(CliCommands, TableUsesTheProgramsMoneyAndMonthTexts)
 {
-    const TCliRun run = RunCli({"results", WriteFile({{"Card", 1000, 100, 100, 12, 12, 1}}), "--start-month",
+    const CliRun run = RunCli({"results", WriteFile({{"Card", 1000, 100, 100, 12, 12, 1}}), "--start-month",
                                 "1", "--start-year", "2027"});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_NE(run.Out.find("Highest rate first"), std::string::npos) << run.Out;

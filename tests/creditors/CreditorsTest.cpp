@@ -13,14 +13,14 @@
 #include <functional>
 #include <memory>
 
-#include "AddDebt.h"
-#include "AllDebt.h"
+#include "DebtDialog.h"
+#include "PayoffEngine.h"
 #include "CreditorsView.h"
 #include "Seams.h"
 
 namespace {
 
-using TFill = QStringList;  // the eight boxes in tab order: name .. pay date
+using DialogFill = QStringList;  // the eight boxes in tab order: name .. pay date
 
 void Type(QLineEdit *box, const QString &text)
 {
@@ -29,7 +29,7 @@ void Type(QLineEdit *box, const QString &text)
     QTest::keyClicks(box, text);
 }
 
-void Fill(TAddDebtDlg *dlg, const TFill &texts)
+void Fill(DebtDialog *dlg, const DialogFill &texts)
 {
     const QList<QLineEdit *> boxes = {dlg->Edit1, dlg->Edit2, dlg->Edit3, dlg->Edit4,
                                       dlg->Edit5, dlg->Edit8, dlg->Edit6, dlg->Edit7};
@@ -38,12 +38,12 @@ void Fill(TAddDebtDlg *dlg, const TFill &texts)
 }
 
 // The boxes of a debt named `name` with balance and payments that pass.
-TFill Debt(const QString &name, const QString &balance = "1000", const QString &order = "3")
+DialogFill DebtNamed(const QString &name, const QString &balance = "1000", const QString &order = "3")
 {
     return {name, balance, "30", "25", "18", "9", order, "15"};
 }
 
-QStringList Column(const TPubStrGrid *grid, int col)
+QStringList Column(const CaptionedGrid *grid, int col)
 {
     QStringList texts;
     for (int r = 1; r < grid->RowCount(); ++r)
@@ -79,15 +79,15 @@ private slots:
 
 private:
     // Runs one command with the dialog answered by `respond`.
-    void WithDialog(const std::function<void(TAddDebtDlg *)> &respond);
+    void WithDialog(const std::function<void(DebtDialog *)> &respond);
     void ClickHeader(int x, int y = 8);
     void SelectDebt(const QString &name);
     void ShowView();
 
-    std::unique_ptr<TAllDebt> debts_;
-    std::unique_ptr<TCreditorsView> view_;
+    std::unique_ptr<PayoffEngine> debts_;
+    std::unique_ptr<CreditorsView> view_;
     QStringList messages_;
-    TMsgAnswer answer_ = TMsgAnswer::Yes;
+    MessageAnswer answer_ = MessageAnswer::Yes;
 };
 
 void CreditorsTest::initTestCase()
@@ -100,15 +100,15 @@ void CreditorsTest::init()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     messages_.clear();
-    answer_ = TMsgAnswer::Yes;
-    Seams::SetMessageResponder([this](const TMessage &m) {
+    answer_ = MessageAnswer::Yes;
+    Seams::SetMessageResponder([this](const MessageRequest &m) {
         messages_ << m.Text;
-        return m.Buttons == TMsgButtons::Ok ? TMsgAnswer::Ok : answer_;
+        return m.Buttons == MessageButtons::Ok ? MessageAnswer::Ok : answer_;
     });
-    debts_ = std::make_unique<TAllDebt>();
+    debts_ = std::make_unique<PayoffEngine>();
     debts_->AddDebt("Visa", 1, 1000, 30, 25, 18, 9, 15);
     debts_->AddDebt("Mastercard", 2, 500, 20, 15, 12, 6, 1);
-    view_ = std::make_unique<TCreditorsView>(*debts_);
+    view_ = std::make_unique<CreditorsView>(*debts_);
     view_->SortGrid();
 }
 
@@ -127,10 +127,10 @@ void CreditorsTest::ShowView()
     QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
 }
 
-void CreditorsTest::WithDialog(const std::function<void(TAddDebtDlg *)> &respond)
+void CreditorsTest::WithDialog(const std::function<void(DebtDialog *)> &respond)
 {
     Seams::SetDialogResponder([respond](QDialog *d) {
-        auto *dlg = qobject_cast<TAddDebtDlg *>(d);
+        auto *dlg = qobject_cast<DebtDialog *>(d);
         if (!dlg)
             return int(QDialog::Rejected);
         respond(dlg);
@@ -156,7 +156,7 @@ void CreditorsTest::dialogChecks_data()
 {
     QTest::addColumn<bool>("edit");  // false: "Add"; true: "Edit" of Visa
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<TFill>("boxes");
+    QTest::addColumn<DialogFill>("boxes");
     QTest::addColumn<QString>("message");  // empty: accepted
     QTest::addColumn<QString>("focus");
 
@@ -169,59 +169,59 @@ void CreditorsTest::dialogChecks_data()
                             "Please try monthly payments higher then: ";
     const QString payDay = "Please enter number between 1 and 31.\rThis is a day of the month when your payment is due.";
 
-    QTest::newRow("add: valid debt") << false << us << Debt("Amex") << "" << "";
+    QTest::newRow("add: valid debt") << false << us << DebtNamed("Amex") << "" << "";
     QTest::newRow("add: visa while Visa exists")
-        << false << us << Debt("visa") << "'visa' is already in your creditors list. Please use different name"
+        << false << us << DebtNamed("visa") << "'visa' is already in your creditors list. Please use different name"
         << "Edit1";
-    QTest::newRow("add: empty name") << false << us << Debt("") << mustFill << "Edit1";
+    QTest::newRow("add: empty name") << false << us << DebtNamed("") << mustFill << "Edit1";
     QTest::newRow("add: empty consolidation APR comes before order")
-        << false << us << TFill{"Amex", "1000", "30", "25", "18", "", "", "15"} << mustFill << "Edit8";
+        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "", "", "15"} << mustFill << "Edit8";
     QTest::newRow("add: empty pay date beats a bad balance")
-        << false << us << TFill{"Amex", "abc", "30", "25", "18", "9", "3", ""} << mustFill << "Edit7";
-    QTest::newRow("add: balance not a number") << false << us << Debt("Amex", "12a") << badValue << "Edit2";
-    QTest::newRow("add: thousands separator refused") << false << us << Debt("Amex", "1,000") << badValue << "Edit2";
+        << false << us << DialogFill{"Amex", "abc", "30", "25", "18", "9", "3", ""} << mustFill << "Edit7";
+    QTest::newRow("add: balance not a number") << false << us << DebtNamed("Amex", "12a") << badValue << "Edit2";
+    QTest::newRow("add: thousands separator refused") << false << us << DebtNamed("Amex", "1,000") << badValue << "Edit2";
     QTest::newRow("add: consolidation APR not a number")
-        << false << us << TFill{"Amex", "1000", "30", "25", "18", "x", "3", "15"} << badValue << "Edit8";
-    QTest::newRow("add: order not an integer") << false << us << Debt("Amex", "1000", "1.5") << badValue << "Edit6";
+        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "x", "3", "15"} << badValue << "Edit8";
+    QTest::newRow("add: order not an integer") << false << us << DebtNamed("Amex", "1000", "1.5") << badValue << "Edit6";
     QTest::newRow("add: pay date 0")
-        << false << us << TFill{"Amex", "1000", "30", "25", "18", "9", "3", "0"} << payDay << "Edit7";
+        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "9", "3", "0"} << payDay << "Edit7";
     QTest::newRow("add: pay date 32")
-        << false << us << TFill{"Amex", "1000", "30", "25", "18", "9", "3", "32"} << payDay << "Edit7";
+        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "9", "3", "32"} << payDay << "Edit7";
     QTest::newRow("add: pay date 31")
-        << false << us << TFill{"Amex", "1000", "30", "25", "18", "9", "3", "31"} << "" << "";
+        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "9", "3", "31"} << "" << "";
     QTest::newRow("add: 1000 at 18 %, minimum 15 refused")
-        << false << us << TFill{"Amex", "1000", "15", "25", "18", "9", "3", "15"} << minLow + "15.00" << "Edit3";
+        << false << us << DialogFill{"Amex", "1000", "15", "25", "18", "9", "3", "15"} << minLow + "15.00" << "Edit3";
     QTest::newRow("add: 1000 at 18 %, minimum 15.01 passes")
-        << false << us << TFill{"Amex", "1000", "15.01", "25", "18", "9", "3", "15"} << "" << "";
+        << false << us << DialogFill{"Amex", "1000", "15.01", "25", "18", "9", "3", "15"} << "" << "";
     QTest::newRow("add: consolidation 15 at 18 % refused")
-        << false << us << TFill{"Amex", "1000", "30", "15", "18", "18", "3", "15"} << consLow + "15.00" << "Edit4";
+        << false << us << DialogFill{"Amex", "1000", "30", "15", "18", "18", "3", "15"} << consLow + "15.00" << "Edit4";
     QTest::newRow("add: APR 0 passes any positive payment")
-        << false << us << TFill{"Amex", "1000", "0.01", "0.01", "0", "0", "3", "15"} << "" << "";
+        << false << us << DialogFill{"Amex", "1000", "0.01", "0.01", "0", "0", "3", "15"} << "" << "";
     QTest::newRow("add: APR 0 refuses a payment of 0")
-        << false << us << TFill{"Amex", "1000", "0", "25", "0", "0", "3", "15"} << minLow + "0.00" << "Edit3";
+        << false << us << DialogFill{"Amex", "1000", "0", "25", "0", "0", "3", "15"} << minLow + "0.00" << "Edit3";
     QTest::newRow("add: APR -1200 refused")
-        << false << us << TFill{"Amex", "1000", "30", "25", "-1200", "9", "3", "15"} << badValue << "Edit5";
+        << false << us << DialogFill{"Amex", "1000", "30", "25", "-1200", "9", "3", "15"} << badValue << "Edit5";
     QTest::newRow("add, German locale: decimal comma")
-        << false << "de_DE" << TFill{"Amex", "1000", "15,01", "25", "18", "9", "3", "15"} << "" << "";
+        << false << "de_DE" << DialogFill{"Amex", "1000", "15,01", "25", "18", "9", "3", "15"} << "" << "";
     QTest::newRow("add, German locale: decimal point refused")
-        << false << "de_DE" << TFill{"Amex", "1000", "15.01", "25", "18", "9", "3", "15"} << badValue << "Edit3";
+        << false << "de_DE" << DialogFill{"Amex", "1000", "15.01", "25", "18", "9", "3", "15"} << badValue << "Edit3";
     QTest::newRow("add, German locale: amount with a comma")
-        << false << "de_DE" << TFill{"Amex", "1000", "15", "25", "18", "9", "3", "15"} << minLow + "15,00" << "Edit3";
-    QTest::newRow("edit: unchanged keeps its name") << true << us << TFill{} << "" << "";
+        << false << "de_DE" << DialogFill{"Amex", "1000", "15", "25", "18", "9", "3", "15"} << minLow + "15,00" << "Edit3";
+    QTest::newRow("edit: unchanged keeps its name") << true << us << DialogFill{} << "" << "";
     QTest::newRow("edit: Visa to VISA refused")
-        << true << us << Debt("VISA") << "'VISA' is already in your creditors list. Please use different name"
+        << true << us << DebtNamed("VISA") << "'VISA' is already in your creditors list. Please use different name"
         << "Edit1";
     QTest::newRow("edit: renamed to another debt")
-        << true << us << Debt("mastercard")
+        << true << us << DebtNamed("mastercard")
         << "'mastercard' is already in your creditors list. Please use different name" << "Edit1";
-    QTest::newRow("edit: renamed to a new name") << true << us << Debt("Visa Gold") << "" << "";
+    QTest::newRow("edit: renamed to a new name") << true << us << DebtNamed("Visa Gold") << "" << "";
 }
 
 void CreditorsTest::dialogChecks()
 {
     QFETCH(bool, edit);
     QFETCH(QString, locale);
-    QFETCH(TFill, boxes);
+    QFETCH(DialogFill, boxes);
     QFETCH(QString, message);
     QFETCH(QString, focus);
     QLocale::setDefault(QLocale(locale));
@@ -230,7 +230,7 @@ void CreditorsTest::dialogChecks()
     QString focused;
     QString title;
     bool shownOnce = false;
-    WithDialog([&](TAddDebtDlg *dlg) {
+    WithDialog([&](DebtDialog *dlg) {
         shownOnce = true;
         title = dlg->windowTitle();
         if (!boxes.isEmpty())
@@ -239,8 +239,8 @@ void CreditorsTest::dialogChecks()
         if (dlg->focusWidget())
             focused = dlg->focusWidget()->objectName();
     });
-    QSignalSpy changed(view_.get(), &TCreditorsView::documentChanged);
-    QSignalSpy finished(view_.get(), &TCreditorsView::commandFinished);
+    QSignalSpy changed(view_.get(), &CreditorsView::documentChanged);
+    QSignalSpy finished(view_.get(), &CreditorsView::commandFinished);
     if (edit) {
         SelectDebt("Visa");
         view_->DoEdit();
@@ -278,8 +278,8 @@ void CreditorsTest::enterAndEscapeInDialog()
 {
     QFETCH(int, key);
     QFETCH(int, debts);
-    WithDialog([&](TAddDebtDlg *dlg) {
-        Fill(dlg, Debt("Amex"));
+    WithDialog([&](DebtDialog *dlg) {
+        Fill(dlg, DebtNamed("Amex"));
         QTest::keyClick(dlg->Edit4, Qt::Key(key));
     });
     view_->SpeedButton1Click();
@@ -290,10 +290,10 @@ void CreditorsTest::enterAndEscapeInDialog()
 void CreditorsTest::addEditDeleteChangeGrid()
 {
     ShowView();
-    QSignalSpy changed(view_.get(), &TCreditorsView::documentChanged);
-    TPubStrGrid *grid = view_->CreditorsGrid;
+    QSignalSpy changed(view_.get(), &CreditorsView::documentChanged);
+    CaptionedGrid *grid = view_->CreditorsGrid;
 
-    WithDialog([](TAddDebtDlg *dlg) {
+    WithDialog([](DebtDialog *dlg) {
         Fill(dlg, {"Amex", "2500.5", "60", "50", "21.9", "9.5", "1", "20"});
         QTest::mouseClick(dlg->SpeedButton1, Qt::LeftButton);
     });
@@ -310,7 +310,7 @@ void CreditorsTest::addEditDeleteChangeGrid()
 
     // The edit dialog opens with the debt's values, "#0.##".
     QStringList opened;
-    WithDialog([&](TAddDebtDlg *dlg) {
+    WithDialog([&](DebtDialog *dlg) {
         for (QLineEdit *b : {dlg->Edit1, dlg->Edit2, dlg->Edit3, dlg->Edit4, dlg->Edit5, dlg->Edit8, dlg->Edit6,
                              dlg->Edit7})
             opened << b->text();
@@ -336,8 +336,8 @@ void CreditorsTest::addEditDeleteChangeGrid()
 
 void CreditorsTest::deleteAnsweredNoKeepsDebt()
 {
-    answer_ = TMsgAnswer::No;
-    QSignalSpy changed(view_.get(), &TCreditorsView::documentChanged);
+    answer_ = MessageAnswer::No;
+    QSignalSpy changed(view_.get(), &CreditorsView::documentChanged);
     SelectDebt("Visa");
     view_->SpeedButton3Click();
     QCOMPARE(messages_.size(), 1);
@@ -350,7 +350,7 @@ void CreditorsTest::deleteOnlyDebtLeavesBlankRow()
 {
     debts_->DeleteDebt("Mastercard");
     view_->RedrawGrid();
-    QSignalSpy finished(view_.get(), &TCreditorsView::commandFinished);
+    QSignalSpy finished(view_.get(), &CreditorsView::commandFinished);
     view_->SpeedButton3Click();
     QCOMPARE(debts_->DebtCount(), 0);
     QCOMPARE(view_->CreditorsGrid->RowCount(), 2);
@@ -387,7 +387,7 @@ void CreditorsTest::headerClicksSortBalance()
     debts_->AddDebt("Discover", 4, 50, 15, 10, 15, 9, 5);
     view_->SortGrid();
     ShowView();
-    TPubStrGrid *grid = view_->CreditorsGrid;
+    CaptionedGrid *grid = view_->CreditorsGrid;
     const int middleOfBalance = grid->ColWidths(0) + 1 + grid->ColWidths(1) / 2;
     const QImage down = QImage(":/ADOWN.png").convertToFormat(QImage::Format_ARGB32);
     const QImage up = QImage(":/AUP.png").convertToFormat(QImage::Format_ARGB32);
@@ -395,7 +395,7 @@ void CreditorsTest::headerClicksSortBalance()
     QVERIFY(down != up);
     const auto arrowAt = [&](int col, const QImage &arrow) {
         const QImage header = grid->horizontalHeader()->viewport()->grab().toImage();
-        const QPoint at(TCreditorsView::GetLeftCol(grid, col) - 1, 5);
+        const QPoint at(CreditorsView::GetLeftCol(grid, col) - 1, 5);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x)
                 if (qAlpha(arrow.pixel(x, y)) == 255 && header.pixel(at + QPoint(x, y)) != arrow.pixel(x, y))
@@ -453,11 +453,11 @@ void CreditorsTest::rowOpensEditDialog()
     QFETCH(bool, doubleClick);
     ShowView();
     QString opened;
-    WithDialog([&](TAddDebtDlg *dlg) {
+    WithDialog([&](DebtDialog *dlg) {
         opened = dlg->Edit1->text();
         QTest::mouseClick(dlg->SpeedButton2, Qt::LeftButton);
     });
-    TPubStrGrid *grid = view_->CreditorsGrid;
+    CaptionedGrid *grid = view_->CreditorsGrid;
     const QPoint visaRow(40, grid->RowHeights(0) + 1 + grid->RowHeights(1) + 1 + 8);  // row 2
     QPoint local;
     QWidget *target = grid->WidgetAt(visaRow, &local);
@@ -475,7 +475,7 @@ void CreditorsTest::rowOpensEditDialog()
 
 void CreditorsTest::columnsKeepMinimumWidth()
 {
-    TPubStrGrid *grid = view_->CreditorsGrid;
+    CaptionedGrid *grid = view_->CreditorsGrid;
     grid->horizontalHeader()->resizeSection(1, 20);
     QCOMPARE(grid->ColWidths(1), 61);
     grid->horizontalHeader()->resizeSection(7, 5);
@@ -509,14 +509,14 @@ void CreditorsTest::screenshots()
 
     // The refused minimum payment: the dialog with the focus in its box, and
     // the message as the warning box shows it.
-    Seams::SetMessageResponder([&](const TMessage &m) {
+    Seams::SetMessageResponder([&](const MessageRequest &m) {
         QMessageBox box(QMessageBox::Warning, "Payquell", QString(m.Text).replace('\r', '\n'), QMessageBox::Ok);
         box.show();
         if (QTest::qWaitForWindowExposed(&box))
             box.grab().save(dir + "/message.png");
-        return TMsgAnswer::Ok;
+        return MessageAnswer::Ok;
     });
-    WithDialog([&](TAddDebtDlg *dlg) {
+    WithDialog([&](DebtDialog *dlg) {
         dlg->show();
         QVERIFY(QTest::qWaitForWindowExposed(dlg));
         Fill(dlg, {"Store card", "1000", "15", "25", "18", "9", "5", "15"});

@@ -82,9 +82,9 @@ TEST(Cp1252Bytes, EveryByteSurvivesTheRoundTrip)
 
 TEST(Cp1252Bytes, DocumentTextsAreStoredAsWindows1252)
 {
-    TAllDebt debts;
+    PayoffEngine debts;
     debts.AddDebt("Caf\xC3\xA9 \xE2\x82\xAC card \xE6\x97\xA5", 1, 1000, 100, 100, 10, 10, 1);
-    TUserInfoRecord info;
+    UserInfoRecord info;
     info.City = "Z\xC3\xBCrich";
     const std::vector<std::uint8_t> bytes = EncodeDataFile(debts, info);
 
@@ -93,8 +93,8 @@ TEST(Cp1252Bytes, DocumentTextsAreStoredAsWindows1252)
     const std::size_t city = 4 + 256 + 328;
     EXPECT_EQ(std::string(bytes.begin() + city + 1, bytes.begin() + city + 1 + bytes[city]), "Z\xFCrich");
 
-    TAllDebt loaded;
-    TUserInfoRecord back;
+    PayoffEngine loaded;
+    UserInfoRecord back;
     ASSERT_TRUE(DecodeDataFile(bytes.data(), bytes.size(), loaded, back).Ok);
     EXPECT_EQ(loaded.GetDebt(0)->Name, "Caf\xC3\xA9 \xE2\x82\xAC card ?");
     EXPECT_EQ(back.City, "Z\xC3\xBCrich");

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "AllDebt.h"
+#include "PayoffEngine.h"
 #include "DataFile.h"
 
 namespace testdata {
@@ -65,9 +65,9 @@ inline void PutUserInfo(std::vector<std::uint8_t> &out, const std::string &first
     PutShort(out, 255, eMail);
 }
 
-inline TUserInfoRecord SampleInfo()
+inline UserInfoRecord SampleInfo()
 {
-    TUserInfoRecord info;
+    UserInfoRecord info;
     info.FirstName = "Ann";
     info.LastName = "Lee";
     info.Address = "1 Main St";

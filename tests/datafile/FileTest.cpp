@@ -53,7 +53,7 @@ protected:
         return names;
     }
 
-    static void Fill(TAllDebt &debts, int count)
+    static void Fill(PayoffEngine &debts, int count)
     {
         for (int i = 0; i < count; ++i)
             debts.AddDebt("Debt " + std::to_string(i), i + 1, 1000 + i, 100, 90, 18, 9, 15);
@@ -66,17 +66,17 @@ protected:
 
 TEST_F(DataFileIo, SaveThenLoadGivesTheSameDocument)
 {
-    TAllDebt debts;
+    PayoffEngine debts;
     Fill(debts, 3);
     const std::string path = Path("debt.pqd");
-    const TDataFileResult saved = SaveDataFile(path, debts, SampleInfo());
+    const DataFileResult saved = SaveDataFile(path, debts, SampleInfo());
     ASSERT_TRUE(saved.Ok) << saved.Message;
     EXPECT_EQ(fs::file_size(path), 695u + 3 * 256);
     EXPECT_EQ(Entries(), std::vector<std::string>{"debt.pqd"});
 
-    TAllDebt loaded;
-    TUserInfoRecord info;
-    const TDataFileResult r = LoadDataFile(path, loaded, info);
+    PayoffEngine loaded;
+    UserInfoRecord info;
+    const DataFileResult r = LoadDataFile(path, loaded, info);
     ASSERT_TRUE(r.Ok) << r.Message;
     EXPECT_EQ(r.DebtsRead, 3);
     EXPECT_TRUE(r.UserInfoRead);
@@ -87,12 +87,12 @@ TEST_F(DataFileIo, SaveThenLoadGivesTheSameDocument)
 TEST_F(DataFileIo, SaveReplacesTheOldFileAndKeepsItsMode)
 {
     const std::string path = Path("debt.pqd");
-    TAllDebt one;
+    PayoffEngine one;
     Fill(one, 1);
     ASSERT_TRUE(SaveDataFile(path, one, {}).Ok);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-    TAllDebt none;
+    PayoffEngine none;
     ASSERT_TRUE(SaveDataFile(path, none, {}).Ok);
     EXPECT_EQ(fs::file_size(path), 695u);
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -101,10 +101,10 @@ TEST_F(DataFileIo, SaveReplacesTheOldFileAndKeepsItsMode)
 
 TEST_F(DataFileIo, SaveThroughALinkReplacesTheFileItNames)
 {
-    TAllDebt none;
+    PayoffEngine none;
     ASSERT_TRUE(SaveDataFile(Path("real.pqd"), none, {}).Ok);
     fs::create_symlink("real.pqd", dir_ / "debt.pqd");
-    TAllDebt debts;
+    PayoffEngine debts;
     Fill(debts, 2);
     ASSERT_TRUE(SaveDataFile(Path("debt.pqd"), debts, {}).Ok);
     EXPECT_TRUE(fs::is_symlink(dir_ / "debt.pqd"));
@@ -115,12 +115,12 @@ TEST_F(DataFileIo, SaveThroughALinkReplacesTheFileItNames)
 TEST_F(DataFileIo, ReadOnlyFileLoads)
 {
     const std::string path = Path("debt.pqd");
-    TAllDebt debts;
+    PayoffEngine debts;
     Fill(debts, 2);
     ASSERT_TRUE(SaveDataFile(path, debts, {}).Ok);
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    TAllDebt loaded;
-    TUserInfoRecord info;
+    PayoffEngine loaded;
+    UserInfoRecord info;
     EXPECT_TRUE(LoadDataFile(path, loaded, info).Ok);
     EXPECT_EQ(loaded.DebtCount(), 2);
 }
@@ -143,11 +143,11 @@ TEST_P(DataFileLoadFailure, ReportsTheFileError)
     fs::create_directory(dir_ / "folder");
     ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
     const std::string rel = GetParam().relativePath;
-    TAllDebt debts;
+    PayoffEngine debts;
     debts.AddDebt("Kept", 1, 500, 50, 50, 10, 10, 1);
-    TUserInfoRecord info;
+    UserInfoRecord info;
     info.FirstName = "Kept";
-    const TDataFileResult r = LoadDataFile(rel.empty() ? rel : Path(rel), debts, info);
+    const DataFileResult r = LoadDataFile(rel.empty() ? rel : Path(rel), debts, info);
     EXPECT_FALSE(r.Ok);
     EXPECT_EQ(r.Message, GetParam().message);
     EXPECT_EQ(debts.DebtCount(), 1) << "nothing was read, nothing changes";
@@ -173,9 +173,9 @@ TEST_F(DataFileIo, TruncatedFileLoadsTheDebtsBeforeTheCut)
     bytes.resize(bytes.size() + 40);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
-    TAllDebt debts;
-    TUserInfoRecord info;
-    const TDataFileResult r = LoadDataFile(path, debts, info);
+    PayoffEngine debts;
+    UserInfoRecord info;
+    const DataFileResult r = LoadDataFile(path, debts, info);
     EXPECT_FALSE(r.Ok);
     EXPECT_EQ(r.Message, "Read beyond end of file");
     EXPECT_EQ(r.DebtsRead, 2);
@@ -208,12 +208,12 @@ TEST_P(DataFileSaveFailure, LeavesTheOldFileWhole)
         GTEST_SKIP() << "root ignores file permissions";
 
     std::string target = Path("debt.pqd");
-    TAllDebt old;
+    PayoffEngine old;
     Fill(old, 1);
     ASSERT_TRUE(SaveDataFile(target, old, SampleInfo()).Ok);
     const std::vector<char> before = ReadAll(target);
 
-    TAllDebt bigger;
+    PayoffEngine bigger;
     Fill(bigger, 40);  // about 11 KB, more than one stdio buffer
     struct rlimit oldLimit {};
     switch (c.breakage) {
@@ -246,7 +246,7 @@ TEST_P(DataFileSaveFailure, LeavesTheOldFileWhole)
         break;
     }
 
-    const TDataFileResult r = SaveDataFile(target, bigger, {});
+    const DataFileResult r = SaveDataFile(target, bigger, {});
     if (c.breakage == Breakage::WriteFails) {
         setrlimit(RLIMIT_FSIZE, &oldLimit);
         std::signal(SIGXFSZ, SIG_DFL);

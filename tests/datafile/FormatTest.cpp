@@ -28,21 +28,21 @@ std::vector<std::uint8_t> Slice(const std::vector<std::uint8_t> &bytes, std::siz
 
 TEST(DataFileLayout, EmptyDocumentIs695ZeroBytes)
 {
-    TAllDebt debts;
-    const std::vector<std::uint8_t> bytes = EncodeDataFile(debts, TUserInfoRecord{});
+    PayoffEngine debts;
+    const std::vector<std::uint8_t> bytes = EncodeDataFile(debts, UserInfoRecord{});
     ASSERT_EQ(bytes.size(), 695u);
     EXPECT_EQ(bytes, std::vector<std::uint8_t>(695, 0));
 }
 
 TEST(DataFileLayout, LoadingTheEmptyDocumentEmptiesTheListAndFillsUserInfo)
 {
-    TAllDebt debts;
+    PayoffEngine debts;
     debts.AddDebt("Old", 1, 500, 50, 50, 10, 10, 1);
     std::vector<std::uint8_t> file;
     PutInt32(file, 0);
     PutUserInfo(file);
-    TUserInfoRecord info;
-    const TDataFileResult r = DecodeDataFile(file.data(), file.size(), debts, info);
+    UserInfoRecord info;
+    const DataFileResult r = DecodeDataFile(file.data(), file.size(), debts, info);
     EXPECT_TRUE(r.Ok) << r.Message;
     EXPECT_EQ(debts.DebtCount(), 0);
     EXPECT_TRUE(r.UserInfoRead);
@@ -53,10 +53,10 @@ TEST(DataFileLayout, LoadingTheEmptyDocumentEmptiesTheListAndFillsUserInfo)
 
 TEST(DataFileLayout, WriterPlacesEveryFieldLittleEndianWithZeroPadding)
 {
-    TAllDebt debts;
+    PayoffEngine debts;
     debts.AddDebt("Visa", 7, 5000, 100, 90, 18, 9, 15);
     debts.AddDebt("Car", 3, 0.5, 0, 0, 0, 0, -1);
-    const TUserInfoRecord info = SampleInfo();
+    const UserInfoRecord info = SampleInfo();
     const std::vector<std::uint8_t> bytes = EncodeDataFile(debts, info);
     ASSERT_EQ(bytes.size(), 695u + 2 * 256);
 
@@ -81,18 +81,18 @@ TEST(DataFileLayout, WriterPlacesEveryFieldLittleEndianWithZeroPadding)
 
 TEST(DataFileLayout, SaveAndReloadKeepsEveryValue)
 {
-    TAllDebt debts;
+    PayoffEngine debts;
     debts.AddDebt("Visa", 1, 5234.17, 104.68, 95.5, 18.99, 7.25, 15);
     debts.AddDebt("Student loan", 2, 0.1 + 0.2, 1e-300, 1e300, 0, 29.99, 31);
     const std::vector<std::uint8_t> bytes = EncodeDataFile(debts, SampleInfo());
 
-    TAllDebt loaded;
-    TUserInfoRecord info;
+    PayoffEngine loaded;
+    UserInfoRecord info;
     ASSERT_TRUE(DecodeDataFile(bytes.data(), bytes.size(), loaded, info).Ok);
     ASSERT_EQ(loaded.DebtCount(), 2);
     for (int i = 0; i < 2; ++i) {
-        const TOneRow &a = *debts.GetDebt(i);
-        const TOneRow &b = *loaded.GetDebt(i);
+        const Debt &a = *debts.GetDebt(i);
+        const Debt &b = *loaded.GetDebt(i);
         EXPECT_EQ(a.Name, b.Name);
         EXPECT_EQ(a.Balance, b.Balance);  // bit for bit, never rounded
         EXPECT_EQ(a.MinPayment, b.MinPayment);
@@ -129,8 +129,8 @@ TEST_P(DataFileOrderTest, ReloadRenumbersLikeAddingByHand)
         PutDebt(file, "Debt" + std::to_string(i), c.saved[i]);
     PutUserInfo(file);
 
-    TAllDebt debts;
-    TUserInfoRecord info;
+    PayoffEngine debts;
+    UserInfoRecord info;
     ASSERT_TRUE(DecodeDataFile(file.data(), file.size(), debts, info).Ok);
     std::vector<std::int32_t> orders;
     for (int i = 0; i < debts.DebtCount(); ++i)
@@ -153,10 +153,10 @@ TEST_P(DataFileCountTest, NoDebtRecordsAndUserInfoAtOffset4)
     std::vector<std::uint8_t> file;
     PutInt32(file, GetParam());
     PutUserInfo(file, "Bo");
-    TAllDebt debts;
+    PayoffEngine debts;
     debts.AddDebt("Old", 1, 500, 50, 50, 10, 10, 1);
-    TUserInfoRecord info;
-    const TDataFileResult r = DecodeDataFile(file.data(), file.size(), debts, info);
+    UserInfoRecord info;
+    const DataFileResult r = DecodeDataFile(file.data(), file.size(), debts, info);
     EXPECT_TRUE(r.Ok) << r.Message;
     EXPECT_EQ(r.DebtsRead, 0);
     EXPECT_EQ(debts.DebtCount(), 0);
@@ -202,12 +202,12 @@ TEST_P(DataFileShortTest, ReadBeyondEndKeepsDebtsReadSoFar)
     if (c.count == INT_MIN)  // fewer than four bytes
         file.resize(c.tailBytes);
 
-    TAllDebt debts;
+    PayoffEngine debts;
     debts.AddDebt("Old", 1, 500, 50, 50, 10, 10, 1);
-    TUserInfoRecord info;
+    UserInfoRecord info;
     info.FirstName = "unchanged";
     int calls = 0;
-    const TDataFileResult r = DecodeDataFile(file.data(), file.size(), debts, info, [&] {
+    const DataFileResult r = DecodeDataFile(file.data(), file.size(), debts, info, [&] {
         ++calls;
         EXPECT_EQ(debts.DebtCount(), calls) << "the callback runs after each added debt";
     });
@@ -252,8 +252,8 @@ TEST(DataFileLayout, OverlongLengthBytesAreCutToTheirFieldWidth)
     userInfo[395] = 200;       // "Zip", width 11
     file.insert(file.end(), userInfo.begin(), userInfo.end());
 
-    TAllDebt debts;
-    TUserInfoRecord info;
+    PayoffEngine debts;
+    UserInfoRecord info;
     ASSERT_TRUE(DecodeDataFile(file.data(), file.size(), debts, info).Ok);
     EXPECT_EQ(debts.GetDebt(0)->Name, Repeat("n", 200));
     EXPECT_EQ(info.FirstName, Repeat("f", 35));
@@ -276,16 +276,16 @@ class DataFileNameCutTest : public ::testing::TestWithParam<CutCase> {};
 TEST_P(DataFileNameCutTest, LongTextsAreCutByCharacters)
 {
     const std::string &ch = GetParam().character;
-    TAllDebt debts;
+    PayoffEngine debts;
     debts.AddDebt(Repeat(ch, 250), 1, 1000, 100, 100, 10, 10, 1);
-    TUserInfoRecord info;
+    UserInfoRecord info;
     info.FirstName = Repeat(ch, 40);
     info.Address = Repeat(ch, 300);
     const std::vector<std::uint8_t> bytes = EncodeDataFile(debts, info);
     ASSERT_EQ(bytes.size(), 951u);
 
-    TAllDebt loaded;
-    TUserInfoRecord back;
+    PayoffEngine loaded;
+    UserInfoRecord back;
     ASSERT_TRUE(DecodeDataFile(bytes.data(), bytes.size(), loaded, back).Ok);
     EXPECT_EQ(loaded.GetDebt(0)->Name, Repeat(ch, 200));
     EXPECT_EQ(back.FirstName, Repeat(ch, 35));

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::vector<int> OrdersByName(TAllDebt &engine, const std::vector<std::string> &names)
+std::vector<int> OrdersByName(PayoffEngine &engine, const std::vector<std::string> &names)
 {
     std::vector<int> orders;
     for (const std::string &name : names)
@@ -19,7 +19,7 @@ std::vector<int> OrdersByName(TAllDebt &engine, const std::vector<std::string> &
     return orders;
 }
 
-class DebtListTest : public TEngineTest {};
+class DebtListTest : public EngineTest {};
 
 TEST_F(DebtListTest, AddDebtMakesRoomInTheUserOrder)
 {
@@ -49,7 +49,7 @@ TEST_F(DebtListTest, EditDebtSwapsOrderWithTheDebtThatHadIt)
     Add("D", 100, 10, 5, 4);
     engine.EditDebt(engine.IndexOfDebt("D"), "D", 200, 20, 25, 6, 4, 1, 15);
     EXPECT_EQ(OrdersByName(engine, {"A", "B", "C", "D"}), (std::vector<int>{4, 2, 3, 1}));
-    const TOneRow &d = Debt("D");
+    const Debt &d = DebtNamed("D");
     EXPECT_EQ(d.Balance, 200);
     EXPECT_EQ(d.MinPayment, 20);
     EXPECT_EQ(d.ConsolidationPayment, 25);
@@ -105,7 +105,7 @@ class IndexOfDebtTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(IndexOfDebtTest, IgnoresLetterCase)
 {
-    TAllDebt engine;
+    PayoffEngine engine;
     engine.AddDebt("Other", 1, 1, 1, 1, 1, 1, 1);
     engine.AddDebt(GetParam().stored, 2, 1, 1, 1, 1, 1, 1);
     EXPECT_EQ(engine.IndexOfDebt(GetParam().looked), GetParam().found ? 1 : -1);
@@ -145,7 +145,7 @@ struct SortCase {
     std::vector<std::string> expected;
 };
 
-class SortDebtsTest : public TEngineTest, public ::testing::WithParamInterface<SortCase> {};
+class SortDebtsTest : public EngineTest, public ::testing::WithParamInterface<SortCase> {};
 
 TEST_P(SortDebtsTest, SortsByTheChosenColumn)
 {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "AllDebt.h"
+#include "PayoffEngine.h"
 
 // An engine whose payment-walk failures become test failures unless a test
 // collects them on purpose.
-class TEngineTest : public ::testing::Test {
+class EngineTest : public ::testing::Test {
 protected:
-    TEngineTest()
+    EngineTest()
     {
         engine.OnPaymentError = [this](const std::string &message) {
             if (collectErrors)
@@ -28,8 +28,8 @@ protected:
         engine.AddDebt(name, order, balance, minPayment, minPayment, apr, apr, 1);
     }
 
-    TOneRow &Debt(const std::string &name) { return *engine.GetDebt(engine.IndexOfDebt(name)); }
-    const TMonthList &Months(const std::string &name, PayoffMethod m) { return Debt(name).Schedule(m); }
+    Debt &DebtNamed(const std::string &name) { return *engine.GetDebt(engine.IndexOfDebt(name)); }
+    const PaymentSchedule &Months(const std::string &name, PayoffMethod m) { return DebtNamed(name).Schedule(m); }
 
     // Runs one method from January 2027.
     void Run(PayoffMethod m, double extra)
@@ -39,7 +39,7 @@ protected:
         engine.RunMethod(m, extra);
     }
 
-    TAllDebt engine;
+    PayoffEngine engine;
     bool collectErrors = false;
     std::vector<std::string> errors;
 };

@@ -10,7 +10,7 @@ namespace {
 
 TEST(MethodsTest, DisplayPositionsFollowMethodOrder)
 {
-    const TAllDebt engine;
+    const PayoffEngine engine;
     const std::vector<std::pair<PayoffMethod, int>> positions = {
         {2, 1}, {0, 2}, {1, 3}, {3, 4}, {9, 10}, {11, 12}, {12, 13}, {13, -1}, {-1, -1}};
     for (const auto &[m, p] : positions)
@@ -24,20 +24,20 @@ TEST(MethodsTest, DisplayPositionsFollowMethodOrder)
 
 TEST(MethodsTest, MethodNames)
 {
-    EXPECT_EQ(TAllDebt::MethodName(2), "Highest rate first");
-    EXPECT_EQ(TAllDebt::MethodName(9), "Disburse extra funds equally");
-    EXPECT_EQ(TAllDebt::MethodName(10), "Brell's method");
-    EXPECT_EQ(TAllDebt::MethodName(12), "Minimum payments only");
-    EXPECT_EQ(TAllDebt::MethodName(13), "");
+    EXPECT_EQ(PayoffEngine::MethodName(2), "Highest rate first");
+    EXPECT_EQ(PayoffEngine::MethodName(9), "Disburse extra funds equally");
+    EXPECT_EQ(PayoffEngine::MethodName(10), "Brell's method");
+    EXPECT_EQ(PayoffEngine::MethodName(12), "Minimum payments only");
+    EXPECT_EQ(PayoffEngine::MethodName(13), "");
     std::string name = "unchanged";
-    EXPECT_FALSE(TAllDebt::MethodName(-1, name));
+    EXPECT_FALSE(PayoffEngine::MethodName(-1, name));
     EXPECT_EQ(name, "unchanged");
-    EXPECT_TRUE(TAllDebt::MethodName(4, name));
+    EXPECT_TRUE(PayoffEngine::MethodName(4, name));
     EXPECT_EQ(name, "Largest min. pmt first");
 }
 
 // Three debts that every ranking puts in a different order.
-class SortForMethodTest : public TEngineTest,
+class SortForMethodTest : public EngineTest,
                           public ::testing::WithParamInterface<std::pair<PayoffMethod, std::string>> {
 protected:
     void SetUp() override
@@ -45,9 +45,9 @@ protected:
         engine.AddDebt("P", 3, 1000, 100, 50, 5, 1, 1);
         engine.AddDebt("Q", 1, 300, 15, 60, 20, 2, 1);
         engine.AddDebt("R", 2, 2000, 40, 30, 12, 3, 1);
-        Debt("P").MinOnlyMonths = 5;
-        Debt("Q").MinOnlyMonths = 30;
-        Debt("R").MinOnlyMonths = 12;
+        DebtNamed("P").MinOnlyMonths = 5;
+        DebtNamed("Q").MinOnlyMonths = 30;
+        DebtNamed("R").MinOnlyMonths = 12;
     }
 };
 
@@ -67,10 +67,10 @@ INSTANTIATE_TEST_SUITE_P(Methods, SortForMethodTest,
                                            std::pair{9, "PQR"}, std::pair{10, "PQR"}, std::pair{11, "QRP"}),
                          [](const auto &info) { return "method_" + std::to_string(info.param.first); });
 
-class ChooseTargetTest : public TEngineTest {
+class ChooseTargetTest : public EngineTest {
 protected:
     // Debts as the simulation sees them in a month: balance, planned payment.
-    void Working(const std::string &name, double curBalance) { Debt(name).CurBalance = curBalance; }
+    void Working(const std::string &name, double curBalance) { DebtNamed(name).CurBalance = curBalance; }
 };
 
 TEST_F(ChooseTargetTest, GreatestKeyTiesGoToTheLaterDebt)

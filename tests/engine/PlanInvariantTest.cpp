@@ -16,7 +16,7 @@ namespace {
 
 constexpr PayoffMethod kRunOrder[] = {12, 2, 0, 1, 3, 4, 5, 6, 10, 7, 8, 9, 11};
 
-struct TPlan {
+struct PlanFixture {
     struct Debt {
         double balance, minPayment, consolidationPayment, apr, consolidationApr;
         int order;
@@ -30,11 +30,11 @@ struct TPlan {
 
 // Plans as users enter them (each payment beats 31 days of interest), with
 // repeated rates, balances and payments so that ties between keys are common.
-TPlan MakePlan(std::mt19937 &random, bool daily)
+PlanFixture MakePlan(std::mt19937 &random, bool daily)
 {
     const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
     const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
-    TPlan plan;
+    PlanFixture plan;
     plan.daily = daily;
     plan.startMonth = 1 + pick(12);
     plan.startYear = 2023 + pick(8);
@@ -42,7 +42,7 @@ TPlan MakePlan(std::mt19937 &random, bool daily)
     plan.extra = extras[pick(5)];
     const int count = 1 + pick(8);
     for (int i = 0; i < count; ++i) {
-        TPlan::Debt d{};
+        PlanFixture::Debt d{};
         const double balances[] = {0, 500, 2500};
         d.balance = pick(4) == 0 ? balances[pick(3)] : uniform(50, 30000);
         const double aprs[] = {0, 9.9, 18, 24.99};
@@ -62,11 +62,11 @@ TPlan MakePlan(std::mt19937 &random, bool daily)
     return plan;
 }
 
-void Load(TAllDebt &engine, const TPlan &plan)
+void Load(PayoffEngine &engine, const PlanFixture &plan)
 {
     engine.ClearDebts();
     for (std::size_t i = 0; i < plan.debts.size(); ++i) {
-        const TPlan::Debt &d = plan.debts[i];
+        const PlanFixture::Debt &d = plan.debts[i];
         engine.AddDebt("D" + std::to_string(i), d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr,
                        d.consolidationApr, 1);
     }
@@ -77,10 +77,10 @@ void Load(TAllDebt &engine, const TPlan &plan)
 
 // One method as the rules read, one debt after the other through the public
 // per-debt steps, with the redo's x = (P - b) + ((B + Extra) - S).
-void PlainRun(TAllDebt &e, PayoffMethod m, double extra)
+void PlainRun(PayoffEngine &e, PayoffMethod m, double extra)
 {
     const bool daily = e.AprDaily;
-    const auto row = [&](int i) -> TOneRow & { return *e.GetDebt(i); };
+    const auto row = [&](int i) -> Debt & { return *e.GetDebt(i); };
     const int n = e.DebtCount();
     if (m == kMinimumOnly) {
         for (int i = 0; i < n; ++i)
@@ -120,7 +120,7 @@ void PlainRun(TAllDebt &e, PayoffMethod m, double extra)
                 target = e.ChooseTarget(m, -1);
             } else if (pool > 0 && row(target).PlannedPayment(m) == 0) {
                 target = e.ChooseTarget(m, target);
-                TMonthList &s = row(target).Schedule(m);
+                PaymentSchedule &s = row(target).Schedule(m);
                 const std::size_t k = s.size() - 1;
                 double paid = 0;
                 for (int i = 0; i < n; ++i)
@@ -158,13 +158,13 @@ void PlainRun(TAllDebt &e, PayoffMethod m, double extra)
     } while (top > 0 && months < kMonthLimit);
 }
 
-using TSchedules = std::vector<std::vector<TMonthList>>;  // [debt by name][method]
+using ScheduleTable = std::vector<std::vector<PaymentSchedule>>;  // [debt by name][method]
 
-TSchedules SchedulesByName(TAllDebt &engine)
+ScheduleTable SchedulesByName(PayoffEngine &engine)
 {
-    TSchedules all(static_cast<std::size_t>(engine.DebtCount()));
+    ScheduleTable all(static_cast<std::size_t>(engine.DebtCount()));
     for (std::size_t i = 0; i < all.size(); ++i) {
-        const TOneRow &d = *engine.GetDebt(engine.IndexOfDebt("D" + std::to_string(i)));
+        const Debt &d = *engine.GetDebt(engine.IndexOfDebt("D" + std::to_string(i)));
         for (PayoffMethod m = 0; m < kMethodCount; ++m)
             all[i].push_back(d.Schedule(m));
     }
@@ -172,13 +172,13 @@ TSchedules SchedulesByName(TAllDebt &engine)
 }
 
 // Exact comparison: the engine's side-by-side month steps must not move a bit.
-void ExpectSameSchedules(const TSchedules &a, const TSchedules &b, const std::string &what)
+void ExpectSameSchedules(const ScheduleTable &a, const ScheduleTable &b, const std::string &what)
 {
     ASSERT_EQ(a.size(), b.size()) << what;
     for (std::size_t i = 0; i < a.size(); ++i)
         for (PayoffMethod m = 0; m < kMethodCount; ++m) {
-            const TMonthList &x = a[i][static_cast<std::size_t>(m)];
-            const TMonthList &y = b[i][static_cast<std::size_t>(m)];
+            const PaymentSchedule &x = a[i][static_cast<std::size_t>(m)];
+            const PaymentSchedule &y = b[i][static_cast<std::size_t>(m)];
             ASSERT_EQ(x.size(), y.size()) << what << ", debt D" << i << ", method " << m;
             for (std::size_t k = 0; k < x.size(); ++k) {
                 ASSERT_EQ(x[k].Payment, y[k].Payment) << what << ", D" << i << ", method " << m << ", month " << k;
@@ -188,13 +188,13 @@ void ExpectSameSchedules(const TSchedules &a, const TSchedules &b, const std::st
         }
 }
 
-class PlanInvariantTest : public TEngineTest, public ::testing::WithParamInterface<bool> {};
+class PlanInvariantTest : public EngineTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PlanInvariantTest, NoMonthPaysMoreThanTheBudget)
 {
     std::mt19937 random(GetParam() ? 777u : 555u);
     for (int trial = 0; trial < 400; ++trial) {
-        const TPlan plan = MakePlan(random, GetParam());
+        const PlanFixture plan = MakePlan(random, GetParam());
         Load(engine, plan);
         engine.Recalculate(plan.startMonth, plan.startYear, 0.4, plan.extra);
         for (PayoffMethod m = 0; m < kMinimumOnly; ++m) {
@@ -204,7 +204,7 @@ TEST_P(PlanInvariantTest, NoMonthPaysMoreThanTheBudget)
             for (int k = 0; k < engine.MonthsToPayOff(m); ++k) {
                 double paid = 0;
                 for (int i = 0; i < engine.DebtCount(); ++i) {
-                    const TMonthList &s = engine.GetDebt(i)->Schedule(m);
+                    const PaymentSchedule &s = engine.GetDebt(i)->Schedule(m);
                     if (static_cast<int>(s.size()) > k)
                         paid += s[static_cast<std::size_t>(k)].Payment;
                 }
@@ -217,9 +217,9 @@ TEST_P(PlanInvariantTest, NoMonthPaysMoreThanTheBudget)
 TEST_P(PlanInvariantTest, MatchesThePlainDebtByDebtSimulation)
 {
     std::mt19937 random(GetParam() ? 1234u : 4321u);
-    TAllDebt plain;
+    PayoffEngine plain;
     for (int trial = 0; trial < 300; ++trial) {
-        const TPlan plan = MakePlan(random, GetParam());
+        const PlanFixture plan = MakePlan(random, GetParam());
         Load(engine, plan);
         Load(plain, plan);
         engine.Recalculate(plan.startMonth, plan.startYear, 0.4, plan.extra);
@@ -240,11 +240,11 @@ TEST_P(PlanInvariantTest, RecalculatingAgainGivesTheSamePlan)
 {
     std::mt19937 random(GetParam() ? 99u : 98u);
     for (int trial = 0; trial < 100; ++trial) {
-        const TPlan plan = MakePlan(random, GetParam());
+        const PlanFixture plan = MakePlan(random, GetParam());
         Load(engine, plan);
         engine.Recalculate(plan.startMonth, plan.startYear, 0.4, plan.extra);
-        const TSchedules first = SchedulesByName(engine);
-        const std::vector<TSummaryRow> rows = engine.Summary;
+        const ScheduleTable first = SchedulesByName(engine);
+        const std::vector<MethodResult> rows = engine.Summary;
         engine.Recalculate(plan.startMonth, plan.startYear, 0.4, plan.extra);
         ExpectSameSchedules(SchedulesByName(engine), first, "trial " + std::to_string(trial));
         ASSERT_EQ(engine.Summary.size(), rows.size());
@@ -261,10 +261,10 @@ TEST_P(PlanInvariantTest, OneMethodAtATimeGivesTheRecalculatedSchedules)
 {
     std::mt19937 random(GetParam() ? 71u : 72u);
     for (int trial = 0; trial < 100; ++trial) {
-        const TPlan plan = MakePlan(random, GetParam());
+        const PlanFixture plan = MakePlan(random, GetParam());
         Load(engine, plan);
         engine.Recalculate(plan.startMonth, plan.startYear, 0.4, plan.extra);
-        const TSchedules together = SchedulesByName(engine);
+        const ScheduleTable together = SchedulesByName(engine);
         for (const PayoffMethod m : kRunOrder)
             engine.RunMethod(m, plan.extra);
         ExpectSameSchedules(SchedulesByName(engine), together, "trial " + std::to_string(trial));
@@ -277,14 +277,14 @@ TEST_P(PlanInvariantTest, SummaryRowsAgreeWithThePerMethodFunctions)
 {
     std::mt19937 random(GetParam() ? 31u : 32u);
     for (int trial = 0; trial < 100; ++trial) {
-        const TPlan plan = MakePlan(random, GetParam());
+        const PlanFixture plan = MakePlan(random, GetParam());
         Load(engine, plan);
         engine.Recalculate(plan.startMonth, plan.startYear, 0.7, plan.extra);
-        for (const TSummaryRow &row : engine.Summary) {
+        for (const MethodResult &row : engine.Summary) {
             const PayoffMethod m = engine.MethodAt(row.Position);
             double paid, interest;
             engine.MethodTotals(m, paid, interest);
-            EXPECT_EQ(row.Name, TAllDebt::MethodName(m));
+            EXPECT_EQ(row.Name, PayoffEngine::MethodName(m));
             EXPECT_EQ(row.TotalPaid, paid);
             EXPECT_EQ(row.InterestPaid, interest);
             EXPECT_EQ(row.Months, engine.MonthsToPayOff(m));

@@ -9,7 +9,7 @@
 namespace {
 
 // Schedules of a given length with budget B = the sum of the minimum payments.
-class SavingsPlanTest : public TEngineTest, public ::testing::WithParamInterface<std::pair<int, double>> {
+class SavingsPlanTest : public EngineTest, public ::testing::WithParamInterface<std::pair<int, double>> {
 protected:
     void SetUp() override
     {
@@ -19,8 +19,8 @@ protected:
     }
     void Fill(PayoffMethod m, int months)
     {
-        TMonthList &s = Debt("A").Schedule(m);
-        s.assign(static_cast<std::size_t>(months), TOneDebtMonth{});
+        PaymentSchedule &s = DebtNamed("A").Schedule(m);
+        s.assign(static_cast<std::size_t>(months), ScheduleEntry{});
     }
 };
 
@@ -49,13 +49,13 @@ TEST_F(SavingsPlanTest, ConsolidationMethodsDepositTheConsolidationPayments)
 
 TEST(ResultsTest, NoDebtsGiveZeroRowsWithEveryMarkOnPositionOne)
 {
-    TAllDebt engine;
+    PayoffEngine engine;
     engine.Recalculate(1, 2027, 1, 100);
     ASSERT_EQ(engine.Summary.size(), 13u);
     for (std::size_t i = 0; i < engine.Summary.size(); ++i) {
-        const TSummaryRow &r = engine.Summary[i];
+        const MethodResult &r = engine.Summary[i];
         EXPECT_EQ(r.Position, static_cast<int>(i) + 1);
-        EXPECT_EQ(r.Name, TAllDebt::MethodName(engine.MethodAt(r.Position)));
+        EXPECT_EQ(r.Name, PayoffEngine::MethodName(engine.MethodAt(r.Position)));
         EXPECT_EQ(r.Months, 0);
         EXPECT_EQ(r.TotalPaid, 0);
         EXPECT_EQ(r.InterestPaid, 0);
@@ -74,11 +74,11 @@ TEST(ResultsTest, NoDebtsGiveZeroRowsWithEveryMarkOnPositionOne)
 
 TEST(ResultsTest, OneDebtMarksTheFirstAndTheBaselineRows)
 {
-    TAllDebt engine;
+    PayoffEngine engine;
     engine.AddDebt("Card", 1, 1000, 100, 100, 12, 12, 1);
     engine.Recalculate(1, 2027, 1, 0);
-    const TSummaryRow &first = engine.Summary[0];
-    const TSummaryRow &baseline = engine.Summary[12];
+    const MethodResult &first = engine.Summary[0];
+    const MethodResult &baseline = engine.Summary[12];
     for (std::size_t i = 1; i < 12; ++i) {
         EXPECT_EQ(engine.Summary[i].Months, first.Months) << i;
         EXPECT_EQ(engine.Summary[i].TotalPaid, first.TotalPaid) << i;
@@ -95,7 +95,7 @@ TEST(ResultsTest, OneDebtMarksTheFirstAndTheBaselineRows)
     EXPECT_TRUE(baseline.GreatestMonths && baseline.GreatestPaid && baseline.GreatestInterest &&
                 baseline.LeastSavings);
     int marks = 0;
-    for (const TSummaryRow &r : engine.Summary)
+    for (const MethodResult &r : engine.Summary)
         marks += r.LeastMonths + r.GreatestMonths + r.LeastPaid + r.GreatestPaid + r.LeastInterest +
                  r.GreatestInterest + r.LeastSavings + r.GreatestSavings;
     EXPECT_EQ(marks, 8);
@@ -103,7 +103,7 @@ TEST(ResultsTest, OneDebtMarksTheFirstAndTheBaselineRows)
 
 TEST(ResultsTest, SortSummaryByMonthsAndBackToDisplayOrder)
 {
-    TAllDebt engine;
+    PayoffEngine engine;
     engine.AddDebt("Card", 1, 1000, 100, 100, 12, 12, 1);
     engine.AddDebt("Loan", 2, 3000, 60, 60, 6, 6, 1);
     engine.Recalculate(1, 2027, 1, 50);
@@ -118,7 +118,7 @@ TEST(ResultsTest, SortSummaryByMonthsAndBackToDisplayOrder)
 
 TEST(ResultsTest, StartMonthOutsideTheYearIsRefused)
 {
-    TAllDebt engine;
+    PayoffEngine engine;
     EXPECT_THROW(engine.Recalculate(13, 2027, 1, 0), std::invalid_argument);
     EXPECT_THROW(engine.Recalculate(0, 2027, 1, 0), std::invalid_argument);
     EXPECT_NO_THROW(engine.Recalculate(12, 2027, 1, 0));

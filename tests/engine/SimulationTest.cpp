@@ -11,13 +11,13 @@
 
 namespace {
 
-class SimulationTest : public TEngineTest {
+class SimulationTest : public EngineTest {
 protected:
     double MonthTotal(PayoffMethod m, std::size_t k)
     {
         double sum = 0;
         for (int i = 0; i < engine.DebtCount(); ++i) {
-            const TMonthList &s = engine.GetDebt(i)->Schedule(m);
+            const PaymentSchedule &s = engine.GetDebt(i)->Schedule(m);
             if (s.size() > k)
                 sum += s[k].Payment;
         }
@@ -30,8 +30,8 @@ TEST_F(SimulationTest, LowestBalanceFirstRedoesTheMonthTheTargetWasPaidOff)
     Add("A", 500, 50, 12);
     Add("B", 2000, 100, 18, 2);
     Run(0, 100);
-    const TMonthList &a = Months("A", 0);
-    const TMonthList &b = Months("B", 0);
+    const PaymentSchedule &a = Months("A", 0);
+    const PaymentSchedule &b = Months("B", 0);
     ASSERT_EQ(a.size(), 4u);
     ASSERT_EQ(b.size(), 11u);
     const double aLeft[] = {353.50, 205.53, 56.09};
@@ -71,8 +71,8 @@ TEST_F(SimulationTest, OldTargetIsRedoneWhenNoOtherDebtIsUnfinished)
     Add("A", 300, 30, 0);
     Add("B", 800, 75, 12, 2);
     Run(0, 1000);
-    const TMonthList &a = Months("A", 0);
-    const TMonthList &b = Months("B", 0);
+    const PaymentSchedule &a = Months("A", 0);
+    const PaymentSchedule &b = Months("B", 0);
     ASSERT_EQ(a.size(), 1u);
     ASSERT_EQ(b.size(), 2u);
     EXPECT_NEAR(a[0].Payment, 300, kCent);
@@ -88,9 +88,9 @@ TEST_F(SimulationTest, DebtsAheadOfTheTargetLowerThePool)
     Add("Y", 900, 10, 0, 2);
     Add("X", 1000, 200, 0, 3);
     Run(0, 150);
-    const TMonthList &t = Months("T", 0);
-    const TMonthList &y = Months("Y", 0);
-    const TMonthList &x = Months("X", 0);
+    const PaymentSchedule &t = Months("T", 0);
+    const PaymentSchedule &y = Months("Y", 0);
+    const PaymentSchedule &x = Months("X", 0);
     ASSERT_EQ(t.size(), 3u);
     EXPECT_NEAR(t[2].Payment, 160, kCent);
     EXPECT_NEAR(x[2].Balance, 390, kCent);  // month 3 redone for X, the new target
@@ -104,7 +104,7 @@ TEST_F(SimulationTest, UserSpecifiedPaysInTheUsersOrder)
     engine.AddDebt("Third", 3, 1000, 30, 30, 5, 5, 1);
     engine.AddDebt("First", 1, 1000, 30, 30, 20, 20, 1);
     engine.AddDebt("Second", 2, 1000, 30, 30, 1, 1, 1);
-    EXPECT_EQ(Debt("Third").Order, 5);  // renumbered twice by the later adds
+    EXPECT_EQ(DebtNamed("Third").Order, 5);  // renumbered twice by the later adds
     Run(11, 200);
     EXPECT_EQ(engine.GetDebt(0)->Name, "First");
     EXPECT_NEAR(Months("First", 11)[0].Payment, 230, kCent);
@@ -128,8 +128,8 @@ TEST_F(SimulationTest, EvenSplitSharesFreedMoneyAmongUnfinishedDebts)
     Add("A", 500, 50, 12);
     Add("B", 2000, 100, 18, 2);
     Run(kEvenSplit, 100);
-    const TMonthList &a = Months("A", kEvenSplit);
-    const TMonthList &b = Months("B", kEvenSplit);
+    const PaymentSchedule &a = Months("A", kEvenSplit);
+    const PaymentSchedule &b = Months("B", kEvenSplit);
     EXPECT_NEAR(a[0].Payment, 100, kCent);
     EXPECT_NEAR(b[0].Payment, 150, kCent);
     for (std::size_t k = 0; k < b.size(); ++k)
@@ -137,15 +137,15 @@ TEST_F(SimulationTest, EvenSplitSharesFreedMoneyAmongUnfinishedDebts)
     // Once A is paid off its whole budget has gone to B.
     for (std::size_t k = a.size(); k + 1 < b.size(); ++k)
         EXPECT_NEAR(b[k].Payment, 250, kCent) << k;
-    EXPECT_EQ(Debt("A").ExtraShare, 0);
-    EXPECT_EQ(Debt("B").ExtraShare, 0);
+    EXPECT_EQ(DebtNamed("A").ExtraShare, 0);
+    EXPECT_EQ(DebtNamed("B").ExtraShare, 0);
 }
 
 TEST_F(SimulationTest, ConsolidationMethodsUseConsolidationPaymentsAndRates)
 {
     engine.AddDebt("Card", 1, 1000, 100, 200, 24, 0, 1);
     Run(5, 0);
-    const TMonthList &s = Months("Card", 5);
+    const PaymentSchedule &s = Months("Card", 5);
     ASSERT_EQ(s.size(), 5u);
     EXPECT_NEAR(s[0].Payment, 200, kCent);
     EXPECT_EQ(s[0].Interest, 0);
@@ -206,7 +206,7 @@ TEST_F(SimulationTest, BalanceOverflowIsReportedOncePerRunAndEndsTheRun)
         for (PayoffMethod m = 0; m < kMethodCount; ++m) {
             EXPECT_LT(engine.MonthsToPayOff(m), kMonthLimit) << m;
             EXPECT_EQ(engine.Stalled(m), std::vector<std::string>{"Absurd"}) << m;
-            for (const TOneDebtMonth &month : Months("Absurd", m))
+            for (const ScheduleEntry &month : Months("Absurd", m))
                 ASSERT_TRUE(std::isfinite(month.Balance));
         }
     }

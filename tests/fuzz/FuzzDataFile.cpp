@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "AllDebt.h"
+#include "PayoffEngine.h"
 #include "DataFile.h"
 
 namespace {
@@ -22,7 +22,7 @@ void Check(bool condition, const char *what)
     }
 }
 
-bool SameInfo(const TUserInfoRecord &a, const TUserInfoRecord &b)
+bool SameInfo(const UserInfoRecord &a, const UserInfoRecord &b)
 {
     return a.FirstName == b.FirstName && a.LastName == b.LastName && a.Address == b.Address &&
            a.City == b.City && a.State == b.State && a.Zip == b.Zip && a.Phone == b.Phone && a.Fax == b.Fax &&
@@ -33,10 +33,10 @@ bool SameInfo(const TUserInfoRecord &a, const TUserInfoRecord &b)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    TAllDebt debts;
-    TUserInfoRecord info;
+    PayoffEngine debts;
+    UserInfoRecord info;
     int callbacks = 0;
-    const TDataFileResult result = DecodeDataFile(data, size, debts, info, [&] { ++callbacks; });
+    const DataFileResult result = DecodeDataFile(data, size, debts, info, [&] { ++callbacks; });
     Check(callbacks == result.DebtsRead, "one callback per debt");
     Check(debts.DebtCount() == result.DebtsRead, "debts added match DebtsRead");
     Check(result.Ok == result.UserInfoRead, "success means the user info was read");
@@ -45,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (result.Ok) {
         const std::vector<std::uint8_t> bytes = EncodeDataFile(debts, info);
         Check(bytes.size() == 695 + 256 * static_cast<std::size_t>(result.DebtsRead), "encoded size");
-        TAllDebt again;
-        TUserInfoRecord againInfo;
-        const TDataFileResult reread = DecodeDataFile(bytes.data(), bytes.size(), again, againInfo);
+        PayoffEngine again;
+        UserInfoRecord againInfo;
+        const DataFileResult reread = DecodeDataFile(bytes.data(), bytes.size(), again, againInfo);
         Check(reread.Ok && reread.DebtsRead == result.DebtsRead, "an encoded document reads back");
         Check(SameInfo(info, againInfo), "user info survives a save and reload");
         for (int i = 0; i < again.DebtCount(); ++i)

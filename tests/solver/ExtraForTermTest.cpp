@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "AllDebt.h"
+#include "PayoffEngine.h"
 
 namespace {
 
-struct TDebt {
+struct SolverDebt {
     double Balance;
     double MinPayment;
     double Apr;
@@ -22,10 +22,10 @@ constexpr PayoffMethod kHighestRate = 2;
 
 // A fresh engine holding `debts`, recalculated so that the start month and
 // year are set, as the main window leaves it before the what-if flow.
-void Fill(TAllDebt &engine, const std::vector<TDebt> &debts, bool daily)
+void Fill(PayoffEngine &engine, const std::vector<SolverDebt> &debts, bool daily)
 {
     int order = 1;
-    for (const TDebt &d : debts) {
+    for (const SolverDebt &d : debts) {
         engine.AddDebt("D" + std::to_string(order - 1), order, d.Balance, d.MinPayment, d.MinPayment,
                        d.Apr, d.Apr, 15);
         ++order;
@@ -36,17 +36,17 @@ void Fill(TAllDebt &engine, const std::vector<TDebt> &debts, bool daily)
 
 // Months of method m with this extra payment, on an engine that has seen no
 // trial run; -1 when the run never ends.
-int MonthsWith(const std::vector<TDebt> &debts, PayoffMethod m, bool daily, double extra)
+int MonthsWith(const std::vector<SolverDebt> &debts, PayoffMethod m, bool daily, double extra)
 {
-    TAllDebt engine;
+    PayoffEngine engine;
     Fill(engine, debts, daily);
     engine.RunMethod(m, extra);
     return engine.Stalled(m).empty() ? engine.MonthsToPayOff(m) : -1;
 }
 
-struct TSolverCase {
+struct SolverCase {
     const char *Name;
-    std::vector<TDebt> Debts;
+    std::vector<SolverDebt> Debts;
     PayoffMethod Method;
     bool Daily;
     int Years;
@@ -54,17 +54,17 @@ struct TSolverCase {
     int Expected;
 };
 
-void PrintTo(const TSolverCase &c, std::ostream *os)
+void PrintTo(const SolverCase &c, std::ostream *os)
 {
     *os << c.Name;
 }
 
-class ExtraForTermCases : public ::testing::TestWithParam<TSolverCase> {};
+class ExtraForTermCases : public ::testing::TestWithParam<SolverCase> {};
 
 TEST_P(ExtraForTermCases, AnswersTheSmallestExtraFoundByTheSearch)
 {
-    const TSolverCase &c = GetParam();
-    TAllDebt engine;
+    const SolverCase &c = GetParam();
+    PayoffEngine engine;
     Fill(engine, c.Debts, c.Daily);
     const int target = c.Years * 12 + c.Months;
 
@@ -83,27 +83,27 @@ INSTANTIATE_TEST_SUITE_P(
     Solver, ExtraForTermCases,
     ::testing::Values(
         // 11 months without extra; the walk hits 6 months at 80 and descends to 71.
-        TSolverCase{"OneDebtSixMonths", {{1000, 100, 12}}, kHighestRate, false, 0, 6, 71},
-        TSolverCase{"PeriodAlreadyMet", {{1000, 100, 12}}, kHighestRate, false, 2, 0, 0},
-        TSolverCase{"PeriodMetExactly", {{1000, 100, 12}}, kHighestRate, false, 0, 11, 0},
+        SolverCase{"OneDebtSixMonths", {{1000, 100, 12}}, kHighestRate, false, 0, 6, 71},
+        SolverCase{"PeriodAlreadyMet", {{1000, 100, 12}}, kHighestRate, false, 2, 0, 0},
+        SolverCase{"PeriodMetExactly", {{1000, 100, 12}}, kHighestRate, false, 0, 11, 0},
         // At APR 0 the months are ceil(10000 / (50 + extra)): 49 gives 102,
         // 50 gives 100, and no amount gives 101.
-        TSolverCase{"SkippedTarget", {{10000, 50, 0}}, kHighestRate, false, 8, 5, 50},
+        SolverCase{"SkippedTarget", {{10000, 50, 0}}, kHighestRate, false, 8, 5, 50},
         // 255 to 268 take 7 months, 269 to 275 take 8, 276 and up 7 again. The
         // climb hits at 260; a descent from 269 alone would answer 270.
-        TSolverCase{"DescentStartsInASlowerGap", {{1000, 100, 18}, {4000, 400, 24}}, kHighestRate, false,
+        SolverCase{"DescentStartsInASlowerGap", {{1000, 100, 18}, {4000, 400, 24}}, kHighestRate, false,
                     0, 7, 255},
         // The minimum payment does not cover the interest: without extra the
         // run never ends, which counts as slower even for a period longer than
         // the engine's month limit.
-        TSolverCase{"NeverEndingPlanCountsAsSlower", {{1000, 10, 24}}, kHighestRate, false, 1000, 0, 10}),
-    [](const ::testing::TestParamInfo<TSolverCase> &info) { return std::string(info.param.Name); });
+        SolverCase{"NeverEndingPlanCountsAsSlower", {{1000, 10, 24}}, kHighestRate, false, 1000, 0, 10}),
+    [](const ::testing::TestParamInfo<SolverCase> &info) { return std::string(info.param.Name); });
 
 TEST(ExtraForTerm, MonthsAroundTheGapAreAsDescribed)
 {
     // Guards the premise of DescentStartsInASlowerGap: the month count is not
     // monotone in the extra payment.
-    const std::vector<TDebt> debts = {{1000, 100, 18}, {4000, 400, 24}};
+    const std::vector<SolverDebt> debts = {{1000, 100, 18}, {4000, 400, 24}};
     EXPECT_EQ(MonthsWith(debts, kHighestRate, false, 254), 8);
     for (const int extra : {255, 260, 268, 276})
         EXPECT_EQ(MonthsWith(debts, kHighestRate, false, extra), 7) << extra;
@@ -113,14 +113,14 @@ TEST(ExtraForTerm, MonthsAroundTheGapAreAsDescribed)
 
 TEST(ExtraForTerm, NoDebtsNeedNoExtra)
 {
-    TAllDebt engine;
+    PayoffEngine engine;
     engine.Recalculate(1, 2027, 1, 0);
     EXPECT_EQ(engine.ExtraForTerm(kHighestRate, 0, 0), 0);
 }
 
 TEST(ExtraForTerm, RefusesWhatNoExtraPaymentCanReach)
 {
-    TAllDebt engine;
+    PayoffEngine engine;
     Fill(engine, {{1000, 100, 12}}, false);
     EXPECT_THROW(engine.ExtraForTerm(kHighestRate, 0, 0), std::runtime_error);
     EXPECT_THROW(engine.ExtraForTerm(kMinimumOnly, 0, 6), std::runtime_error);
@@ -130,7 +130,7 @@ TEST(ExtraForTerm, GivesUpAfterTheTrialLimitInsteadOfRunningOn)
 {
     // About 10^8 dollars more a month are needed: far beyond 200000 climbing
     // steps of 10.
-    TAllDebt engine;
+    PayoffEngine engine;
     Fill(engine, {{1e9, 1e8, 12}}, false);
     try {
         engine.ExtraForTerm(kHighestRate, 0, 5);
@@ -142,11 +142,11 @@ TEST(ExtraForTerm, GivesUpAfterTheTrialLimitInsteadOfRunningOn)
 
 TEST(ExtraForTerm, TermProbeComparesTheMonthsWithTheTarget)
 {
-    TAllDebt engine;
+    PayoffEngine engine;
     Fill(engine, {{1000, 100, 12}}, false);
-    EXPECT_EQ(engine.TermProbe(kHighestRate, 6, 70), TAllDebt::TProbe::Slower);
-    EXPECT_EQ(engine.TermProbe(kHighestRate, 6, 71), TAllDebt::TProbe::Exact);
-    EXPECT_EQ(engine.TermProbe(kHighestRate, 6, 500), TAllDebt::TProbe::Faster);
+    EXPECT_EQ(engine.TermProbe(kHighestRate, 6, 70), PayoffEngine::ProbeResult::Slower);
+    EXPECT_EQ(engine.TermProbe(kHighestRate, 6, 71), PayoffEngine::ProbeResult::Exact);
+    EXPECT_EQ(engine.TermProbe(kHighestRate, 6, 500), PayoffEngine::ProbeResult::Faster);
 }
 
 // Random plans under every method that takes an extra payment, monthly and
@@ -158,7 +158,7 @@ TEST(ExtraForTerm, AnswerAlwaysFinishesWithinThePeriod)
         return std::uniform_real_distribution<double>(low, high)(random);
     };
     for (int round = 0; round < 150; ++round) {
-        std::vector<TDebt> debts;
+        std::vector<SolverDebt> debts;
         const int count = 1 + static_cast<int>(random() % 4);
         for (int i = 0; i < count; ++i) {
             const double balance = uniform(100, 6000);
@@ -176,7 +176,7 @@ TEST(ExtraForTerm, AnswerAlwaysFinishesWithinThePeriod)
         SCOPED_TRACE("round " + std::to_string(round) + ", method " + std::to_string(m) +
                      (daily ? ", daily" : ", monthly") + ", target " + std::to_string(target));
 
-        TAllDebt engine;
+        PayoffEngine engine;
         Fill(engine, debts, daily);
         const int answer = engine.ExtraForTerm(m, 0, target);
         const int with = MonthsWith(debts, m, daily, answer);

@@ -9,20 +9,20 @@
 #include "CreditorsView.h"
 #include "DebtPage.h"
 #include "Document.h"
-#include "MaskEdit.h"
-#include "UpperBand.h"
+#include "MaskedLineEdit.h"
+#include "OverviewBand.h"
 #include "UserInfoPage.h"
 #include "WindowFixture.h"
 
 namespace {
 
-const TSampleDebt kVisa{"Visa", 1000, 50, 40, 18, 10, 1, 15};
-const TSampleDebt kCar{"Car loan", 8000, 250, 200, 7.5, 5, 2, 3};
-const TSampleDebt kStore{"Store card", 600, 30, 25, 24, 12, 3, 28};
-const TSampleDebt kDoctor{"Doctor", 300, 25, 25, 0, 0, 4, 9};
-const TSampleDebt kStudent{"Student loan", 12000, 130, 120, 6.8, 6, 5, 1};
+const SampleDebt kVisa{"Visa", 1000, 50, 40, 18, 10, 1, 15};
+const SampleDebt kCar{"Car loan", 8000, 250, 200, 7.5, 5, 2, 3};
+const SampleDebt kStore{"Store card", 600, 30, 25, 24, 12, 3, 28};
+const SampleDebt kDoctor{"Doctor", 300, 25, 25, 0, 0, 4, 9};
+const SampleDebt kStudent{"Student loan", 12000, 130, 120, 6.8, 6, 5, 1};
 
-QStringList Names(TAllDebt &debts)
+QStringList Names(PayoffEngine &debts)
 {
     QStringList names;
     for (int i = 0; i < debts.DebtCount(); ++i)
@@ -36,7 +36,7 @@ QStringList Names(TAllDebt &debts)
 class DocumentTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
-    TMessageLog log_;
+    MessageLog log_;
     QString Document() const { return dir_.filePath("data/debt.pqd"); }
     QString Other(const char *name) const { return dir_.filePath(name); }
 
@@ -46,7 +46,7 @@ private slots:
         QSettings().clear();
         QDir(dir_.path()).removeRecursively();
         QDir().mkpath(dir_.filePath("data"));
-        log_ = TMessageLog{};
+        log_ = MessageLog{};
         log_.Install();
     }
     void cleanup()
@@ -69,13 +69,13 @@ private slots:
         WriteDataFile(Document(), {kVisa, kCar}, SampleUserInfo("Jane"));
         auto w = ShowWindow(Document());
         QCOMPARE(Names(w->Debts()), QStringList({"Car loan", "Visa"}));
-        QCOMPARE(w->UserInfoPage->Edit2->text(), QString("Jane"));
-        QCOMPARE(w->UserInfoPage->MaskEdit1->StoredText(), QString("62701-    "));
-        QCOMPARE(w->UserInfoPage->ComboBox3->currentText(), QString("Illinois"));
+        QCOMPARE(w->userInfoPage->Edit2->text(), QString("Jane"));
+        QCOMPARE(w->userInfoPage->MaskEdit1->StoredText(), QString("62701-    "));
+        QCOMPARE(w->userInfoPage->ComboBox3->currentText(), QString("Illinois"));
         QCOMPARE(w->windowTitle(), QString("Payquell"));
         QCOMPARE(w->edLastOpendFile->text(), Document());
         QVERIFY(!w->Changed);
-        QCOMPARE(w->DebtPage->Edit8->text(), QString("$300"));
+        QCOMPARE(w->debtPage->Edit8->text(), QString("$300"));
         // Today-ish, as a day count since 30 December 1899.
         const double seen = w->edTimeStart->text().toDouble();
         const double now = QDateTime(QDate(1899, 12, 30), QTime(0, 0)).daysTo(QDateTime::currentDateTime());
@@ -92,7 +92,7 @@ private slots:
             auto w = ShowWindow(Document());
             seen = w->edTimeStart->text();
             QTest::qWait(1100);  // the new file's creation time is a later second
-            QTest::keyClicks(w->UserInfoPage->Edit3, "x");
+            QTest::keyClicks(w->userInfoPage->Edit3, "x");
             QVERIFY(w->DoSave());
             QVERIFY(w->close());
         }
@@ -102,28 +102,28 @@ private slots:
 
     void saveThenLoadGivesSameDebtsAndUserInfo()
     {
-        TUserInfoRecord typed;
+        UserInfoRecord typed;
         {
             auto w = ShowWindow(Document());
             AddDebts(w->Debts(), {kVisa, kCar, kDoctor});
-            w->UserInfoPage->Edit2->setText("Zoë");
-            QTest::keyClicks(w->UserInfoPage->Edit4, "1 Long Road");
-            QTest::keyClicks(w->UserInfoPage->MaskEdit3, "3125550199");
-            w->UserInfoPage->ComboBox3->setEditText("Outside US");
+            w->userInfoPage->Edit2->setText("Zoë");
+            QTest::keyClicks(w->userInfoPage->Edit4, "1 Long Road");
+            QTest::keyClicks(w->userInfoPage->MaskEdit3, "3125550199");
+            w->userInfoPage->ComboBox3->setEditText("Outside US");
             QVERIFY(w->Changed);
             QVERIFY(w->DoSave());
             QVERIFY(!w->Changed);
-            typed = w->UserInfoPage->ToRecord();
+            typed = w->userInfoPage->ToRecord();
             QVERIFY(w->close());  // clean: no question
         }
         QVERIFY(log_.Messages.isEmpty());
         auto w = ShowWindow(Document());
         QCOMPARE(Names(w->Debts()), QStringList({"Car loan", "Doctor", "Visa"}));
-        const TOneRow *car = w->Debts().GetDebt(w->Debts().IndexOfDebt("Car loan"));
+        const Debt *car = w->Debts().GetDebt(w->Debts().IndexOfDebt("Car loan"));
         QCOMPARE(car->Balance, 8000.0);
         QCOMPARE(car->ConsolidationApr, 5.0);
         QCOMPARE(car->PayDay, 3);
-        const TUserInfoRecord loaded = w->UserInfoPage->ToRecord();
+        const UserInfoRecord loaded = w->userInfoPage->ToRecord();
         QCOMPARE(QString::fromStdString(loaded.FirstName), QString("Zoë"));
         QCOMPARE(QString::fromStdString(loaded.Fax), QString("(312)555-0199"));
         QCOMPARE(loaded.Phone, typed.Phone);
@@ -143,18 +143,18 @@ private slots:
 
         WriteDataFile(Document(), {kDoctor}, SampleUserInfo("Jane"));
         auto w = ShowWindow(Document());
-        QTest::keyClicks(w->UserInfoPage->Edit2, "t");
+        QTest::keyClicks(w->userInfoPage->Edit2, "t");
         QVERIFY(w->Changed);
         Seams::SetFileResponder([&](const QString &, const QString &) { return Other("short.pqd"); });
         log_.Messages.clear();
         w->DoInport();
         QCOMPARE(log_.Texts(), QStringList{"Read beyond end of file"});
-        QCOMPARE(log_.Messages.first().Kind, TMsgKind::Error);
+        QCOMPARE(log_.Messages.first().Kind, MessageKind::Error);
         QCOMPARE(Names(w->Debts()), QStringList({"Car loan", "Visa"}));
-        QCOMPARE(w->UserInfoPage->Edit2->text(), QString("Janet"));
+        QCOMPARE(w->userInfoPage->Edit2->text(), QString("Janet"));
         QVERIFY(w->Changed);
         // The buttons follow the debts now shown.
-        QVERIFY(w->DebtPage->SpeedButton3->isEnabled());
+        QVERIFY(w->debtPage->SpeedButton3->isEnabled());
         w->Changed = false;
     }
 
@@ -163,7 +163,7 @@ private slots:
         QDir().mkpath(Document());  // a folder where the file should be
         auto w = ShowWindow(Document());
         QCOMPARE(log_.Messages.size(), 1);
-        QCOMPARE(log_.Messages.first().Kind, TMsgKind::Error);
+        QCOMPARE(log_.Messages.first().Kind, MessageKind::Error);
         QVERIFY(w->Ready);
         QCOMPARE(w->RecalculateCount, 1);
     }
@@ -172,20 +172,20 @@ private slots:
     {
         WriteDataFile(Document(), {kVisa, kCar}, SampleUserInfo("Jane"));
         auto w = ShowWindow(Document());
-        QTest::keyClicks(w->UserInfoPage->Edit3, "x");
-        w->DebtPage->CheckBox1->setChecked(true);
-        w->DebtPage->Edit1->setText("12");
+        QTest::keyClicks(w->userInfoPage->Edit3, "x");
+        w->debtPage->CheckBox1->setChecked(true);
+        w->debtPage->Edit1->setText("12");
         const QString start = w->edTimeStart->text();
         const QByteArray file = FileBytes(Document());
         log_.Messages.clear();
-        log_.Answer = TMsgAnswer::Cancel;
+        log_.Answer = MessageAnswer::Cancel;
         w->ToolButton3->trigger();
         QCOMPARE(log_.Texts(), QStringList{"Debt information has changed. Save information first?"});
-        QCOMPARE(log_.Messages.first().Buttons, TMsgButtons::YesNoCancel);
+        QCOMPARE(log_.Messages.first().Buttons, MessageButtons::YesNoCancel);
         QCOMPARE(w->Debts().DebtCount(), 2);
         QCOMPARE(w->edTimeStart->text(), start);
-        QVERIFY(w->DebtPage->CheckBox1->isChecked());
-        QCOMPARE(w->DebtPage->Edit1->text(), QString("12"));
+        QVERIFY(w->debtPage->CheckBox1->isChecked());
+        QCOMPARE(w->debtPage->Edit1->text(), QString("12"));
         QVERIFY(w->Changed);
         QCOMPARE(FileBytes(Document()), file);
     }
@@ -195,9 +195,9 @@ private slots:
         QTest::addColumn<bool>("changed");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("clean: no question") << false << int(TMsgAnswer::Cancel) << false;
-        QTest::newRow("changed, No") << true << int(TMsgAnswer::No) << false;
-        QTest::newRow("changed, Yes saves first") << true << int(TMsgAnswer::Yes) << true;
+        QTest::newRow("clean: no question") << false << int(MessageAnswer::Cancel) << false;
+        QTest::newRow("changed, No") << true << int(MessageAnswer::No) << false;
+        QTest::newRow("changed, Yes saves first") << true << int(MessageAnswer::Yes) << true;
     }
     void newEmptiesTheDocument()
     {
@@ -207,23 +207,23 @@ private slots:
         WriteDataFile(Document(), {kVisa, kCar}, SampleUserInfo("Jane"));
         auto w = ShowWindow(Document());
         if (changed)
-            QTest::keyClicks(w->UserInfoPage->Edit2, "t");
-        w->DebtPage->CheckBox1->setChecked(true);
+            QTest::keyClicks(w->userInfoPage->Edit2, "t");
+        w->debtPage->CheckBox1->setChecked(true);
         log_.Messages.clear();
-        log_.Answer = TMsgAnswer(answer);
+        log_.Answer = MessageAnswer(answer);
         const int runs = w->RecalculateCount;
         w->doNew();
         QCOMPARE(log_.Messages.size(), changed ? 1 : 0);
         QCOMPARE(w->Debts().DebtCount(), 0);
         QCOMPARE(w->Panel2->Edit7->text(), QString("$"));
         QVERIFY(w->edTimeStart->text().isEmpty());
-        QVERIFY(!w->DebtPage->CheckBox1->isChecked());
-        QCOMPARE(w->DebtPage->Edit1->text(), QString("0"));
+        QVERIFY(!w->debtPage->CheckBox1->isChecked());
+        QCOMPARE(w->debtPage->Edit1->text(), QString("0"));
         QVERIFY(w->Changed);
         QVERIFY(w->RecalculateCount > runs);
-        QCOMPARE(w->UserInfoPage->Edit2->text(), changed ? QString("Janet") : QString("Jane"));
-        TAllDebt reread;
-        TUserInfoRecord info;
+        QCOMPARE(w->userInfoPage->Edit2->text(), changed ? QString("Janet") : QString("Jane"));
+        PayoffEngine reread;
+        UserInfoRecord info;
         LoadDataFile(Document().toStdString(), reread, info);
         QCOMPARE(info.FirstName, std::string(saved ? "Janet" : "Jane"));
         QCOMPARE(reread.DebtCount(), 2);
@@ -238,17 +238,17 @@ private slots:
         auto w = ShowWindow(Other("blocker/debt.pqd"));
         AddDebts(w->Debts(), {kVisa});
         w->Changed = true;
-        log_.Answer = TMsgAnswer::Yes;
+        log_.Answer = MessageAnswer::Yes;
         w->doNew();
         QCOMPARE(log_.Messages.size(), 2);
         QCOMPARE(log_.Messages.at(0).Text, QString("Debt information has changed. Save information first?"));
-        QCOMPARE(log_.Messages.at(1).Kind, TMsgKind::Error);
+        QCOMPARE(log_.Messages.at(1).Kind, MessageKind::Error);
         QCOMPARE(w->Debts().DebtCount(), 1);
         QVERIFY(w->Changed);
         log_.Messages.clear();
         QVERIFY(!w->close());
         QCOMPARE(log_.Messages.size(), 2);
-        log_.Answer = TMsgAnswer::No;
+        log_.Answer = MessageAnswer::No;
         QVERIFY(w->close());
     }
 
@@ -262,7 +262,7 @@ private slots:
         auto w = ShowWindow(Document());
         QCOMPARE(w->Debts().DebtCount(), 1);
         QVERIFY(log_.Messages.isEmpty());
-        QTest::keyClicks(w->UserInfoPage->Edit2, "x");
+        QTest::keyClicks(w->userInfoPage->Edit2, "x");
         QVERIFY(!w->DoSave());
         QCOMPARE(log_.Texts(), QStringList{"File access denied"});
         QVERIFY(w->Changed);
@@ -275,9 +275,9 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("fileChanges");
-        QTest::newRow("No closes, file untouched") << int(TMsgAnswer::No) << true << false;
-        QTest::newRow("Cancel keeps the window") << int(TMsgAnswer::Cancel) << false << false;
-        QTest::newRow("Yes saves and closes") << int(TMsgAnswer::Yes) << true << true;
+        QTest::newRow("No closes, file untouched") << int(MessageAnswer::No) << true << false;
+        QTest::newRow("Cancel keeps the window") << int(MessageAnswer::Cancel) << false << false;
+        QTest::newRow("Yes saves and closes") << int(MessageAnswer::Yes) << true << true;
     }
     void closeQuestion()
     {
@@ -290,7 +290,7 @@ private slots:
         w->Debts().AddDebt("Gym", 3, 200, 20, 20, 0, 0, 5);
         w->Changed = true;
         log_.Messages.clear();
-        log_.Answer = TMsgAnswer(answer);
+        log_.Answer = MessageAnswer(answer);
         QCOMPARE(w->close(), closes);
         QCOMPARE(log_.Texts(), QStringList{"Debt information has changed. Save information first?"});
         QCOMPARE(FileBytes(Document()) != before, fileChanges);
@@ -303,7 +303,7 @@ private slots:
         const QByteArray chosen = FileBytes(Other("three.pqd"));
         auto w = ShowWindow(Document());
         QCOMPARE(w->Debts().DebtCount(), 5);
-        QTest::keyClicks(w->UserInfoPage->Edit3, "unsaved");
+        QTest::keyClicks(w->userInfoPage->Edit3, "unsaved");
         QString filter;
         Seams::SetFileResponder([&](const QString &, const QString &f) {
             filter = f;
@@ -314,8 +314,8 @@ private slots:
         QCOMPARE(filter, QString("Payquell data files (*.pqd)"));
         QVERIFY(log_.Messages.isEmpty());  // Import never asks
         QCOMPARE(Names(w->Debts()), QStringList({"Car loan", "Doctor", "Phone"}));
-        QCOMPARE(w->UserInfoPage->Edit2->text(), QString("Ann"));
-        QCOMPARE(w->UserInfoPage->Edit3->text(), QString("Doe"));
+        QCOMPARE(w->userInfoPage->Edit2->text(), QString("Ann"));
+        QCOMPARE(w->userInfoPage->Edit3->text(), QString("Doe"));
         QCOMPARE(FileBytes(Document()), chosen);
         QCOMPARE(FileBytes(Other("three.pqd")), chosen);
         QVERIFY(!w->Changed);
@@ -355,7 +355,7 @@ private slots:
         shortFile.write("\x01\x00", 2);
         shortFile.close();
         auto w = ShowWindow(Document());
-        TCreditorsView *creditors = w->DebtPage->Creditors;
+        CreditorsView *creditors = w->debtPage->Creditors;
         creditors->SortCol = 1;
         creditors->SortDescending = true;
         creditors->SortGrid();

@@ -10,13 +10,13 @@
 
 #include "DebtPage.h"
 #include "GraphsPage.h"
-#include "MaskEdit.h"
-#include "PageControl.h"
-#include "PickCombo.h"
+#include "MaskedLineEdit.h"
+#include "VetoTabWidget.h"
+#include "PickOnlyCombo.h"
 #include "ReportsPage.h"
 #include "SavingsPage.h"
 #include "SummaryPage.h"
-#include "UpperBand.h"
+#include "OverviewBand.h"
 #include "UserInfoPage.h"
 #include "WindowSettings.h"
 #include "WindowFixture.h"
@@ -24,10 +24,10 @@
 class MainWindowTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
-    TMessageLog log_;
+    MessageLog log_;
     QString Document() const { return dir_.filePath("debt.pqd"); }
 
-    void ClickTab(TfrmMain &w, int index)
+    void ClickTab(MainWindow &w, int index)
     {
         QTabBar *bar = w.PageControl2->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
@@ -38,7 +38,7 @@ private slots:
     {
         QSettings().clear();
         QFile::remove(Document());
-        log_ = TMessageLog{};
+        log_ = MessageLog{};
         log_.Install();
     }
     void cleanup() { Seams::SetMessageResponder({}); }
@@ -47,16 +47,16 @@ private slots:
     {
         auto w = ShowWindow(Document());
         const QDate today = QDate::currentDate();
-        QCOMPARE(w->DebtPage->cbMonthFrom->currentIndex(), today.month() - 1);
-        QCOMPARE(w->DebtPage->edYearFrom->text(), QString::number(today.year()));
-        QCOMPARE(w->SavingsPage->RxSpinEdit2->value(), 12.0);
-        QCOMPARE(w->SavingsPage->Edit6->text(), QString("1"));
+        QCOMPARE(w->debtPage->cbMonthFrom->currentIndex(), today.month() - 1);
+        QCOMPARE(w->debtPage->edYearFrom->text(), QString::number(today.year()));
+        QCOMPARE(w->savingsPage->RxSpinEdit2->value(), 12.0);
+        QCOMPARE(w->savingsPage->Edit6->text(), QString("1"));
         QVERIFY(w->isMaximized());
         QCOMPARE(w->RecalculateCount, 1);
         QVERIFY(w->Ready);
         QVERIFY(!w->Changed);
         QCOMPARE(w->Panel2->ComboBox2->count(), 12);
-        QCOMPARE(w->ReportsPage->ComboBox5->currentIndex(), 0);
+        QCOMPARE(w->reportsPage->ComboBox5->currentIndex(), 0);
         QVERIFY(log_.Messages.isEmpty());
     }
 
@@ -67,22 +67,22 @@ private slots:
         for (int i = 0; i < w->PageControl2->count(); ++i)
             tabs << w->PageControl2->tabText(i);
         QCOMPARE(tabs, QStringList({"Debt", "Strategies Summary", "Savings Plan", "Graphs", "User Info", "Reports"}));
-        QCOMPARE(w->DebtPage->cbMonthFrom->count(), 12);
-        QCOMPARE(w->DebtPage->cbMonthFrom->itemText(8), QString("Cep"));
-        QCOMPARE(w->UserInfoPage->ComboBox3->count(), 52);
-        QCOMPARE(w->UserInfoPage->ComboBox3->itemText(38), QString("Outside US"));
+        QCOMPARE(w->debtPage->cbMonthFrom->count(), 12);
+        QCOMPARE(w->debtPage->cbMonthFrom->itemText(8), QString("Cep"));
+        QCOMPARE(w->userInfoPage->ComboBox3->count(), 52);
+        QCOMPARE(w->userInfoPage->ComboBox3->itemText(38), QString("Outside US"));
         // Greyed for good: Open, Save as, Settings and the "New" menu item.
         for (QAction *a : {w->Open1, w->ToolButton4, w->Saveas1, w->ToolButton5, w->Settings1, w->ToolButton6, w->New1})
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
         for (QAction *a : {w->ToolButton3, w->Save1, w->ToolButton2, w->Import1, w->ToolButton9, w->Close1, w->About1, w->ToolButton7})
             QVERIFY2(a->isEnabled(), qPrintable(a->text()));
         // No debt shown: Edit, Delete and What If are off; reports too.
-        QVERIFY(!w->DebtPage->SpeedButton2->isEnabled());
-        QVERIFY(!w->DebtPage->SpeedButton3->isEnabled());
-        QVERIFY(!w->DebtPage->BitBtn6->isEnabled());
+        QVERIFY(!w->debtPage->SpeedButton2->isEnabled());
+        QVERIFY(!w->debtPage->SpeedButton3->isEnabled());
+        QVERIFY(!w->debtPage->BitBtn6->isEnabled());
         ClickTab(*w, 5);
-        QVERIFY(!w->ReportsPage->Button2->isEnabled());
-        QVERIFY(!w->ReportsPage->BitBtn1->isEnabled());
+        QVERIFY(!w->reportsPage->Button2->isEnabled());
+        QVERIFY(!w->reportsPage->BitBtn1->isEnabled());
     }
 
     void storedMonthSelectsItsItem_data()
@@ -100,7 +100,7 @@ private slots:
         QFETCH(int, index);
         QSettings().setValue("frmMain/cbMonthFrom.Text", stored);
         auto w = ShowWindow(Document());
-        QCOMPARE(w->DebtPage->cbMonthFrom->currentIndex(), index);
+        QCOMPARE(w->debtPage->cbMonthFrom->currentIndex(), index);
         QCOMPARE(int(w->Debts().StartMonth), index + 1);
     }
 
@@ -109,34 +109,34 @@ private slots:
         int band = 0;
         {
             auto w = ShowWindow(Document());
-            w->DebtPage->cbMonthFrom->setCurrentIndex(8);
-            w->DebtPage->edYearFrom->setText("2031");
-            w->SavingsPage->RxSpinEdit2->setValue(6.5);
-            w->SummaryPage->ckAprDaily->setChecked(true);
+            w->debtPage->cbMonthFrom->setCurrentIndex(8);
+            w->debtPage->edYearFrom->setText("2031");
+            w->savingsPage->RxSpinEdit2->setValue(6.5);
+            w->summaryPage->ckAprDaily->setChecked(true);
             w->Panel2->CheckBox4->setChecked(false);
-            w->GraphsPage->CheckBox2->setChecked(false);
-            w->ReportsPage->ComboBox5->setCurrentIndex(3);
+            w->graphsPage->CheckBox2->setChecked(false);
+            w->reportsPage->ComboBox5->setCurrentIndex(3);
             w->setWindowState(Qt::WindowNoState);
             w->setGeometry(40, 50, 900, 640);
             w->BandSplitter->setSizes({250, 1000});
             w->Panel2->SetGroupBox4Width(300);
             QApplication::processEvents();
             band = w->Panel2->height();
-            QVERIFY(band != TWindowSettings().Panel2Height);
+            QVERIFY(band != WindowSettings().Panel2Height);
             QVERIFY(w->close());
         }
         QSettings stored;
         QCOMPARE(stored.value("frmMain/cbMonthFrom.Text").toString(), QString("Cep"));
         auto w = ShowWindow(Document());
-        QCOMPARE(w->DebtPage->cbMonthFrom->currentIndex(), 8);
-        QCOMPARE(w->DebtPage->edYearFrom->text(), QString("2031"));
-        QCOMPARE(w->SavingsPage->RxSpinEdit2->value(), 6.5);
-        QCOMPARE(w->SavingsPage->Edit6->text(), QString(".54"));
-        QVERIFY(w->SummaryPage->ckAprDaily->isChecked());
+        QCOMPARE(w->debtPage->cbMonthFrom->currentIndex(), 8);
+        QCOMPARE(w->debtPage->edYearFrom->text(), QString("2031"));
+        QCOMPARE(w->savingsPage->RxSpinEdit2->value(), 6.5);
+        QCOMPARE(w->savingsPage->Edit6->text(), QString(".54"));
+        QVERIFY(w->summaryPage->ckAprDaily->isChecked());
         QVERIFY(w->Debts().AprDaily);
         QVERIFY(!w->Panel2->CheckBox4->isChecked());
-        QVERIFY(!w->GraphsPage->CheckBox2->isChecked());
-        QCOMPARE(w->ReportsPage->ComboBox5->currentIndex(), 3);
+        QVERIFY(!w->graphsPage->CheckBox2->isChecked());
+        QCOMPARE(w->reportsPage->ComboBox5->currentIndex(), 3);
         QVERIFY(!w->isMaximized());
         QCOMPARE(w->size(), QSize(900, 640));
         QCOMPARE(w->Panel2->height(), band);
@@ -146,14 +146,14 @@ private slots:
     void extraPaymentNotANumberWarnsAndRefusesPageSwitch()
     {
         auto w = ShowWindow(Document());
-        QTest::mouseClick(w->DebtPage->CheckBox1, Qt::LeftButton);
-        QVERIFY(w->DebtPage->CheckBox1->isChecked());
+        QTest::mouseClick(w->debtPage->CheckBox1, Qt::LeftButton);
+        QVERIFY(w->debtPage->CheckBox1->isChecked());
         log_.Messages.clear();
-        w->DebtPage->Edit1->selectAll();
-        QTest::keyClick(w->DebtPage->Edit1, Qt::Key_Backspace);
-        QCOMPARE(w->DebtPage->Edit1->text(), QString());
+        w->debtPage->Edit1->selectAll();
+        QTest::keyClick(w->debtPage->Edit1, Qt::Key_Backspace);
+        QCOMPARE(w->debtPage->Edit1->text(), QString());
         QCOMPARE(log_.Texts(), QStringList{"Invalid number."});
-        QCOMPARE(log_.Messages.first().Kind, TMsgKind::Warning);
+        QCOMPARE(log_.Messages.first().Kind, MessageKind::Warning);
 
         log_.Messages.clear();
         const int runs = w->RecalculateCount;
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(w->RecalculateCount, runs);
 
         // Corrected, the switch goes through.
-        QTest::keyClicks(w->DebtPage->Edit1, "25");
+        QTest::keyClicks(w->debtPage->Edit1, "25");
         log_.Messages.clear();
         ClickTab(*w, 3);
         QCOMPARE(w->PageControl2->currentIndex(), 3);
@@ -184,10 +184,10 @@ private slots:
         QCOMPARE(w->RecalculateCount, 1);  // nothing changed yet
         ClickTab(*w, 0);
         if (typeExtra) {
-            QTest::keyClicks(w->DebtPage->Edit1, "5");
+            QTest::keyClicks(w->debtPage->Edit1, "5");
             QVERIFY(w->PlanChanged);
         } else {
-            QTest::keyClicks(w->UserInfoPage->Edit2, "Jane");
+            QTest::keyClicks(w->userInfoPage->Edit2, "Jane");
             QVERIFY(w->Changed);
         }
         const int runs = w->RecalculateCount;
@@ -221,13 +221,13 @@ private slots:
         QStringList trace;
         w->Trace = &trace;
         if (input == "year") {
-            w->DebtPage->edYearFrom->setText("2030");
+            w->debtPage->edYearFrom->setText("2030");
         } else if (input == "month") {
-            w->DebtPage->cbMonthFrom->setCurrentIndex((w->DebtPage->cbMonthFrom->currentIndex() + 1) % 12);
+            w->debtPage->cbMonthFrom->setCurrentIndex((w->debtPage->cbMonthFrom->currentIndex() + 1) % 12);
         } else if (input == "fund") {
-            QTest::keyClick(w->SavingsPage->RxSpinEdit2, Qt::Key_Up);
+            QTest::keyClick(w->savingsPage->RxSpinEdit2, Qt::Key_Up);
         } else {
-            QTest::mouseClick(w->SummaryPage->ckAprDaily, Qt::LeftButton);
+            QTest::mouseClick(w->summaryPage->ckAprDaily, Qt::LeftButton);
             QVERIFY(w->Debts().AprDaily);
         }
         QCOMPARE(trace, steps);
@@ -240,12 +240,12 @@ private slots:
         w->Debts().AddDebt("Visa", 1, 1000, 50, 40, 18, 10, 15);
         w->UpdateAll();
         const int runs = w->RecalculateCount;
-        const std::vector<TSummaryRow> before = w->Debts().Summary;
+        const std::vector<MethodResult> before = w->Debts().Summary;
         QCOMPARE(before.size(), std::size_t(13));
         log_.Messages.clear();
-        w->DebtPage->edYearFrom->setText("abc");
+        w->debtPage->edYearFrom->setText("abc");
         QCOMPARE(log_.Texts(), QStringList{"'abc' is not a valid integer value"});
-        QCOMPARE(log_.Messages.first().Kind, TMsgKind::Error);
+        QCOMPARE(log_.Messages.first().Kind, MessageKind::Error);
         QCOMPARE(w->RecalculateCount, runs);
         QCOMPARE(w->Debts().Summary.size(), before.size());
         QCOMPARE(w->Debts().Summary.front().Months, before.front().Months);
@@ -254,7 +254,7 @@ private slots:
         w->PageControl2->SetActivePage(4);
         log_.Messages.clear();
         QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(w->DebtPage->edYearFrom, &leave);
+        QApplication::sendEvent(w->debtPage->edYearFrom, &leave);
         QCOMPARE(log_.Texts(), QStringList{"Invalid number. Please correct."});
         QCOMPARE(w->PageControl2->currentIndex(), 0);
     }
@@ -266,28 +266,28 @@ private slots:
     {
         auto w = ShowWindow(Document());
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QTest::keyClicks(w->UserInfoPage->Edit2, "Jane");
+        QTest::keyClicks(w->userInfoPage->Edit2, "Jane");
         QVERIFY(w->Changed);
-        w->DebtPage->edYearFrom->setFocus();
-        QVERIFY(w->DebtPage->edYearFrom->hasFocus());
-        w->DebtPage->edYearFrom->setText("abc");
+        w->debtPage->edYearFrom->setFocus();
+        QVERIFY(w->debtPage->edYearFrom->hasFocus());
+        w->debtPage->edYearFrom->setText("abc");
         const int runs = w->RecalculateCount;
         log_.Messages.clear();
         ClickTab(*w, 3);
         QCoreApplication::processEvents();
         QCOMPARE(log_.Texts(), QStringList{"Invalid number. Please correct."});
         QCOMPARE(w->PageControl2->currentIndex(), 0);
-        QCOMPARE(w->PageControl2->currentWidget(), static_cast<QWidget *>(w->DebtPage));
-        QVERIFY(w->DebtPage->isVisible());
-        QVERIFY(!w->GraphsPage->isVisible());
+        QCOMPARE(w->PageControl2->currentWidget(), static_cast<QWidget *>(w->debtPage));
+        QVERIFY(w->debtPage->isVisible());
+        QVERIFY(!w->graphsPage->isVisible());
         QCOMPARE(w->RecalculateCount, runs);
-        QVERIFY(w->DebtPage->edYearFrom->hasFocus());
+        QVERIFY(w->debtPage->edYearFrom->hasFocus());
     }
 
     void monthComboIgnoresTyping()
     {
         auto w = ShowWindow(Document());
-        TPickCombo *month = w->DebtPage->cbMonthFrom;
+        PickOnlyCombo *month = w->debtPage->cbMonthFrom;
         month->setCurrentIndex(2);
         QTest::keyClicks(month, "sdNJ");
         QCOMPARE(month->currentIndex(), 2);
@@ -300,10 +300,10 @@ private slots:
         auto w = ShowWindow(Document());
         int dialogs = 0;
         Seams::SetDialogResponder([&](QDialog *) { ++dialogs; return 0; });
-        QTest::keyClicks(w->UserInfoPage->Edit4, "A+B");
+        QTest::keyClicks(w->userInfoPage->Edit4, "A+B");
         Seams::SetDialogResponder({});
         QCOMPARE(dialogs, 1);
-        QCOMPARE(w->UserInfoPage->Edit4->text(), QString("A+B"));
+        QCOMPARE(w->userInfoPage->Edit4->text(), QString("A+B"));
     }
 
     void minusKeyDeletesOnlyWhenDeleteIsEnabled_data()
@@ -311,9 +311,9 @@ private slots:
         QTest::addColumn<bool>("withDebt");
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("debtsAfter");
-        QTest::newRow("no debt: nothing asked") << false << int(TMsgAnswer::Yes) << 0;
-        QTest::newRow("debt shown, answered No") << true << int(TMsgAnswer::No) << 1;
-        QTest::newRow("debt shown, answered Yes") << true << int(TMsgAnswer::Yes) << 0;
+        QTest::newRow("no debt: nothing asked") << false << int(MessageAnswer::Yes) << 0;
+        QTest::newRow("debt shown, answered No") << true << int(MessageAnswer::No) << 1;
+        QTest::newRow("debt shown, answered Yes") << true << int(MessageAnswer::Yes) << 0;
     }
     void minusKeyDeletesOnlyWhenDeleteIsEnabled()
     {
@@ -323,15 +323,15 @@ private slots:
         if (withDebt)
             WriteDataFile(Document(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}}, SampleUserInfo("Jane"));
         auto w = ShowWindow(Document());
-        QCOMPARE(w->DebtPage->SpeedButton3->isEnabled(), withDebt);
+        QCOMPARE(w->debtPage->SpeedButton3->isEnabled(), withDebt);
         log_.Messages.clear();
-        log_.Answer = TMsgAnswer(answer);
-        const QString city = w->UserInfoPage->Edit5->text();
-        QTest::keyClicks(w->UserInfoPage->Edit5, "-");
-        QCOMPARE(w->UserInfoPage->Edit5->text(), city + "-");
+        log_.Answer = MessageAnswer(answer);
+        const QString city = w->userInfoPage->Edit5->text();
+        QTest::keyClicks(w->userInfoPage->Edit5, "-");
+        QCOMPARE(w->userInfoPage->Edit5->text(), city + "-");
         QCOMPARE(log_.Texts(), withDebt ? QStringList{"Are you sure you want to delete this Debt?"} : QStringList{});
         QCOMPARE(w->Debts().DebtCount(), debtsAfter);
-        QCOMPARE(w->DebtPage->SpeedButton3->isEnabled(), debtsAfter > 0);
+        QCOMPARE(w->debtPage->SpeedButton3->isEnabled(), debtsAfter > 0);
         w->Changed = false;
     }
 
@@ -339,10 +339,10 @@ private slots:
     {
         WriteDataFile(Document(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}}, SampleUserInfo("Jane"));
         auto w = ShowWindow(Document());
-        QVERIFY(w->DebtPage->BitBtn6->isEnabled());
+        QVERIFY(w->debtPage->BitBtn6->isEnabled());
         Seams::SetDialogResponder([](QDialog *) { return 0; });  // the user cancels
         const int runs = w->RecalculateCount;
-        QTest::mouseClick(w->DebtPage->BitBtn6, Qt::LeftButton);
+        QTest::mouseClick(w->debtPage->BitBtn6, Qt::LeftButton);
         Seams::SetDialogResponder({});
         QCOMPARE(w->RecalculateCount, runs + 1);
     }
@@ -355,12 +355,12 @@ private slots:
                       SampleUserInfo("Jane"));
         auto w = ShowWindow(Document());
         QCOMPARE(log_.Messages.size(), 1);
-        QCOMPARE(log_.Messages.first().Kind, TMsgKind::Warning);
+        QCOMPARE(log_.Messages.first().Kind, MessageKind::Warning);
         QVERIFY2(log_.Messages.first().Text.contains("Loan shark"), qPrintable(log_.Messages.first().Text));
         QVERIFY(!log_.Messages.first().Text.contains("Visa"));
         const int runs = w->RecalculateCount;
-        QTest::keyClick(w->SavingsPage->RxSpinEdit2, Qt::Key_Up);  // same debts stall again
-        w->DebtPage->cbMonthFrom->setCurrentIndex((w->DebtPage->cbMonthFrom->currentIndex() + 1) % 12);
+        QTest::keyClick(w->savingsPage->RxSpinEdit2, Qt::Key_Up);  // same debts stall again
+        w->debtPage->cbMonthFrom->setCurrentIndex((w->debtPage->cbMonthFrom->currentIndex() + 1) % 12);
         QCOMPARE(w->RecalculateCount, runs + 2);
         QCOMPARE(log_.Messages.size(), 1);
         QVERIFY(w->Ready);
@@ -369,7 +369,7 @@ private slots:
     void userInfoBoxesKeepTheirForms()
     {
         auto w = ShowWindow(Document());
-        TUserInfoPage *page = w->UserInfoPage;
+        UserInfoPage *page = w->userInfoPage;
         QCOMPARE(page->MaskEdit1->StoredText(), QString("     -    "));
         QCOMPARE(page->MaskEdit2->StoredText(), QString("(   )   -    "));
         QCOMPARE(page->Edit2->maxLength(), 35);

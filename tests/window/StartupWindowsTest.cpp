@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "AboutBox.h"
-#include "Splash.h"
+#include "SplashWindow.h"
 #include "WindowFixture.h"
 
 class StartupWindowsTest : public QObject {
@@ -29,7 +29,7 @@ private slots:
 
     void splashHidesAfterThreeSecondsAndStays()
     {
-        TfrmSplash splash;
+        SplashWindow splash;
         QCOMPARE(splash.size(), QSize(265, 137));
         QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
@@ -56,7 +56,7 @@ private slots:
     void aboutBoxClosesOnAnyClickOrKey()
     {
         QFETCH(QString, how);
-        TAboutBox about;
+        AboutBox about;
         QCOMPARE(about.size(), QSize(265, 160));
         QCOMPARE(about.Label1->text(), QString("Payquell"));
         QCOMPARE(about.Label1->pos(), QPoint(3, 142));
@@ -82,12 +82,12 @@ private slots:
 
     void aboutCommandShowsTheBoxModally()
     {
-        TMessageLog log;
+        MessageLog log;
         log.Install();
         QTemporaryDir dir;
         auto w = ShowWindow(dir.filePath("debt.pqd"));
-        TAboutBox about(w.get());
-        w->AboutBox = &about;
+        AboutBox about(w.get());
+        w->aboutBox = &about;
         QList<QDialog *> shown;
         Seams::SetDialogResponder([&](QDialog *d) { shown << d; return 1; });
         w->About1->trigger();

@@ -13,50 +13,50 @@
 #include <QTest>
 #include <memory>
 
-#include "AllDebt.h"
+#include "PayoffEngine.h"
 #include "DataFile.h"
-#include "Main.h"
+#include "MainWindow.h"
 #include "Seams.h"
 
 // Records every message the program shows and answers it: OK boxes with Ok,
 // questions with `Answer`.
-struct TMessageLog {
-    QList<TMessage> Messages;
-    TMsgAnswer Answer = TMsgAnswer::No;
+struct MessageLog {
+    QList<MessageRequest> Messages;
+    MessageAnswer Answer = MessageAnswer::No;
 
     void Install()
     {
         Messages.clear();
-        Seams::SetMessageResponder([this](const TMessage &m) {
+        Seams::SetMessageResponder([this](const MessageRequest &m) {
             Messages << m;
-            return m.Buttons == TMsgButtons::Ok ? TMsgAnswer::Ok : Answer;
+            return m.Buttons == MessageButtons::Ok ? MessageAnswer::Ok : Answer;
         });
     }
     QStringList Texts() const
     {
         QStringList texts;
-        for (const TMessage &m : Messages)
+        for (const MessageRequest &m : Messages)
             texts << m.Text;
         return texts;
     }
 };
 
-struct TSampleDebt {
+struct SampleDebt {
     const char *Name;
     double Balance, MinPayment, ConsolidationPayment, Apr, ConsolidationApr;
     int Order, PayDay;
 };
 
-inline void AddDebts(TAllDebt &list, std::initializer_list<TSampleDebt> debts)
+inline void AddDebts(PayoffEngine &list, std::initializer_list<SampleDebt> debts)
 {
-    for (const TSampleDebt &d : debts)
+    for (const SampleDebt &d : debts)
         list.AddDebt(d.Name, d.Order, d.Balance, d.MinPayment, d.ConsolidationPayment, d.Apr,
                      d.ConsolidationApr, d.PayDay);
 }
 
-inline TUserInfoRecord SampleUserInfo(const char *firstName)
+inline UserInfoRecord SampleUserInfo(const char *firstName)
 {
-    TUserInfoRecord info;
+    UserInfoRecord info;
     info.FirstName = firstName;
     info.LastName = "Doe";
     info.Address = "12 Elm Street";
@@ -69,12 +69,12 @@ inline TUserInfoRecord SampleUserInfo(const char *firstName)
     return info;
 }
 
-inline void WriteDataFile(const QString &path, std::initializer_list<TSampleDebt> debts,
-                          const TUserInfoRecord &info)
+inline void WriteDataFile(const QString &path, std::initializer_list<SampleDebt> debts,
+                          const UserInfoRecord &info)
 {
-    TAllDebt list;
+    PayoffEngine list;
     AddDebts(list, debts);
-    const TDataFileResult r = SaveDataFile(path.toStdString(), list, info);
+    const DataFileResult r = SaveDataFile(path.toStdString(), list, info);
     QVERIFY2(r.Ok, r.Message.c_str());
 }
 
@@ -86,9 +86,9 @@ inline QByteArray FileBytes(const QString &path)
     return f.readAll();
 }
 
-inline std::unique_ptr<TfrmMain> ShowWindow(const QString &documentFile)
+inline std::unique_ptr<MainWindow> ShowWindow(const QString &documentFile)
 {
-    auto window = std::make_unique<TfrmMain>(documentFile);
+    auto window = std::make_unique<MainWindow>(documentFile);
     window->show();
     return window;
 }

@@ -1,0 +1,303 @@
+// CaptionedGrid: writes that change nothing, row removal, captions, the raised
+// look and the drawn text, on real widgets painted offscreen.
+#include <QHeaderView>
+#include <QImage>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "CaptionedGrid.h"
+
+namespace {
+
+// A shown grid with `dataRows` rows under its header, cell texts "r<row>c<col>".
+std::unique_ptr<CaptionedGrid> MakeGrid(int dataRows, int cols = 3)
+{
+    auto grid = std::make_unique<CaptionedGrid>();
+    grid->SetFixedCols(0);
+    grid->SetColCount(cols);
+    grid->SetRowCount(dataRows + 1);
+    for (int r = 1; r <= dataRows; ++r)
+        for (int c = 0; c < cols; ++c)
+            grid->SetCells(c, r, QStringLiteral("r%1c%2").arg(r).arg(c));
+    return grid;
+}
+
+void Show(CaptionedGrid &grid, QSize size = {400, 200})
+{
+    grid.resize(size);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+}
+
+QStringList Column0(const CaptionedGrid &grid)
+{
+    QStringList texts;
+    for (int r = 0; r < grid.RowCount(); ++r)
+        texts << grid.Cells(0, r);
+    return texts;
+}
+
+// True when some pixel of `area` is far from `background`.
+bool HasInk(const QImage &image, const QRect &area, QColor background)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                    std::abs(c.blue() - background.blue()) > 120)
+                return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+class PubStrGridTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void putCellRepaintsOnlyChanges_data();
+    void putCellRepaintsOnlyChanges();
+    void removeRows_data();
+    void removeRows();
+    void deleteRow_data();
+    void deleteRow();
+    void columnCaptions_data();
+    void columnCaptions();
+    void rowCaptions();
+    void colourThenAlignmentPerCell();
+    void raisedEdges_data();
+    void raisedEdges();
+    void longTextDrawnCutTo255();
+    void userDragsColumnBorder_data();
+    void userDragsColumnBorder();
+};
+
+void PubStrGridTest::putCellRepaintsOnlyChanges_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("repainted");
+    QTest::newRow("same text") << QStringLiteral("Visa") << false;
+    QTest::newRow("other letter case") << QStringLiteral("VISA") << true;
+    QTest::newRow("other text") << QStringLiteral("Visa Gold") << true;
+}
+
+void PubStrGridTest::putCellRepaintsOnlyChanges()
+{
+    QFETCH(QString, written);
+    QFETCH(bool, repainted);
+    auto grid = MakeGrid(3);
+    grid->SetCells(1, 2, QStringLiteral("Visa"));
+    int paints = 0;
+    grid->OnGetCellColor = [&](CaptionedGrid *, int row, int col, CellDrawState, QBrush &, QFont &, QColor &) {
+        if (col == 1 && row == 2)
+            ++paints;
+    };
+    Show(*grid);
+    QTRY_VERIFY(paints > 0);
+    QTest::qWait(20);
+    paints = 0;
+
+    QSignalSpy changes(grid->model(), &QAbstractItemModel::dataChanged);
+    grid->PutCell(1, 2, written);
+    QCoreApplication::processEvents();
+    QTest::qWait(20);
+
+    QCOMPARE(grid->Cells(1, 2), written);
+    QCOMPARE(changes.count() > 0, repainted);
+    QCOMPARE(paints > 0, repainted);
+}
+
+void PubStrGridTest::removeRows_data()
+{
+    QTest::addColumn<int>("dataRows");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("five data rows leave the header and the last")
+        << 5 << QStringList{QStringLiteral("head"), QStringLiteral("r5c0")};
+    QTest::newRow("one data row, count 0, changes nothing")
+        << 1 << QStringList{QStringLiteral("head"), QStringLiteral("r1c0")};
+}
+
+void PubStrGridTest::removeRows()
+{
+    QFETCH(int, dataRows);
+    QFETCH(QStringList, expected);
+    auto grid = MakeGrid(dataRows);
+    grid->SetCells(0, 0, QStringLiteral("head"));
+    grid->RemoveRows(1, grid->RowCount() - 2);
+    QCOMPARE(Column0(*grid), expected);
+    QCOMPARE(grid->Cells(2, 1), expected.last().replace(QLatin1String("c0"), QLatin1String("c2")));
+}
+
+void PubStrGridTest::deleteRow_data()
+{
+    QTest::addColumn<int>("dataRows");
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("middle of three")
+        << 3 << 2 << QStringList{QStringLiteral("head"), QStringLiteral("r1c0"), QStringLiteral("r3c0")};
+    QTest::newRow("last of three")
+        << 3 << 3 << QStringList{QStringLiteral("head"), QStringLiteral("r1c0"), QStringLiteral("r2c0")};
+    QTest::newRow("the only data row stays, emptied") << 1 << 1 << QStringList{QStringLiteral("head"), QString()};
+    QTest::newRow("the header is never deleted")
+        << 2 << 0 << QStringList{QStringLiteral("head"), QStringLiteral("r1c0"), QStringLiteral("r2c0")};
+}
+
+void PubStrGridTest::deleteRow()
+{
+    QFETCH(int, dataRows);
+    QFETCH(int, deleted);
+    QFETCH(QStringList, expected);
+    auto grid = MakeGrid(dataRows);
+    grid->SetCells(0, 0, QStringLiteral("head"));
+    grid->DeleteRow(deleted);
+    QCOMPARE(Column0(*grid), expected);
+}
+
+void PubStrGridTest::columnCaptions_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("more lines than columns")
+        << QStringList{"   Debt Name", "   Balance", "   Order", ""}
+        << QStringList{"   Debt Name", "   Balance", "   Order"};
+    QTest::newRow("fewer lines than columns")
+        << QStringList{"   Method"} << QStringList{"   Method", "", ""};
+}
+
+void PubStrGridTest::columnCaptions()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, expected);
+    auto grid = MakeGrid(2);
+    grid->SetCells(2, 0, QStringLiteral("old"));
+    grid->SetHCol(lines);
+    QStringList row0;
+    for (int c = 0; c < grid->ColCount(); ++c)
+        row0 << grid->Cells(c, 0);
+    QCOMPARE(row0, expected);
+    QCOMPARE(grid->HCol(), lines);
+    QCOMPARE(grid->Cells(0, 1), QStringLiteral("r1c0"));
+}
+
+void PubStrGridTest::rowCaptions()
+{
+    auto grid = MakeGrid(3);
+    grid->SetHRow({"one", "two", "three", "four"});
+    QCOMPARE(Column0(*grid), (QStringList{QString(), "one", "two", "three"}));
+    grid->SetHRow({"only"});
+    QCOMPARE(Column0(*grid), (QStringList{QString(), "only", QString(), QString()}));
+}
+
+void PubStrGridTest::colourThenAlignmentPerCell()
+{
+    auto grid = MakeGrid(2);
+    QStringList events;
+    grid->OnGetCellColor = [&](CaptionedGrid *, int row, int col, CellDrawState state, QBrush &, QFont &, QColor &) {
+        if (col == 1)
+            events << QStringLiteral("colour %1%2").arg(row).arg(state & gdFixed ? " fixed" : "");
+    };
+    grid->OnGetAlignment = [&](CaptionedGrid *, int row, int col, Qt::Alignment &) {
+        if (col == 1)
+            events << QStringLiteral("align %1").arg(row);
+    };
+    Show(*grid);
+    QTRY_VERIFY(events.size() >= 6);
+    for (const QString &expected : {QStringLiteral("colour 0 fixed"), QStringLiteral("colour 1")}) {
+        const qsizetype at = events.indexOf(expected);
+        QVERIFY2(at >= 0, qPrintable(events.join(", ")));
+        QCOMPARE(events.value(at + 1), QStringLiteral("align ") + expected.mid(7, 1));
+    }
+}
+
+void PubStrGridTest::raisedEdges_data()
+{
+    QTest::addColumn<unsigned>("lines");
+    QTest::addColumn<bool>("edges");
+    QTest::newRow("both directions") << unsigned(goVertLine | goHorzLine) << true;
+    QTest::newRow("no vertical lines") << unsigned(goHorzLine) << false;
+    QTest::newRow("no horizontal lines") << unsigned(goVertLine) << false;
+}
+
+void PubStrGridTest::raisedEdges()
+{
+    QFETCH(unsigned, lines);
+    QFETCH(bool, edges);
+    auto grid = MakeGrid(3);
+    grid->SetOptions(lines | goFixedVertLine | goFixedHorzLine);
+    grid->Grid3D = true;
+    QPalette pal = grid->palette();
+    pal.setColor(QPalette::HighlightedText, QColor(0, 255, 0));
+    grid->setPalette(pal);
+    grid->OnGetCellColor = [](CaptionedGrid *, int, int, CellDrawState, QBrush &brush, QFont &, QColor &) {
+        brush = QColor(255, 0, 0);
+    };
+    Show(*grid);
+
+    const QImage image = grid->viewport()->grab().toImage();
+    const QRect cell = grid->CellArea(1, 2);  // in the viewport, grid lines included
+    const QPoint leftEdge(cell.left(), cell.center().y());
+    const QPoint topEdge(cell.center().x(), cell.top());
+    const QColor red(255, 0, 0), green(0, 255, 0);
+    QCOMPARE(image.pixelColor(leftEdge), edges ? green : red);
+    QCOMPARE(image.pixelColor(topEdge), edges ? green : red);
+    QCOMPARE(image.pixelColor(cell.center()), red);
+}
+
+void PubStrGridTest::longTextDrawnCutTo255()
+{
+    // 255 blanks push the ink of any later character far to the right, where
+    // nothing may show once the text is cut.
+    auto grid = MakeGrid(1, 1);
+    grid->SetColWidths(0, 3000);
+    const QString blanks(254, QLatin1Char(' '));
+    const QString shown = blanks + QStringLiteral("W");
+    const QString cut = blanks + QStringLiteral(" WWWW");
+    Show(*grid, {3100, 120});
+    const int spaceEnd = QFontMetrics(grid->font()).horizontalAdvance(blanks);
+
+    grid->SetCells(0, 1, shown);
+    QTest::qWait(20);
+    QImage image = grid->viewport()->grab().toImage();
+    const QRect cell = grid->CellArea(0, 1).adjusted(1, 1, -2, -2);
+    const QColor base = image.pixelColor(cell.left() + 1, cell.center().y());  // the cell's background
+    QVERIFY(HasInk(image, QRect(QPoint(spaceEnd, cell.top()), cell.bottomRight()), base));
+
+    grid->SetCells(0, 1, cut);
+    QTest::qWait(20);
+    image = grid->viewport()->grab().toImage();
+    QVERIFY(!HasInk(image, QRect(QPoint(spaceEnd, cell.top()), cell.bottomRight()), base));
+    QCOMPARE(grid->Cells(0, 1), cut);
+    QCOMPARE(grid->Cells(0, 1).size(), 259);
+}
+
+void PubStrGridTest::userDragsColumnBorder_data()
+{
+    QTest::addColumn<bool>("sizing");
+    QTest::addColumn<int>("width");
+    QTest::newRow("column sizing on") << true << 90;
+    QTest::newRow("column sizing off") << false << 60;
+}
+
+void PubStrGridTest::userDragsColumnBorder()
+{
+    QFETCH(bool, sizing);
+    QFETCH(int, width);
+    auto grid = MakeGrid(2);
+    grid->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | (sizing ? unsigned(goColSizing) : 0u));
+    grid->SetColWidths(0, 60);
+    Show(*grid);
+    QWidget *header = grid->horizontalHeader()->viewport();
+    const int border = grid->ColWidths(0);  // the grid line right of column 0
+    QTest::mousePress(header, Qt::LeftButton, {}, QPoint(border, 8));
+    QTest::mouseMove(header, QPoint(border + 15, 8));
+    QTest::mouseMove(header, QPoint(border + 30, 8));
+    QTest::mouseRelease(header, Qt::LeftButton, {}, QPoint(border + 30, 8));
+    QCOMPARE(grid->ColWidths(0), width);
+    QCOMPARE(grid->horizontalHeader()->sectionSize(0), width + 1);
+}
+
+QTEST_MAIN(PubStrGridTest)
+#include "CaptionedGridTest.moc"
