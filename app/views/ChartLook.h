@@ -1,0 +1,30 @@
+// The look both kinds of result chart share: the white-to-silver background,
+// the bold title, the axis fonts and the depth of their 3D look.
+#pragma once
+
+#include <QColor>
+#include <QSizeF>
+#include <QString>
+
+class QChart;
+class QAbstractAxis;
+
+namespace ChartLook {
+
+// Background gradient, title font, margins, no animation. The chart stays a
+// plain picture: no theme, no drop shadow, nothing that reacts to clicks.
+void applyTo(QChart *chart, const QString &title);
+
+// Axis lines, label font and grid in the charts' greys.
+void styleAxis(QAbstractAxis *axis);
+
+// How far the 3D look pushes a bar's faces back, to the right and up, in
+// pixels, for a front face `frontWidth` pixels wide.
+QSizeF depthFor(qreal frontWidth);
+
+// A face's colour for light falling from the upper left: the top faces are
+// lighter than the front, the side faces darker.
+QColor topFace(const QColor &front);
+QColor sideFace(const QColor &front);
+
+}  // namespace ChartLook
