@@ -1,0 +1,402 @@
+// The comparison chart and the method bar charts: their points and bars as
+// the engine's plans give them, their axes, refreshes that change points in
+// place, and a 3D look that really changes the picture.
+#include <QAreaSeries>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QImage>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QSignalSpy>
+#include <QTimer>
+#include <algorithm>
+
+#include "AxisTicks.h"
+#include "MethodBarChart.h"
+#include "PayoffComparisonChart.h"
+#include "ViewData.h"
+#include "ViewsFixture.h"
+
+namespace {
+
+QAreaSeries *areaNamed(const PayoffComparisonChart &chart, const QString &name)
+{
+    for (QAbstractSeries *s : chart.chart()->series())
+        if (s->name() == name)
+            return qobject_cast<QAreaSeries *>(s);
+    return nullptr;
+}
+
+QImage picture(QWidget &widget)
+{
+    widget.show();
+    QApplication::processEvents();
+    return widget.grab().toImage();
+}
+
+// Debts at 0 % whose months can be worked out by hand.
+void addInterestFreeDebts(PayoffEngine &engine)
+{
+    addDebts(engine, {{"A", 1000, 250, 250, 0, 0, 1}, {"B", 300, 100, 100, 0, 0, 2}});
+}
+
+} // namespace
+
+class ResultChartsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noDebtsGiveOnePointAtZeroPerArea()
+    {
+        PayoffEngine engine;
+        engine.Recalculate(1, 2027, 1, 0);
+        PayoffComparisonChart chart;
+        const PayoffComparison c = payoffComparison(engine, 1);
+        chart.setData(c.minimumOnly, c.selected, c.startMonth, c.startYear);
+        const QList<QPointF> origin{QPointF(0, 0)};
+        QCOMPARE(chart.minimumOnlyPoints(), origin);
+        QCOMPARE(chart.selectedPoints(), origin);
+    }
+
+    void planPaidOffInKMonthsGivesKPointsEndingInZero_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<double>("extra");
+        QTest::addColumn<bool>("daily");
+        QTest::newRow("highest rate first") << 1 << 0.0 << false;
+        QTest::newRow("highest rate first, 150 extra") << 1 << 150.0 << false;
+        QTest::newRow("debt consolidation, daily interest") << 6 << 0.0 << true;
+        QTest::newRow("disburse extra funds equally, 40 extra") << 10 << 40.0 << false;
+        QTest::newRow("minimum payments only") << 13 << 0.0 << false;
+    }
+    void planPaidOffInKMonthsGivesKPointsEndingInZero()
+    {
+        QFETCH(int, position);
+        QFETCH(double, extra);
+        QFETCH(bool, daily);
+        PayoffEngine engine;
+        addThreeDebts(engine);
+        engine.AprDaily = daily;
+        engine.Recalculate(5, 2026, 1, extra);
+        QVERIFY(engine.AllPaidOff());
+
+        const PayoffMethod m = engine.MethodAt(position);
+        const QList<double> left = debtLeftByMonth(engine, m);
+        const int k = engine.MonthsToPayOff(m);
+        QVERIFY(k > 1);
+        QCOMPARE(left.size(), k);
+        QCOMPARE(left.last(), 0.0);
+        QVERIFY(std::all_of(left.begin(), left.end() - 1, [](double v) { return v > 0; }));
+        // The first month already paid something off.
+        QVERIFY(left.first() < 4200 + 950 + 7800);
+
+        PayoffComparisonChart chart;
+        const PayoffComparison c = payoffComparison(engine, std::min(position, 12));
+        chart.setData(c.minimumOnly, left, c.startMonth, c.startYear);
+        const QList<QPointF> points = chart.selectedPoints();
+        QCOMPARE(points.size(), k);
+        for (int x = 0; x < k; ++x)
+            QCOMPARE(points.at(x), QPointF(x, left.at(x)));
+    }
+
+    void interestFreeDebtsLeaveTheDebtWorkedOutByHand()
+    {
+        // 1000 paid at 250 and 300 at 100 a month: 950, 600 and 250 left,
+        // then nothing; what the smaller debt frees in its last month is
+        // more than the larger one still needs.
+        PayoffEngine engine;
+        addInterestFreeDebts(engine);
+        engine.Recalculate(1, 2027, 1, 0);
+        const QList<double> left = debtLeftByMonth(engine, engine.MethodAt(12)); // "User specified"
+        QCOMPARE(left, (QList<double>{950, 600, 250, 0}));
+    }
+
+    void setDataReplacesEachSeriesInOneCall()
+    {
+        PayoffEngine engine;
+        addThreeDebts(engine);
+        engine.Recalculate(5, 2026, 1, 0);
+        PayoffComparisonChart chart;
+        const QList<QAbstractSeries *> before = chart.chart()->series();
+        auto *minimumOnly = areaNamed(chart, "Your Strategy")->upperSeries();
+        auto *selected = areaNamed(chart, "Selected Strategy")->upperSeries();
+        QSignalSpy minimumReplaced(minimumOnly, &QXYSeries::pointsReplaced);
+        QSignalSpy selectedReplaced(selected, &QXYSeries::pointsReplaced);
+        QSignalSpy selectedAdded(selected, &QXYSeries::pointAdded);
+        QSignalSpy selectedRemoved(selected, &QXYSeries::pointRemoved);
+
+        for (int position : {1, 7, 10}) {
+            const PayoffComparison c = payoffComparison(engine, position);
+            chart.setData(c.minimumOnly, c.selected, c.startMonth, c.startYear);
+        }
+        QCOMPARE(minimumReplaced.count(), 3);
+        QCOMPARE(selectedReplaced.count(), 3);
+        QCOMPARE(selectedAdded.count(), 0);
+        QCOMPARE(selectedRemoved.count(), 0);
+        QCOMPARE(chart.chart()->series(), before);
+        QCOMPARE(chart.selectedPoints().size(), engine.MonthsToPayOff(engine.MethodAt(10)));
+    }
+
+    void comparisonChartShowsBothTitlesColoursAndAMoneyAxisFromZero_data()
+    {
+        QTest::addColumn<QList<double>>("minimumOnly");
+        QTest::addColumn<QStringList>("moneyLabels");
+        QTest::newRow("tens of thousands")
+            << QList<double>{34123.5, 20000, 0} << QStringList{"$0", "$10,000", "$20,000", "$30,000", "$40,000"};
+        QTest::newRow("a round top stays the top")
+            << QList<double>{1250, 0} << QStringList{"$0", "$250", "$500", "$750", "$1,000", "$1,250"};
+        QTest::newRow("cents") << QList<double>{0.5, 0} << QStringList{"$0", "$0.1", "$0.2", "$0.3", "$0.4", "$0.5"};
+        QTest::newRow("nothing owed") << QList<double>{0} << QStringList{"$0"};
+    }
+    void comparisonChartShowsBothTitlesColoursAndAMoneyAxisFromZero()
+    {
+        QFETCH(QList<double>, minimumOnly);
+        QFETCH(QStringList, moneyLabels);
+        PayoffComparisonChart chart;
+        chart.setData(minimumOnly, {0}, 1, 2027);
+
+        QAreaSeries *green = areaNamed(chart, "Your Strategy");
+        QAreaSeries *red = areaNamed(chart, "Selected Strategy");
+        QVERIFY(green && red);
+        QCOMPARE(green->brush().color(), QColor(136, 223, 136));
+        QCOMPARE(red->brush().color(), QColor(255, 91, 100));
+        QCOMPARE(green->pen().style(), Qt::NoPen);
+        QVERIFY(!green->pointsVisible() && !red->pointLabelsVisible());
+
+        QStringList legend;
+        for (QLegendMarker *marker : chart.chart()->legend()->markers())
+            legend << marker->label();
+        QCOMPARE(legend, (QStringList{"Your Strategy", "Selected Strategy"}));
+
+        // One axis on the left and one at the bottom: none on the right or top.
+        const QList<QAbstractAxis *> vertical = chart.chart()->axes(Qt::Vertical);
+        QCOMPARE(vertical.size(), 1);
+        QCOMPARE(vertical.first()->alignment(), Qt::AlignLeft);
+        QCOMPARE(chart.chart()->axes(Qt::Horizontal).first()->alignment(), Qt::AlignBottom);
+        auto *money = qobject_cast<QCategoryAxis *>(vertical.first());
+        QVERIFY(money);
+        QCOMPARE(money->min(), 0.0);
+        QCOMPARE(money->categoriesLabels(), moneyLabels);
+
+        chart.setSelectedTitle("Highest rate first");
+        QCOMPARE(red->name(), QString("Highest rate first"));
+    }
+
+    void repaintsOnceShortlyAfterStart()
+    {
+        PayoffComparisonChart chart;
+        auto *timer = chart.findChild<QTimer *>("firstRepaintTimer");
+        QVERIFY(timer);
+        QVERIFY(!timer->isActive());
+        QSignalSpy fired(timer, &QTimer::timeout);
+        chart.repaintShortlyAfterStart();
+        QCOMPARE(timer->interval(), 100);
+        QVERIFY(timer->isSingleShot());
+        QTRY_COMPARE(fired.count(), 1);
+        QVERIFY(!timer->isActive());
+    }
+
+    void monthLabelsFollowThePlansCalendar_data()
+    {
+        QTest::addColumn<int>("startMonth");
+        QTest::addColumn<int>("startYear");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QList<double>>("at");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("five months, each named")
+            << 3 << 2026 << 5 << QList<double>{0, 1, 2, 3, 4}
+            << QStringList{"Mar 2026", "Apr 2026", "May 2026", "Jun 2026", "Jul 2026"};
+        QTest::newRow("a year across new year, every other month")
+            << 11 << 2026 << 12 << QList<double>{0, 2, 4, 6, 8, 10}
+            << QStringList{"Nov 2026", "Jan 2027", "Mar 2027", "May 2027", "Jul 2027", "Sep 2027"};
+        QTest::newRow("two years, every six months") << 1 << 2027 << 24 << QList<double>{0, 6, 12, 18}
+                                                     << QStringList{"Jan 2027", "Jul 2027", "Jan 2028", "Jul 2028"};
+        QTest::newRow("thirty months: each January")
+            << 12 << 2026 << 30 << QList<double>{1, 13, 25} << QStringList{"2027", "2028", "2029"};
+        QTest::newRow("decades of minimum payments: every ten years")
+            << 3 << 2026 << 507 << QList<double>{46, 166, 286, 406} << QStringList{"2030", "2040", "2050", "2060"};
+    }
+    void monthLabelsFollowThePlansCalendar()
+    {
+        QFETCH(int, startMonth);
+        QFETCH(int, startYear);
+        QFETCH(int, points);
+        QFETCH(QList<double>, at);
+        QFETCH(QStringList, labels);
+        const QList<AxisTick> ticks = monthTicks(startMonth, startYear, points, 7);
+        QStringList shown;
+        QList<double> where;
+        for (const AxisTick &t : ticks) {
+            shown << t.label;
+            where << t.value;
+        }
+        QCOMPARE(shown, labels);
+        QCOMPARE(where, at);
+
+        // The chart puts exactly these under its points.
+        PayoffComparisonChart chart;
+        chart.setData(QList<double>(points, 1.0), {0}, startMonth, startYear);
+        auto *months = qobject_cast<QCategoryAxis *>(chart.chart()->axes(Qt::Horizontal).first());
+        QCOMPARE(months->categoriesLabels(), labels);
+        QCOMPARE(months->max(), double(points - 1));
+    }
+
+    void barsFollowTheGivenOrderAndTheAxisEndsFivePercentAboveTheTallest_data()
+    {
+        QTest::addColumn<int>("numbers");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<double>("axisEnd");
+        QTest::addColumn<QString>("someLabel");
+        QTest::newRow("interest, money labels")
+            << int(AxisNumbers::Money)
+            << QStringList{"Highest rate first", "Lowest balance first", "Minimum payments only"}
+            << QList<double>{6285.3, 6496.92, 19111.08} << 1.05 * 19111.08 << "$5,000";
+        QTest::newRow("months, plain labels, tallest first")
+            << int(AxisNumbers::Plain) << QStringList{"Minimum payments only", "Brell's method", "User specified"}
+            << QList<double>{507, 58, 58} << 1.05 * 507 << "500";
+        QTest::newRow("no debts: every bar 0, the axis ends at 0")
+            << int(AxisNumbers::Money) << QStringList{"Highest rate first", "Minimum payments only"}
+            << QList<double>{0, 0} << 0.0 << "$0";
+    }
+    void barsFollowTheGivenOrderAndTheAxisEndsFivePercentAboveTheTallest()
+    {
+        QFETCH(int, numbers);
+        QFETCH(QStringList, names);
+        QFETCH(QList<double>, values);
+        QFETCH(double, axisEnd);
+        QFETCH(QString, someLabel);
+        MethodBarChart chart("Total Interest Paid", AxisNumbers(numbers));
+        chart.setBars(names, values);
+
+        QCOMPARE(chart.barNames(), names);
+        QCOMPARE(chart.barValues(), values);
+        QCOMPARE(chart.valueAxisMaximum(), axisEnd);
+        auto *valueAxis = qobject_cast<QCategoryAxis *>(chart.chart()->axes(Qt::Vertical).first());
+        QVERIFY(valueAxis);
+        QCOMPARE(valueAxis->min(), 0.0);
+        if (axisEnd > 0)
+            QCOMPARE(valueAxis->max(), axisEnd);
+        QVERIFY2(valueAxis->categoriesLabels().contains(someLabel),
+                 qPrintable(valueAxis->categoriesLabels().join('|')));
+        if (AxisNumbers(numbers) == AxisNumbers::Plain)
+            QVERIFY(!valueAxis->categoriesLabels().join("").contains('$'));
+
+        // Method names in the legend, none under the bars, one colour each.
+        QStringList legend;
+        for (QLegendMarker *marker : chart.chart()->legend()->markers())
+            legend << marker->label();
+        QCOMPARE(legend, names);
+        QVERIFY(!chart.chart()->axes(Qt::Horizontal).first()->labelsVisible());
+        auto *series = qobject_cast<QBarSeries *>(chart.chart()->series().first());
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(series->barSets().at(i)->brush().color(), MethodBarChart::barColor(i));
+        QCOMPARE(chart.chart()->title(), QString("Total Interest Paid"));
+    }
+
+    void barsFollowTheResultListsSortInPlace_data()
+    {
+        QTest::addColumn<bool>("descending");
+        QTest::newRow("interest ascending") << false;
+        QTest::newRow("interest descending") << true;
+    }
+    void barsFollowTheResultListsSortInPlace()
+    {
+        QFETCH(bool, descending);
+        PayoffEngine engine;
+        addThreeDebts(engine);
+        engine.Recalculate(5, 2026, 1, 0);
+        MethodBarChart chart("Total Interest Paid", AxisNumbers::Money);
+        const MethodBars displayOrder = methodBars(engine, BarMeasure::InterestPaid);
+        chart.setBars(displayOrder.names, displayOrder.values);
+        QCOMPARE(chart.barNames().first(), QString("Highest rate first"));
+        QCOMPARE(chart.barNames().last(), QString("Minimum payments only"));
+        const QList<QBarSet *> sets = qobject_cast<QBarSeries *>(chart.chart()->series().first())->barSets();
+
+        engine.SortSummary(3, descending); // by interest paid
+        const MethodBars sorted = methodBars(engine, BarMeasure::InterestPaid);
+        chart.setBars(sorted.names, sorted.values);
+        QList<double> expected = displayOrder.values;
+        std::sort(expected.begin(), expected.end());
+        if (descending)
+            std::reverse(expected.begin(), expected.end());
+        QCOMPARE(chart.barValues(), expected);
+        QCOMPARE(chart.barNames(), sorted.names);
+        QCOMPARE(chart.barNames().at(descending ? 0 : 12), QString("Minimum payments only"));
+        // The same bars, rewritten; the colours stay with the places.
+        QCOMPARE(qobject_cast<QBarSeries *>(chart.chart()->series().first())->barSets(), sets);
+        QCOMPARE(sets.first()->brush().color(), MethodBarChart::barColor(0));
+        QCOMPARE(chart.valueAxisMaximum(), 1.05 * *std::max_element(expected.begin(), expected.end()));
+    }
+
+    void threeDLookChangesThePicture_data()
+    {
+        QTest::addColumn<bool>("bars");
+        QTest::newRow("payoff comparison") << false;
+        QTest::newRow("bar chart") << true;
+    }
+    void threeDLookChangesThePicture()
+    {
+        QFETCH(bool, bars);
+        PayoffEngine engine;
+        addThreeDebts(engine);
+        engine.Recalculate(5, 2026, 1, 0);
+
+        PayoffComparisonChart comparison;
+        MethodBarChart barChart("Total Amount Paid", AxisNumbers::Money);
+        QWidget &widget = bars ? static_cast<QWidget &>(barChart) : comparison;
+        const auto set3d = [&](bool on) { bars ? barChart.set3dLook(on) : comparison.set3dLook(on); };
+        const PayoffComparison c = payoffComparison(engine, 1);
+        comparison.setData(c.minimumOnly, c.selected, c.startMonth, c.startYear);
+        const MethodBars b = methodBars(engine, BarMeasure::TotalPaid);
+        barChart.setBars(b.names, b.values);
+        widget.resize(600, 360);
+
+        set3d(false);
+        const QImage flat = picture(widget);
+        set3d(true);
+        const QImage deep = picture(widget);
+        set3d(false);
+        const QImage flatAgain = picture(widget);
+
+        QVERIFY(!flat.isNull());
+        QVERIFY(flat != deep);
+        QCOMPARE(flatAgain, flat);
+
+        // Beside a front face, where the flat chart shows its grey
+        // background, the 3D look shows the face's depth in the face's hue:
+        // right of the tallest bar its side, just above the green area's
+        // edge its top.
+        QPoint probe;
+        QColor hue;
+        if (bars) {
+            auto *series = qobject_cast<QBarSeries *>(barChart.chart()->series().first());
+            const qsizetype tallest = std::max_element(b.values.begin(), b.values.end()) - b.values.begin();
+            const double n = b.values.size();
+            const double right = -series->barWidth() / 2 + (tallest + 1) / n * series->barWidth();
+            probe = barChart.chart()->mapToPosition(QPointF(right, b.values.at(tallest) / 2), series).toPoint() +
+                    QPoint(3, 0);
+            hue = MethodBarChart::barColor(int(tallest));
+        } else {
+            const qsizetype mid = c.minimumOnly.size() / 2;
+            probe = comparison.chart()
+                        ->mapToPosition(QPointF(double(mid), c.minimumOnly.at(mid)),
+                                        areaNamed(comparison, "Your Strategy"))
+                        .toPoint() +
+                    QPoint(3, -4);
+            hue = QColor(136, 223, 136);
+        }
+        const QColor before = flat.pixelColor(probe);
+        const QColor after = deep.pixelColor(probe);
+        QVERIFY2(qAbs(before.red() - before.green()) < 8 && qAbs(before.green() - before.blue()) < 8,
+                 qPrintable(before.name()));
+        QVERIFY2(qAbs(after.hslHue() - hue.hslHue()) < 12 && after.hslSaturation() > 60, qPrintable(after.name()));
+    }
+};
+
+PAYQUELL_VIEWS_TEST_MAIN(ResultChartsTest)
+#include "ResultChartsTest.moc"

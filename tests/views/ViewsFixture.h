@@ -1,0 +1,51 @@
+// Shared set-up of the view tests: the offscreen platform, a temporary HOME
+// with Qt's test-mode paths, US number formats, and small plans built in the
+// engine.
+#pragma once
+
+#include <QApplication>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <initializer_list>
+
+#include "PayoffEngine.h"
+
+struct PlanDebt {
+    const char *name;
+    double balance, minPayment, consolidationPayment, apr, consolidationApr;
+    int order;
+};
+
+inline void addDebts(PayoffEngine &engine, std::initializer_list<PlanDebt> debts)
+{
+    for (const PlanDebt &d : debts)
+        engine.AddDebt(d.name, d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr, d.consolidationApr,
+                       15);
+}
+
+// Three credit cards and a car loan's worth of debt, paid off in a few years
+// by every method and in decades by minimum payments alone.
+inline void addThreeDebts(PayoffEngine &engine)
+{
+    addDebts(engine, {{"Visa", 4200, 120, 100, 19.9, 9.9, 1},
+                      {"Store card", 950, 40, 35, 24.5, 9.9, 2},
+                      {"Car loan", 7800, 260, 220, 6.5, 5.5, 3}});
+}
+
+#define PAYQUELL_VIEWS_TEST_MAIN(TestClass)                                   \
+    int main(int argc, char **argv)                                           \
+    {                                                                         \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                              \
+        QTemporaryDir home;                                                   \
+        qputenv("HOME", home.path().toLocal8Bit());                           \
+        qunsetenv("XDG_CONFIG_HOME");                                         \
+        QStandardPaths::setTestModeEnabled(true);                             \
+        QApplication app(argc, argv);                                         \
+        QApplication::setOrganizationName("Payquell");                        \
+        QApplication::setApplicationName("Payquell");                         \
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); \
+        TestClass test;                                                       \
+        return QTest::qExec(&test, argc, argv);                               \
+    }
