@@ -10,15 +10,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <system_error>
 
+#include "AtomicFile.h"
 #include "PayoffEngine.h"
-
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>  // fsync
-#define PAYQUELL_HAVE_FSYNC 1
-#endif
 
 namespace {
 
@@ -194,26 +189,6 @@ DataFileResult Failure(std::string message)
     return result;
 }
 
-// A name beside the target that no other file has: the file is created with
-// "x" (exclusive), so an existing name is never opened, only retried.
-std::FILE *CreateTempBeside(const std::filesystem::path &target, std::filesystem::path &tempPath, int &err)
-{
-    static std::mt19937 rng{std::random_device{}()};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".~%08x", static_cast<unsigned>(rng()));
-        tempPath = target;
-        tempPath += suffix;
-        errno = 0;
-        if (std::FILE *file = std::fopen(tempPath.c_str(), "wbx"))
-            return file;
-        err = errno;
-        if (err != EEXIST)
-            return nullptr;
-    }
-    return nullptr;
-}
-
 // Only plain files (and folders, which fail on their own) are opened: opening
 // a named pipe would wait for a writer, and a save renamed over a device node
 // would replace the device.
@@ -281,6 +256,8 @@ std::vector<std::uint8_t> EncodeDataFile(const PayoffEngine &debts, const UserIn
 DataFileResult LoadDataFile(const std::string &path, PayoffEngine &debts, UserInfoRecord &info,
                              const std::function<void()> &afterEachDebt)
 {
+    if (!path.empty())
+        removeDeadTemporaries(path);  // what killed saves of this document left
     if (!path.empty() && IsSpecialFile(path))
         return Failure(IoErrorMessage(EACCES));
     errno = 0;
@@ -297,70 +274,11 @@ DataFileResult LoadDataFile(const std::string &path, PayoffEngine &debts, UserIn
     return result;
 }
 
-// Saves atomically: the document goes to a new file beside the target, is
-// flushed to the disk and then renamed over the target. Whatever fails on the
-// way, the temporary file is removed and the previous file stays byte for byte.
+// Saves atomically (see AtomicFile.h): whatever fails on the way, the
+// previous file stays byte for byte.
 DataFileResult SaveDataFile(const std::string &path, const PayoffEngine &debts, const UserInfoRecord &info)
 {
-    namespace fs = std::filesystem;
-    if (path.empty())
-        return Failure(IoErrorMessage(ENOENT));
     const std::vector<std::uint8_t> bytes = EncodeDataFile(debts, info);
-
-    std::error_code ec;
-    fs::path target(path);
-    // Saving through a symbolic link replaces the file it names and keeps the link.
-    if (fs::is_symlink(target, ec)) {
-        fs::path resolved = fs::canonical(target, ec);
-        if (!ec)
-            target = resolved;
-    }
-    // A file that may not be written is not replaced either, although its
-    // folder would allow the rename: opening it for update (without changing
-    // it) is the same test the old in-place save made.
-    if (IsSpecialFile(target))
-        return Failure(IoErrorMessage(EACCES));
-    const bool exists = fs::exists(target, ec);
-    if (exists) {
-        errno = 0;
-        std::FILE *probe = std::fopen(target.c_str(), "r+b");
-        if (probe == nullptr)
-            return Failure(IoErrorMessage(errno));
-        std::fclose(probe);
-    }
-
-    fs::path tempPath;
-    int err = 0;
-    std::FILE *file = CreateTempBeside(target, tempPath, err);
-    if (file == nullptr)
-        return Failure(IoErrorMessage(err));
-
-    errno = 0;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
-#ifdef PAYQUELL_HAVE_FSYNC
-    ok = ok && fsync(fileno(file)) == 0;
-#endif
-    err = errno;
-    if (std::fclose(file) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (ok) {
-        // Keep the old file's mode; failing to copy it loses nothing.
-        const fs::file_status old = fs::status(target, ec);
-        if (exists && !ec)
-            fs::permissions(tempPath, old.permissions(), ec);
-        // The folder entry itself is not flushed: after a crash the name
-        // holds either the old or the new file, each of them whole.
-        fs::rename(tempPath, target, ec);
-        if (ec) {
-            ok = false;
-            err = ec.value();
-        }
-    }
-    if (!ok) {
-        fs::remove(tempPath, ec);
-        return Failure(IoErrorMessage(err));
-    }
-    return DataFileResult{};
+    const AtomicWriteResult written = writeFileAtomically(path, bytes.data(), bytes.size());
+    return written.ok ? DataFileResult{} : Failure(written.message);
 }
