@@ -32,27 +32,27 @@ void AppendLine(std::string &out, const std::vector<std::string> &cells,
 
 } // namespace
 
-std::string RenderTable(const TextTable &table)
+std::string renderTable(const TextTable &table)
 {
-    std::vector<std::size_t> widths(table.Header.size(), 0);
+    std::vector<std::size_t> widths(table.header.size(), 0);
     for (std::size_t c = 0; c < widths.size(); ++c)
-        widths[c] = CharCount(table.Header[c]);
-    for (const auto &row : table.Rows)
+        widths[c] = CharCount(table.header[c]);
+    for (const auto &row : table.rows)
         for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c)
             widths[c] = std::max(widths[c], CharCount(row[c]));
 
     std::string out;
-    AppendLine(out, table.Header, widths, table.RightAligned);
+    AppendLine(out, table.header, widths, table.rightAligned);
     std::vector<std::string> rule;
     for (const std::size_t w : widths)
         rule.emplace_back(w, '-');
     AppendLine(out, rule, widths, {});
-    for (const auto &row : table.Rows)
-        AppendLine(out, row, widths, table.RightAligned);
+    for (const auto &row : table.rows)
+        AppendLine(out, row, widths, table.rightAligned);
     return out;
 }
 
-std::string CsvField(const std::string &text)
+std::string csvField(const std::string &text)
 {
     if (text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
@@ -66,19 +66,19 @@ std::string CsvField(const std::string &text)
     return out;
 }
 
-std::string RenderCsv(const TextTable &table)
+std::string renderCsv(const TextTable &table)
 {
     std::string out;
     auto line = [&out](const std::vector<std::string> &cells) {
         for (std::size_t c = 0; c < cells.size(); ++c) {
             if (c > 0)
                 out += ',';
-            out += CsvField(cells[c]);
+            out += csvField(cells[c]);
         }
         out += '\n';
     };
-    line(table.Header);
-    for (const auto &row : table.Rows)
+    line(table.header);
+    for (const auto &row : table.rows)
         line(row);
     return out;
 }
