@@ -161,7 +161,8 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
         // with its own message. The months box of the dialog stops at 12.
         options.years = intOption(parser, "years", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
                                   "a whole number of years");
-        options.months = intOption(parser, "months", std::numeric_limits<int>::min(), 12, "a whole number of months up to 12");
+        options.months =
+            intOption(parser, "months", std::numeric_limits<int>::min(), 12, "a whole number of months up to 12");
     }
     return options;
 }

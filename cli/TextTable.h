@@ -1,4 +1,4 @@
-// rows of text cells printed as an aligned table for people or as CSV for
+// Rows of text cells printed as an aligned table for people or as CSV for
 // other programs.
 #pragma once
 

@@ -102,7 +102,7 @@ void encodeDebt(std::uint8_t *p, const Debt &row)
 }
 
 // Bytes come from memory or from an open file; both report a short read as
-// "read beyond end of file" and anything else with its file error.
+// "Read beyond end of file" and anything else with its file error.
 class MemorySource {
 public:
     MemorySource(const std::uint8_t *data, std::size_t size) : m_data(data), m_left(size) {}

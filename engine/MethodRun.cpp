@@ -3,9 +3,9 @@
 //
 // Each month the budget is the run's total base payment B plus the extra
 // payment. Whatever the debts' own planned payments leave of it (the pool)
-// goes to one target debt, or under the even split is shared out evenly. Each debt's
-// month is Debt::applyMonth's, step for step, on the run's own working
-// values: the order of every sum and step decides the last cent.
+// goes to one target debt, or under the even split is shared out evenly.
+// Each debt's month is Debt::applyMonth's, step for step, on the run's own
+// working values: the order of every sum and step decides the last cent.
 //
 // Monthly, each run's debts are settled in one pass. Daily, every payment of
 // every run is settled first (the payment walk needs nothing else), then the
@@ -170,8 +170,8 @@ void targetStep(MethodRun &run, double pool, const SimulatedMonth &when)
     redoLastMonth(run, when);
 }
 
-// The even split: newly freed money is split evenly among the unfinished debts and
-// added to their shares, which they keep until they are paid off.
+// The even split: newly freed money is split evenly among the unfinished
+// debts and added to their shares, which they keep until they are paid off.
 void splitPool(MethodRun &run, double pool)
 {
     if (!(pool > 0))

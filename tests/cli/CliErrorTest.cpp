@@ -39,7 +39,7 @@ TEST_P(CliErrors, FailWithOneLineAndNoOutput)
         if (arg == "FILE")
             arg = file;
         else if (arg == "MISSING")
-            arg = dir_.filePath("nothing-here.pqd");
+            arg = m_dir.filePath("nothing-here.pqd");
     }
     expectFailure(runCli(args), GetParam().fragment);
 }
@@ -148,7 +148,7 @@ TEST_F(CliBadFiles, TruncatedFileIsReportedNotShown)
 
 TEST_F(CliBadFiles, GarbageCountIsReportedNotAllocated)
 {
-    const QString path = dir_.filePath("garbage.pqd");
+    const QString path = m_dir.filePath("garbage.pqd");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray("\xff\xff\xff\x7f", 4) + QByteArray(300, 'x'));

@@ -26,7 +26,7 @@ QString CliTest::writeFile(const std::vector<TestDebt> &debts, const UserInfoRec
     for (const TestDebt &d : debts)
         engine.addDebt(d.name, d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr,
                        d.consolidationApr, 10);
-    const QString path = dir_.filePath(name);
+    const QString path = m_dir.filePath(name);
     const DataFileResult result = saveDataFile(path.toStdString(), engine, info);
     EXPECT_TRUE(result.ok) << result.message;
     return path;

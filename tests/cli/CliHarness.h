@@ -42,7 +42,7 @@ protected:
     // Standard output parsed as JSON; fails the test when it is not.
     static QJsonDocument parsedJson(const CliRun &run);
 
-    QTemporaryDir dir_;
+    QTemporaryDir m_dir;
 };
 
 // Three debts with different keys, so that the methods disagree.

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Cp1252, Cp1252RoundTripTest, ::testing::Values(
     CodecCase{"OE and Y diaeresis", "\xC5\x92 \xC5\xB8",        "\x8C \x9F"},
     CodecCase{"nbsp and y diaeresis", "\xC2\xA0\xC3\xBF",       "\xA0\xFF"},
     CodecCase{"undefined bytes",  "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D", "\x81\x8D\x8F\x90\x9D"}),
-    [](const auto &info) { return RowName(info.param.label); });
+    [](const auto &info) { return rowName(info.param.label); });
 // clang-format on
 
 struct LossyCase {
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Cp1252, Cp1252LossyTest, ::testing::Values(
     LossyCase{"surrogate",            "\xED\xA0\x80",                 "???"},
     LossyCase{"above U+10FFFF",       "\xF4\x90\x80\x80",             "????"},
     LossyCase{"lead then ascii",      "\xC3" "A",                     "?A"}),
-    [](const auto &info) { return RowName(info.param.label); });
+    [](const auto &info) { return rowName(info.param.label); });
 // clang-format on
 
 TEST(Cp1252Bytes, EveryByteSurvivesTheRoundTrip)

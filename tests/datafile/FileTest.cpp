@@ -25,54 +25,54 @@ class DataFileIo : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() / ("payquell-datafile-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir_);
+        m_dir = fs::temp_directory_path() / ("payquell-datafile-" + std::to_string(std::random_device{}()));
+        fs::create_directories(m_dir);
     }
     void TearDown() override
     {
         std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_, ec);
+        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(m_dir, ec);
     }
 
-    std::string Path(const std::string &name) const { return (dir_ / name).string(); }
+    std::string pathOf(const std::string &name) const { return (m_dir / name).string(); }
 
-    static std::vector<char> ReadAll(const std::string &path)
+    static std::vector<char> readAll(const std::string &path)
     {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     // The folder's entries, to see that no temporary file is left behind.
-    std::vector<std::string> Entries() const
+    std::vector<std::string> folderEntries() const
     {
         std::vector<std::string> names;
-        for (const auto &e : fs::directory_iterator(dir_))
+        for (const auto &e : fs::directory_iterator(m_dir))
             names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
 
-    static void Fill(PayoffEngine &debts, int count)
+    static void fillDebts(PayoffEngine &debts, int count)
     {
         for (int i = 0; i < count; ++i)
             debts.addDebt("Debt " + std::to_string(i), i + 1, 1000 + i, 100, 90, 18, 9, 15);
     }
 
-    static bool IsRoot() { return geteuid() == 0; }
+    static bool isRoot() { return geteuid() == 0; }
 
-    fs::path dir_;
+    fs::path m_dir;
 };
 
 TEST_F(DataFileIo, SaveThenLoadGivesTheSameDocument)
 {
     PayoffEngine debts;
-    Fill(debts, 3);
-    const std::string path = Path("debt.pqd");
-    const DataFileResult saved = saveDataFile(path, debts, SampleInfo());
+    fillDebts(debts, 3);
+    const std::string path = pathOf("debt.pqd");
+    const DataFileResult saved = saveDataFile(path, debts, sampleInfo());
     ASSERT_TRUE(saved.ok) << saved.message;
     EXPECT_EQ(fs::file_size(path), 695u + 3 * 256);
-    EXPECT_EQ(Entries(), std::vector<std::string>{"debt.pqd"});
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"debt.pqd"});
 
     PayoffEngine loaded;
     UserInfoRecord info;
@@ -86,9 +86,9 @@ TEST_F(DataFileIo, SaveThenLoadGivesTheSameDocument)
 
 TEST_F(DataFileIo, SaveReplacesTheOldFileAndKeepsItsMode)
 {
-    const std::string path = Path("debt.pqd");
+    const std::string path = pathOf("debt.pqd");
     PayoffEngine one;
-    Fill(one, 1);
+    fillDebts(one, 1);
     ASSERT_TRUE(saveDataFile(path, one, {}).ok);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
@@ -96,27 +96,27 @@ TEST_F(DataFileIo, SaveReplacesTheOldFileAndKeepsItsMode)
     ASSERT_TRUE(saveDataFile(path, none, {}).ok);
     EXPECT_EQ(fs::file_size(path), 695u);
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(Entries(), std::vector<std::string>{"debt.pqd"});
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"debt.pqd"});
 }
 
 TEST_F(DataFileIo, SaveThroughALinkReplacesTheFileItNames)
 {
     PayoffEngine none;
-    ASSERT_TRUE(saveDataFile(Path("real.pqd"), none, {}).ok);
-    fs::create_symlink("real.pqd", dir_ / "debt.pqd");
+    ASSERT_TRUE(saveDataFile(pathOf("real.pqd"), none, {}).ok);
+    fs::create_symlink("real.pqd", m_dir / "debt.pqd");
     PayoffEngine debts;
-    Fill(debts, 2);
-    ASSERT_TRUE(saveDataFile(Path("debt.pqd"), debts, {}).ok);
-    EXPECT_TRUE(fs::is_symlink(dir_ / "debt.pqd"));
-    EXPECT_EQ(fs::file_size(Path("real.pqd")), 695u + 2 * 256);
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"debt.pqd", "real.pqd"}));
+    fillDebts(debts, 2);
+    ASSERT_TRUE(saveDataFile(pathOf("debt.pqd"), debts, {}).ok);
+    EXPECT_TRUE(fs::is_symlink(m_dir / "debt.pqd"));
+    EXPECT_EQ(fs::file_size(pathOf("real.pqd")), 695u + 2 * 256);
+    EXPECT_EQ(folderEntries(), (std::vector<std::string>{"debt.pqd", "real.pqd"}));
 }
 
 TEST_F(DataFileIo, ReadOnlyFileLoads)
 {
-    const std::string path = Path("debt.pqd");
+    const std::string path = pathOf("debt.pqd");
     PayoffEngine debts;
-    Fill(debts, 2);
+    fillDebts(debts, 2);
     ASSERT_TRUE(saveDataFile(path, debts, {}).ok);
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     PayoffEngine loaded;
@@ -140,14 +140,14 @@ class DataFileLoadFailure : public DataFileIo, public ::testing::WithParamInterf
 
 TEST_P(DataFileLoadFailure, ReportsTheFileError)
 {
-    fs::create_directory(dir_ / "folder");
-    ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
+    fs::create_directory(m_dir / "folder");
+    ASSERT_EQ(mkfifo(pathOf("pipe").c_str(), 0600), 0);
     const std::string rel = GetParam().relativePath;
     PayoffEngine debts;
     debts.addDebt("Kept", 1, 500, 50, 50, 10, 10, 1);
     UserInfoRecord info;
     info.firstName = "Kept";
-    const DataFileResult r = loadDataFile(rel.empty() ? rel : Path(rel), debts, info);
+    const DataFileResult r = loadDataFile(rel.empty() ? rel : pathOf(rel), debts, info);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, GetParam().message);
     EXPECT_EQ(debts.debtCount(), 1) << "nothing was read, nothing changes";
@@ -161,15 +161,15 @@ INSTANTIATE_TEST_SUITE_P(Load, DataFileLoadFailure,
                                            LoadFailure{"a folder", "folder", "File access denied"},
                                            LoadFailure{"a named pipe, without waiting", "pipe",
                                                        "File access denied"}),
-                         [](const auto &info) { return RowName(info.param.label); });
+                         [](const auto &info) { return rowName(info.param.label); });
 
 TEST_F(DataFileIo, TruncatedFileLoadsTheDebtsBeforeTheCut)
 {
-    const std::string path = Path("short.pqd");
+    const std::string path = pathOf("short.pqd");
     std::vector<std::uint8_t> bytes;
-    PutInt32(bytes, 5);
-    PutDebt(bytes, "First", 1);
-    PutDebt(bytes, "Second", 2);
+    putInt32(bytes, 5);
+    putDebt(bytes, "First", 1);
+    putDebt(bytes, "Second", 2);
     bytes.resize(bytes.size() + 40);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
@@ -204,32 +204,32 @@ class DataFileSaveFailure : public DataFileIo, public ::testing::WithParamInterf
 TEST_P(DataFileSaveFailure, LeavesTheOldFileWhole)
 {
     const SaveFailure &c = GetParam();
-    if (c.needsNonRoot && IsRoot())
+    if (c.needsNonRoot && isRoot())
         GTEST_SKIP() << "root ignores file permissions";
 
-    std::string target = Path("debt.pqd");
+    std::string target = pathOf("debt.pqd");
     PayoffEngine old;
-    Fill(old, 1);
-    ASSERT_TRUE(saveDataFile(target, old, SampleInfo()).ok);
-    const std::vector<char> before = ReadAll(target);
+    fillDebts(old, 1);
+    ASSERT_TRUE(saveDataFile(target, old, sampleInfo()).ok);
+    const std::vector<char> before = readAll(target);
 
     PayoffEngine bigger;
-    Fill(bigger, 40);  // about 11 KB, more than one stdio buffer
+    fillDebts(bigger, 40);  // about 11 KB, more than one stdio buffer
     struct rlimit oldLimit {};
     switch (c.breakage) {
     case Breakage::TargetIsFolder:
-        target = Path("folder.pqd");
+        target = pathOf("folder.pqd");
         fs::create_directory(target);
         break;
     case Breakage::TargetIsPipe:
-        target = Path("pipe.pqd");
+        target = pathOf("pipe.pqd");
         ASSERT_EQ(mkfifo(target.c_str(), 0600), 0);
         break;
     case Breakage::MissingFolder:
-        target = Path("missing/debt.pqd");
+        target = pathOf("missing/debt.pqd");
         break;
     case Breakage::ReadOnlyFolder:
-        fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+        fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
         break;
     case Breakage::ReadOnlyFile:
         fs::permissions(target, fs::perms::owner_read);
@@ -251,11 +251,11 @@ TEST_P(DataFileSaveFailure, LeavesTheOldFileWhole)
         setrlimit(RLIMIT_FSIZE, &oldLimit);
         std::signal(SIGXFSZ, SIG_DFL);
     }
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add);
 
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, c.message);
-    EXPECT_EQ(ReadAll(Path("debt.pqd")), before);
+    EXPECT_EQ(readAll(pathOf("debt.pqd")), before);
     std::vector<std::string> expected{"debt.pqd"};
     if (c.breakage == Breakage::TargetIsFolder) {
         expected.push_back("folder.pqd");
@@ -265,7 +265,7 @@ TEST_P(DataFileSaveFailure, LeavesTheOldFileWhole)
         expected.push_back("pipe.pqd");
         EXPECT_TRUE(fs::is_fifo(target));
     }
-    EXPECT_EQ(Entries(), expected) << "no temporary file is left behind";
+    EXPECT_EQ(folderEntries(), expected) << "no temporary file is left behind";
 }
 
 // clang-format off
@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Save, DataFileSaveFailure, ::testing::Values(
     SaveFailure{"read only folder",   Breakage::ReadOnlyFolder, "File access denied", true},
     SaveFailure{"read only file",     Breakage::ReadOnlyFile,   "File access denied", true},
     SaveFailure{"write fails midway", Breakage::WriteFails,     "I/O error 27",       false}),
-    [](const auto &info) { return RowName(info.param.label); });
+    [](const auto &info) { return rowName(info.param.label); });
 // clang-format on
 
 TEST(DataFileErrors, EachSystemErrorHasItsMessage)

@@ -13,7 +13,7 @@ using namespace testdata;
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(std::initializer_list<int> values)
+std::vector<std::uint8_t> bytesOf(std::initializer_list<int> values)
 {
     std::vector<std::uint8_t> out;
     for (int v : values)
@@ -21,7 +21,7 @@ std::vector<std::uint8_t> Bytes(std::initializer_list<int> values)
     return out;
 }
 
-std::vector<std::uint8_t> Slice(const std::vector<std::uint8_t> &bytes, std::size_t at, std::size_t n)
+std::vector<std::uint8_t> slice(const std::vector<std::uint8_t> &bytes, std::size_t at, std::size_t n)
 {
     return {bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + n)};
 }
@@ -39,8 +39,8 @@ TEST(DataFileLayout, LoadingTheEmptyDocumentEmptiesTheListAndFillsUserInfo)
     PayoffEngine debts;
     debts.addDebt("Old", 1, 500, 50, 50, 10, 10, 1);
     std::vector<std::uint8_t> file;
-    PutInt32(file, 0);
-    PutUserInfo(file);
+    putInt32(file, 0);
+    putUserInfo(file);
     UserInfoRecord info;
     const DataFileResult r = decodeDataFile(file.data(), file.size(), debts, info);
     EXPECT_TRUE(r.ok) << r.message;
@@ -56,27 +56,27 @@ TEST(DataFileLayout, WriterPlacesEveryFieldLittleEndianWithZeroPadding)
     PayoffEngine debts;
     debts.addDebt("Visa", 7, 5000, 100, 90, 18, 9, 15);
     debts.addDebt("Car", 3, 0.5, 0, 0, 0, 0, -1);
-    const UserInfoRecord info = SampleInfo();
+    const UserInfoRecord info = sampleInfo();
     const std::vector<std::uint8_t> bytes = encodeDataFile(debts, info);
     ASSERT_EQ(bytes.size(), 695u + 2 * 256);
 
-    EXPECT_EQ(Slice(bytes, 0, 4), Bytes({2, 0, 0, 0}));
-    EXPECT_EQ(Slice(bytes, 4, 5), Bytes({4, 'V', 'i', 's', 'a'}));
-    EXPECT_EQ(Slice(bytes, 9, 203), std::vector<std::uint8_t>(203, 0)) << "unused name bytes and pad";
-    EXPECT_EQ(Slice(bytes, 4 + 208, 8), Bytes({0, 0, 0, 0, 0, 0x88, 0xB3, 0x40}));  // 5000.0
-    EXPECT_EQ(Slice(bytes, 4 + 232, 8), Bytes({0, 0, 0, 0, 0, 0, 0x32, 0x40}));     // 18.0
+    EXPECT_EQ(slice(bytes, 0, 4), bytesOf({2, 0, 0, 0}));
+    EXPECT_EQ(slice(bytes, 4, 5), bytesOf({4, 'V', 'i', 's', 'a'}));
+    EXPECT_EQ(slice(bytes, 9, 203), std::vector<std::uint8_t>(203, 0)) << "unused name bytes and pad";
+    EXPECT_EQ(slice(bytes, 4 + 208, 8), bytesOf({0, 0, 0, 0, 0, 0x88, 0xB3, 0x40}));  // 5000.0
+    EXPECT_EQ(slice(bytes, 4 + 232, 8), bytesOf({0, 0, 0, 0, 0, 0, 0x32, 0x40}));     // 18.0
     // Adding "Car" at order 3 raised Visa's 7 to 8.
-    EXPECT_EQ(Slice(bytes, 4 + 248, 8), Bytes({8, 0, 0, 0, 15, 0, 0, 0}));
-    EXPECT_EQ(Slice(bytes, 260 + 208, 8), Bytes({0, 0, 0, 0, 0, 0, 0xE0, 0x3F}));  // 0.5
-    EXPECT_EQ(Slice(bytes, 260 + 252, 4), Bytes({0xFF, 0xFF, 0xFF, 0xFF}));        // -1
+    EXPECT_EQ(slice(bytes, 4 + 248, 8), bytesOf({8, 0, 0, 0, 15, 0, 0, 0}));
+    EXPECT_EQ(slice(bytes, 260 + 208, 8), bytesOf({0, 0, 0, 0, 0, 0, 0xE0, 0x3F}));  // 0.5
+    EXPECT_EQ(slice(bytes, 260 + 252, 4), bytesOf({0xFF, 0xFF, 0xFF, 0xFF}));        // -1
 
     std::vector<std::uint8_t> expected;
-    PutInt32(expected, 2);
-    PutDebt(expected, "Visa", 8, 5000, 15);
-    EXPECT_EQ(Slice(bytes, 0, 260), expected);
+    putInt32(expected, 2);
+    putDebt(expected, "Visa", 8, 5000, 15);
+    EXPECT_EQ(slice(bytes, 0, 260), expected);
     std::vector<std::uint8_t> userInfo;
-    PutUserInfo(userInfo);
-    EXPECT_EQ(Slice(bytes, 516, 691), userInfo);
+    putUserInfo(userInfo);
+    EXPECT_EQ(slice(bytes, 516, 691), userInfo);
 }
 
 TEST(DataFileLayout, SaveAndReloadKeepsEveryValue)
@@ -84,7 +84,7 @@ TEST(DataFileLayout, SaveAndReloadKeepsEveryValue)
     PayoffEngine debts;
     debts.addDebt("Visa", 1, 5234.17, 104.68, 95.5, 18.99, 7.25, 15);
     debts.addDebt("Student loan", 2, 0.1 + 0.2, 1e-300, 1e300, 0, 29.99, 31);
-    const std::vector<std::uint8_t> bytes = encodeDataFile(debts, SampleInfo());
+    const std::vector<std::uint8_t> bytes = encodeDataFile(debts, sampleInfo());
 
     PayoffEngine loaded;
     UserInfoRecord info;
@@ -124,10 +124,10 @@ TEST_P(DataFileOrderTest, ReloadRenumbersLikeAddingByHand)
 {
     const OrderCase &c = GetParam();
     std::vector<std::uint8_t> file;
-    PutInt32(file, static_cast<std::int32_t>(c.saved.size()));
+    putInt32(file, static_cast<std::int32_t>(c.saved.size()));
     for (std::size_t i = 0; i < c.saved.size(); ++i)
-        PutDebt(file, "Debt" + std::to_string(i), c.saved[i]);
-    PutUserInfo(file);
+        putDebt(file, "Debt" + std::to_string(i), c.saved[i]);
+    putUserInfo(file);
 
     PayoffEngine debts;
     UserInfoRecord info;
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, DataFileOrderTest,
                                            OrderCase{"one then two", {1, 2}, {1, 2}},
                                            OrderCase{"ascending three", {1, 2, 3}, {1, 2, 3}},
                                            OrderCase{"equal orders", {1, 1}, {2, 1}}),
-                         [](const auto &info) { return RowName(info.param.label); });
+                         [](const auto &info) { return rowName(info.param.label); });
 
 // Counts that read no debt records: the user info follows at offset 4.
 class DataFileCountTest : public ::testing::TestWithParam<std::int32_t> {};
@@ -151,8 +151,8 @@ class DataFileCountTest : public ::testing::TestWithParam<std::int32_t> {};
 TEST_P(DataFileCountTest, NoDebtRecordsAndUserInfoAtOffset4)
 {
     std::vector<std::uint8_t> file;
-    PutInt32(file, GetParam());
-    PutUserInfo(file, "Bo");
+    putInt32(file, GetParam());
+    putUserInfo(file, "Bo");
     PayoffEngine debts;
     debts.addDebt("Old", 1, 500, 50, 50, 10, 10, 1);
     UserInfoRecord info;
@@ -190,14 +190,14 @@ TEST_P(DataFileShortTest, ReadBeyondEndKeepsDebtsReadSoFar)
 {
     const ShortCase &c = GetParam();
     std::vector<std::uint8_t> file;
-    PutInt32(file, c.count);
+    putInt32(file, c.count);
     for (int i = 0; i < c.wholeRecords; ++i)
-        PutDebt(file, "Debt" + std::to_string(i), i + 1);
+        putDebt(file, "Debt" + std::to_string(i), i + 1);
     std::vector<std::uint8_t> tail;
     if (c.withUserInfo)
-        PutUserInfo(tail);
+        putUserInfo(tail);
     else
-        PutDebt(tail, "Partial", 99);
+        putDebt(tail, "Partial", 99);
     file.insert(file.end(), tail.begin(), tail.begin() + static_cast<std::ptrdiff_t>(c.tailBytes));
     if (c.count == INT_MIN)  // fewer than four bytes
         file.resize(c.tailBytes);
@@ -237,17 +237,17 @@ INSTANTIATE_TEST_SUITE_P(Truncated, DataFileShortTest, ::testing::Values(
     ShortCase{"no user info",               3,       3, 0,   true,  3},
     ShortCase{"user info one byte short",   3,       3, 690, true,  3},
     ShortCase{"huge count, two records",    INT_MAX, 2, 179, true,  2}),
-    [](const auto &info) { return RowName(info.param.label); });
+    [](const auto &info) { return rowName(info.param.label); });
 // clang-format on
 
 // Length bytes above the field's width are taken as the width.
 TEST(DataFileLayout, OverlongLengthBytesAreCutToTheirFieldWidth)
 {
     std::vector<std::uint8_t> file;
-    PutInt32(file, 1);
-    PutDebt(file, Repeat("n", 200), 1, 1000, 15, /*lengthByte=*/255);
+    putInt32(file, 1);
+    putDebt(file, repeat("n", 200), 1, 1000, 15, /*lengthByte=*/255);
     std::vector<std::uint8_t> userInfo;
-    PutUserInfo(userInfo, Repeat("f", 35));
+    putUserInfo(userInfo, repeat("f", 35));
     userInfo[0] = 250;         // "First Name", width 35
     userInfo[395] = 200;       // "Zip", width 11
     file.insert(file.end(), userInfo.begin(), userInfo.end());
@@ -255,8 +255,8 @@ TEST(DataFileLayout, OverlongLengthBytesAreCutToTheirFieldWidth)
     PayoffEngine debts;
     UserInfoRecord info;
     ASSERT_TRUE(decodeDataFile(file.data(), file.size(), debts, info).ok);
-    EXPECT_EQ(debts.debtAt(0)->name, Repeat("n", 200));
-    EXPECT_EQ(info.firstName, Repeat("f", 35));
+    EXPECT_EQ(debts.debtAt(0)->name, repeat("n", 200));
+    EXPECT_EQ(info.firstName, repeat("f", 35));
     EXPECT_EQ(info.zip, std::string("97477-    ") + '\0');  // the eleventh byte, a zero
     EXPECT_EQ(info.lastName, "Lee");
 }
@@ -277,19 +277,19 @@ TEST_P(DataFileNameCutTest, LongTextsAreCutByCharacters)
 {
     const std::string &ch = GetParam().character;
     PayoffEngine debts;
-    debts.addDebt(Repeat(ch, 250), 1, 1000, 100, 100, 10, 10, 1);
+    debts.addDebt(repeat(ch, 250), 1, 1000, 100, 100, 10, 10, 1);
     UserInfoRecord info;
-    info.firstName = Repeat(ch, 40);
-    info.address = Repeat(ch, 300);
+    info.firstName = repeat(ch, 40);
+    info.address = repeat(ch, 300);
     const std::vector<std::uint8_t> bytes = encodeDataFile(debts, info);
     ASSERT_EQ(bytes.size(), 951u);
 
     PayoffEngine loaded;
     UserInfoRecord back;
     ASSERT_TRUE(decodeDataFile(bytes.data(), bytes.size(), loaded, back).ok);
-    EXPECT_EQ(loaded.debtAt(0)->name, Repeat(ch, 200));
-    EXPECT_EQ(back.firstName, Repeat(ch, 35));
-    EXPECT_EQ(back.address, Repeat(ch, 255));
+    EXPECT_EQ(loaded.debtAt(0)->name, repeat(ch, 200));
+    EXPECT_EQ(back.firstName, repeat(ch, 35));
+    EXPECT_EQ(back.address, repeat(ch, 255));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cut, DataFileNameCutTest,

@@ -16,7 +16,7 @@ using enum PayoffMethod;
 const PayoffMethod kUnknown = static_cast<PayoffMethod>(13);
 const PayoffMethod kNegative = static_cast<PayoffMethod>(-1);
 
-TEST(MethodsTest, DisplayPositionsFollowMethodOrder)
+TEST(MethodsTest, DisplayPositionsFollowTheDisplayOrder)
 {
     const std::vector<std::pair<PayoffMethod, int>> positions = {
         {HighestRateFirst, 1}, {LowestBalanceFirst, 2}, {HighestBalanceFirst, 3}, {SmallestPaymentFirst, 4},
@@ -162,8 +162,8 @@ TEST_F(ChooseTargetTest, EvenSplitAndMinimumOnlyHaveNoTarget)
     EXPECT_EQ(engine.chooseTarget(MinimumOnly, -1), -1);
 }
 
-// Equal keys are ordered by the user's Order, whatever order the list had:
-// the lower Order gets the pool first under least-key and greatest-key
+// Equal keys are ordered by the user's order number, whatever order the list had:
+// the lower order number gets the pool first under least-key and greatest-key
 // methods alike. Under greatest-key methods the target is the last of the
 // equal run, so the other debt is ahead of it and its payment lowers the pool.
 TEST_F(ChooseTargetTest, EqualKeysFavourTheLowerOrderWhateverTheListOrder)

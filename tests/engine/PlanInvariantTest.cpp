@@ -250,8 +250,9 @@ TEST_P(PlanInvariantTest, MatchesThePlainDebtByDebtSimulation)
             EXPECT_EQ(engine.debtAt(i)->minimumOnlyMonths, plain.debtAt(i)->minimumOnlyMonths) << "trial " << trial;
         }
         for (const PayoffMethod m : kAllMethods)
-            ASSERT_TRUE(engine.neverPaidOff(m).empty()) << "trial " << trial << ", method " << m << ", "
-                                                   << engine.neverPaidOff(m)[0] << " months " << engine.monthsToPayOff(m);
+            ASSERT_TRUE(engine.neverPaidOff(m).empty())
+                << "trial " << trial << ", method " << m << ", " << engine.neverPaidOff(m)[0] << " months "
+                << engine.monthsToPayOff(m);
     }
 }
 
@@ -274,7 +275,7 @@ TEST_P(PlanInvariantTest, RecalculatingAgainGivesTheSamePlan)
     }
 }
 
-// Recalculate simulates the methods side by side; the what-if solver runs one
+// recalculate simulates the methods side by side; the what-if solver runs one
 // method at a time. Both must give the same schedules.
 TEST_P(PlanInvariantTest, OneMethodAtATimeGivesTheRecalculatedSchedules)
 {

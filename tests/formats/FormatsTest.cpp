@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string RowName(std::string text)
+std::string rowName(std::string text)
 {
     for (char &c : text)
         if (!std::isalnum(static_cast<unsigned char>(c)))
@@ -80,7 +80,7 @@ const MaskCase kMaskCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Masks, FormatMaskTest, ::testing::ValuesIn(kMaskCases),
-                         [](const auto &info) { return RowName(info.param.label); });
+                         [](const auto &info) { return rowName(info.param.label); });
 
 TEST(FormatMaskSeparators, UsesTheGivenSeparators)
 {
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Fixed1, FormatFixed1Test,
                                            Fixed1Case{"negative half", -1.25, "-1.3"},
                                            Fixed1Case{"negative to zero", -0.04, "0.0"},
                                            Fixed1Case{"thousand no grouping", 1234.56, "1234.6"}),
-                         [](const auto &info) { return RowName(info.param.label); });
+                         [](const auto &info) { return rowName(info.param.label); });
 
 struct MonthsCase {
     int months;
@@ -201,24 +201,24 @@ protected:
     void SetUp() override
     {
         const char *tz = std::getenv("TZ");
-        hadTz_ = tz != nullptr;
-        if (hadTz_)
-            oldTz_ = tz;
+        m_hadTz = tz != nullptr;
+        if (m_hadTz)
+            m_oldTz = tz;
         setenv("TZ", "UTC", 1);
         tzset();
     }
     void TearDown() override
     {
-        if (hadTz_)
-            setenv("TZ", oldTz_.c_str(), 1);
+        if (m_hadTz)
+            setenv("TZ", m_oldTz.c_str(), 1);
         else
             unsetenv("TZ");
         tzset();
     }
 
 private:
-    bool hadTz_ = false;
-    std::string oldTz_;
+    bool m_hadTz = false;
+    std::string m_oldTz;
 };
 
 TEST_F(FileTimeTest, DaysSince1899WithTimeOfDay)
