@@ -5,41 +5,21 @@
 // without files; loadDataFile and saveDataFile add the file handling.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Cp1252.h"
+#include "DataFileResult.h"
+#include "DebtRecord.h"
+#include "UserInfoRecord.h"
 
 class PayoffEngine;
 
 inline constexpr std::size_t kDebtRecordSize = 256;
 inline constexpr std::size_t kUserInfoRecordSize = 691;
-
-// The eight user values of one debt as they sit in the file (text in UTF-8).
-struct DebtRecord {
-    std::string name;
-    double balance = 0;
-    double minPayment = 0;
-    double consolidationPayment = 0;
-    double apr = 0;
-    double consolidationApr = 0;
-    std::int32_t order = 0;
-    std::int32_t payDay = 0;
-};
-
-// The nine boxes of the "User Info" page (text in UTF-8).
-struct UserInfoRecord {
-    std::string firstName, lastName, address, city, state, zip, phone, fax, email;
-};
-
-struct DataFileResult {
-    bool ok = true;
-    std::string message;  // "File not found", "File access denied", "Read beyond end of file", ...
-    int debtsRead = 0;
-    bool userInfoRead = false;
-};
 
 // Reads a document. Debts go into `debts` through PayoffEngine::addDebt after the
 // list has been cleared; `afterEachDebt` runs after every added debt (the

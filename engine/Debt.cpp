@@ -10,7 +10,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "DataFile.h"
+#include "DebtRecord.h"
 #include "MonthRules.h"
 
 namespace {

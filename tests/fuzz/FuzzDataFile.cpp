@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     int callbacks = 0;
     const DataFileResult result = decodeDataFile(data, size, debts, info, [&] { ++callbacks; });
     check(callbacks == result.debtsRead, "one callback per debt");
-    check(debts.debtCount() == result.debtsRead, "debts added match DebtsRead");
+    check(debts.debtCount() == result.debtsRead, "debts added match debtsRead");
     check(result.ok == result.userInfoRead, "success means the user info was read");
     check(result.ok || !result.message.empty(), "a failure has a message");
 
