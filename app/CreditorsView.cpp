@@ -115,19 +115,19 @@ void CreditorsView::RedrawGrid()
 {
     CaptionedGrid *g = CreditorsGrid;
     g->RemoveRows(1, g->RowCount() - 2);
-    const int count = debts_.DebtCount();
+    const int count = debts_.debtCount();
     g->SetRowCount(count > 0 ? count + 1 : 2);
     for (int i = 0; i < count; ++i) {
-        const Debt &d = *debts_.GetDebt(i);
+        const Debt &d = *debts_.debtAt(i);
         const int row = i + 1;
-        g->PutCell(0, row, QString::fromStdString(d.Name));
-        g->PutCell(1, row, FormatMaskText(d.Balance, "$#0.##,"));
-        g->PutCell(2, row, FormatMaskText(d.MinPayment, "$#0.##,"));
-        g->PutCell(3, row, FormatMaskText(d.ConsolidationPayment, "$#0.##,"));
-        g->PutCell(4, row, FormatMaskText(d.Apr, "#0.##,"));
-        g->PutCell(5, row, FormatMaskText(d.ConsolidationApr, "#0.##,"));
-        g->PutCell(6, row, QString::number(d.Order));
-        g->PutCell(7, row, QString::number(d.PayDay));
+        g->PutCell(0, row, QString::fromStdString(d.name));
+        g->PutCell(1, row, FormatMaskText(d.balance, "$#0.##,"));
+        g->PutCell(2, row, FormatMaskText(d.minPayment, "$#0.##,"));
+        g->PutCell(3, row, FormatMaskText(d.consolidationPayment, "$#0.##,"));
+        g->PutCell(4, row, FormatMaskText(d.apr, "#0.##,"));
+        g->PutCell(5, row, FormatMaskText(d.consolidationApr, "#0.##,"));
+        g->PutCell(6, row, QString::number(d.order));
+        g->PutCell(7, row, QString::number(d.payDay));
     }
     // Cutting the grid back leaves the former last row in row 1; with no
     // debts left it would go on showing a debt that is gone.
@@ -139,7 +139,7 @@ void CreditorsView::RedrawGrid()
 
 void CreditorsView::SortGrid()
 {
-    debts_.SortDebts(GetSortTypeByCol(), SortDescending);
+    debts_.sortDebts(GetSortTypeByCol(), SortDescending);
     RedrawGrid();
     // The arrow may have moved or turned.
     CreditorsGrid->horizontalHeader()->viewport()->update();
@@ -170,8 +170,8 @@ int CreditorsView::GetLeftCol(const CaptionedGrid *grid, int n)
 
 int CreditorsView::GetIndByName(const std::string &name) const
 {
-    for (int i = 0; i < debts_.DebtCount(); ++i)
-        if (debts_.GetDebt(i)->Name == name)
+    for (int i = 0; i < debts_.debtCount(); ++i)
+        if (debts_.debtAt(i)->name == name)
             return i;
     return -1;
 }
@@ -240,12 +240,12 @@ void CreditorsView::CreditorsGridKeyDown(QKeyEvent *event)
 void CreditorsView::CalcTotal()
 {
     double balance = 0, minPayment = 0, consolidation = 0;
-    const int count = debts_.DebtCount();
+    const int count = debts_.debtCount();
     for (int i = 0; i < count; ++i) {
-        const Debt &d = *debts_.GetDebt(i);
-        balance += d.Balance;
-        minPayment += d.MinPayment;
-        consolidation += d.ConsolidationPayment;
+        const Debt &d = *debts_.debtAt(i);
+        balance += d.balance;
+        minPayment += d.minPayment;
+        consolidation += d.consolidationPayment;
     }
     Label5->setText(FormatMaskText(balance, "#0.##,"));
     Label6->setText(FormatMaskText(minPayment, "#0.##,"));
@@ -270,12 +270,12 @@ void CreditorsView::SpeedButton1Click()
     DebtDialog dlg(debts_, false, window());
     if (Seams::Exec(&dlg) == QDialog::Accepted) {
         const DebtRecord v = dlg.Values();
-        debts_.AddDebt(v.Name, v.Order, v.Balance, v.MinPayment, v.ConsolidationPayment, v.Apr, v.ConsolidationApr,
-                       v.PayDay);
-        debts_.SortDebts(GetSortTypeByCol(), SortDescending);
+        debts_.addDebt(v.name, v.order, v.balance, v.minPayment, v.consolidationPayment, v.apr, v.consolidationApr,
+                       v.payDay);
+        debts_.sortDebts(GetSortTypeByCol(), SortDescending);
         RedrawGrid();
         emit documentChanged();
-        const int index = debts_.IndexOfDebt(v.Name);
+        const int index = debts_.indexOfDebt(v.name);
         if (index >= 0)
             CreditorsGrid->SetRow(index + 1);
     }
@@ -293,18 +293,18 @@ void CreditorsView::DoEdit()
         return;
 
     DebtDialog dlg(debts_, true, window());
-    dlg.FillFrom(*debts_.GetDebt(found));
+    dlg.FillFrom(*debts_.debtAt(found));
     if (Seams::Exec(&dlg) == QDialog::Accepted) {
         // The debt is found again by its name: the list may have been
         // reordered while the dialog was open.
         const int index = GetIndByName(oldName);
         if (index >= 0) {
             const DebtRecord v = dlg.Values();
-            debts_.EditDebt(index, v.Name, v.Balance, v.MinPayment, v.ConsolidationPayment, v.Apr,
-                            v.ConsolidationApr, v.Order, v.PayDay);
+            debts_.editDebt(index, v.name, v.balance, v.minPayment, v.consolidationPayment, v.apr,
+                            v.consolidationApr, v.order, v.payDay);
             SortGrid();
             emit documentChanged();
-            const int now = debts_.IndexOfDebt(v.Name);
+            const int now = debts_.indexOfDebt(v.name);
             if (now >= 0)
                 CreditorsGrid->SetRow(now + 1);
         }
@@ -319,7 +319,7 @@ void CreditorsView::SpeedButton3Click()
         return;
     if (Seams::Ask(this, MessageKind::Confirmation, MessageButtons::YesNo, kAskDelete) != MessageAnswer::Yes)
         return;
-    debts_.DeleteDebt(CreditorsGrid->Cells(0, row).toStdString());
+    debts_.deleteDebt(CreditorsGrid->Cells(0, row).toStdString());
     if (CreditorsGrid->RowCount() == 2)
         for (int c = 0; c < kColumns; ++c)
             CreditorsGrid->PutCell(c, 1, QString());

@@ -85,28 +85,28 @@ DebtDialog::DebtDialog(const PayoffEngine &debts, bool editMode, QWidget *parent
 
 void DebtDialog::FillFrom(const Debt &debt)
 {
-    Edit1->setText(QString::fromStdString(debt.Name));
-    Edit2->setText(FormatMaskText(debt.Balance, "#0.##"));
-    Edit3->setText(FormatMaskText(debt.MinPayment, "#0.##"));
-    Edit4->setText(FormatMaskText(debt.ConsolidationPayment, "#0.##"));
-    Edit5->setText(FormatMaskText(debt.Apr, "#0.##"));
-    Edit8->setText(FormatMaskText(debt.ConsolidationApr, "#0.##"));
-    Edit6->setText(QString::number(debt.Order));
-    Edit7->setText(QString::number(debt.PayDay));
+    Edit1->setText(QString::fromStdString(debt.name));
+    Edit2->setText(FormatMaskText(debt.balance, "#0.##"));
+    Edit3->setText(FormatMaskText(debt.minPayment, "#0.##"));
+    Edit4->setText(FormatMaskText(debt.consolidationPayment, "#0.##"));
+    Edit5->setText(FormatMaskText(debt.apr, "#0.##"));
+    Edit8->setText(FormatMaskText(debt.consolidationApr, "#0.##"));
+    Edit6->setText(QString::number(debt.order));
+    Edit7->setText(QString::number(debt.payDay));
     nameAtOpening_ = Edit1->text();
 }
 
 DebtRecord DebtDialog::Values() const
 {
     DebtRecord v;
-    v.Name = Edit1->text().toStdString();
-    v.Balance = Real(Edit2);
-    v.MinPayment = Real(Edit3);
-    v.ConsolidationPayment = Real(Edit4);
-    v.Apr = Real(Edit5);
-    v.ConsolidationApr = Real(Edit8);
-    v.Order = Int(Edit6);
-    v.PayDay = Int(Edit7);
+    v.name = Edit1->text().toStdString();
+    v.balance = Real(Edit2);
+    v.minPayment = Real(Edit3);
+    v.consolidationPayment = Real(Edit4);
+    v.apr = Real(Edit5);
+    v.consolidationApr = Real(Edit8);
+    v.order = Int(Edit6);
+    v.payDay = Int(Edit7);
     return v;
 }
 
@@ -147,7 +147,7 @@ void DebtDialog::SpeedButton1Click()
     // 1. Duplicate name: Add ignores letter case; Edit lets the debt keep its
     // own name but counts a change of letter case only as a duplicate.
     const QString name = Edit1->text();
-    const bool known = debts_.IndexOfDebt(name.toStdString()) >= 0;
+    const bool known = debts_.indexOfDebt(name.toStdString()) >= 0;
     if (known && (!editMode_ || name != nameAtOpening_)) {
         Edit1->setFocus();
         Seams::Warn(this, QString::fromLatin1(kDuplicate).arg(name));

@@ -164,7 +164,7 @@ void MainWindow::FormCreate()
     Panel2->ComboBox2->clear();
     reportsPage->ComboBox4->clear();
     reportsPage->ComboBox5->clear();
-    debts_->OnPaymentError = [this](const std::string &message) { paymentErrors_.push_back(message); };
+    debts_->setPaymentFaultHandler([this](const PaymentFault &fault) { paymentErrors_.push_back(fault); });
     // The window sees every typed character before the focused box does.
     qApp->installEventFilter(this);
 }

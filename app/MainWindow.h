@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "PaymentFault.h"
+
 class QAction;
 class QLineEdit;
 class QSplitter;
@@ -67,7 +69,7 @@ public:
     bool Changed = false;
     bool PlanChanged = false;
 
-    // Every PayoffEngine::Recalculate this window starts is counted here, and,
+    // Every PayoffEngine::recalculate this window starts is counted here, and,
     // when Trace is set, each step of the refresh is appended to it.
     int RecalculateCount = 0;
     QStringList *Trace = nullptr;
@@ -125,14 +127,14 @@ private:
     // The start year as an integer; otherwise shows the conversion error and
     // returns false, and the recalculation that asked is abandoned.
     bool StartYear(int &year);
-    // PayoffEngine::Recalculate with the window's inputs and `extra`; false, with
+    // PayoffEngine::recalculate with the window's inputs and `extra`; false, with
     // nothing recalculated, when the start year is not a valid integer.
     bool Recalculate(double extra);
     void ReportEngineProblems();
     void Step(const char *name);
 
     std::unique_ptr<PayoffEngine> debts_;
-    std::vector<std::string> paymentErrors_;
+    std::vector<PaymentFault> paymentErrors_;
     std::vector<std::string> reportedStalled_;
     QString storedComboBox5Text_;
     int storedPanel2Height_ = 0;

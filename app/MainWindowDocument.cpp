@@ -1,6 +1,6 @@
 // MainWindow: the document's life. One current document file; loading and
 // saving it, New, Import, and the question before closing. The byte format
-// itself is LoadDataFile/SaveDataFile's.
+// itself is loadDataFile/saveDataFile's.
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -34,21 +34,21 @@ bool MainWindow::OpenData(const QString &fileName)
     // The file is opened for reading only: a data file that may be read but
     // not written still loads, and saving it later fails with the file error.
     const DataFileResult result =
-        LoadDataFile(fileName.toStdString(), *debts_, info, [creditors] { creditors->SortGrid(); });
+        loadDataFile(fileName.toStdString(), *debts_, info, [creditors] { creditors->SortGrid(); });
     // With no debt read, the grid is redrawn blank. A failure before the
     // count (the file cannot be opened, or is shorter than the count) leaves
     // the list untouched, and the grid then keeps showing it in the user's
     // sort order.
-    if (result.DebtsRead == 0 && debts_->DebtCount() == 0)
+    if (result.debtsRead == 0 && debts_->debtCount() == 0)
         creditors->RedrawGrid();
-    if (result.UserInfoRead) {
+    if (result.userInfoRead) {
         userInfoPage->FromRecord(info);
         Changed = false;
     }
-    if (!result.Ok) {
+    if (!result.ok) {
         // A short file keeps the debts read so far; the User Info boxes and
         // the changed flag stay as they were.
-        Seams::ShowError(this, QString::fromStdString(result.Message));
+        Seams::ShowError(this, QString::fromStdString(result.message));
         return false;
     }
     Changed = false;
@@ -69,9 +69,9 @@ bool MainWindow::SaveData(const QString &fileName)
     }
     QDir().mkpath(target.absolutePath());
     const DataFileResult result =
-        SaveDataFile(fileName.toStdString(), *debts_, userInfoPage->ToRecord());
-    if (!result.Ok) {
-        Seams::ShowError(this, QString::fromStdString(result.Message));
+        saveDataFile(fileName.toStdString(), *debts_, userInfoPage->ToRecord());
+    if (!result.ok) {
+        Seams::ShowError(this, QString::fromStdString(result.message));
         return false;
     }
     Changed = false;
@@ -80,7 +80,7 @@ bool MainWindow::SaveData(const QString &fileName)
 
 void MainWindow::doNew()
 {
-    if (debts_->DebtCount() == 0)
+    if (debts_->debtCount() == 0)
         return;
     if (Changed) {
         const MessageAnswer answer = Seams::Ask(this, MessageKind::Confirmation, MessageButtons::YesNoCancel, kSaveFirst);
@@ -92,11 +92,11 @@ void MainWindow::doNew()
     }
     edTimeStart->clear();
     Panel2->Edit7->setText("$");
-    while (debts_->DebtCount() > 0) {
-        const int before = debts_->DebtCount();
-        debts_->DeleteDebt(debts_->GetDebt(0)->Name);
-        if (debts_->DebtCount() >= before)  // a name the list cannot find again
-            debts_->ClearDebts();
+    while (debts_->debtCount() > 0) {
+        const int before = debts_->debtCount();
+        debts_->deleteDebt(debts_->debtAt(0)->name);
+        if (debts_->debtCount() >= before)  // a name the list cannot find again
+            debts_->clearDebts();
     }
     debtPage->Creditors->RedrawGrid();
     debtPage->CheckBox1->setChecked(false);

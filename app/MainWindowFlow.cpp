@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
-#include <set>
 
 #include "PayoffEngine.h"
 #include "CreditorsView.h"
@@ -42,8 +41,8 @@ void MainWindow::FormShow()
     // 1. The what-if dialog joins here once it exists.
     // 2. The start-up document; a missing file leaves the document empty.
     OpenData(DocumentFile);
-    // 3, 4. "APR Daily" into the engine; the extra payment starts at 0.
-    debts_->AprDaily = summaryPage->ckAprDaily->isChecked();
+    // 3, 4. The extra payment starts at 0 ("APR Daily" goes with every
+    // recalculation).
     debtPage->CheckBox1->setChecked(false);
     {
         const QSignalBlocker blocker(debtPage->Edit1);
@@ -68,7 +67,7 @@ void MainWindow::FormShow()
     // first run could not be made.
     QStringList methods;
     for (int position = 1; position <= kMethodCount - 1; ++position)
-        methods << QString::fromStdString(PayoffEngine::MethodName(debts_->MethodAt(position)));
+        methods << QString::fromStdString(PayoffEngine::methodName(*PayoffEngine::methodAt(position)));
     Panel2->ComboBox2->addItems(methods);
     Panel2->ComboBox2->setCurrentIndex(0);
     reportsPage->ComboBox4->addItems(methods);
@@ -105,7 +104,6 @@ void MainWindow::UpdateAll()
     savingsPage->Edit6->setText(FormatMaskText(fundRate, ".##"));
     if (!Ready)
         return;
-    debts_->AprDaily = summaryPage->ckAprDaily->isChecked();
     const double extra = testExtraPmt();
     if (!Recalculate(extra))
         return;
@@ -152,8 +150,13 @@ bool MainWindow::Recalculate(double extra)
     ++RecalculateCount;
     Step("Recalculate");
     paymentErrors_.clear();
-    debts_->Recalculate(debtPage->cbMonthFrom->currentIndex() + 1, year,
-                        savingsPage->RxSpinEdit2->value() / 12, extra);
+    PlanInputs inputs;
+    inputs.startMonth = debtPage->cbMonthFrom->currentIndex() + 1;
+    inputs.startYear = year;
+    inputs.extraPayment = extra;
+    inputs.dailyInterest = summaryPage->ckAprDaily->isChecked();
+    inputs.fundRate = savingsPage->RxSpinEdit2->value() / 12;
+    debts_->recalculate(inputs);
     ReportEngineProblems();
     return true;
 }
@@ -165,20 +168,14 @@ bool MainWindow::Recalculate(double extra)
 void MainWindow::ReportEngineProblems()
 {
     if (!paymentErrors_.empty()) {
-        QString text = QString::fromStdString(paymentErrors_.front());
+        const PaymentFault &fault = paymentErrors_.front();
+        QString text = QString("%1\n%2\n%3").arg(fault.debt).arg(fault.month).arg(fault.year);
         if (paymentErrors_.size() > 1)
             text += QString("\r(%1 more like this)").arg(paymentErrors_.size() - 1);
         paymentErrors_.clear();
         Seams::Ask(this, MessageKind::Information, MessageButtons::Ok, text);
     }
-    std::vector<std::string> stalled;
-    if (!debts_->AllPaidOff()) {
-        std::set<std::string> names;
-        for (PayoffMethod m = 0; m < kMethodCount; ++m)
-            for (const std::string &name : debts_->Stalled(m))
-                names.insert(name);
-        stalled.assign(names.begin(), names.end());
-    }
+    const std::vector<std::string> stalled = debts_->neverPaidOffByAnyMethod();
     if (stalled == reportedStalled_)
         return;
     reportedStalled_ = stalled;
@@ -204,8 +201,8 @@ void MainWindow::ShowSummPmt(double extra)
 {
     Step("ShowSummPmt");
     double sum = 0;
-    for (int i = 0; i < debts_->DebtCount(); ++i)
-        sum += debts_->GetDebt(i)->MinPayment;
+    for (int i = 0; i < debts_->debtCount(); ++i)
+        sum += debts_->debtAt(i)->minPayment;
     debtPage->Edit8->setText(FormatMaskText(extra + sum, "$#0.##"));
 }
 
@@ -242,7 +239,6 @@ void MainWindow::ckAprDailyClick()
 {
     if (!Ready)
         return;
-    debts_->AprDaily = summaryPage->ckAprDaily->isChecked();
     const double extra = testExtraPmt();
     if (!Recalculate(extra))
         return;

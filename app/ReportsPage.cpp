@@ -71,14 +71,14 @@ void ReportsPage::Refresh(const PayoffEngine &debts)
 {
     ComboBox6->clear();
     QStringList names;
-    for (int i = 0; i < debts.DebtCount(); ++i)
-        names << QString::fromStdString(debts.GetDebt(i)->Name);
+    for (int i = 0; i < debts.debtCount(); ++i)
+        names << QString::fromStdString(debts.debtAt(i)->name);
     const QString first = names.isEmpty() ? QString() : names.first();
     names.sort(Qt::CaseInsensitive);
     ComboBox6->addItems(names);
     ComboBox6->setCurrentIndex(ComboBox6->findText(first));
 
-    const bool enable = ReportsAvailable && debts.DebtCount() > 0;
+    const bool enable = ReportsAvailable && debts.debtCount() > 0;
     for (QPushButton *b : {Button2, Button3, BitBtn4, BitBtn5, BitBtn1})
         b->setEnabled(enable);
 }

@@ -90,27 +90,27 @@ void UserInfoPage::ComboBox3Change() { emit userInfoChanged(); }
 UserInfoRecord UserInfoPage::ToRecord() const
 {
     UserInfoRecord r;
-    r.FirstName = S(Edit2->text());
-    r.LastName = S(Edit3->text());
-    r.Address = S(Edit4->text());
-    r.City = S(Edit5->text());
-    r.State = S(ComboBox3->currentText());
-    r.Zip = S(MaskEdit1->StoredText());
-    r.Phone = S(MaskEdit2->StoredText());
-    r.Fax = S(MaskEdit3->StoredText());
-    r.EMail = S(Edit10->text());
+    r.firstName = S(Edit2->text());
+    r.lastName = S(Edit3->text());
+    r.address = S(Edit4->text());
+    r.city = S(Edit5->text());
+    r.state = S(ComboBox3->currentText());
+    r.zip = S(MaskEdit1->StoredText());
+    r.phone = S(MaskEdit2->StoredText());
+    r.fax = S(MaskEdit3->StoredText());
+    r.email = S(Edit10->text());
     return r;
 }
 
 void UserInfoPage::FromRecord(const UserInfoRecord &r)
 {
-    Edit2->setText(Q(r.FirstName));
-    Edit3->setText(Q(r.LastName));
-    Edit4->setText(Q(r.Address));
-    Edit5->setText(Q(r.City));
-    ComboBox3->setEditText(Q(r.State));
-    MaskEdit1->SetStoredText(Q(r.Zip));
-    MaskEdit2->SetStoredText(Q(r.Phone));
-    MaskEdit3->SetStoredText(Q(r.Fax));
-    Edit10->setText(Q(r.EMail));
+    Edit2->setText(Q(r.firstName));
+    Edit3->setText(Q(r.lastName));
+    Edit4->setText(Q(r.address));
+    Edit5->setText(Q(r.city));
+    ComboBox3->setEditText(Q(r.state));
+    MaskEdit1->SetStoredText(Q(r.zip));
+    MaskEdit2->SetStoredText(Q(r.phone));
+    MaskEdit3->SetStoredText(Q(r.fax));
+    Edit10->setText(Q(r.email));
 }

@@ -1,4 +1,4 @@
-// Speed of PayoffEngine::Recalculate (all thirteen methods) on plans of realistic
+// Speed of PayoffEngine::recalculate (all thirteen methods) on plans of realistic
 // size. `debt_months` counts the schedule entries written per second over all
 // thirteen runs.
 #include <benchmark/benchmark.h>
@@ -13,7 +13,7 @@ namespace {
 
 // Balances 500 to 30000, APRs 0 to 30, minimum payments 2 to 5 % of the
 // balance, consolidation at a slightly higher payment and a lower rate.
-void FillPlan(PayoffEngine &engine, int debts)
+void fillPlan(PayoffEngine &engine, int debts)
 {
     std::mt19937 random(20240601u + static_cast<unsigned>(debts));
     std::uniform_real_distribution<double> balance(500, 30000);
@@ -28,37 +28,42 @@ void FillPlan(PayoffEngine &engine, int debts)
         do
             minimum = b * share(random);
         while (minimum <= b * rate * 31 / 36500);
-        engine.AddDebt("Debt " + std::to_string(i), i + 1, b, minimum, minimum * 1.1, rate, rate * 0.6,
+        engine.addDebt("Debt " + std::to_string(i), i + 1, b, minimum, minimum * 1.1, rate, rate * 0.6,
                        1 + i % 28);
     }
 }
 
-std::int64_t ScheduleEntries(const PayoffEngine &engine)
+std::int64_t scheduleEntries(const PayoffEngine &engine)
 {
     std::int64_t n = 0;
-    for (int i = 0; i < engine.DebtCount(); ++i)
-        for (PayoffMethod m = 0; m < kMethodCount; ++m)
-            n += static_cast<std::int64_t>(engine.GetDebt(i)->Schedule(m).size());
+    for (int i = 0; i < engine.debtCount(); ++i)
+        for (const PayoffMethod m : kAllMethods)
+            n += static_cast<std::int64_t>(engine.debtAt(i)->schedule(m).size());
     return n;
 }
 
 void BM_Recalculate(benchmark::State &state)
 {
     PayoffEngine engine;
-    FillPlan(engine, static_cast<int>(state.range(0)));
-    engine.AprDaily = state.range(1) != 0;
-    engine.Recalculate(1, 2027, 0.5, 100);  // schedules reach their size before timing
-    const std::int64_t entries = ScheduleEntries(engine);
+    fillPlan(engine, static_cast<int>(state.range(0)));
+    PlanInputs inputs;
+    inputs.startMonth = 1;
+    inputs.startYear = 2027;
+    inputs.extraPayment = 100;
+    inputs.dailyInterest = state.range(1) != 0;
+    inputs.fundRate = 0.5;
+    engine.recalculate(inputs);  // schedules reach their size before timing
+    const std::int64_t entries = scheduleEntries(engine);
     for (auto _ : state) {
-        engine.Recalculate(1, 2027, 0.5, 100);
-        benchmark::DoNotOptimize(engine.Summary.data());
+        engine.recalculate(inputs);
+        benchmark::DoNotOptimize(engine.results().data());
         benchmark::ClobberMemory();
     }
     // Every run writes the same schedules, so the entries of one run times the
     // number of runs is what was written.
     state.counters["debt_months"] = benchmark::Counter(
         static_cast<double>(entries) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.SetLabel(engine.AprDaily ? "daily" : "monthly");
+    state.SetLabel(inputs.dailyInterest ? "daily" : "monthly");
 }
 
 }  // namespace

@@ -4,14 +4,17 @@
 
 #include <string>
 
-#include "Options.h"
+#include "CliOptions.h"
 
 // Returns the text for standard output; throws CliError on bad input.
-std::string RunCommand(const CliOptions &options);
+std::string runCommand(const CliOptions &options);
 
-// The what-if dialog refuses a period of no months, a negative part, or a
-// single month (a plan cannot be simulated to end before its first payment).
-bool PeriodRefused(int years, int months);
-// The dialog's refusal message, on one line: its three parts are joined by a
-// blank instead of a carriage return.
-std::string PeriodRefusedMessage(double totalBalance);
+// The commands runCommand picks from, each in a file of its own.
+std::string showCommand(const CliOptions &options);
+std::string resultsCommand(const CliOptions &options);
+std::string scheduleCommand(const CliOptions &options);
+std::string whatIfCommand(const CliOptions &options);
+
+// The what-if dialog's refusal of a period, on one line: its three parts are
+// joined by a blank instead of a line break.
+std::string periodRefusedMessage(double totalBalance);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-std::string JsonNumber(double value)
+std::string jsonNumber(double value)
 {
     if (!std::isfinite(value))
         return "null";
@@ -14,7 +14,7 @@ std::string JsonNumber(double value)
     return std::string(buf, result.ptr);
 }
 
-std::string JsonString(std::string_view text)
+std::string jsonString(std::string_view text)
 {
     std::string out;
     out.reserve(text.size() + 2);
@@ -42,73 +42,73 @@ std::string JsonString(std::string_view text)
     return out;
 }
 
-void JsonWriter::BeforeValue()
+void JsonWriter::beforeValue()
 {
-    if (afterKey_) {
-        afterKey_ = false;
+    if (m_afterKey) {
+        m_afterKey = false;
         return;
     }
-    if (!first_.empty()) {
-        if (!first_.back())
-            out_ += ',';
-        first_.back() = false;
+    if (!m_first.empty()) {
+        if (!m_first.back())
+            m_out += ',';
+        m_first.back() = false;
     }
 }
 
-void JsonWriter::BeginObject()
+void JsonWriter::beginObject()
 {
-    BeforeValue();
-    out_ += '{';
-    first_.push_back(true);
+    beforeValue();
+    m_out += '{';
+    m_first.push_back(true);
 }
 
-void JsonWriter::EndObject()
+void JsonWriter::endObject()
 {
-    out_ += '}';
-    first_.pop_back();
+    m_out += '}';
+    m_first.pop_back();
 }
 
-void JsonWriter::BeginArray()
+void JsonWriter::beginArray()
 {
-    BeforeValue();
-    out_ += '[';
-    first_.push_back(true);
+    beforeValue();
+    m_out += '[';
+    m_first.push_back(true);
 }
 
-void JsonWriter::EndArray()
+void JsonWriter::endArray()
 {
-    out_ += ']';
-    first_.pop_back();
+    m_out += ']';
+    m_first.pop_back();
 }
 
-void JsonWriter::Key(std::string_view name)
+void JsonWriter::key(std::string_view name)
 {
-    BeforeValue();
-    out_ += JsonString(name);
-    out_ += ':';
-    afterKey_ = true;
+    beforeValue();
+    m_out += jsonString(name);
+    m_out += ':';
+    m_afterKey = true;
 }
 
-void JsonWriter::String(std::string_view text)
+void JsonWriter::string(std::string_view text)
 {
-    BeforeValue();
-    out_ += JsonString(text);
+    beforeValue();
+    m_out += jsonString(text);
 }
 
-void JsonWriter::Number(double value)
+void JsonWriter::number(double value)
 {
-    BeforeValue();
-    out_ += JsonNumber(value);
+    beforeValue();
+    m_out += jsonNumber(value);
 }
 
-void JsonWriter::Integer(long long value)
+void JsonWriter::integer(long long value)
 {
-    BeforeValue();
-    out_ += std::to_string(value);
+    beforeValue();
+    m_out += std::to_string(value);
 }
 
-void JsonWriter::Boolean(bool value)
+void JsonWriter::boolean(bool value)
 {
-    BeforeValue();
-    out_ += value ? "true" : "false";
+    beforeValue();
+    m_out += value ? "true" : "false";
 }

@@ -9,43 +9,43 @@
 
 // The shortest decimal text that parses back to exactly `value`; non-finite
 // values, which JSON cannot hold, give "null".
-std::string JsonNumber(double value);
+std::string jsonNumber(double value);
 // `text` (UTF-8) as a quoted JSON string.
-std::string JsonString(std::string_view text);
+std::string jsonString(std::string_view text);
 
 class JsonWriter {
 public:
-    void BeginObject();
-    void EndObject();
-    void BeginArray();
-    void EndArray();
-    void Key(std::string_view name);
-    void String(std::string_view text);
-    void Number(double value);
-    void Integer(long long value);
-    void Boolean(bool value);
+    void beginObject();
+    void endObject();
+    void beginArray();
+    void endArray();
+    void key(std::string_view name);
+    void string(std::string_view text);
+    void number(double value);
+    void integer(long long value);
+    void boolean(bool value);
 
     // A key and its value.
-    void StringField(std::string_view name, std::string_view text) {
-        Key(name);
-        String(text);
+    void stringField(std::string_view name, std::string_view text) {
+        key(name);
+        string(text);
     }
-    void NumberField(std::string_view name, double value) {
-        Key(name);
-        Number(value);
+    void numberField(std::string_view name, double value) {
+        key(name);
+        number(value);
     }
-    void IntegerField(std::string_view name, long long value) {
-        Key(name);
-        Integer(value);
+    void integerField(std::string_view name, long long value) {
+        key(name);
+        integer(value);
     }
 
     // The text so far, ended by a line feed.
-    std::string Text() const { return out_ + '\n'; }
+    std::string text() const { return m_out + '\n'; }
 
 private:
-    void BeforeValue();
+    void beforeValue();
 
-    std::string out_;
-    std::vector<bool> first_;  // per open container: nothing written in it yet
-    bool afterKey_ = false;
+    std::string m_out;
+    std::vector<bool> m_first;  // per open container: nothing written in it yet
+    bool m_afterKey = false;
 };

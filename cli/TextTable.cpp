@@ -4,7 +4,7 @@
 
 namespace {
 
-std::size_t CharCount(const std::string &text)
+std::size_t charCount(const std::string &text)
 {
     // UTF-8 continuation bytes are 10xxxxxx; every other byte starts a character.
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
@@ -12,7 +12,7 @@ std::size_t CharCount(const std::string &text)
     }));
 }
 
-void AppendLine(std::string &out, const std::vector<std::string> &cells,
+void appendLine(std::string &out, const std::vector<std::string> &cells,
                 const std::vector<std::size_t> &widths, const std::vector<bool> &right)
 {
     std::string line;
@@ -21,7 +21,7 @@ void AppendLine(std::string &out, const std::vector<std::string> &cells,
         const bool alignRight = c < right.size() && right[c];
         const bool last = c + 1 == widths.size();
         // No padding after the last cell; blanks inside a cell are its own.
-        const std::string pad(alignRight || !last ? widths[c] - CharCount(cell) : 0, ' ');
+        const std::string pad(alignRight || !last ? widths[c] - charCount(cell) : 0, ' ');
         if (c > 0)
             line += "  ";
         line += alignRight ? pad + cell : cell + pad;
@@ -32,27 +32,27 @@ void AppendLine(std::string &out, const std::vector<std::string> &cells,
 
 } // namespace
 
-std::string RenderTable(const TextTable &table)
+std::string renderTable(const TextTable &table)
 {
-    std::vector<std::size_t> widths(table.Header.size(), 0);
+    std::vector<std::size_t> widths(table.header.size(), 0);
     for (std::size_t c = 0; c < widths.size(); ++c)
-        widths[c] = CharCount(table.Header[c]);
-    for (const auto &row : table.Rows)
+        widths[c] = charCount(table.header[c]);
+    for (const auto &row : table.rows)
         for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c)
-            widths[c] = std::max(widths[c], CharCount(row[c]));
+            widths[c] = std::max(widths[c], charCount(row[c]));
 
     std::string out;
-    AppendLine(out, table.Header, widths, table.RightAligned);
+    appendLine(out, table.header, widths, table.rightAligned);
     std::vector<std::string> rule;
     for (const std::size_t w : widths)
         rule.emplace_back(w, '-');
-    AppendLine(out, rule, widths, {});
-    for (const auto &row : table.Rows)
-        AppendLine(out, row, widths, table.RightAligned);
+    appendLine(out, rule, widths, {});
+    for (const auto &row : table.rows)
+        appendLine(out, row, widths, table.rightAligned);
     return out;
 }
 
-std::string CsvField(const std::string &text)
+std::string csvField(const std::string &text)
 {
     if (text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
@@ -66,19 +66,19 @@ std::string CsvField(const std::string &text)
     return out;
 }
 
-std::string RenderCsv(const TextTable &table)
+std::string renderCsv(const TextTable &table)
 {
     std::string out;
     auto line = [&out](const std::vector<std::string> &cells) {
         for (std::size_t c = 0; c < cells.size(); ++c) {
             if (c > 0)
                 out += ',';
-            out += CsvField(cells[c]);
+            out += csvField(cells[c]);
         }
         out += '\n';
     };
-    line(table.Header);
-    for (const auto &row : table.Rows)
+    line(table.header);
+    for (const auto &row : table.rows)
         line(row);
     return out;
 }

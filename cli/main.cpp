@@ -11,7 +11,7 @@
 #include <exception>
 
 #include "Commands.h"
-#include "Options.h"
+#include "CliOptions.h"
 
 int main(int argc, char *argv[])
 {
@@ -20,8 +20,8 @@ int main(int argc, char *argv[])
 
     try {
         const QDate today = QDate::currentDate();
-        const CliOptions options = ParseOptions(QCoreApplication::arguments(), today.month(), today.year());
-        const std::string out = options.Help ? options.HelpText : RunCommand(options);
+        const CliOptions options = parseOptions(QCoreApplication::arguments(), today.month(), today.year());
+        const std::string out = options.help ? options.helpText : runCommand(options);
         if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
             std::fprintf(stderr, "payquell-cli: cannot write the output\n");
             return kExitBadInput;
@@ -29,7 +29,7 @@ int main(int argc, char *argv[])
         return 0;
     } catch (const CliError &e) {
         std::fprintf(stderr, "payquell-cli: %s\n", e.what());
-        return e.ExitCode;
+        return e.exitCode;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "payquell-cli: %s\n", e.what());
         return kExitBadInput;

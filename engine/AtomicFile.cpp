@@ -62,7 +62,7 @@ struct Location {
 
 AtomicWriteResult failure(int err)
 {
-    return {false, IoErrorMessage(err)};
+    return {false, ioErrorMessage(err)};
 }
 
 bool sameFile(const struct stat &a, const struct stat &b)

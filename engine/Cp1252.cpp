@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "DataFile.h"
+#include "Cp1252.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr std::array<std::uint16_t, 32> kHigh = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
 };
 
-void AppendUtf8(std::string &out, std::uint32_t cp)
+void appendUtf8(std::string &out, std::uint32_t cp)
 {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -37,7 +37,7 @@ void AppendUtf8(std::string &out, std::uint32_t cp)
 }
 
 // The Windows-1252 byte of a code point, or '?' when the code page has none.
-char ToCp1252(std::uint32_t cp)
+char toCp1252(std::uint32_t cp)
 {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
         return static_cast<char>(cp);
@@ -50,7 +50,7 @@ char ToCp1252(std::uint32_t cp)
 // Decodes one UTF-8 sequence at text[i]. Returns the code point and advances
 // i, or returns -1 for an ill-formed sequence and advances past its maximal
 // valid prefix (at least one byte), so each broken sequence counts once.
-long DecodeOne(const std::string &text, std::size_t &i)
+long decodeOne(const std::string &text, std::size_t &i)
 {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
@@ -98,24 +98,24 @@ long DecodeOne(const std::string &text, std::size_t &i)
 
 }  // namespace
 
-std::string Cp1252ToUtf8(const std::string &bytes)
+std::string cp1252ToUtf8(const std::string &bytes)
 {
     std::string out;
     out.reserve(bytes.size());
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        AppendUtf8(out, b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80u] : b);
+        appendUtf8(out, b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80u] : b);
     }
     return out;
 }
 
-std::string Utf8ToCp1252(const std::string &text)
+std::string utf8ToCp1252(const std::string &text)
 {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const long cp = DecodeOne(text, i);
-        out += cp < 0 ? '?' : ToCp1252(static_cast<std::uint32_t>(cp));
+        const long cp = decodeOne(text, i);
+        out += cp < 0 ? '?' : toCp1252(static_cast<std::uint32_t>(cp));
     }
     return out;
 }

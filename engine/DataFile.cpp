@@ -27,19 +27,19 @@ struct UserInfoField {
     std::size_t width;
 };
 constexpr UserInfoField kUserInfoFields[] = {
-    {&UserInfoRecord::FirstName, 35}, {&UserInfoRecord::LastName, 35}, {&UserInfoRecord::Address, 255},
-    {&UserInfoRecord::City, 35},      {&UserInfoRecord::State, 30},    {&UserInfoRecord::Zip, 11},
-    {&UserInfoRecord::Phone, 13},     {&UserInfoRecord::Fax, 13},      {&UserInfoRecord::EMail, 255},
+    {&UserInfoRecord::firstName, 35}, {&UserInfoRecord::lastName, 35}, {&UserInfoRecord::address, 255},
+    {&UserInfoRecord::city, 35},      {&UserInfoRecord::state, 30},    {&UserInfoRecord::zip, 11},
+    {&UserInfoRecord::phone, 13},     {&UserInfoRecord::fax, 13},      {&UserInfoRecord::email, 255},
 };
 
-void PutInt32(std::uint8_t *p, std::int32_t value)
+void putInt32(std::uint8_t *p, std::int32_t value)
 {
     const auto v = static_cast<std::uint32_t>(value);
     for (int i = 0; i < 4; ++i)
         p[i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
-std::int32_t GetInt32(const std::uint8_t *p)
+std::int32_t getInt32(const std::uint8_t *p)
 {
     std::uint32_t v = 0;
     for (int i = 0; i < 4; ++i)
@@ -47,14 +47,14 @@ std::int32_t GetInt32(const std::uint8_t *p)
     return static_cast<std::int32_t>(v);
 }
 
-void PutDouble(std::uint8_t *p, double value)
+void putDouble(std::uint8_t *p, double value)
 {
     const auto v = std::bit_cast<std::uint64_t>(value);
     for (int i = 0; i < 8; ++i)
         p[i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
-double GetDouble(const std::uint8_t *p)
+double getDouble(const std::uint8_t *p)
 {
     std::uint64_t v = 0;
     for (int i = 0; i < 8; ++i)
@@ -65,9 +65,9 @@ double GetDouble(const std::uint8_t *p)
 // Stores UTF-8 text as a Windows-1252 short string. One character is one byte
 // there, so cutting the converted bytes to the width cuts the text to `width`
 // characters. The bytes behind the text stay zero.
-void PutShortString(std::uint8_t *p, std::size_t width, const std::string &text)
+void putShortString(std::uint8_t *p, std::size_t width, const std::string &text)
 {
-    std::string bytes = Utf8ToCp1252(text);
+    std::string bytes = utf8ToCp1252(text);
     if (bytes.size() > width)
         bytes.resize(width);
     p[0] = static_cast<std::uint8_t>(bytes.size());
@@ -75,124 +75,124 @@ void PutShortString(std::uint8_t *p, std::size_t width, const std::string &text)
 }
 
 // A length byte above the field's width is taken as the width.
-std::string GetShortString(const std::uint8_t *p, std::size_t width)
+std::string getShortString(const std::uint8_t *p, std::size_t width)
 {
     const std::size_t length = p[0] < width ? p[0] : width;
-    return Cp1252ToUtf8(std::string(reinterpret_cast<const char *>(p + 1), length));
+    return cp1252ToUtf8(std::string(reinterpret_cast<const char *>(p + 1), length));
 }
 
-void EncodeDebt(std::uint8_t *p, const Debt &row)
+void encodeDebt(std::uint8_t *p, const Debt &row)
 {
     DebtRecord record;
-    row.ToRecord(record);
-    PutShortString(p, kNameWidth, record.Name);
+    row.toRecord(record);
+    putShortString(p, kNameWidth, record.name);
     // Bytes 201 .. 207 are padding and stay zero.
-    PutDouble(p + 208, record.Balance);
-    PutDouble(p + 216, record.MinPayment);
-    PutDouble(p + 224, record.ConsolidationPayment);
-    PutDouble(p + 232, record.Apr);
-    PutDouble(p + 240, record.ConsolidationApr);
-    PutInt32(p + 248, record.Order);
-    PutInt32(p + 252, record.PayDay);
+    putDouble(p + 208, record.balance);
+    putDouble(p + 216, record.minPayment);
+    putDouble(p + 224, record.consolidationPayment);
+    putDouble(p + 232, record.apr);
+    putDouble(p + 240, record.consolidationApr);
+    putInt32(p + 248, record.order);
+    putInt32(p + 252, record.payDay);
 }
 
 // Bytes come from memory or from an open file; both report a short read as
 // "Read beyond end of file" and anything else with its file error.
 class MemorySource {
 public:
-    MemorySource(const std::uint8_t *data, std::size_t size) : data_(data), left_(size) {}
-    bool Read(std::uint8_t *dst, std::size_t n, std::string &error)
+    MemorySource(const std::uint8_t *data, std::size_t size) : m_data(data), m_left(size) {}
+    bool read(std::uint8_t *dst, std::size_t n, std::string &error)
     {
-        if (n > left_) {
+        if (n > m_left) {
             error = kReadBeyondEnd;
             return false;
         }
-        std::memcpy(dst, data_, n);
-        data_ += n;
-        left_ -= n;
+        std::memcpy(dst, m_data, n);
+        m_data += n;
+        m_left -= n;
         return true;
     }
 
 private:
-    const std::uint8_t *data_;
-    std::size_t left_;
+    const std::uint8_t *m_data;
+    std::size_t m_left;
 };
 
 class FileSource {
 public:
-    explicit FileSource(std::FILE *file) : file_(file) {}
-    bool Read(std::uint8_t *dst, std::size_t n, std::string &error)
+    explicit FileSource(std::FILE *file) : m_file(file) {}
+    bool read(std::uint8_t *dst, std::size_t n, std::string &error)
     {
         errno = 0;
-        if (std::fread(dst, 1, n, file_) == n)
+        if (std::fread(dst, 1, n, m_file) == n)
             return true;
-        error = std::ferror(file_) ? IoErrorMessage(errno) : kReadBeyondEnd;
+        error = std::ferror(m_file) ? ioErrorMessage(errno) : kReadBeyondEnd;
         return false;
     }
 
 private:
-    std::FILE *file_;
+    std::FILE *m_file;
 };
 
 // Reads record by record into fixed buffers: nothing is sized from the count,
 // so a huge count in a short file costs one failed read, not memory.
 template <class Source>
-DataFileResult Decode(Source &source, PayoffEngine &debts, UserInfoRecord &info,
+DataFileResult decode(Source &source, PayoffEngine &debts, UserInfoRecord &info,
                        const std::function<void()> &afterEachDebt)
 {
     DataFileResult result;
     std::uint8_t buffer[kUserInfoRecordSize];
     const auto fail = [&](std::string message) {
-        result.Ok = false;
-        result.Message = std::move(message);
+        result.ok = false;
+        result.message = std::move(message);
         return result;
     };
 
     std::string error;
-    if (!source.Read(buffer, kCountSize, error))
+    if (!source.read(buffer, kCountSize, error))
         return fail(error);
-    const std::int32_t count = GetInt32(buffer);
+    const std::int32_t count = getInt32(buffer);
 
-    debts.ClearDebts();
+    debts.clearDebts();
     for (std::int32_t i = 0; i < count; ++i) {  // no rounds for a zero or negative count
-        if (!source.Read(buffer, kDebtRecordSize, error))
+        if (!source.read(buffer, kDebtRecordSize, error))
             return fail(error);
-        // AddDebt renumbers the orders at or above the new one, exactly as when
+        // addDebt renumbers the orders at or above the new one, exactly as when
         // the user adds a debt by hand.
-        debts.AddDebt(GetShortString(buffer, kNameWidth), GetInt32(buffer + 248), GetDouble(buffer + 208),
-                      GetDouble(buffer + 216), GetDouble(buffer + 224), GetDouble(buffer + 232),
-                      GetDouble(buffer + 240), GetInt32(buffer + 252));
-        ++result.DebtsRead;
+        debts.addDebt(getShortString(buffer, kNameWidth), getInt32(buffer + 248), getDouble(buffer + 208),
+                      getDouble(buffer + 216), getDouble(buffer + 224), getDouble(buffer + 232),
+                      getDouble(buffer + 240), getInt32(buffer + 252));
+        ++result.debtsRead;
         if (afterEachDebt)
             afterEachDebt();
     }
 
-    if (!source.Read(buffer, kUserInfoRecordSize, error))
+    if (!source.read(buffer, kUserInfoRecordSize, error))
         return fail(error);
     UserInfoRecord read;
     const std::uint8_t *p = buffer;
     for (const UserInfoField &field : kUserInfoFields) {
-        read.*field.member = GetShortString(p, field.width);
+        read.*field.member = getShortString(p, field.width);
         p += field.width + 1;
     }
     info = std::move(read);
-    result.UserInfoRead = true;
+    result.userInfoRead = true;
     // Bytes after the user-info record are ignored, as the reader always has.
     return result;
 }
 
-DataFileResult Failure(std::string message)
+DataFileResult failure(std::string message)
 {
     DataFileResult result;
-    result.Ok = false;
-    result.Message = std::move(message);
+    result.ok = false;
+    result.message = std::move(message);
     return result;
 }
 
 // Only plain files (and folders, which fail on their own) are opened: opening
 // a named pipe would wait for a writer, and a save renamed over a device node
 // would replace the device.
-bool IsSpecialFile(const std::filesystem::path &path)
+bool isSpecialFile(const std::filesystem::path &path)
 {
     std::error_code ec;
     const std::filesystem::file_status st = std::filesystem::status(path, ec);
@@ -202,7 +202,7 @@ bool IsSpecialFile(const std::filesystem::path &path)
 
 }  // namespace
 
-std::string IoErrorMessage(int err)
+std::string ioErrorMessage(int err)
 {
     switch (err) {
     case ENOENT:
@@ -226,24 +226,24 @@ std::string IoErrorMessage(int err)
     }
 }
 
-DataFileResult DecodeDataFile(const std::uint8_t *data, std::size_t size, PayoffEngine &debts,
+DataFileResult decodeDataFile(const std::uint8_t *data, std::size_t size, PayoffEngine &debts,
                                UserInfoRecord &info, const std::function<void()> &afterEachDebt)
 {
     MemorySource source(data, size);
-    return Decode(source, debts, info, afterEachDebt);
+    return decode(source, debts, info, afterEachDebt);
 }
 
-std::vector<std::uint8_t> EncodeDataFile(const PayoffEngine &debts, const UserInfoRecord &info)
+std::vector<std::uint8_t> encodeDataFile(const PayoffEngine &debts, const UserInfoRecord &info)
 {
-    const int count = debts.DebtCount();
+    const int count = debts.debtCount();
     std::vector<std::uint8_t> bytes(kCountSize + kDebtRecordSize * static_cast<std::size_t>(count) +
                                     kUserInfoRecordSize);
-    PutInt32(bytes.data(), count);
+    putInt32(bytes.data(), count);
     std::uint8_t *p = bytes.data() + kCountSize;
     for (int i = 0; i < count; ++i, p += kDebtRecordSize)
-        EncodeDebt(p, *debts.GetDebt(i));
+        encodeDebt(p, *debts.debtAt(i));
     for (const UserInfoField &field : kUserInfoFields) {
-        PutShortString(p, field.width, info.*field.member);
+        putShortString(p, field.width, info.*field.member);
         p += field.width + 1;
     }
     return bytes;
@@ -253,32 +253,32 @@ std::vector<std::uint8_t> EncodeDataFile(const PayoffEngine &debts, const UserIn
 // quietly when its document file does not exist, checks that before calling.
 // The file is opened for reading only, so a read-only data file still loads
 // (its save then fails with the file error, leaving it as it was).
-DataFileResult LoadDataFile(const std::string &path, PayoffEngine &debts, UserInfoRecord &info,
+DataFileResult loadDataFile(const std::string &path, PayoffEngine &debts, UserInfoRecord &info,
                              const std::function<void()> &afterEachDebt)
 {
     if (!path.empty())
         removeDeadTemporaries(path);  // what killed saves of this document left
-    if (!path.empty() && IsSpecialFile(path))
-        return Failure(IoErrorMessage(EACCES));
+    if (!path.empty() && isSpecialFile(path))
+        return failure(ioErrorMessage(EACCES));
     errno = 0;
     std::FILE *file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
     if (file == nullptr)
-        return Failure(IoErrorMessage(path.empty() ? ENOENT : errno));
+        return failure(ioErrorMessage(path.empty() ? ENOENT : errno));
     FileSource source(file);
-    DataFileResult result = Decode(source, debts, info, afterEachDebt);
+    DataFileResult result = decode(source, debts, info, afterEachDebt);
     errno = 0;
-    if (std::fclose(file) != 0 && result.Ok) {
-        result.Ok = false;
-        result.Message = IoErrorMessage(errno);
+    if (std::fclose(file) != 0 && result.ok) {
+        result.ok = false;
+        result.message = ioErrorMessage(errno);
     }
     return result;
 }
 
 // Saves atomically (see AtomicFile.h): whatever fails on the way, the
 // previous file stays byte for byte.
-DataFileResult SaveDataFile(const std::string &path, const PayoffEngine &debts, const UserInfoRecord &info)
+DataFileResult saveDataFile(const std::string &path, const PayoffEngine &debts, const UserInfoRecord &info)
 {
-    const std::vector<std::uint8_t> bytes = EncodeDataFile(debts, info);
+    const std::vector<std::uint8_t> bytes = encodeDataFile(debts, info);
     const AtomicWriteResult written = writeFileAtomically(path, bytes.data(), bytes.size());
-    return written.ok ? DataFileResult{} : Failure(written.message);
+    return written.ok ? DataFileResult{} : failure(written.message);
 }

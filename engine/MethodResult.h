@@ -5,19 +5,22 @@
 #include <cstdint>
 #include <string>
 
+#include "PayoffMethod.h"
+
 struct MethodResult {
-    std::string Name;  // the method's display name
-    std::int32_t Position = 0;  // display position 1 to 13
-    std::int32_t Months = 0;
-    double TotalPaid = 0;
-    double InterestPaid = 0;
-    double SavingsPlan = 0;
-    bool LeastMonths = false;
-    bool GreatestMonths = false;
-    bool LeastPaid = false;
-    bool GreatestPaid = false;
-    bool LeastInterest = false;
-    bool GreatestInterest = false;
-    bool LeastSavings = false;
-    bool GreatestSavings = false;
+    PayoffMethod method = PayoffMethod::LowestBalanceFirst;
+    std::string name;           // the method's display name
+    std::int32_t position = 0;  // display position 1 to 13
+    std::int32_t months = 0;
+    double totalPaid = 0;
+    double interestPaid = 0;
+    double savingsPlan = 0;
+    bool leastMonths = false;
+    bool greatestMonths = false;
+    bool leastPaid = false;
+    bool greatestPaid = false;
+    bool leastInterest = false;
+    bool greatestInterest = false;
+    bool leastSavings = false;
+    bool greatestSavings = false;
 };

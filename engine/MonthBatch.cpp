@@ -1,15 +1,15 @@
 #include "MonthBatch.h"
 
-void MonthBatch::Reserve(std::size_t n)
+void MonthBatch::reserve(std::size_t n)
 {
-    if (Index.size() >= n)
+    if (index.size() >= n)
         return;
-    Index.resize(n);
-    Balance.resize(n);
-    Payment.resize(n);
-    Rate.resize(n);
-    Interest.resize(n);
-    NewBalance.resize(n);
+    index.resize(n);
+    balance.resize(n);
+    payment.resize(n);
+    rate.resize(n);
+    interest.resize(n);
+    newBalance.resize(n);
 }
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 // charges the balance before the payment; days 2 to `days` compound on what is
 // left; what stays below 1.00 is dropped.
 template <int K>
-void ChargeGroup(const double *start, const double *payment, const double *rate, double *balance, double *interest,
+void chargeGroup(const double *start, const double *payment, const double *rate, double *balance, double *interest,
                  int days)
 {
     double b[K];
@@ -42,7 +42,7 @@ void ChargeGroup(const double *start, const double *payment, const double *rate,
 }
 
 // Many debts: day by day across all of them, which the compiler vectorises.
-void ChargeWide(std::size_t n, const double *__restrict start, const double *__restrict payment,
+void chargeWide(std::size_t n, const double *__restrict start, const double *__restrict payment,
                 const double *__restrict rate, double *__restrict balance, double *__restrict interest, int days)
 {
     for (std::size_t j = 0; j < n; ++j) {
@@ -66,7 +66,7 @@ void ChargeWide(std::size_t n, const double *__restrict start, const double *__r
 // dropped), so that all of their chains run at the same time instead of one
 // group after the other.
 template <int K>
-void ChargePadded(std::size_t n, const double *start, const double *payment, const double *rate, double *balance,
+void chargePadded(std::size_t n, const double *start, const double *payment, const double *rate, double *balance,
                   double *interest, int days)
 {
     double s[K] = {};
@@ -79,7 +79,7 @@ void ChargePadded(std::size_t n, const double *start, const double *payment, con
         p[k] = payment[k];
         r[k] = rate[k];
     }
-    ChargeGroup<K>(s, p, r, b, sum, days);
+    chargeGroup<K>(s, p, r, b, sum, days);
     for (std::size_t k = 0; k < n; ++k) {
         balance[k] = b[k];
         interest[k] = sum[k];
@@ -88,24 +88,24 @@ void ChargePadded(std::size_t n, const double *start, const double *payment, con
 
 }  // namespace
 
-// A few debts keep their balances in registers (ChargeGroup); with many, the
+// A few debts keep their balances in registers (chargeGroup); with many, the
 // memory round trip of the wide loop is hidden behind the other debts' work.
-void MonthBatch::ChargeDaily(int days)
+void MonthBatch::chargeDaily(int days)
 {
-    const std::size_t n = Count;
-    const double *const start = Balance.data();
-    const double *const payment = Payment.data();
-    const double *const rate = Rate.data();
-    double *const balance = NewBalance.data();
-    double *const interest = Interest.data();
+    const std::size_t n = count;
+    const double *const start = balance.data();
+    const double *const paid = payment.data();
+    const double *const apr = rate.data();
+    double *const end = newBalance.data();
+    double *const charged = interest.data();
     if (n > 8)
-        ChargeWide(n, start, payment, rate, balance, interest, days);
+        chargeWide(n, start, paid, apr, end, charged, days);
     else if (n > 4)
-        ChargePadded<8>(n, start, payment, rate, balance, interest, days);
+        chargePadded<8>(n, start, paid, apr, end, charged, days);
     else if (n > 2)
-        ChargePadded<4>(n, start, payment, rate, balance, interest, days);
+        chargePadded<4>(n, start, paid, apr, end, charged, days);
     else if (n == 2)
-        ChargeGroup<2>(start, payment, rate, balance, interest, days);
+        chargeGroup<2>(start, paid, apr, end, charged, days);
     else if (n == 1)
-        ChargeGroup<1>(start, payment, rate, balance, interest, days);
+        chargeGroup<1>(start, paid, apr, end, charged, days);
 }

@@ -7,35 +7,34 @@
 #include "Formats.h"
 #include "Debt.h"
 
-// The two consolidation methods pay ConsolidationPayment at ConsolidationApr.
-inline bool IsConsolidation(PayoffMethod m) { return m == 5 || m == 6; }
-
-inline double BasePaymentOf(const Debt &d, PayoffMethod m)
+// The two consolidation methods pay the consolidation payment at the
+// consolidation rate (see isConsolidation).
+inline double basePaymentOf(const Debt &d, PayoffMethod m)
 {
-    return IsConsolidation(m) ? d.ConsolidationPayment : d.MinPayment;
+    return isConsolidation(m) ? d.consolidationPayment : d.minPayment;
 }
 
-inline double MethodAprOf(const Debt &d, PayoffMethod m) { return IsConsolidation(m) ? d.ConsolidationApr : d.Apr; }
+inline double methodAprOf(const Debt &d, PayoffMethod m) { return isConsolidation(m) ? d.consolidationApr : d.apr; }
 
 // What a debt is due in a month before any money from the pool. `due` is the
-// base payment (plus the debt's extra share under method 9).
-inline double PlannedFrom(double curBalance, double due)
+// base payment (plus the debt's extra share under the even split).
+inline double plannedFrom(double currentBalance, double due)
 {
-    if (curBalance <= 0)
+    if (currentBalance <= 0)
         return 0;
-    return due > curBalance ? curBalance : due;
+    return due > currentBalance ? currentBalance : due;
 }
 
-inline double PlannedOf(const Debt &d, PayoffMethod m)
+inline double plannedOf(const Debt &d, PayoffMethod m)
 {
-    return PlannedFrom(d.CurBalance, BasePaymentOf(d, m) + (m == kEvenSplit ? d.ExtraShare : 0));
+    return plannedFrom(d.currentBalance, basePaymentOf(d, m) + (m == PayoffMethod::EvenSplit ? d.extraShare : 0));
 }
 
 // The payment of a month: `due` capped at what is owed.
-inline double PaymentOf(double due, double curBalance) { return due > curBalance ? curBalance : due; }
+inline double paymentOf(double due, double currentBalance) { return due > currentBalance ? currentBalance : due; }
 
 // Monthly interest is charged on what is left after the payment.
-inline double MonthlyInterest(double balance, double payment, double rate)
+inline double monthlyInterest(double balance, double payment, double rate)
 {
     return rate * (balance - payment) / 1200;
 }
@@ -44,7 +43,7 @@ inline double MonthlyInterest(double balance, double payment, double rate)
 // the first day's interest is charged on the balance before the payment.
 // Returns the new balance (before the drop of what is below 1.00) and sets
 // `interest` to the month's interest.
-inline double DailyMonth(double balance, double payment, double rate, int days, double &interest)
+inline double dailyMonth(double balance, double payment, double rate, int days, double &interest)
 {
     double i = rate * balance / 36500;
     double b = balance + i - payment;
@@ -66,19 +65,19 @@ inline constexpr double kDailyDropBelow = 1.00;
 // The balance at the end of a month in which `payment` is made, and that
 // month's interest: monthly, or daily over the days of (month, year) with
 // what is left below 1.00 dropped.
-inline double ChargeMonth(double balance, double payment, double rate, bool daily, int month, int year,
+inline double chargeMonth(double balance, double payment, double rate, bool daily, int month, int year,
                           double &interest)
 {
     if (!daily) {
-        interest = MonthlyInterest(balance, payment, rate);
+        interest = monthlyInterest(balance, payment, rate);
         return balance - payment + interest;
     }
-    const double b = DailyMonth(balance, payment, rate, DaysInMonth(month, year), interest);
+    const double b = dailyMonth(balance, payment, rate, daysInMonth(month, year), interest);
     return b < kDailyDropBelow ? 0 : b;
 }
 
 // A month whose figures are not all finite numbers is an arithmetic fault.
-inline bool AllFinite(double payment, double interest, double balance)
+inline bool allFinite(double payment, double interest, double balance)
 {
     return std::isfinite(payment) && std::isfinite(interest) && std::isfinite(balance);
 }

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "Run.h"
+#include "RunSet.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ namespace {
 constexpr char32_t kRawByteBase = 0x110000;
 
 // Decodes the UTF-8 character at `pos` and moves `pos` past it.
-char32_t NextCodePoint(const std::string &text, std::size_t &pos)
+char32_t nextCodePoint(const std::string &text, std::size_t &pos)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(pos);
@@ -54,7 +54,7 @@ char32_t NextCodePoint(const std::string &text, std::size_t &pos)
 // Lower case of the letters a debt name is likely to hold: ASCII, Latin-1
 // (which covers the Windows-1252 letters the data file can store, with Š, Œ, Ž
 // and Ÿ from Latin Extended-A), Latin Extended-A, basic Greek and Cyrillic.
-char32_t FoldCase(char32_t c)
+char32_t foldCase(char32_t c)
 {
     if (c >= U'A' && c <= U'Z')
         return c + 0x20;
@@ -77,88 +77,93 @@ char32_t FoldCase(char32_t c)
     return c;
 }
 
-bool SameNameIgnoringCase(const std::string &a, const std::string &b)
+bool sameNameIgnoringCase(const std::string &a, const std::string &b)
 {
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < a.size() && j < b.size())
-        if (FoldCase(NextCodePoint(a, i)) != FoldCase(NextCodePoint(b, j)))
+        if (foldCase(nextCodePoint(a, i)) != foldCase(nextCodePoint(b, j)))
             return false;
     return i == a.size() && j == b.size();
 }
 
 }  // namespace
 
-PayoffEngine::PayoffEngine()
-    : MethodOrder{2, 0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, runs_(std::make_unique<RunSet>())
-{
-}
+PayoffEngine::PayoffEngine() : m_runs(std::make_unique<RunSet>()) {}
 
 PayoffEngine::~PayoffEngine() = default;
 
-void PayoffEngine::AddDebt(const std::string &name, std::int32_t order, double balance, double minPayment,
-                       double consolidationPayment, double apr, double consolidationApr, std::int32_t payDay)
+void PayoffEngine::addDebt(const std::string &name, std::int32_t order, double balance, double minPayment,
+                           double consolidationPayment, double apr, double consolidationApr, std::int32_t payDay)
 {
     // Make room for the new debt in the user order. A debt already at the
     // largest order number stays there rather than overflowing.
-    for (Entry &e : Debts)
-        if (e.Row->Order >= order && e.Row->Order < std::numeric_limits<std::int32_t>::max())
-            ++e.Row->Order;
-    Debts.push_back({name, std::make_unique<Debt>(name, balance, minPayment, consolidationPayment, apr,
-                                                     consolidationApr, order, payDay)});
+    for (Entry &e : m_debts)
+        if (e.debt->order >= order && e.debt->order < std::numeric_limits<std::int32_t>::max())
+            ++e.debt->order;
+    m_debts.push_back({name, std::make_unique<Debt>(name, balance, minPayment, consolidationPayment, apr,
+                                                    consolidationApr, order, payDay)});
 }
 
-void PayoffEngine::EditDebt(int index, const std::string &name, double balance, double minPayment,
-                        double consolidationPayment, double apr, double consolidationApr, std::int32_t order,
-                        std::int32_t payDay)
+void PayoffEngine::editDebt(int index, const std::string &name, double balance, double minPayment,
+                            double consolidationPayment, double apr, double consolidationApr, std::int32_t order,
+                            std::int32_t payDay)
 {
-    if (index < 0 || index >= DebtCount())
+    if (index < 0 || index >= debtCount())
         return;
-    Entry &entry = Debts[static_cast<std::size_t>(index)];
-    Debt &debt = *entry.Row;
-    entry.Key = name;
-    debt.Name = CutToChars(name, kMaxNameChars);
-    debt.Balance = balance;
-    debt.MinPayment = minPayment;
-    debt.ConsolidationPayment = consolidationPayment;
-    debt.Apr = apr;
-    debt.ConsolidationApr = consolidationApr;
-    const std::int32_t oldOrder = debt.Order;
-    debt.Order = order;
-    debt.PayDay = payDay;
-    debt.UpdatePaymentRatio();
+    Entry &entry = m_debts[static_cast<std::size_t>(index)];
+    Debt &debt = *entry.debt;
+    entry.key = name;
+    debt.name = cutToChars(name, kMaxNameChars);
+    debt.balance = balance;
+    debt.minPayment = minPayment;
+    debt.consolidationPayment = consolidationPayment;
+    debt.apr = apr;
+    debt.consolidationApr = consolidationApr;
+    const std::int32_t oldOrder = debt.order;
+    debt.order = order;
+    debt.payDay = payDay;
+    debt.updatePaymentRatio();
     // The debt that held the new order number takes the old one: the two swap
     // places in the user order.
-    for (Entry &e : Debts)
-        if (e.Row.get() != &debt && e.Row->Order == order)
-            e.Row->Order = oldOrder;
+    for (Entry &e : m_debts)
+        if (e.debt.get() != &debt && e.debt->order == order)
+            e.debt->order = oldOrder;
 }
 
-void PayoffEngine::DeleteDebt(const std::string &name)
+void PayoffEngine::deleteDebt(const std::string &name)
 {
-    const int index = IndexOfDebt(name);
+    const int index = indexOfDebt(name);
     if (index >= 0)
-        Debts.erase(Debts.begin() + index);
+        m_debts.erase(m_debts.begin() + index);
 }
 
-void PayoffEngine::ClearDebts() { Debts.clear(); }
+void PayoffEngine::clearDebts() { m_debts.clear(); }
 
-Debt *PayoffEngine::GetDebt(int index)
+Debt *PayoffEngine::debtAt(int index)
 {
-    return index >= 0 && index < DebtCount() ? Debts[static_cast<std::size_t>(index)].Row.get() : nullptr;
+    return index >= 0 && index < debtCount() ? m_debts[static_cast<std::size_t>(index)].debt.get() : nullptr;
 }
 
-const Debt *PayoffEngine::GetDebt(int index) const
+const Debt *PayoffEngine::debtAt(int index) const
 {
-    return index >= 0 && index < DebtCount() ? Debts[static_cast<std::size_t>(index)].Row.get() : nullptr;
+    return index >= 0 && index < debtCount() ? m_debts[static_cast<std::size_t>(index)].debt.get() : nullptr;
 }
 
-int PayoffEngine::DebtCount() const { return static_cast<int>(Debts.size()); }
+int PayoffEngine::debtCount() const { return static_cast<int>(m_debts.size()); }
 
-int PayoffEngine::IndexOfDebt(const std::string &name) const
+double PayoffEngine::totalBalance() const
 {
-    for (std::size_t i = 0; i < Debts.size(); ++i)
-        if (SameNameIgnoringCase(Debts[i].Key, name))
+    double total = 0;
+    for (const Entry &e : m_debts)
+        total += e.debt->balance;
+    return total;
+}
+
+int PayoffEngine::indexOfDebt(const std::string &name) const
+{
+    for (std::size_t i = 0; i < m_debts.size(); ++i)
+        if (sameNameIgnoringCase(m_debts[i].key, name))
             return static_cast<int>(i);
     return -1;
 }

@@ -1,19 +1,25 @@
-// The debt list and the payoff engine (PayoffEngine).
+// The payoff engine (PayoffEngine): the debt list, the month-by-month
+// simulation of the thirteen payoff methods, their results and the what-if
+// solver.
 //
 // The engine owns its debts and its result rows. It is plain C++ with no user
-// interface: problems are reported through OnPaymentError and Stalled(), never
-// shown. It is not reentrant: one run at a time, on one thread.
+// interface: problems are reported through the payment-fault handler and
+// neverPaidOff(), never shown. It is not reentrant: one run at a time, on one
+// thread.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Debt.h"
 #include "MethodResult.h"
+#include "PaymentFault.h"
+#include "PayoffMethod.h"
+#include "PlanInputs.h"
 
 struct RunSet;
 
@@ -28,92 +34,109 @@ public:
     PayoffEngine(const PayoffEngine &) = delete;
     PayoffEngine &operator=(const PayoffEngine &) = delete;
 
-    // Display position 1 to 13 -> method; set once to 2, 0, 1, 3, 4, ..., 12.
-    std::array<std::uint8_t, kMethodCount> MethodOrder;
-
-    // Result rows, in display order right after Recalculate.
-    std::vector<MethodResult> Summary;
-
-    std::uint16_t CurMonth = 0;
-    std::uint16_t CurYear = 0;
-    std::uint16_t StartMonth = 1;
-    std::uint16_t StartYear = 2000;
-
-    // Daily instead of monthly interest. The window copies its "APR Daily" box
-    // here before every run it starts.
-    bool AprDaily = false;
-
-    // Called with the three-line message (debt position, month, year joined by
-    // carriage returns) when applying a month to a debt fails in a run: a
-    // payment, interest or balance that is not a finite number. The debt then
-    // leaves that run and Stalled() names it.
-    std::function<void(const std::string &message)> OnPaymentError;
-
     // Debt list.
-    void AddDebt(const std::string &name, std::int32_t order, double balance, double minPayment,
+    void addDebt(const std::string &name, std::int32_t order, double balance, double minPayment,
                  double consolidationPayment, double apr, double consolidationApr, std::int32_t payDay);
-    void EditDebt(int index, const std::string &name, double balance, double minPayment,
+    void editDebt(int index, const std::string &name, double balance, double minPayment,
                   double consolidationPayment, double apr, double consolidationApr, std::int32_t order,
                   std::int32_t payDay);
-    void DeleteDebt(const std::string &name);
-    void ClearDebts();
-    Debt *GetDebt(int index);
-    const Debt *GetDebt(int index) const;
-    int DebtCount() const;
-    int IndexOfDebt(const std::string &name) const;  // letter case ignored
+    void deleteDebt(const std::string &name);
+    void clearDebts();
+    Debt *debtAt(int index);
+    const Debt *debtAt(int index) const;
+    int debtCount() const;
+    int indexOfDebt(const std::string &name) const;  // letter case ignored
+    double totalBalance() const;                     // summed in list order
 
-    // Simulation.
-    void RunMethod(PayoffMethod m, double extra);
-    double SumPlanned(PayoffMethod m) const;
-    int CountUnfinished(PayoffMethod m) const;
-    double MaxBalance() const;
+    // Runs every method with `inputs` and rebuilds the result rows. Throws
+    // std::invalid_argument for a start month outside 1 to 12 or a start year
+    // outside 0 to 65535.
+    void recalculate(const PlanInputs &inputs);
+    // The inputs of the last run: of recalculate, runMethod or a what-if trial.
+    const PlanInputs &planInputs() const { return m_inputs; }
+    // Called for every month that cannot be applied to a debt in a run: a
+    // payment, interest or balance that is not a finite number. The debt then
+    // leaves that run and neverPaidOff() names it. None by default.
+    void setPaymentFaultHandler(PaymentFaultHandler handler);
+
+    // Result rows, in display order right after recalculate.
+    const std::vector<MethodResult> &results() const { return m_results; }
+    void clearResults();
+    // Key 0 position, 1 months, 2 total paid, 3 interest, 4 savings plan.
+    void sortResults(int key, bool descending);
+    // Key 0 name, then the seven values balance to payDay.
+    void sortDebts(int key, bool descending);
+
+    // Simulation. runMethod rebuilds method m's schedules with `inputs`
+    // (the fund rate plays no part), throwing as recalculate does.
+    void runMethod(PayoffMethod m, const PlanInputs &inputs);
+    double sumPlanned(PayoffMethod m) const;
+    int countUnfinished(PayoffMethod m) const;
+    double maxBalance() const;
+    // The calendar month after the last one the last run of a method with a
+    // target or of the even split simulated; the start month after a run of
+    // "Minimum payments only" alone.
+    int endMonth() const { return m_endMonth; }
+    int endYear() const { return m_endYear; }
 
     // Names of the debts still owing money when the last run of method m hit
-    // kMonthLimit; empty when that run paid everything off.
-    const std::vector<std::string> &Stalled(PayoffMethod m) const;
-    // True when the last Recalculate paid off every debt under every method.
-    bool AllPaidOff() const;
+    // kMonthLimit (or left it after a payment fault); empty when that run paid
+    // everything off.
+    const std::vector<std::string> &neverPaidOff(PayoffMethod m) const;
+    // The names neverPaidOff gives under any method, each once, sorted.
+    std::vector<std::string> neverPaidOffByAnyMethod() const;
+    // True when the last runs paid off every debt under every method.
+    bool allPaidOff() const;
 
-    // Methods.
-    static bool MethodName(PayoffMethod m, std::string &name);  // false, name untouched, outside 0..12
-    static std::string MethodName(PayoffMethod m);               // empty outside 0..12
-    PayoffMethod MethodAt(int position) const;                   // position 1 to 13
-    int MethodPosition(PayoffMethod m) const;                    // 1 to 13, or -1
-    void SortForMethod(PayoffMethod m);
+    // Methods, in display positions 1 to 13: "Highest rate first" first and
+    // "Minimum payments only" last.
+    static bool methodName(PayoffMethod m, std::string &name);  // false, name untouched, for an unknown method
+    static std::string methodName(PayoffMethod m);               // empty for an unknown method
+    static std::optional<PayoffMethod> methodAt(int position);   // nothing outside 1 to 13
+    static int methodPosition(PayoffMethod m);                   // 1 to 13, or -1
+    void sortForMethod(PayoffMethod m);
     // Returns the new target (a list position) or `target` unchanged; -1 is "none".
-    int ChooseTarget(PayoffMethod m, int target) const;
+    int chooseTarget(PayoffMethod m, int target) const;
 
     // Results.
-    void Recalculate(int startMonth, int startYear, double fundRate, double extra);
-    void MethodTotals(PayoffMethod m, double &totalPaid, double &totalInterest) const;
-    int MonthsToPayOff(PayoffMethod m) const;
-    double SavingsPlan(PayoffMethod m, double fundRate) const;
-    void ClearSummary();
-    void SortSummary(int key, bool descending);
-    void SortDebts(int key, bool descending);
+    void methodTotals(PayoffMethod m, double &totalPaid, double &totalInterest) const;
+    int monthsToPayOff(PayoffMethod m) const;
+    double savingsPlan(PayoffMethod m, double fundRate) const;
 
-    // What-if solver.
+    // What-if solver. Every trial runs the method with the inputs of the last
+    // run and the trial's extra payment, so the solver leaves the method's
+    // schedules as computed for its last trial; recalculate afterwards.
     enum class ProbeResult { Exact, Slower, Faster };
-    ProbeResult TermProbe(PayoffMethod m, int target, double extra);
+    ProbeResult termProbe(PayoffMethod m, int target, double extra);
     // The whole-dollar extra payment that pays everything off within
     // years * 12 + months. Throws std::runtime_error when no answer is found
     // within kMaxTrials trials.
-    int ExtraForTerm(PayoffMethod m, int years, int months);
+    int extraForTerm(PayoffMethod m, int years, int months);
     static constexpr int kMaxTrials = 200000;
+    // The what-if dialog refuses a period of no months, one with a negative
+    // part, and a single month (a plan cannot be simulated to end before its
+    // first payment); extraForTerm is asked only for accepted periods.
+    static bool termAccepted(int years, int months);
 
 private:
     struct Entry {
-        std::string Key;  // the name as passed in; lookups compare against it
-        std::unique_ptr<Debt> Row;
+        std::string key;  // the name as passed in; lookups compare against it
+        std::unique_ptr<Debt> debt;
     };
-    std::vector<Entry> Debts;
-    std::array<std::vector<std::string>, kMethodCount> stalled_;
+    std::vector<Entry> m_debts;
+    std::vector<MethodResult> m_results;
+    PlanInputs m_inputs;
+    PaymentFaultHandler m_faultHandler;
+    int m_endMonth = 0;
+    int m_endYear = 0;
+    std::array<std::vector<std::string>, kMethodCount> m_stalled;
 
-    // Simulation (Simulation.cpp, Run.cpp, MinimumSchedules.cpp).
-    void Simulate(const PayoffMethod *methods, std::size_t count, bool minimumOnly, double extra);
-    void LeaveAsRun(PayoffMethod m);
-    void CollectMinimumStalled();
-    std::array<double, kMethodCount> SavingsPlans(double fundRate) const;
-    void AllMethodTotals(std::array<double, kMethodCount> &paid, std::array<double, kMethodCount> &interest) const;
-    std::unique_ptr<RunSet> runs_;  // working state of the runs, kept for reuse
+    // Simulation (PayoffEngineSimulation.cpp, MethodRun.cpp, MinimumRun.cpp).
+    static void checkInputs(const PlanInputs &inputs);
+    void simulate(const PayoffMethod *methods, std::size_t count, bool minimumOnly);
+    void leaveAsRun(PayoffMethod m);
+    void collectMinimumStalled();
+    std::array<double, kMethodCount> savingsPlans(double fundRate) const;
+    void allMethodTotals(std::array<double, kMethodCount> &paid, std::array<double, kMethodCount> &interest) const;
+    std::unique_ptr<RunSet> m_runs;  // working state of the runs, kept for reuse
 };

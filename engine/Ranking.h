@@ -7,42 +7,56 @@
 #include "Debt.h"
 
 // Methods whose ranking takes the greatest key first.
-inline bool IsDescending(PayoffMethod m) { return m == 1 || m == 2 || m == 4 || m == 5 || m == 8; }
-
-// The key a method sorts the list by: the starting balance for methods 0 and 1.
-inline double SortKey(const Debt &d, PayoffMethod m)
+inline bool isDescending(PayoffMethod m)
 {
+    using enum PayoffMethod;
+    return m == HighestBalanceFirst || m == HighestRateFirst || m == LargestPaymentFirst ||
+           m == ConsolidationLargestPaymentFirst || m == LongestTermFirst;
+}
+
+// The methods that rank by the balance: the starting balance for the list
+// order, the working balance of the month for the target.
+inline bool ranksByBalance(PayoffMethod m)
+{
+    return m == PayoffMethod::LowestBalanceFirst || m == PayoffMethod::HighestBalanceFirst;
+}
+
+// The key a method sorts the list by.
+inline double sortKey(const Debt &d, PayoffMethod m)
+{
+    using enum PayoffMethod;
     switch (m) {
-    case 0:
-    case 1: return d.Balance;
-    case 2: return d.Apr;
-    case 3:
-    case 4: return d.MinPayment;
-    case 5:
-    case 6: return d.ConsolidationPayment;
-    case 7:
-    case 8: return d.MinOnlyMonths;
-    case 10: return d.PaymentRatio;
-    case 11: return d.Order;
+    case LowestBalanceFirst:
+    case HighestBalanceFirst: return d.balance;
+    case HighestRateFirst: return d.apr;
+    case SmallestPaymentFirst:
+    case LargestPaymentFirst: return d.minPayment;
+    case ConsolidationLargestPaymentFirst:
+    case ConsolidationSmallestPaymentFirst: return d.consolidationPayment;
+    case ShortestTermFirst:
+    case LongestTermFirst: return d.minimumOnlyMonths;
+    case LowestPaymentRatioFirst: return d.paymentRatio;
+    case UserOrder: return d.order;
     default: return 0;
     }
 }
 
-// The key the target is chosen by: like SortKey, but the working balance of
-// the month for methods 0 and 1.
-inline double TargetKey(const Debt &d, double curBalance, PayoffMethod m)
+// The key the target is chosen by: like sortKey, but the working balance of
+// the month for the methods that rank by the balance.
+inline double targetKey(const Debt &d, double currentBalance, PayoffMethod m)
 {
-    return m == 0 || m == 1 ? curBalance : SortKey(d, m);
+    return ranksByBalance(m) ? currentBalance : sortKey(d, m);
 }
 
-// True when `a` comes before `b` in the list order of method m (0 to 11, not 9).
-bool RanksBefore(const Debt &a, const Debt &b, PayoffMethod m);
+// True when `a` comes before `b` in the list order of method m (one with a
+// target, see hasTarget).
+bool ranksBefore(const Debt &a, const Debt &b, PayoffMethod m);
 
-// BestDebt (below) over `count` list positions, position(0) .. position(count - 1),
+// bestDebt (below) over `count` list positions, position(0) .. position(count - 1),
 // in increasing order: a caller that knows every other debt to be finished
-// passes only the rest, and gets the debt BestDebt over all of them gives.
+// passes only the rest, and gets the debt bestDebt over all of them gives.
 template <typename Position, typename Unfinished, typename Key>
-int BestDebtAmong(std::size_t count, Position position, int target, bool greatest, Unfinished unfinished, Key key)
+int bestDebtAmong(std::size_t count, Position position, int target, bool greatest, Unfinished unfinished, Key key)
 {
     double best = greatest ? 0 : 1.7e38;
     int chosen = target;
@@ -64,8 +78,8 @@ int BestDebtAmong(std::size_t count, Position position, int target, bool greates
 // 1.7e38) or the last with the greatest key (greater than or equal to the
 // best so far, from 0). Returns `target` when no debt qualifies.
 template <typename Unfinished, typename Key>
-int BestDebt(std::size_t n, int target, bool greatest, Unfinished unfinished, Key key)
+int bestDebt(std::size_t n, int target, bool greatest, Unfinished unfinished, Key key)
 {
-    return BestDebtAmong(
+    return bestDebtAmong(
         n, [](std::size_t o) { return o; }, target, greatest, unfinished, key);
 }

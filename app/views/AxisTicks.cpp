@@ -63,7 +63,7 @@ QList<AxisTick> monthTicks(int startMonth, int startYear, int pointCount, int ma
             }
         }
         for (int x = 0; x < pointCount; x += step) {
-            const QString month = QString::fromStdString(MonthNames(monthOf(x))).left(3);
+            const QString month = QString::fromStdString(monthName(monthOf(x))).left(3);
             ticks.append({double(x), QStringLiteral("%1 %2").arg(month).arg(yearOf(x))});
         }
         return ticks;

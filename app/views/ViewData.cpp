@@ -6,13 +6,13 @@
 QList<double> debtLeftByMonth(const PayoffEngine &engine, PayoffMethod m)
 {
     QList<double> totals;
-    const int debts = engine.DebtCount();
+    const int debts = engine.debtCount();
     for (std::size_t month = 0;; ++month) {
         double total = 0;
         for (int d = 0; d < debts; ++d) {
-            const PaymentSchedule &schedule = engine.GetDebt(d)->Schedule(m);
+            const PaymentSchedule &schedule = engine.debtAt(d)->schedule(m);
             if (schedule.size() > month)
-                total += schedule[month].Balance;
+                total += schedule[month].balance;
         }
         totals.append(total);
         // Every schedule ends, and past its end a debt adds nothing, so a
@@ -26,23 +26,24 @@ QList<double> debtLeftByMonth(const PayoffEngine &engine, PayoffMethod m)
 PayoffComparison payoffComparison(const PayoffEngine &engine, int position)
 {
     PayoffComparison c;
-    c.minimumOnly = debtLeftByMonth(engine, kMinimumOnly);
-    c.selected = debtLeftByMonth(engine, engine.MethodAt(position));
-    c.startMonth = engine.StartMonth;
-    c.startYear = engine.StartYear;
+    c.minimumOnly = debtLeftByMonth(engine, PayoffMethod::MinimumOnly);
+    if (const std::optional<PayoffMethod> m = PayoffEngine::methodAt(position))
+        c.selected = debtLeftByMonth(engine, *m);
+    c.startMonth = engine.planInputs().startMonth;
+    c.startYear = engine.planInputs().startYear;
     return c;
 }
 
 MethodBars methodBars(const PayoffEngine &engine, BarMeasure measure)
 {
     MethodBars bars;
-    for (const MethodResult &row : engine.Summary) {
-        bars.names.append(QString::fromStdString(row.Name));
+    for (const MethodResult &row : engine.results()) {
+        bars.names.append(QString::fromStdString(row.name));
         switch (measure) {
-        case BarMeasure::Months: bars.values.append(row.Months); break;
-        case BarMeasure::TotalPaid: bars.values.append(row.TotalPaid); break;
-        case BarMeasure::InterestPaid: bars.values.append(row.InterestPaid); break;
-        case BarMeasure::SavingsPlan: bars.values.append(row.SavingsPlan); break;
+        case BarMeasure::Months: bars.values.append(row.months); break;
+        case BarMeasure::TotalPaid: bars.values.append(row.totalPaid); break;
+        case BarMeasure::InterestPaid: bars.values.append(row.interestPaid); break;
+        case BarMeasure::SavingsPlan: bars.values.append(row.savingsPlan); break;
         }
     }
     return bars;
@@ -50,6 +51,8 @@ MethodBars methodBars(const PayoffEngine &engine, BarMeasure measure)
 
 double lostMoneyFor(const PayoffEngine &engine, int position, double fundApr, double elapsedDays)
 {
-    const double savingsPlan = engine.SavingsPlan(engine.MethodAt(position), fundApr / 12);
-    return lostMoney(fundApr, savingsPlan, elapsedDays);
+    const std::optional<PayoffMethod> m = PayoffEngine::methodAt(position);
+    if (!m)
+        return 0;
+    return lostMoney(fundApr, engine.savingsPlan(*m, fundApr / 12), elapsedDays);
 }

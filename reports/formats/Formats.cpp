@@ -12,7 +12,7 @@ constexpr const char *kWeekdayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wedn
                                           "Thursday", "Friday", "Saturday"};
 
 // Days from 1970-01-01 to a Gregorian date (H. Hinnant's days_from_civil).
-long long DaysFromCivil(long long y, unsigned m, unsigned d)
+long long daysFromCivil(long long y, unsigned m, unsigned d)
 {
     y -= m <= 2;
     const long long era = (y >= 0 ? y : y - 399) / 400;
@@ -33,7 +33,7 @@ struct MaskShape {
     bool thousands = false;
 };
 
-MaskShape ParseMask(const std::string &mask)
+MaskShape parseMask(const std::string &mask)
 {
     MaskShape shape;
     bool inNumber = false;
@@ -67,7 +67,7 @@ MaskShape ParseMask(const std::string &mask)
 // nearest doubles lie just below those halves. Returns the digits without
 // leading zeros and sets `pointPos` to the number of digits before the point
 // (negative or zero for values below 1).
-std::string SignificantDigits(double absValue, int &pointPos)
+std::string significantDigits(double absValue, int &pointPos)
 {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.14e", absValue);  // d.dddddddddddddde+XX
@@ -82,7 +82,7 @@ std::string SignificantDigits(double absValue, int &pointPos)
 }
 
 // Groups an integer digit string by threes from the right.
-std::string GroupThousands(const std::string &digits, char sep)
+std::string groupThousands(const std::string &digits, char sep)
 {
     std::string out;
     const std::size_t n = digits.size();
@@ -94,7 +94,7 @@ std::string GroupThousands(const std::string &digits, char sep)
     return out;
 }
 
-std::string FormatNumber(double value, const MaskShape &shape, char decimalSep, char thousandsSep)
+std::string formatNumber(double value, const MaskShape &shape, char decimalSep, char thousandsSep)
 {
     // Not expected from the engine, but never garbage on the screen either.
     if (std::isnan(value))
@@ -103,7 +103,7 @@ std::string FormatNumber(double value, const MaskShape &shape, char decimalSep, 
         return value < 0 ? "-INF" : "INF";
 
     int pointPos = 0;
-    const std::string sig = value == 0 ? std::string() : SignificantDigits(std::fabs(value), pointPos);
+    const std::string sig = value == 0 ? std::string() : significantDigits(std::fabs(value), pointPos);
 
     // Lay the significant digits out as integer and fraction digits, with the
     // fraction kept to one digit more than shown so it can be rounded.
@@ -147,7 +147,7 @@ std::string FormatNumber(double value, const MaskShape &shape, char decimalSep, 
     // sign included ("-$1,234.5"): the masks have no negative section.
     std::string out = value < 0 && !zero ? "-" : "";
     out += shape.prefix;
-    out += shape.thousands ? GroupThousands(intPart, thousandsSep) : intPart;
+    out += shape.thousands ? groupThousands(intPart, thousandsSep) : intPart;
     if (!fracPart.empty()) {
         out += decimalSep;
         out += fracPart;
@@ -157,22 +157,22 @@ std::string FormatNumber(double value, const MaskShape &shape, char decimalSep, 
 
 }  // namespace
 
-std::string MonthNames(int month)
+std::string monthName(int month)
 {
     return month >= 1 && month <= 12 ? kMonthNames[month - 1] : std::string();
 }
 
-std::string MonthYearText(int month, int year)
+std::string monthYearText(int month, int year)
 {
-    return MonthNames(month) + ", " + std::to_string(year);
+    return monthName(month) + ", " + std::to_string(year);
 }
 
-std::string WeekdayName(int day)
+std::string weekdayName(int day)
 {
     return kWeekdayNames[day >= 0 && day <= 6 ? day : 0];
 }
 
-int DaysInMonth(int month, int year)
+int daysInMonth(int month, int year)
 {
     static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12)
@@ -181,7 +181,7 @@ int DaysInMonth(int month, int year)
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-double FileTimeToDateTime(std::time_t fileTime)
+double fileTimeToDateTime(std::time_t fileTime)
 {
     std::tm local{};
 #if defined(_WIN32)
@@ -191,31 +191,31 @@ double FileTimeToDateTime(std::time_t fileTime)
     if (localtime_r(&fileTime, &local) == nullptr)
         return 0;  // a time the C library cannot place: the date-time origin
 #endif
-    const long long days = DaysFromCivil(local.tm_year + 1900LL, static_cast<unsigned>(local.tm_mon + 1),
+    const long long days = daysFromCivil(local.tm_year + 1900LL, static_cast<unsigned>(local.tm_mon + 1),
                                          static_cast<unsigned>(local.tm_mday)) -
-                           DaysFromCivil(1899, 12, 30);
+                           daysFromCivil(1899, 12, 30);
     const double fraction = (local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec) / 86400.0;
     // Before the origin the day count is negative and the time of day still
     // counts forward from midnight, so the fraction is subtracted there.
     return days >= 0 ? static_cast<double>(days) + fraction : static_cast<double>(days) - fraction;
 }
 
-std::string FormatMask(double value, const std::string &mask, char decimalSep, char thousandsSep)
+std::string formatMask(double value, const std::string &mask, char decimalSep, char thousandsSep)
 {
-    return FormatNumber(value, ParseMask(mask), decimalSep, thousandsSep);
+    return formatNumber(value, parseMask(mask), decimalSep, thousandsSep);
 }
 
-std::string FormatFixed1(double value, char decimalSep)
+std::string formatFixed1(double value, char decimalSep)
 {
     // "%.1f", but rounded like the masks (halves away from zero on the
     // number's 15-digit form); printf would round 0.25 down to "0.2".
     MaskShape shape;
     shape.minIntDigits = 1;
     shape.minDecimals = shape.maxDecimals = 1;
-    return FormatNumber(value, shape, decimalSep, ',');
+    return formatNumber(value, shape, decimalSep, ',');
 }
 
-std::string MonthsToStr(int months, char decimalSep)
+std::string monthsText(int months, char decimalSep)
 {
-    return std::to_string(months) + " months or " + FormatFixed1(months / 12.0, decimalSep) + " years";
+    return std::to_string(months) + " months or " + formatFixed1(months / 12.0, decimalSep) + " years";
 }

@@ -10,38 +10,38 @@
 namespace {
 
 struct ErrorCase {
-    const char *Name;
-    QStringList Arguments;  // "FILE" stands for a good data file, "MISSING" for none
-    const char *Fragment;   // must appear in the message
+    const char *name;
+    QStringList arguments;  // "FILE" stands for a good data file, "MISSING" for none
+    const char *fragment;   // must appear in the message
 };
 
 void PrintTo(const ErrorCase &c, std::ostream *os)
 {
-    *os << c.Name;
+    *os << c.name;
 }
 
 class CliErrors : public CliTest, public ::testing::WithParamInterface<ErrorCase> {};
 
-void ExpectFailure(const CliRun &run, const std::string &fragment)
+void expectFailure(const CliRun &run, const std::string &fragment)
 {
-    EXPECT_NE(run.ExitCode, 0);
-    EXPECT_EQ(run.Out, "");
-    ASSERT_FALSE(run.Err.empty());
-    EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << "not one line: " << run.Err;
-    EXPECT_NE(run.Err.find(fragment), std::string::npos) << run.Err;
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.out, "");
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "not one line: " << run.err;
+    EXPECT_NE(run.err.find(fragment), std::string::npos) << run.err;
 }
 
 TEST_P(CliErrors, FailWithOneLineAndNoOutput)
 {
-    QStringList args = GetParam().Arguments;
-    const QString file = WriteFile(ThreeDebts());
+    QStringList args = GetParam().arguments;
+    const QString file = writeFile(threeDebts());
     for (QString &arg : args) {
         if (arg == "FILE")
             arg = file;
         else if (arg == "MISSING")
-            arg = dir_.filePath("nothing-here.pqd");
+            arg = m_dir.filePath("nothing-here.pqd");
     }
-    ExpectFailure(RunCli(args), GetParam().Fragment);
+    expectFailure(runCli(args), GetParam().fragment);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,18 +71,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {"whatif", "FILE", "--method", "2", "--years", "0", "--months", "13"},
                    "--months"},
         ErrorCase{"OptionOfAnotherCommand", {"results", "FILE", "--method", "2"}, "--method"}),
-    [](const ::testing::TestParamInfo<ErrorCase> &info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<ErrorCase> &info) { return std::string(info.param.name); });
 
 struct PeriodCase {
-    const char *Name;
-    int Years;
-    int Months;
-    bool Refused;
+    const char *name;
+    int years;
+    int months;
+    bool refused;
 };
 
 void PrintTo(const PeriodCase &c, std::ostream *os)
 {
-    *os << c.Name;
+    *os << c.name;
 }
 
 class CliPeriods : public CliTest, public ::testing::WithParamInterface<PeriodCase> {};
@@ -91,15 +91,15 @@ TEST_P(CliPeriods, AreRefusedAsTheWhatIfDialogRefusesThem)
 {
     const PeriodCase &c = GetParam();
     // Total balance 1234.5 + 100.25 shows as "1334.75" under "#0.##".
-    const QString file = WriteFile({{"A", 1234.5, 100, 100, 12, 12, 1}, {"B", 100.25, 50, 50, 0, 0, 2}});
-    const CliRun run = RunCli({"whatif", file, "--method", "2", "--years", QString::number(c.Years),
-                                "--months", QString::number(c.Months), "--format", "json"});
-    if (c.Refused) {
-        ExpectFailure(run, "To pay off your debt in 0 years and 0 months you need to have $1334.75. "
+    const QString file = writeFile({{"A", 1234.5, 100, 100, 12, 12, 1}, {"B", 100.25, 50, 50, 0, 0, 2}});
+    const CliRun run = runCli({"whatif", file, "--method", "2", "--years", QString::number(c.years),
+                                "--months", QString::number(c.months), "--format", "json"});
+    if (c.refused) {
+        expectFailure(run, "To pay off your debt in 0 years and 0 months you need to have $1334.75. "
                            "If you do not have this money, please enter different time period.");
     } else {
-        EXPECT_EQ(run.ExitCode, 0) << run.Err;
-        EXPECT_EQ(run.Err, "");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "");
     }
 }
 
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliPeriods,
                                            PeriodCase{"TwoMonths", 0, 2, false},
                                            PeriodCase{"OneYear", 1, 0, false}),
                          [](const ::testing::TestParamInfo<PeriodCase> &info) {
-                             return std::string(info.param.Name);
+                             return std::string(info.param.name);
                          });
 
 class CliBadFiles : public CliTest {};
@@ -119,7 +119,7 @@ class CliBadFiles : public CliTest {};
 TEST_F(CliBadFiles, NeverEndingPlanNamesItsDebts)
 {
     // 24 % a year on 5000 is 100 a month; a minimum of 20 never pays it off.
-    const QString file = WriteFile({{"Loan shark", 5000, 20, 20, 24, 24, 1}, {"Visa", 500, 50, 50, 12, 12, 2}});
+    const QString file = writeFile({{"Loan shark", 5000, 20, 20, 24, 24, 1}, {"Visa", 500, 50, 50, 12, 12, 2}});
     for (const char *command : {"results", "schedule", "whatif"}) {
         SCOPED_TRACE(command);
         QStringList args = {command, file};
@@ -127,33 +127,33 @@ TEST_F(CliBadFiles, NeverEndingPlanNamesItsDebts)
             args << "--method" << "2";
         if (std::string(command) == "whatif")
             args << "--years" << "1" << "--months" << "0";
-        ExpectFailure(RunCli(args), "\"Loan shark\"");
+        expectFailure(runCli(args), "\"Loan shark\"");
     }
 }
 
 TEST_F(CliBadFiles, PaymentThatCannotBeAppliedFailsTheCommand)
 {
-    const QString file = WriteFile({{"Broken", std::nan(""), 100, 100, 12, 12, 1}});
-    ExpectFailure(RunCli({"results", file, "--start-month", "4", "--start-year", "2027"}),
+    const QString file = writeFile({{"Broken", std::nan(""), 100, 100, 12, 12, 1}});
+    expectFailure(runCli({"results", file, "--start-month", "4", "--start-year", "2027"}),
                   "could not be applied (debt at list position 0, month 4, year 2027)");
 }
 
 TEST_F(CliBadFiles, TruncatedFileIsReportedNotShown)
 {
-    const QString path = WriteFile(ThreeDebts());
+    const QString path = writeFile(threeDebts());
     QFile file(path);
     ASSERT_TRUE(file.resize(4 + 256 * 2 + 100));
-    ExpectFailure(RunCli({"show", path, "--format", "json"}), "Read beyond end of file");
+    expectFailure(runCli({"show", path, "--format", "json"}), "Read beyond end of file");
 }
 
 TEST_F(CliBadFiles, GarbageCountIsReportedNotAllocated)
 {
-    const QString path = dir_.filePath("garbage.pqd");
+    const QString path = m_dir.filePath("garbage.pqd");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray("\xff\xff\xff\x7f", 4) + QByteArray(300, 'x'));
     file.close();
-    ExpectFailure(RunCli({"results", path}), "garbage.pqd");
+    expectFailure(runCli({"results", path}), "garbage.pqd");
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include <QJsonParseError>
 #include <QProcess>
 
-CliRun RunCli(const QStringList &arguments)
+CliRun runCli(const QStringList &arguments)
 {
     QProcess process;
     process.start(QStringLiteral(PAYQUELL_CLI), arguments);
@@ -13,45 +13,50 @@ CliRun RunCli(const QStringList &arguments)
         process.kill();
         return run;
     }
-    run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.Out = process.readAllStandardOutput().toStdString();
-    run.Err = process.readAllStandardError().toStdString();
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput().toStdString();
+    run.err = process.readAllStandardError().toStdString();
     return run;
 }
 
-QString CliTest::WriteFile(const std::vector<TestDebt> &debts, const UserInfoRecord &info,
+QString CliTest::writeFile(const std::vector<TestDebt> &debts, const UserInfoRecord &info,
                            const QString &name)
 {
     PayoffEngine engine;
     for (const TestDebt &d : debts)
-        engine.AddDebt(d.Name, d.Order, d.Balance, d.MinPayment, d.ConsolidationPayment, d.Apr,
-                       d.ConsolidationApr, 10);
-    const QString path = dir_.filePath(name);
-    const DataFileResult result = SaveDataFile(path.toStdString(), engine, info);
-    EXPECT_TRUE(result.Ok) << result.Message;
+        engine.addDebt(d.name, d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr,
+                       d.consolidationApr, 10);
+    const QString path = m_dir.filePath(name);
+    const DataFileResult result = saveDataFile(path.toStdString(), engine, info);
+    EXPECT_TRUE(result.ok) << result.message;
     return path;
 }
 
-void CliTest::Recalculated(PayoffEngine &engine, const std::vector<TestDebt> &debts, int month, int year,
+void CliTest::recalculated(PayoffEngine &engine, const std::vector<TestDebt> &debts, int month, int year,
                            double fundApr, double extra, bool daily)
 {
     for (const TestDebt &d : debts)
-        engine.AddDebt(d.Name, d.Order, d.Balance, d.MinPayment, d.ConsolidationPayment, d.Apr,
-                       d.ConsolidationApr, 10);
-    engine.AprDaily = daily;
-    engine.Recalculate(month, year, fundApr / 12, extra);
+        engine.addDebt(d.name, d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr,
+                       d.consolidationApr, 10);
+    PlanInputs inputs;
+    inputs.startMonth = month;
+    inputs.startYear = year;
+    inputs.extraPayment = extra;
+    inputs.dailyInterest = daily;
+    inputs.fundRate = fundApr / 12;
+    engine.recalculate(inputs);
 }
 
-QJsonDocument CliTest::Json(const CliRun &run)
+QJsonDocument CliTest::parsedJson(const CliRun &run)
 {
-    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(run.Out), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << run.Out;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << run.out;
     return doc;
 }
 
-std::vector<TestDebt> ThreeDebts()
+std::vector<TestDebt> threeDebts()
 {
     return {{"Visa", 2500, 75, 60, 19.9, 9.5, 1},
             {"Car loan", 9000, 240, 200, 6.5, 5, 2},

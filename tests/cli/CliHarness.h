@@ -14,36 +14,36 @@
 #include "DataFile.h"
 
 struct CliRun {
-    int ExitCode = -1;
-    std::string Out;
-    std::string Err;
+    int exitCode = -1;
+    std::string out;
+    std::string err;
 };
 
-CliRun RunCli(const QStringList &arguments);
+CliRun runCli(const QStringList &arguments);
 
 struct TestDebt {
-    std::string Name;
-    double Balance;
-    double MinPayment;
-    double ConsolidationPayment;
-    double Apr;
-    double ConsolidationApr;
-    int Order;
+    std::string name;
+    double balance;
+    double minPayment;
+    double consolidationPayment;
+    double apr;
+    double consolidationApr;
+    int order;
 };
 
 class CliTest : public ::testing::Test {
 protected:
     // Writes a data file holding `debts` (in this order) and `info`; returns its path.
-    QString WriteFile(const std::vector<TestDebt> &debts, const UserInfoRecord &info = {},
+    QString writeFile(const std::vector<TestDebt> &debts, const UserInfoRecord &info = {},
                       const QString &name = "plan.pqd");
     // The same debts in an engine, recalculated as the command line does.
-    static void Recalculated(PayoffEngine &engine, const std::vector<TestDebt> &debts, int month, int year,
+    static void recalculated(PayoffEngine &engine, const std::vector<TestDebt> &debts, int month, int year,
                              double fundApr, double extra, bool daily);
     // Standard output parsed as JSON; fails the test when it is not.
-    static QJsonDocument Json(const CliRun &run);
+    static QJsonDocument parsedJson(const CliRun &run);
 
-    QTemporaryDir dir_;
+    QTemporaryDir m_dir;
 };
 
 // Three debts with different keys, so that the methods disagree.
-std::vector<TestDebt> ThreeDebts();
+std::vector<TestDebt> threeDebts();

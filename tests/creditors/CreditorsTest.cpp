@@ -106,8 +106,8 @@ void CreditorsTest::init()
         return m.Buttons == MessageButtons::Ok ? MessageAnswer::Ok : answer_;
     });
     debts_ = std::make_unique<PayoffEngine>();
-    debts_->AddDebt("Visa", 1, 1000, 30, 25, 18, 9, 15);
-    debts_->AddDebt("Mastercard", 2, 500, 20, 15, 12, 6, 1);
+    debts_->addDebt("Visa", 1, 1000, 30, 25, 18, 9, 15);
+    debts_->addDebt("Mastercard", 2, 500, 20, 15, 12, 6, 1);
     view_ = std::make_unique<CreditorsView>(*debts_);
     view_->SortGrid();
 }
@@ -258,7 +258,7 @@ void CreditorsTest::dialogChecks()
         const QString name = boxes.isEmpty() ? QStringLiteral("Visa") : boxes[0];
         QVERIFY(Column(view_->CreditorsGrid, 0).contains(name));
         QCOMPARE(view_->CreditorsGrid->Cells(0, view_->CreditorsGrid->Row()), name);
-        QCOMPARE(debts_->DebtCount(), edit ? 2 : 3);
+        QCOMPARE(debts_->debtCount(), edit ? 2 : 3);
     } else {
         QCOMPARE(focused, focus);
         QCOMPARE(changed.count(), 0);
@@ -283,7 +283,7 @@ void CreditorsTest::enterAndEscapeInDialog()
         QTest::keyClick(dlg->Edit4, Qt::Key(key));
     });
     view_->SpeedButton1Click();
-    QCOMPARE(debts_->DebtCount(), debts);
+    QCOMPARE(debts_->debtCount(), debts);
     QVERIFY(messages_.isEmpty());
 }
 
@@ -329,7 +329,7 @@ void CreditorsTest::addEditDeleteChangeGrid()
     view_->SpeedButton3Click();
     QCOMPARE(messages_, QStringList{"Are you sure you want to delete this Debt?"});
     QCOMPARE(Column(grid, 0), (QStringList{"Amex Blue", "Visa"}));
-    QCOMPARE(debts_->IndexOfDebt("Mastercard"), -1);
+    QCOMPARE(debts_->indexOfDebt("Mastercard"), -1);
     QCOMPARE(changed.count(), 3);
     QCOMPARE(view_->Label4->text(), QStringLiteral("(2 Debts)"));
 }
@@ -342,17 +342,17 @@ void CreditorsTest::deleteAnsweredNoKeepsDebt()
     view_->SpeedButton3Click();
     QCOMPARE(messages_.size(), 1);
     QCOMPARE(Column(view_->CreditorsGrid, 0), (QStringList{"Mastercard", "Visa"}));
-    QCOMPARE(debts_->DebtCount(), 2);
+    QCOMPARE(debts_->debtCount(), 2);
     QCOMPARE(changed.count(), 0);
 }
 
 void CreditorsTest::deleteOnlyDebtLeavesBlankRow()
 {
-    debts_->DeleteDebt("Mastercard");
+    debts_->deleteDebt("Mastercard");
     view_->RedrawGrid();
     QSignalSpy finished(view_.get(), &CreditorsView::commandFinished);
     view_->SpeedButton3Click();
-    QCOMPARE(debts_->DebtCount(), 0);
+    QCOMPARE(debts_->debtCount(), 0);
     QCOMPARE(view_->CreditorsGrid->RowCount(), 2);
     QCOMPARE(view_->CreditorsGrid->Cells(0, 0), QStringLiteral("   Debt Name"));
     for (int c = 0; c < 8; ++c)
@@ -374,7 +374,7 @@ void CreditorsTest::deleteOnlyDebtLeavesBlankRow()
 
 void CreditorsTest::redrawWithNoDebtsLeavesNoStaleRow()
 {
-    debts_->ClearDebts();
+    debts_->clearDebts();
     view_->RedrawGrid();
     QCOMPARE(view_->CreditorsGrid->RowCount(), 2);
     QCOMPARE(view_->CreditorsGrid->Cells(0, 1), QString());
@@ -383,8 +383,8 @@ void CreditorsTest::redrawWithNoDebtsLeavesNoStaleRow()
 
 void CreditorsTest::headerClicksSortBalance()
 {
-    debts_->AddDebt("Amex", 3, 2500, 60, 50, 21, 9, 20);
-    debts_->AddDebt("Discover", 4, 50, 15, 10, 15, 9, 5);
+    debts_->addDebt("Amex", 3, 2500, 60, 50, 21, 9, 20);
+    debts_->addDebt("Discover", 4, 50, 15, 10, 15, 9, 5);
     view_->SortGrid();
     ShowView();
     CaptionedGrid *grid = view_->CreditorsGrid;
@@ -470,7 +470,7 @@ void CreditorsTest::rowOpensEditDialog()
     }
     QCOMPARE(grid->Row(), 2);
     QCOMPARE(opened, QStringLiteral("Visa"));
-    QCOMPARE(debts_->GetDebt(debts_->IndexOfDebt("Visa"))->Balance, 1000.0);
+    QCOMPARE(debts_->debtAt(debts_->indexOfDebt("Visa"))->balance, 1000.0);
 }
 
 void CreditorsTest::columnsKeepMinimumWidth()
@@ -499,8 +499,8 @@ void CreditorsTest::screenshots()
     const QString dir = qEnvironmentVariable("PAYQUELL_SHOT_DIR");
     if (dir.isEmpty())
         QSKIP("PAYQUELL_SHOT_DIR not set");
-    debts_->AddDebt("Amex", 3, 2500, 60, 50, 21.9, 9.5, 20);
-    debts_->AddDebt("Discover", 4, 750.25, 25, 20, 15.5, 9, 5);
+    debts_->addDebt("Amex", 3, 2500, 60, 50, 21.9, 9.5, 20);
+    debts_->addDebt("Discover", 4, 750.25, 25, 20, 15.5, 9, 5);
     view_->SortCol = 1;
     view_->SortDescending = true;
     view_->SortGrid();

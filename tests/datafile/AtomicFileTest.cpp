@@ -107,7 +107,7 @@ class AtomicFileTable : public AtomicFileTest, public ::testing::WithParamInterf
 #define PRINT_BY_LABEL(Row) \
     [[maybe_unused]] std::ostream &operator<<(std::ostream &os, const Row &row) { return os << row.label; }
 
-const auto kRowName = [](const auto &info) { return testdata::RowName(info.param.label); };
+const auto kRowName = [](const auto &info) { return testdata::rowName(info.param.label); };
 
 // ---------------------------------------------------------------------------
 // The folder is flushed after the rename, and a failed flush is a failed save.
@@ -184,9 +184,9 @@ using DeadTemporaries = AtomicFileTable<CleanerRow>;
 TEST_P(DeadTemporaries, OnlyUnlockedOnesOfThisDocumentAreRemoved)
 {
     PayoffEngine debts;
-    debts.AddDebt("Card", 1, 1000, 50, 40, 18, 9, 15);
+    debts.addDebt("Card", 1, 1000, 50, 40, 18, 9, 15);
     const std::string document = path("debt.pqd");
-    ASSERT_TRUE(SaveDataFile(document, debts, testdata::SampleInfo()).Ok);
+    ASSERT_TRUE(saveDataFile(document, debts, testdata::sampleInfo()).ok);
 
     const std::vector<std::string> dead{"debt.pqd.~0123abcd", "debt.pqd.~ffffffff"};
     for (const std::string &name : dead)
@@ -219,13 +219,13 @@ TEST_P(DeadTemporaries, OnlyUnlockedOnesOfThisDocumentAreRemoved)
 
     switch (GetParam().cleaner) {
     case Cleaner::Save:
-        EXPECT_TRUE(SaveDataFile(document, debts, {}).Ok);
+        EXPECT_TRUE(saveDataFile(document, debts, {}).ok);
         break;
     case Cleaner::Load: {
         PayoffEngine loaded;
         UserInfoRecord info;
-        EXPECT_TRUE(LoadDataFile(document, loaded, info).Ok);
-        EXPECT_EQ(loaded.DebtCount(), 1);
+        EXPECT_TRUE(loadDataFile(document, loaded, info).ok);
+        EXPECT_EQ(loaded.debtCount(), 1);
         break;
     }
     case Cleaner::RemoveDeadTemporaries:
@@ -248,15 +248,15 @@ INSTANTIATE_TEST_SUITE_P(Cleanup, DeadTemporaries,
 TEST_F(AtomicFileTest, AKilledSaveLeavesTheOldDocumentAndTheNextLoadRemovesItsFile)
 {
     PayoffEngine old;
-    old.AddDebt("Old", 1, 500, 50, 40, 18, 9, 15);
+    old.addDebt("Old", 1, 500, 50, 40, 18, 9, 15);
     const std::string document = path("debt.pqd");
-    ASSERT_TRUE(SaveDataFile(document, old, {}).Ok);
+    ASSERT_TRUE(saveDataFile(document, old, {}).ok);
     const std::string before = readAll(document);
 
     PayoffEngine bigger;
     for (int i = 0; i < 20; ++i)
-        bigger.AddDebt("New " + std::to_string(i), i + 1, 900, 90, 80, 12, 6, 1);
-    const std::vector<std::uint8_t> bytes = EncodeDataFile(bigger, {});
+        bigger.addDebt("New " + std::to_string(i), i + 1, 900, 90, 80, 12, 6, 1);
+    const std::vector<std::uint8_t> bytes = encodeDataFile(bigger, {});
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -283,8 +283,8 @@ TEST_F(AtomicFileTest, AKilledSaveLeavesTheOldDocumentAndTheNextLoadRemovesItsFi
 
     PayoffEngine loaded;
     UserInfoRecord info;
-    ASSERT_TRUE(LoadDataFile(document, loaded, info).Ok);
-    EXPECT_EQ(loaded.GetDebt(0)->Name, "Old");
+    ASSERT_TRUE(loadDataFile(document, loaded, info).ok);
+    EXPECT_EQ(loaded.debtAt(0)->name, "Old");
     EXPECT_EQ(entries(), std::vector<std::string>{"debt.pqd"});
 }
 
@@ -337,14 +337,14 @@ TEST_F(AtomicFileTest, ALoadThroughALinkCleansBesideTheFileItNames)
 {
     fs::create_directory(m_dir / "real");
     PayoffEngine none;
-    ASSERT_TRUE(SaveDataFile(path("real/debt.pqd"), none, {}).Ok);
+    ASSERT_TRUE(saveDataFile(path("real/debt.pqd"), none, {}).ok);
     writeText(path("real/debt.pqd.~0badf00d"), "dead");
     writeText(path("debt.pqd.~0badf00d"), "beside the link, not a temporary file of the document");
     fs::create_symlink("real/debt.pqd", path("debt.pqd"));
 
     PayoffEngine loaded;
     UserInfoRecord info;
-    ASSERT_TRUE(LoadDataFile(path("debt.pqd"), loaded, info).Ok);
+    ASSERT_TRUE(loadDataFile(path("debt.pqd"), loaded, info).ok);
     EXPECT_EQ(entries(m_dir / "real"), std::vector<std::string>{"debt.pqd"});
     EXPECT_TRUE(fs::exists(path("debt.pqd.~0badf00d")));
 }

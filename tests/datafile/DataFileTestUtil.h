@@ -13,13 +13,13 @@
 
 namespace testdata {
 
-inline void PutInt32(std::vector<std::uint8_t> &out, std::int32_t v)
+inline void putInt32(std::vector<std::uint8_t> &out, std::int32_t v)
 {
     for (int i = 0; i < 4; ++i)
         out.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
 }
 
-inline void PutDouble(std::vector<std::uint8_t> &out, double d)
+inline void putDouble(std::vector<std::uint8_t> &out, double d)
 {
     std::uint64_t v;
     std::memcpy(&v, &d, 8);
@@ -29,7 +29,7 @@ inline void PutDouble(std::vector<std::uint8_t> &out, double d)
 
 // A short string of `width` characters from raw (already Windows-1252) bytes;
 // `lengthByte` < 0 means the true length.
-inline void PutShort(std::vector<std::uint8_t> &out, std::size_t width, const std::string &bytes,
+inline void putShort(std::vector<std::uint8_t> &out, std::size_t width, const std::string &bytes,
                      int lengthByte = -1)
 {
     out.push_back(static_cast<std::uint8_t>(lengthByte >= 0 ? lengthByte : static_cast<int>(bytes.size())));
@@ -37,50 +37,50 @@ inline void PutShort(std::vector<std::uint8_t> &out, std::size_t width, const st
         out.push_back(i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : 0);
 }
 
-inline void PutDebt(std::vector<std::uint8_t> &out, const std::string &name, std::int32_t order,
+inline void putDebt(std::vector<std::uint8_t> &out, const std::string &name, std::int32_t order,
                     double balance = 1000, std::int32_t payDay = 15, int lengthByte = -1)
 {
-    PutShort(out, 200, name, lengthByte);
+    putShort(out, 200, name, lengthByte);
     out.insert(out.end(), 7, 0);
-    PutDouble(out, balance);
-    PutDouble(out, 100);  // minimum payment
-    PutDouble(out, 90);   // consolidation payment
-    PutDouble(out, 18);   // APR
-    PutDouble(out, 9);    // consolidation APR
-    PutInt32(out, order);
-    PutInt32(out, payDay);
+    putDouble(out, balance);
+    putDouble(out, 100);  // minimum payment
+    putDouble(out, 90);   // consolidation payment
+    putDouble(out, 18);   // APR
+    putDouble(out, 9);    // consolidation APR
+    putInt32(out, order);
+    putInt32(out, payDay);
 }
 
-inline void PutUserInfo(std::vector<std::uint8_t> &out, const std::string &firstName = "Ann",
+inline void putUserInfo(std::vector<std::uint8_t> &out, const std::string &firstName = "Ann",
                         const std::string &eMail = "ann@example.org")
 {
-    PutShort(out, 35, firstName);
-    PutShort(out, 35, "Lee");
-    PutShort(out, 255, "1 Main St");
-    PutShort(out, 35, "Springfield");
-    PutShort(out, 30, "OR");
-    PutShort(out, 11, "97477-    ");
-    PutShort(out, 13, "(541)555-0100");
-    PutShort(out, 13, "(   )   -    ");
-    PutShort(out, 255, eMail);
+    putShort(out, 35, firstName);
+    putShort(out, 35, "Lee");
+    putShort(out, 255, "1 Main St");
+    putShort(out, 35, "Springfield");
+    putShort(out, 30, "OR");
+    putShort(out, 11, "97477-    ");
+    putShort(out, 13, "(541)555-0100");
+    putShort(out, 13, "(   )   -    ");
+    putShort(out, 255, eMail);
 }
 
-inline UserInfoRecord SampleInfo()
+inline UserInfoRecord sampleInfo()
 {
     UserInfoRecord info;
-    info.FirstName = "Ann";
-    info.LastName = "Lee";
-    info.Address = "1 Main St";
-    info.City = "Springfield";
-    info.State = "OR";
-    info.Zip = "97477-    ";
-    info.Phone = "(541)555-0100";
-    info.Fax = "(   )   -    ";
-    info.EMail = "ann@example.org";
+    info.firstName = "Ann";
+    info.lastName = "Lee";
+    info.address = "1 Main St";
+    info.city = "Springfield";
+    info.state = "OR";
+    info.zip = "97477-    ";
+    info.phone = "(541)555-0100";
+    info.fax = "(   )   -    ";
+    info.email = "ann@example.org";
     return info;
 }
 
-inline std::string RowName(std::string text)
+inline std::string rowName(std::string text)
 {
     for (char &c : text)
         if (!std::isalnum(static_cast<unsigned char>(c)))
@@ -88,7 +88,7 @@ inline std::string RowName(std::string text)
     return text;
 }
 
-inline std::string Repeat(const std::string &piece, int times)
+inline std::string repeat(const std::string &piece, int times)
 {
     std::string out;
     for (int i = 0; i < times; ++i)

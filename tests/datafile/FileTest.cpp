@@ -25,104 +25,104 @@ class DataFileIo : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() / ("payquell-datafile-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir_);
+        m_dir = fs::temp_directory_path() / ("payquell-datafile-" + std::to_string(std::random_device{}()));
+        fs::create_directories(m_dir);
     }
     void TearDown() override
     {
         std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_, ec);
+        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(m_dir, ec);
     }
 
-    std::string Path(const std::string &name) const { return (dir_ / name).string(); }
+    std::string pathOf(const std::string &name) const { return (m_dir / name).string(); }
 
-    static std::vector<char> ReadAll(const std::string &path)
+    static std::vector<char> readAll(const std::string &path)
     {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     // The folder's entries, to see that no temporary file is left behind.
-    std::vector<std::string> Entries() const
+    std::vector<std::string> folderEntries() const
     {
         std::vector<std::string> names;
-        for (const auto &e : fs::directory_iterator(dir_))
+        for (const auto &e : fs::directory_iterator(m_dir))
             names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
 
-    static void Fill(PayoffEngine &debts, int count)
+    static void fillDebts(PayoffEngine &debts, int count)
     {
         for (int i = 0; i < count; ++i)
-            debts.AddDebt("Debt " + std::to_string(i), i + 1, 1000 + i, 100, 90, 18, 9, 15);
+            debts.addDebt("Debt " + std::to_string(i), i + 1, 1000 + i, 100, 90, 18, 9, 15);
     }
 
-    static bool IsRoot() { return geteuid() == 0; }
+    static bool isRoot() { return geteuid() == 0; }
 
-    fs::path dir_;
+    fs::path m_dir;
 };
 
 TEST_F(DataFileIo, SaveThenLoadGivesTheSameDocument)
 {
     PayoffEngine debts;
-    Fill(debts, 3);
-    const std::string path = Path("debt.pqd");
-    const DataFileResult saved = SaveDataFile(path, debts, SampleInfo());
-    ASSERT_TRUE(saved.Ok) << saved.Message;
+    fillDebts(debts, 3);
+    const std::string path = pathOf("debt.pqd");
+    const DataFileResult saved = saveDataFile(path, debts, sampleInfo());
+    ASSERT_TRUE(saved.ok) << saved.message;
     EXPECT_EQ(fs::file_size(path), 695u + 3 * 256);
-    EXPECT_EQ(Entries(), std::vector<std::string>{"debt.pqd"});
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"debt.pqd"});
 
     PayoffEngine loaded;
     UserInfoRecord info;
-    const DataFileResult r = LoadDataFile(path, loaded, info);
-    ASSERT_TRUE(r.Ok) << r.Message;
-    EXPECT_EQ(r.DebtsRead, 3);
-    EXPECT_TRUE(r.UserInfoRead);
-    EXPECT_EQ(loaded.GetDebt(2)->Name, "Debt 2");
-    EXPECT_EQ(info.City, "Springfield");
+    const DataFileResult r = loadDataFile(path, loaded, info);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.debtsRead, 3);
+    EXPECT_TRUE(r.userInfoRead);
+    EXPECT_EQ(loaded.debtAt(2)->name, "Debt 2");
+    EXPECT_EQ(info.city, "Springfield");
 }
 
 TEST_F(DataFileIo, SaveReplacesTheOldFileAndKeepsItsMode)
 {
-    const std::string path = Path("debt.pqd");
+    const std::string path = pathOf("debt.pqd");
     PayoffEngine one;
-    Fill(one, 1);
-    ASSERT_TRUE(SaveDataFile(path, one, {}).Ok);
+    fillDebts(one, 1);
+    ASSERT_TRUE(saveDataFile(path, one, {}).ok);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
     PayoffEngine none;
-    ASSERT_TRUE(SaveDataFile(path, none, {}).Ok);
+    ASSERT_TRUE(saveDataFile(path, none, {}).ok);
     EXPECT_EQ(fs::file_size(path), 695u);
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(Entries(), std::vector<std::string>{"debt.pqd"});
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"debt.pqd"});
 }
 
 TEST_F(DataFileIo, SaveThroughALinkReplacesTheFileItNames)
 {
     PayoffEngine none;
-    ASSERT_TRUE(SaveDataFile(Path("real.pqd"), none, {}).Ok);
-    fs::create_symlink("real.pqd", dir_ / "debt.pqd");
+    ASSERT_TRUE(saveDataFile(pathOf("real.pqd"), none, {}).ok);
+    fs::create_symlink("real.pqd", m_dir / "debt.pqd");
     PayoffEngine debts;
-    Fill(debts, 2);
-    ASSERT_TRUE(SaveDataFile(Path("debt.pqd"), debts, {}).Ok);
-    EXPECT_TRUE(fs::is_symlink(dir_ / "debt.pqd"));
-    EXPECT_EQ(fs::file_size(Path("real.pqd")), 695u + 2 * 256);
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"debt.pqd", "real.pqd"}));
+    fillDebts(debts, 2);
+    ASSERT_TRUE(saveDataFile(pathOf("debt.pqd"), debts, {}).ok);
+    EXPECT_TRUE(fs::is_symlink(m_dir / "debt.pqd"));
+    EXPECT_EQ(fs::file_size(pathOf("real.pqd")), 695u + 2 * 256);
+    EXPECT_EQ(folderEntries(), (std::vector<std::string>{"debt.pqd", "real.pqd"}));
 }
 
 TEST_F(DataFileIo, ReadOnlyFileLoads)
 {
-    const std::string path = Path("debt.pqd");
+    const std::string path = pathOf("debt.pqd");
     PayoffEngine debts;
-    Fill(debts, 2);
-    ASSERT_TRUE(SaveDataFile(path, debts, {}).Ok);
+    fillDebts(debts, 2);
+    ASSERT_TRUE(saveDataFile(path, debts, {}).ok);
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     PayoffEngine loaded;
     UserInfoRecord info;
-    EXPECT_TRUE(LoadDataFile(path, loaded, info).Ok);
-    EXPECT_EQ(loaded.DebtCount(), 2);
+    EXPECT_TRUE(loadDataFile(path, loaded, info).ok);
+    EXPECT_EQ(loaded.debtCount(), 2);
 }
 
 struct LoadFailure {
@@ -140,18 +140,18 @@ class DataFileLoadFailure : public DataFileIo, public ::testing::WithParamInterf
 
 TEST_P(DataFileLoadFailure, ReportsTheFileError)
 {
-    fs::create_directory(dir_ / "folder");
-    ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
+    fs::create_directory(m_dir / "folder");
+    ASSERT_EQ(mkfifo(pathOf("pipe").c_str(), 0600), 0);
     const std::string rel = GetParam().relativePath;
     PayoffEngine debts;
-    debts.AddDebt("Kept", 1, 500, 50, 50, 10, 10, 1);
+    debts.addDebt("Kept", 1, 500, 50, 50, 10, 10, 1);
     UserInfoRecord info;
-    info.FirstName = "Kept";
-    const DataFileResult r = LoadDataFile(rel.empty() ? rel : Path(rel), debts, info);
-    EXPECT_FALSE(r.Ok);
-    EXPECT_EQ(r.Message, GetParam().message);
-    EXPECT_EQ(debts.DebtCount(), 1) << "nothing was read, nothing changes";
-    EXPECT_EQ(info.FirstName, "Kept");
+    info.firstName = "Kept";
+    const DataFileResult r = loadDataFile(rel.empty() ? rel : pathOf(rel), debts, info);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, GetParam().message);
+    EXPECT_EQ(debts.debtCount(), 1) << "nothing was read, nothing changes";
+    EXPECT_EQ(info.firstName, "Kept");
 }
 
 INSTANTIATE_TEST_SUITE_P(Load, DataFileLoadFailure,
@@ -161,27 +161,27 @@ INSTANTIATE_TEST_SUITE_P(Load, DataFileLoadFailure,
                                            LoadFailure{"a folder", "folder", "File access denied"},
                                            LoadFailure{"a named pipe, without waiting", "pipe",
                                                        "File access denied"}),
-                         [](const auto &info) { return RowName(info.param.label); });
+                         [](const auto &info) { return rowName(info.param.label); });
 
 TEST_F(DataFileIo, TruncatedFileLoadsTheDebtsBeforeTheCut)
 {
-    const std::string path = Path("short.pqd");
+    const std::string path = pathOf("short.pqd");
     std::vector<std::uint8_t> bytes;
-    PutInt32(bytes, 5);
-    PutDebt(bytes, "First", 1);
-    PutDebt(bytes, "Second", 2);
+    putInt32(bytes, 5);
+    putDebt(bytes, "First", 1);
+    putDebt(bytes, "Second", 2);
     bytes.resize(bytes.size() + 40);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
     PayoffEngine debts;
     UserInfoRecord info;
-    const DataFileResult r = LoadDataFile(path, debts, info);
-    EXPECT_FALSE(r.Ok);
-    EXPECT_EQ(r.Message, "Read beyond end of file");
-    EXPECT_EQ(r.DebtsRead, 2);
-    EXPECT_FALSE(r.UserInfoRead);
-    ASSERT_EQ(debts.DebtCount(), 2);
-    EXPECT_EQ(debts.GetDebt(1)->Name, "Second");
+    const DataFileResult r = loadDataFile(path, debts, info);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "Read beyond end of file");
+    EXPECT_EQ(r.debtsRead, 2);
+    EXPECT_FALSE(r.userInfoRead);
+    ASSERT_EQ(debts.debtCount(), 2);
+    EXPECT_EQ(debts.debtAt(1)->name, "Second");
 }
 
 // A failed save leaves the previous file byte for byte and no temporary file.
@@ -204,32 +204,32 @@ class DataFileSaveFailure : public DataFileIo, public ::testing::WithParamInterf
 TEST_P(DataFileSaveFailure, LeavesTheOldFileWhole)
 {
     const SaveFailure &c = GetParam();
-    if (c.needsNonRoot && IsRoot())
+    if (c.needsNonRoot && isRoot())
         GTEST_SKIP() << "root ignores file permissions";
 
-    std::string target = Path("debt.pqd");
+    std::string target = pathOf("debt.pqd");
     PayoffEngine old;
-    Fill(old, 1);
-    ASSERT_TRUE(SaveDataFile(target, old, SampleInfo()).Ok);
-    const std::vector<char> before = ReadAll(target);
+    fillDebts(old, 1);
+    ASSERT_TRUE(saveDataFile(target, old, sampleInfo()).ok);
+    const std::vector<char> before = readAll(target);
 
     PayoffEngine bigger;
-    Fill(bigger, 40);  // about 11 KB, more than one stdio buffer
+    fillDebts(bigger, 40);  // about 11 KB, more than one stdio buffer
     struct rlimit oldLimit {};
     switch (c.breakage) {
     case Breakage::TargetIsFolder:
-        target = Path("folder.pqd");
+        target = pathOf("folder.pqd");
         fs::create_directory(target);
         break;
     case Breakage::TargetIsPipe:
-        target = Path("pipe.pqd");
+        target = pathOf("pipe.pqd");
         ASSERT_EQ(mkfifo(target.c_str(), 0600), 0);
         break;
     case Breakage::MissingFolder:
-        target = Path("missing/debt.pqd");
+        target = pathOf("missing/debt.pqd");
         break;
     case Breakage::ReadOnlyFolder:
-        fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+        fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
         break;
     case Breakage::ReadOnlyFile:
         fs::permissions(target, fs::perms::owner_read);
@@ -246,16 +246,16 @@ TEST_P(DataFileSaveFailure, LeavesTheOldFileWhole)
         break;
     }
 
-    const DataFileResult r = SaveDataFile(target, bigger, {});
+    const DataFileResult r = saveDataFile(target, bigger, {});
     if (c.breakage == Breakage::WriteFails) {
         setrlimit(RLIMIT_FSIZE, &oldLimit);
         std::signal(SIGXFSZ, SIG_DFL);
     }
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add);
 
-    EXPECT_FALSE(r.Ok);
-    EXPECT_EQ(r.Message, c.message);
-    EXPECT_EQ(ReadAll(Path("debt.pqd")), before);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, c.message);
+    EXPECT_EQ(readAll(pathOf("debt.pqd")), before);
     std::vector<std::string> expected{"debt.pqd"};
     if (c.breakage == Breakage::TargetIsFolder) {
         expected.push_back("folder.pqd");
@@ -265,7 +265,7 @@ TEST_P(DataFileSaveFailure, LeavesTheOldFileWhole)
         expected.push_back("pipe.pqd");
         EXPECT_TRUE(fs::is_fifo(target));
     }
-    EXPECT_EQ(Entries(), expected) << "no temporary file is left behind";
+    EXPECT_EQ(folderEntries(), expected) << "no temporary file is left behind";
 }
 
 // clang-format off
@@ -276,20 +276,20 @@ INSTANTIATE_TEST_SUITE_P(Save, DataFileSaveFailure, ::testing::Values(
     SaveFailure{"read only folder",   Breakage::ReadOnlyFolder, "File access denied", true},
     SaveFailure{"read only file",     Breakage::ReadOnlyFile,   "File access denied", true},
     SaveFailure{"write fails midway", Breakage::WriteFails,     "I/O error 27",       false}),
-    [](const auto &info) { return RowName(info.param.label); });
+    [](const auto &info) { return rowName(info.param.label); });
 // clang-format on
 
 TEST(DataFileErrors, EachSystemErrorHasItsMessage)
 {
-    EXPECT_EQ(IoErrorMessage(ENOENT), "File not found");
-    EXPECT_EQ(IoErrorMessage(ENOTDIR), "File not found");
-    EXPECT_EQ(IoErrorMessage(EACCES), "File access denied");
-    EXPECT_EQ(IoErrorMessage(EROFS), "File access denied");
-    EXPECT_EQ(IoErrorMessage(EISDIR), "File access denied");
-    EXPECT_EQ(IoErrorMessage(ENOSPC), "Disk full");
-    EXPECT_EQ(IoErrorMessage(EIO), "I/O error 5");
-    EXPECT_EQ(IoErrorMessage(0), "I/O error 5");
-    EXPECT_EQ(IoErrorMessage(EFBIG), "I/O error 27");
+    EXPECT_EQ(ioErrorMessage(ENOENT), "File not found");
+    EXPECT_EQ(ioErrorMessage(ENOTDIR), "File not found");
+    EXPECT_EQ(ioErrorMessage(EACCES), "File access denied");
+    EXPECT_EQ(ioErrorMessage(EROFS), "File access denied");
+    EXPECT_EQ(ioErrorMessage(EISDIR), "File access denied");
+    EXPECT_EQ(ioErrorMessage(ENOSPC), "Disk full");
+    EXPECT_EQ(ioErrorMessage(EIO), "I/O error 5");
+    EXPECT_EQ(ioErrorMessage(0), "I/O error 5");
+    EXPECT_EQ(ioErrorMessage(EFBIG), "I/O error 27");
 }
 
 }  // namespace

@@ -1,38 +1,65 @@
 // The payoff methods: names, display order, list sorts and target choice.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineTestUtil.h"
 
 namespace {
 
-TEST(MethodsTest, DisplayPositionsFollowMethodOrder)
+using enum PayoffMethod;
+
+// A value no method has, as a cast from a stray number would give.
+const PayoffMethod kUnknown = static_cast<PayoffMethod>(13);
+const PayoffMethod kNegative = static_cast<PayoffMethod>(-1);
+
+TEST(MethodsTest, DisplayPositionsFollowTheDisplayOrder)
 {
-    const PayoffEngine engine;
     const std::vector<std::pair<PayoffMethod, int>> positions = {
-        {2, 1}, {0, 2}, {1, 3}, {3, 4}, {9, 10}, {11, 12}, {12, 13}, {13, -1}, {-1, -1}};
+        {HighestRateFirst, 1}, {LowestBalanceFirst, 2}, {HighestBalanceFirst, 3}, {SmallestPaymentFirst, 4},
+        {EvenSplit, 10},       {UserOrder, 12},         {MinimumOnly, 13},        {kUnknown, -1},
+        {kNegative, -1}};
     for (const auto &[m, p] : positions)
-        EXPECT_EQ(engine.MethodPosition(m), p) << "method " << m;
-    EXPECT_EQ(engine.MethodAt(1), 2);
-    EXPECT_EQ(engine.MethodAt(2), 0);
-    EXPECT_EQ(engine.MethodAt(13), 12);
+        EXPECT_EQ(PayoffEngine::methodPosition(m), p) << "method " << m;
+    EXPECT_EQ(PayoffEngine::methodAt(1), HighestRateFirst);
+    EXPECT_EQ(PayoffEngine::methodAt(2), LowestBalanceFirst);
+    EXPECT_EQ(PayoffEngine::methodAt(13), MinimumOnly);
+    EXPECT_EQ(PayoffEngine::methodAt(0), std::nullopt);
+    EXPECT_EQ(PayoffEngine::methodAt(14), std::nullopt);
     for (int p = 1; p <= kMethodCount; ++p)
-        EXPECT_EQ(engine.MethodPosition(engine.MethodAt(p)), p);
+        EXPECT_EQ(PayoffEngine::methodPosition(*PayoffEngine::methodAt(p)), p);
+}
+
+// The index is what the command line takes and shows: 0 to 12, nothing else.
+TEST(MethodsTest, IndexesConvertBothWays)
+{
+    for (int index = 0; index < kMethodCount; ++index) {
+        const std::optional<PayoffMethod> m = methodFromIndex(index);
+        ASSERT_TRUE(m.has_value()) << index;
+        EXPECT_EQ(methodIndex(*m), index);
+        EXPECT_EQ(kAllMethods[static_cast<std::size_t>(index)], *m);
+    }
+    EXPECT_EQ(methodFromIndex(-1), std::nullopt);
+    EXPECT_EQ(methodFromIndex(kMethodCount), std::nullopt);
+    EXPECT_EQ(methodIndex(HighestRateFirst), 2);
+    EXPECT_EQ(methodIndex(EvenSplit), 9);
+    EXPECT_EQ(methodIndex(MinimumOnly), 12);
 }
 
 TEST(MethodsTest, MethodNames)
 {
-    EXPECT_EQ(PayoffEngine::MethodName(2), "Highest rate first");
-    EXPECT_EQ(PayoffEngine::MethodName(9), "Disburse extra funds equally");
-    EXPECT_EQ(PayoffEngine::MethodName(10), "Brell's method");
-    EXPECT_EQ(PayoffEngine::MethodName(12), "Minimum payments only");
-    EXPECT_EQ(PayoffEngine::MethodName(13), "");
+    EXPECT_EQ(PayoffEngine::methodName(HighestRateFirst), "Highest rate first");
+    EXPECT_EQ(PayoffEngine::methodName(EvenSplit), "Disburse extra funds equally");
+    EXPECT_EQ(PayoffEngine::methodName(LowestPaymentRatioFirst), "Brell's method");
+    EXPECT_EQ(PayoffEngine::methodName(MinimumOnly), "Minimum payments only");
+    EXPECT_EQ(PayoffEngine::methodName(kUnknown), "");
     std::string name = "unchanged";
-    EXPECT_FALSE(PayoffEngine::MethodName(-1, name));
+    EXPECT_FALSE(PayoffEngine::methodName(kNegative, name));
     EXPECT_EQ(name, "unchanged");
-    EXPECT_TRUE(PayoffEngine::MethodName(4, name));
+    EXPECT_TRUE(PayoffEngine::methodName(LargestPaymentFirst, name));
     EXPECT_EQ(name, "Largest min. pmt first");
 }
 
@@ -42,109 +69,121 @@ class SortForMethodTest : public EngineTest,
 protected:
     void SetUp() override
     {
-        engine.AddDebt("P", 3, 1000, 100, 50, 5, 1, 1);
-        engine.AddDebt("Q", 1, 300, 15, 60, 20, 2, 1);
-        engine.AddDebt("R", 2, 2000, 40, 30, 12, 3, 1);
-        DebtNamed("P").MinOnlyMonths = 5;
-        DebtNamed("Q").MinOnlyMonths = 30;
-        DebtNamed("R").MinOnlyMonths = 12;
+        engine.addDebt("P", 3, 1000, 100, 50, 5, 1, 1);
+        engine.addDebt("Q", 1, 300, 15, 60, 20, 2, 1);
+        engine.addDebt("R", 2, 2000, 40, 30, 12, 3, 1);
+        debtNamed("P").minimumOnlyMonths = 5;
+        debtNamed("Q").minimumOnlyMonths = 30;
+        debtNamed("R").minimumOnlyMonths = 12;
     }
 };
 
 TEST_P(SortForMethodTest, SortsByTheMethodsKey)
 {
-    engine.SortForMethod(GetParam().first);
+    engine.sortForMethod(GetParam().first);
     std::string order;
-    for (int i = 0; i < engine.DebtCount(); ++i)
-        order += engine.GetDebt(i)->Name;
+    for (int i = 0; i < engine.debtCount(); ++i)
+        order += engine.debtAt(i)->name;
     EXPECT_EQ(order, GetParam().second);
 }
 
+using ExpectedOrder = std::pair<PayoffMethod, std::string>;
+
 INSTANTIATE_TEST_SUITE_P(Methods, SortForMethodTest,
-                         ::testing::Values(std::pair{0, "QPR"}, std::pair{1, "RPQ"}, std::pair{2, "QRP"},
-                                           std::pair{3, "QRP"}, std::pair{4, "PRQ"}, std::pair{5, "QPR"},
-                                           std::pair{6, "RPQ"}, std::pair{7, "PRQ"}, std::pair{8, "QRP"},
-                                           std::pair{9, "PQR"}, std::pair{10, "PQR"}, std::pair{11, "QRP"}),
-                         [](const auto &info) { return "method_" + std::to_string(info.param.first); });
+                         ::testing::Values(ExpectedOrder{LowestBalanceFirst, "QPR"},
+                                           ExpectedOrder{HighestBalanceFirst, "RPQ"},
+                                           ExpectedOrder{HighestRateFirst, "QRP"},
+                                           ExpectedOrder{SmallestPaymentFirst, "QRP"},
+                                           ExpectedOrder{LargestPaymentFirst, "PRQ"},
+                                           ExpectedOrder{ConsolidationLargestPaymentFirst, "QPR"},
+                                           ExpectedOrder{ConsolidationSmallestPaymentFirst, "RPQ"},
+                                           ExpectedOrder{ShortestTermFirst, "PRQ"},
+                                           ExpectedOrder{LongestTermFirst, "QRP"},
+                                           ExpectedOrder{EvenSplit, "PQR"},
+                                           ExpectedOrder{LowestPaymentRatioFirst, "PQR"},
+                                           ExpectedOrder{UserOrder, "QRP"}),
+                         [](const auto &info) { return "method_" + std::to_string(methodIndex(info.param.first)); });
 
 class ChooseTargetTest : public EngineTest {
 protected:
     // Debts as the simulation sees them in a month: balance, planned payment.
-    void Working(const std::string &name, double curBalance) { DebtNamed(name).CurBalance = curBalance; }
+    void working(const std::string &name, double currentBalance) { debtNamed(name).currentBalance = currentBalance; }
 };
 
 TEST_F(ChooseTargetTest, GreatestKeyTiesGoToTheLaterDebt)
 {
-    Add("First", 500, 10, 18);
-    Add("Second", 800, 10, 18);
-    Working("First", 500);
-    Working("Second", 800);
-    EXPECT_EQ(engine.ChooseTarget(2, -1), 1);
+    add("First", 500, 10, 18);
+    add("Second", 800, 10, 18);
+    working("First", 500);
+    working("Second", 800);
+    EXPECT_EQ(engine.chooseTarget(HighestRateFirst, -1), 1);
 }
 
 TEST_F(ChooseTargetTest, LeastKeyTiesGoToTheEarlierDebt)
 {
-    Add("First", 500, 10, 18);
-    Add("Second", 500, 10, 12);
-    Working("First", 400);
-    Working("Second", 400);
-    EXPECT_EQ(engine.ChooseTarget(0, -1), 0);
+    add("First", 500, 10, 18);
+    add("Second", 500, 10, 12);
+    working("First", 400);
+    working("Second", 400);
+    EXPECT_EQ(engine.chooseTarget(LowestBalanceFirst, -1), 0);
 }
 
 TEST_F(ChooseTargetTest, ZeroKeyCanWinUnderGreatestKeyMethods)
 {
-    Add("Done", 500, 10, 25);
-    Add("Free", 500, 10, 0);
-    Working("Done", 0);
-    Working("Free", 300);
-    EXPECT_EQ(engine.ChooseTarget(2, -1), 1);
+    add("Done", 500, 10, 25);
+    add("Free", 500, 10, 0);
+    working("Done", 0);
+    working("Free", 300);
+    EXPECT_EQ(engine.chooseTarget(HighestRateFirst, -1), 1);
 }
 
 TEST_F(ChooseTargetTest, OnlyUnfinishedDebtsOtherThanTheTargetQualify)
 {
-    Add("Small", 500, 50, 10);
-    Add("Ending", 500, 50, 10);
-    Add("Large", 500, 50, 10);
-    Working("Small", 100);
-    Working("Ending", 40);  // its planned payment pays it off
-    Working("Large", 900);
-    EXPECT_EQ(engine.ChooseTarget(0, -1), 0);
-    EXPECT_EQ(engine.ChooseTarget(0, 0), 2);
-    EXPECT_EQ(engine.ChooseTarget(1, 2), 0);
+    add("Small", 500, 50, 10);
+    add("Ending", 500, 50, 10);
+    add("Large", 500, 50, 10);
+    working("Small", 100);
+    working("Ending", 40);  // its planned payment pays it off
+    working("Large", 900);
+    EXPECT_EQ(engine.chooseTarget(LowestBalanceFirst, -1), 0);
+    EXPECT_EQ(engine.chooseTarget(LowestBalanceFirst, 0), 2);
+    EXPECT_EQ(engine.chooseTarget(HighestBalanceFirst, 2), 0);
     // Nothing else qualifies: the current target stays.
-    Working("Small", 0);
-    EXPECT_EQ(engine.ChooseTarget(0, 2), 2);
-    EXPECT_EQ(engine.ChooseTarget(0, -1), 2);
+    working("Small", 0);
+    EXPECT_EQ(engine.chooseTarget(LowestBalanceFirst, 2), 2);
+    EXPECT_EQ(engine.chooseTarget(LowestBalanceFirst, -1), 2);
 }
 
 TEST_F(ChooseTargetTest, EvenSplitAndMinimumOnlyHaveNoTarget)
 {
-    Add("A", 500, 10, 10);
-    Working("A", 500);
-    EXPECT_EQ(engine.ChooseTarget(kEvenSplit, -1), -1);
-    EXPECT_EQ(engine.ChooseTarget(kMinimumOnly, -1), -1);
+    add("A", 500, 10, 10);
+    working("A", 500);
+    EXPECT_EQ(engine.chooseTarget(EvenSplit, -1), -1);
+    EXPECT_EQ(engine.chooseTarget(MinimumOnly, -1), -1);
 }
 
-// Equal keys are ordered by the user's Order, whatever order the list had:
-// the lower Order gets the pool first under least-key and greatest-key
+// Equal keys are ordered by the user's order number, whatever order the list had:
+// the lower order number gets the pool first under least-key and greatest-key
 // methods alike. Under greatest-key methods the target is the last of the
 // equal run, so the other debt is ahead of it and its payment lowers the pool.
 TEST_F(ChooseTargetTest, EqualKeysFavourTheLowerOrderWhateverTheListOrder)
 {
     for (const bool reversed : {false, true}) {
-        engine.ClearDebts();
+        engine.clearDebts();
         if (!reversed) {
-            Add("Late", 1000, 50, 18, 2);
-            Add("Early", 1000, 50, 18, 1);
+            add("Late", 1000, 50, 18, 2);
+            add("Early", 1000, 50, 18, 1);
         } else {
-            Add("Early", 1000, 50, 18, 1);
-            Add("Late", 1000, 50, 18, 2);
+            add("Early", 1000, 50, 18, 1);
+            add("Late", 1000, 50, 18, 2);
         }
-        for (const PayoffMethod m : {0, 1, 2, 3, 4, 10}) {
-            Run(m, 100);
-            const double early = m == 1 || m == 2 || m == 4 ? 100 : 150;
-            EXPECT_NEAR(Months("Early", m)[0].Payment, early, kCent) << "method " << m << " reversed " << reversed;
-            EXPECT_NEAR(Months("Late", m)[0].Payment, 50, kCent) << "method " << m << " reversed " << reversed;
+        for (const PayoffMethod m : {LowestBalanceFirst, HighestBalanceFirst, HighestRateFirst, SmallestPaymentFirst,
+                                     LargestPaymentFirst, LowestPaymentRatioFirst}) {
+            run(m, 100);
+            const bool greatestKey = m == HighestBalanceFirst || m == HighestRateFirst || m == LargestPaymentFirst;
+            const double early = greatestKey ? 100 : 150;
+            EXPECT_NEAR(scheduleOf("Early", m)[0].payment, early, kCent) << "method " << m << " reversed " << reversed;
+            EXPECT_NEAR(scheduleOf("Late", m)[0].payment, 50, kCent) << "method " << m << " reversed " << reversed;
         }
     }
 }

@@ -13,50 +13,61 @@
 namespace {
 
 struct SolverDebt {
-    double Balance;
-    double MinPayment;
-    double Apr;
+    double balance;
+    double minPayment;
+    double apr;
 };
 
-constexpr PayoffMethod kHighestRate = 2;
+constexpr PayoffMethod kHighestRate = PayoffMethod::HighestRateFirst;
+
+PlanInputs january2027(bool daily)
+{
+    PlanInputs inputs;
+    inputs.startMonth = 1;
+    inputs.startYear = 2027;
+    inputs.dailyInterest = daily;
+    inputs.fundRate = 1;
+    return inputs;
+}
 
 // A fresh engine holding `debts`, recalculated so that the start month and
 // year are set, as the main window leaves it before the what-if flow.
-void Fill(PayoffEngine &engine, const std::vector<SolverDebt> &debts, bool daily)
+void fill(PayoffEngine &engine, const std::vector<SolverDebt> &debts, bool daily)
 {
     int order = 1;
     for (const SolverDebt &d : debts) {
-        engine.AddDebt("D" + std::to_string(order - 1), order, d.Balance, d.MinPayment, d.MinPayment,
-                       d.Apr, d.Apr, 15);
+        engine.addDebt("D" + std::to_string(order - 1), order, d.balance, d.minPayment, d.minPayment,
+                       d.apr, d.apr, 15);
         ++order;
     }
-    engine.AprDaily = daily;
-    engine.Recalculate(1, 2027, 1, 0);
+    engine.recalculate(january2027(daily));
 }
 
 // Months of method m with this extra payment, on an engine that has seen no
 // trial run; -1 when the run never ends.
-int MonthsWith(const std::vector<SolverDebt> &debts, PayoffMethod m, bool daily, double extra)
+int monthsWith(const std::vector<SolverDebt> &debts, PayoffMethod m, bool daily, double extra)
 {
     PayoffEngine engine;
-    Fill(engine, debts, daily);
-    engine.RunMethod(m, extra);
-    return engine.Stalled(m).empty() ? engine.MonthsToPayOff(m) : -1;
+    fill(engine, debts, daily);
+    PlanInputs inputs = engine.planInputs();
+    inputs.extraPayment = extra;
+    engine.runMethod(m, inputs);
+    return engine.neverPaidOff(m).empty() ? engine.monthsToPayOff(m) : -1;
 }
 
 struct SolverCase {
-    const char *Name;
-    std::vector<SolverDebt> Debts;
-    PayoffMethod Method;
-    bool Daily;
-    int Years;
-    int Months;
-    int Expected;
+    const char *name;
+    std::vector<SolverDebt> debts;
+    PayoffMethod method;
+    bool daily;
+    int years;
+    int months;
+    int expected;
 };
 
 void PrintTo(const SolverCase &c, std::ostream *os)
 {
-    *os << c.Name;
+    *os << c.name;
 }
 
 class ExtraForTermCases : public ::testing::TestWithParam<SolverCase> {};
@@ -65,16 +76,16 @@ TEST_P(ExtraForTermCases, AnswersTheSmallestExtraFoundByTheSearch)
 {
     const SolverCase &c = GetParam();
     PayoffEngine engine;
-    Fill(engine, c.Debts, c.Daily);
-    const int target = c.Years * 12 + c.Months;
+    fill(engine, c.debts, c.daily);
+    const int target = c.years * 12 + c.months;
 
-    EXPECT_EQ(engine.ExtraForTerm(c.Method, c.Years, c.Months), c.Expected);
+    EXPECT_EQ(engine.extraForTerm(c.method, c.years, c.months), c.expected);
 
-    const int with = MonthsWith(c.Debts, c.Method, c.Daily, c.Expected);
+    const int with = monthsWith(c.debts, c.method, c.daily, c.expected);
     EXPECT_GE(with, 0) << "the answer never pays everything off";
     EXPECT_LE(with, target) << "the answer takes longer than the period";
-    if (c.Expected > 0) {
-        const int without = MonthsWith(c.Debts, c.Method, c.Daily, c.Expected - 1);
+    if (c.expected > 0) {
+        const int without = monthsWith(c.debts, c.method, c.daily, c.expected - 1);
         EXPECT_TRUE(without < 0 || without > target) << "one dollar less also finishes in time";
     }
 }
@@ -97,61 +108,87 @@ INSTANTIATE_TEST_SUITE_P(
         // run never ends, which counts as slower even for a period longer than
         // the engine's month limit.
         SolverCase{"NeverEndingPlanCountsAsSlower", {{1000, 10, 24}}, kHighestRate, false, 1000, 0, 10}),
-    [](const ::testing::TestParamInfo<SolverCase> &info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<SolverCase> &info) { return std::string(info.param.name); });
 
-TEST(ExtraForTerm, MonthsAroundTheGapAreAsDescribed)
+TEST(ExtraForTermTest, MonthsAroundTheGapAreAsDescribed)
 {
     // Guards the premise of DescentStartsInASlowerGap: the month count is not
     // monotone in the extra payment.
     const std::vector<SolverDebt> debts = {{1000, 100, 18}, {4000, 400, 24}};
-    EXPECT_EQ(MonthsWith(debts, kHighestRate, false, 254), 8);
+    EXPECT_EQ(monthsWith(debts, kHighestRate, false, 254), 8);
     for (const int extra : {255, 260, 268, 276})
-        EXPECT_EQ(MonthsWith(debts, kHighestRate, false, extra), 7) << extra;
+        EXPECT_EQ(monthsWith(debts, kHighestRate, false, extra), 7) << extra;
     for (const int extra : {269, 270, 275})
-        EXPECT_EQ(MonthsWith(debts, kHighestRate, false, extra), 8) << extra;
+        EXPECT_EQ(monthsWith(debts, kHighestRate, false, extra), 8) << extra;
 }
 
-TEST(ExtraForTerm, NoDebtsNeedNoExtra)
+TEST(ExtraForTermTest, NoDebtsNeedNoExtra)
 {
     PayoffEngine engine;
-    engine.Recalculate(1, 2027, 1, 0);
-    EXPECT_EQ(engine.ExtraForTerm(kHighestRate, 0, 0), 0);
+    engine.recalculate(january2027(false));
+    EXPECT_EQ(engine.extraForTerm(kHighestRate, 0, 0), 0);
 }
 
-TEST(ExtraForTerm, RefusesWhatNoExtraPaymentCanReach)
+TEST(ExtraForTermTest, RefusesWhatNoExtraPaymentCanReach)
 {
     PayoffEngine engine;
-    Fill(engine, {{1000, 100, 12}}, false);
-    EXPECT_THROW(engine.ExtraForTerm(kHighestRate, 0, 0), std::runtime_error);
-    EXPECT_THROW(engine.ExtraForTerm(kMinimumOnly, 0, 6), std::runtime_error);
+    fill(engine, {{1000, 100, 12}}, false);
+    EXPECT_THROW(engine.extraForTerm(kHighestRate, 0, 0), std::runtime_error);
+    EXPECT_THROW(engine.extraForTerm(PayoffMethod::MinimumOnly, 0, 6), std::runtime_error);
 }
 
-TEST(ExtraForTerm, GivesUpAfterTheTrialLimitInsteadOfRunningOn)
+TEST(ExtraForTermTest, GivesUpAfterTheTrialLimitInsteadOfRunningOn)
 {
     // About 10^8 dollars more a month are needed: far beyond 200000 climbing
     // steps of 10.
     PayoffEngine engine;
-    Fill(engine, {{1e9, 1e8, 12}}, false);
+    fill(engine, {{1e9, 1e8, 12}}, false);
     try {
-        engine.ExtraForTerm(kHighestRate, 0, 5);
+        engine.extraForTerm(kHighestRate, 0, 5);
         FAIL() << "no error after the trial limit";
     } catch (const std::runtime_error &e) {
         EXPECT_NE(std::string(e.what()).find("200000 trials"), std::string::npos) << e.what();
     }
 }
 
-TEST(ExtraForTerm, TermProbeComparesTheMonthsWithTheTarget)
+TEST(ExtraForTermTest, TermProbeComparesTheMonthsWithTheTarget)
 {
     PayoffEngine engine;
-    Fill(engine, {{1000, 100, 12}}, false);
-    EXPECT_EQ(engine.TermProbe(kHighestRate, 6, 70), PayoffEngine::ProbeResult::Slower);
-    EXPECT_EQ(engine.TermProbe(kHighestRate, 6, 71), PayoffEngine::ProbeResult::Exact);
-    EXPECT_EQ(engine.TermProbe(kHighestRate, 6, 500), PayoffEngine::ProbeResult::Faster);
+    fill(engine, {{1000, 100, 12}}, false);
+    EXPECT_EQ(engine.termProbe(kHighestRate, 6, 70), PayoffEngine::ProbeResult::Slower);
+    EXPECT_EQ(engine.termProbe(kHighestRate, 6, 71), PayoffEngine::ProbeResult::Exact);
+    EXPECT_EQ(engine.termProbe(kHighestRate, 6, 500), PayoffEngine::ProbeResult::Faster);
 }
+
+struct TermCase {
+    const char *name;
+    int years;
+    int months;
+    bool accepted;
+};
+
+class TermAcceptedCases : public ::testing::TestWithParam<TermCase> {};
+
+// The what-if dialog's period check: no months at all, a negative part or a
+// single month are refused before any search.
+TEST_P(TermAcceptedCases, RefusesPeriodsNoPlanCanMeet)
+{
+    EXPECT_EQ(PayoffEngine::termAccepted(GetParam().years, GetParam().months), GetParam().accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Periods, TermAcceptedCases,
+                         ::testing::Values(TermCase{"NoMonths", 0, 0, false}, TermCase{"OneMonth", 0, 1, false},
+                                           TermCase{"NegativeYears", -1, 5, false},
+                                           TermCase{"NegativeMonths", 2, -1, false},
+                                           TermCase{"BothNegative", -1, -1, false},
+                                           TermCase{"TwoMonths", 0, 2, true}, TermCase{"OneYear", 1, 0, true},
+                                           TermCase{"OneYearOneMonth", 1, 1, true},
+                                           TermCase{"TwelveMonths", 0, 12, true}),
+                         [](const ::testing::TestParamInfo<TermCase> &info) { return std::string(info.param.name); });
 
 // Random plans under every method that takes an extra payment, monthly and
 // daily: the answer finishes within the period and one dollar less does not.
-TEST(ExtraForTerm, AnswerAlwaysFinishesWithinThePeriod)
+TEST(ExtraForTermTest, AnswerAlwaysFinishesWithinThePeriod)
 {
     std::mt19937 random(20261220);
     auto uniform = [&random](double low, double high) {
@@ -168,22 +205,22 @@ TEST(ExtraForTerm, AnswerAlwaysFinishesWithinThePeriod)
             const double minPayment = balance * apr / 36500 * 31 * 1.2 + uniform(15, 200);
             debts.push_back({balance, minPayment, apr});
         }
-        const PayoffMethod m = static_cast<PayoffMethod>(random() % 12);
+        const PayoffMethod m = *methodFromIndex(static_cast<int>(random() % 12));
         const bool daily = random() % 2 == 0;
-        const int plain = MonthsWith(debts, m, daily, 0);
+        const int plain = monthsWith(debts, m, daily, 0);
         ASSERT_GT(plain, 0);
         const int target = 2 + static_cast<int>(random() % static_cast<unsigned>(plain + 2));
-        SCOPED_TRACE("round " + std::to_string(round) + ", method " + std::to_string(m) +
+        SCOPED_TRACE("round " + std::to_string(round) + ", method " + std::to_string(methodIndex(m)) +
                      (daily ? ", daily" : ", monthly") + ", target " + std::to_string(target));
 
         PayoffEngine engine;
-        Fill(engine, debts, daily);
-        const int answer = engine.ExtraForTerm(m, 0, target);
-        const int with = MonthsWith(debts, m, daily, answer);
+        fill(engine, debts, daily);
+        const int answer = engine.extraForTerm(m, 0, target);
+        const int with = monthsWith(debts, m, daily, answer);
         ASSERT_GE(with, 0);
         EXPECT_LE(with, target) << "answer " << answer;
         if (answer > 0)
-            EXPECT_GT(MonthsWith(debts, m, daily, answer - 1), target) << "answer " << answer;
+            EXPECT_GT(monthsWith(debts, m, daily, answer - 1), target) << "answer " << answer;
         else
             EXPECT_LE(plain, target);
     }

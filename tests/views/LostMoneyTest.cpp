@@ -69,9 +69,9 @@ private slots:
         QFETCH(int, position);
         PayoffEngine engine;
         addThreeDebts(engine);
-        engine.Recalculate(5, 2026, 1, 0);
+        engine.recalculate(PlanInputs{5, 2026, 0, false, 1});
         // The savings plan at the monthly rate, 12 % a year / 12.
-        const double s = engine.SavingsPlan(engine.MethodAt(position), 1);
+        const double s = engine.savingsPlan(*PayoffEngine::methodAt(position), 1);
         QVERIFY(s > 0);
         QCOMPARE(lostMoneyFor(engine, position, 12, 1.0), 0.12 * s / 360);
         QCOMPARE(lostMoneyFor(engine, position, 0, 1.0), 0.0);

@@ -53,7 +53,7 @@ private slots:
     void noDebtsGiveOnePointAtZeroPerArea()
     {
         PayoffEngine engine;
-        engine.Recalculate(1, 2027, 1, 0);
+        engine.recalculate(PlanInputs{1, 2027, 0, false, 1});
         PayoffComparisonChart chart;
         const PayoffComparison c = payoffComparison(engine, 1);
         chart.setData(c.minimumOnly, c.selected, c.startMonth, c.startYear);
@@ -80,13 +80,12 @@ private slots:
         QFETCH(bool, daily);
         PayoffEngine engine;
         addThreeDebts(engine);
-        engine.AprDaily = daily;
-        engine.Recalculate(5, 2026, 1, extra);
-        QVERIFY(engine.AllPaidOff());
+        engine.recalculate(PlanInputs{5, 2026, extra, daily, 1});
+        QVERIFY(engine.allPaidOff());
 
-        const PayoffMethod m = engine.MethodAt(position);
+        const PayoffMethod m = *PayoffEngine::methodAt(position);
         const QList<double> left = debtLeftByMonth(engine, m);
-        const int k = engine.MonthsToPayOff(m);
+        const int k = engine.monthsToPayOff(m);
         QVERIFY(k > 1);
         QCOMPARE(left.size(), k);
         QCOMPARE(left.last(), 0.0);
@@ -110,8 +109,8 @@ private slots:
         // more than the larger one still needs.
         PayoffEngine engine;
         addInterestFreeDebts(engine);
-        engine.Recalculate(1, 2027, 1, 0);
-        const QList<double> left = debtLeftByMonth(engine, engine.MethodAt(12)); // "User specified"
+        engine.recalculate(PlanInputs{1, 2027, 0, false, 1});
+        const QList<double> left = debtLeftByMonth(engine, *PayoffEngine::methodAt(12)); // "User specified"
         QCOMPARE(left, (QList<double>{950, 600, 250, 0}));
     }
 
@@ -119,7 +118,7 @@ private slots:
     {
         PayoffEngine engine;
         addThreeDebts(engine);
-        engine.Recalculate(5, 2026, 1, 0);
+        engine.recalculate(PlanInputs{5, 2026, 0, false, 1});
         PayoffComparisonChart chart;
         const QList<QAbstractSeries *> before = chart.chart()->series();
         auto *minimumOnly = areaNamed(chart, "Your Strategy")->upperSeries();
@@ -138,7 +137,7 @@ private slots:
         QCOMPARE(selectedAdded.count(), 0);
         QCOMPARE(selectedRemoved.count(), 0);
         QCOMPARE(chart.chart()->series(), before);
-        QCOMPARE(chart.selectedPoints().size(), engine.MonthsToPayOff(engine.MethodAt(10)));
+        QCOMPARE(chart.selectedPoints().size(), engine.monthsToPayOff(*PayoffEngine::methodAt(10)));
     }
 
     void comparisonChartShowsBothTitlesColoursAndAMoneyAxisFromZero_data()
@@ -309,7 +308,7 @@ private slots:
         QFETCH(bool, descending);
         PayoffEngine engine;
         addThreeDebts(engine);
-        engine.Recalculate(5, 2026, 1, 0);
+        engine.recalculate(PlanInputs{5, 2026, 0, false, 1});
         MethodBarChart chart("Total Interest Paid", AxisNumbers::Money);
         const MethodBars displayOrder = methodBars(engine, BarMeasure::InterestPaid);
         chart.setBars(displayOrder.names, displayOrder.values);
@@ -317,7 +316,7 @@ private slots:
         QCOMPARE(chart.barNames().last(), QString("Minimum payments only"));
         const QList<QBarSet *> sets = qobject_cast<QBarSeries *>(chart.chart()->series().first())->barSets();
 
-        engine.SortSummary(3, descending); // by interest paid
+        engine.sortResults(3, descending); // by interest paid
         const MethodBars sorted = methodBars(engine, BarMeasure::InterestPaid);
         chart.setBars(sorted.names, sorted.values);
         QList<double> expected = displayOrder.values;
@@ -344,7 +343,7 @@ private slots:
         QFETCH(bool, bars);
         PayoffEngine engine;
         addThreeDebts(engine);
-        engine.Recalculate(5, 2026, 1, 0);
+        engine.recalculate(PlanInputs{5, 2026, 0, false, 1});
 
         PayoffComparisonChart comparison;
         MethodBarChart barChart("Total Amount Paid", AxisNumbers::Money);

@@ -42,11 +42,11 @@ int main(int argc, char **argv)
 
     PayoffEngine engine;
     UserInfoRecord info;
-    const DataFileResult loaded = LoadDataFile(argv[1], engine, info);
-    if (!loaded.Ok)
-        qFatal("%s", loaded.Message.c_str());
+    const DataFileResult loaded = loadDataFile(argv[1], engine, info);
+    if (!loaded.ok)
+        qFatal("%s", loaded.message.c_str());
     const double fundApr = 12;
-    engine.Recalculate(3, 2026, fundApr / 12, 0);
+    engine.recalculate(PlanInputs{3, 2026, 0, false, fundApr / 12});
 
     PayoffComparisonChart comparison;
     comparison.resize(560, 330);

@@ -21,7 +21,7 @@ struct PlanDebt {
 inline void addDebts(PayoffEngine &engine, std::initializer_list<PlanDebt> debts)
 {
     for (const PlanDebt &d : debts)
-        engine.AddDebt(d.name, d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr, d.consolidationApr,
+        engine.addDebt(d.name, d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr, d.consolidationApr,
                        15);
 }
 

@@ -25,8 +25,8 @@ const SampleDebt kStudent{"Student loan", 12000, 130, 120, 6.8, 6, 5, 1};
 QStringList Names(PayoffEngine &debts)
 {
     QStringList names;
-    for (int i = 0; i < debts.DebtCount(); ++i)
-        names << QString::fromStdString(debts.GetDebt(i)->Name);
+    for (int i = 0; i < debts.debtCount(); ++i)
+        names << QString::fromStdString(debts.debtAt(i)->name);
     names.sort();
     return names;
 }
@@ -58,7 +58,7 @@ private slots:
     void missingStartupDocumentIsAnEmptyDocument()
     {
         auto w = ShowWindow(Document());
-        QCOMPARE(w->Debts().DebtCount(), 0);
+        QCOMPARE(w->Debts().debtCount(), 0);
         QVERIFY(log_.Messages.isEmpty());
         QVERIFY(w->edLastOpendFile->text().isEmpty() || w->edLastOpendFile->text() != Document());
         QVERIFY(w->edTimeStart->text().isEmpty());
@@ -119,16 +119,16 @@ private slots:
         QVERIFY(log_.Messages.isEmpty());
         auto w = ShowWindow(Document());
         QCOMPARE(Names(w->Debts()), QStringList({"Car loan", "Doctor", "Visa"}));
-        const Debt *car = w->Debts().GetDebt(w->Debts().IndexOfDebt("Car loan"));
-        QCOMPARE(car->Balance, 8000.0);
-        QCOMPARE(car->ConsolidationApr, 5.0);
-        QCOMPARE(car->PayDay, 3);
+        const Debt *car = w->Debts().debtAt(w->Debts().indexOfDebt("Car loan"));
+        QCOMPARE(car->balance, 8000.0);
+        QCOMPARE(car->consolidationApr, 5.0);
+        QCOMPARE(car->payDay, 3);
         const UserInfoRecord loaded = w->userInfoPage->ToRecord();
-        QCOMPARE(QString::fromStdString(loaded.FirstName), QString("Zoë"));
-        QCOMPARE(QString::fromStdString(loaded.Fax), QString("(312)555-0199"));
-        QCOMPARE(loaded.Phone, typed.Phone);
-        QCOMPARE(loaded.State, typed.State);
-        QCOMPARE(loaded.Address, typed.Address);
+        QCOMPARE(QString::fromStdString(loaded.firstName), QString("Zoë"));
+        QCOMPARE(QString::fromStdString(loaded.fax), QString("(312)555-0199"));
+        QCOMPARE(loaded.phone, typed.phone);
+        QCOMPARE(loaded.state, typed.state);
+        QCOMPARE(loaded.address, typed.address);
     }
 
     void shortFileKeepsDebtsReadAndLeavesUserInfo()
@@ -182,7 +182,7 @@ private slots:
         w->ToolButton3->trigger();
         QCOMPARE(log_.Texts(), QStringList{"Debt information has changed. Save information first?"});
         QCOMPARE(log_.Messages.first().Buttons, MessageButtons::YesNoCancel);
-        QCOMPARE(w->Debts().DebtCount(), 2);
+        QCOMPARE(w->Debts().debtCount(), 2);
         QCOMPARE(w->edTimeStart->text(), start);
         QVERIFY(w->debtPage->CheckBox1->isChecked());
         QCOMPARE(w->debtPage->Edit1->text(), QString("12"));
@@ -214,7 +214,7 @@ private slots:
         const int runs = w->RecalculateCount;
         w->doNew();
         QCOMPARE(log_.Messages.size(), changed ? 1 : 0);
-        QCOMPARE(w->Debts().DebtCount(), 0);
+        QCOMPARE(w->Debts().debtCount(), 0);
         QCOMPARE(w->Panel2->Edit7->text(), QString("$"));
         QVERIFY(w->edTimeStart->text().isEmpty());
         QVERIFY(!w->debtPage->CheckBox1->isChecked());
@@ -224,9 +224,9 @@ private slots:
         QCOMPARE(w->userInfoPage->Edit2->text(), changed ? QString("Janet") : QString("Jane"));
         PayoffEngine reread;
         UserInfoRecord info;
-        LoadDataFile(Document().toStdString(), reread, info);
-        QCOMPARE(info.FirstName, std::string(saved ? "Janet" : "Jane"));
-        QCOMPARE(reread.DebtCount(), 2);
+        loadDataFile(Document().toStdString(), reread, info);
+        QCOMPARE(info.firstName, std::string(saved ? "Janet" : "Jane"));
+        QCOMPARE(reread.debtCount(), 2);
     }
 
     void failedSaveStopsNewAndClose()
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(log_.Messages.size(), 2);
         QCOMPARE(log_.Messages.at(0).Text, QString("Debt information has changed. Save information first?"));
         QCOMPARE(log_.Messages.at(1).Kind, MessageKind::Error);
-        QCOMPARE(w->Debts().DebtCount(), 1);
+        QCOMPARE(w->Debts().debtCount(), 1);
         QVERIFY(w->Changed);
         log_.Messages.clear();
         QVERIFY(!w->close());
@@ -260,7 +260,7 @@ private slots:
             QSKIP("running with rights that ignore file permissions");
         const QByteArray before = FileBytes(Document());
         auto w = ShowWindow(Document());
-        QCOMPARE(w->Debts().DebtCount(), 1);
+        QCOMPARE(w->Debts().debtCount(), 1);
         QVERIFY(log_.Messages.isEmpty());
         QTest::keyClicks(w->userInfoPage->Edit2, "x");
         QVERIFY(!w->DoSave());
@@ -287,7 +287,7 @@ private slots:
         WriteDataFile(Document(), {kVisa, kCar}, SampleUserInfo("Jane"));
         const QByteArray before = FileBytes(Document());
         auto w = ShowWindow(Document());
-        w->Debts().AddDebt("Gym", 3, 200, 20, 20, 0, 0, 5);
+        w->Debts().addDebt("Gym", 3, 200, 20, 20, 0, 0, 5);
         w->Changed = true;
         log_.Messages.clear();
         log_.Answer = MessageAnswer(answer);
@@ -302,7 +302,7 @@ private slots:
         WriteDataFile(Other("three.pqd"), {kDoctor, kCar, {"Phone", 90, 20, 20, 0, 0, 3, 12}}, SampleUserInfo("Ann"));
         const QByteArray chosen = FileBytes(Other("three.pqd"));
         auto w = ShowWindow(Document());
-        QCOMPARE(w->Debts().DebtCount(), 5);
+        QCOMPARE(w->Debts().debtCount(), 5);
         QTest::keyClicks(w->userInfoPage->Edit3, "unsaved");
         QString filter;
         Seams::SetFileResponder([&](const QString &, const QString &f) {
@@ -340,7 +340,7 @@ private slots:
         w->DoInport();
         QCOMPARE(log_.Texts(), QStringList{message});
         QCOMPARE(FileBytes(Document()), before);
-        QCOMPARE(w->Debts().DebtCount(), 2);
+        QCOMPARE(w->Debts().debtCount(), 2);
         QCOMPARE(QDir(dir_.filePath("data")).entryList(QDir::Files), QStringList{"debt.pqd"});
     }
 
@@ -372,7 +372,7 @@ private slots:
         log_.Messages.clear();
         w->DoInport();
         QCOMPARE(log_.Texts(), QStringList{"Read beyond end of file"});
-        QCOMPARE(w->Debts().DebtCount(), 3);
+        QCOMPARE(w->Debts().debtCount(), 3);
         QCOMPARE(column0(), sorted);
     }
 
@@ -384,10 +384,10 @@ private slots:
         auto w = ShowWindow(Document());
         for (const QString &chosen : {Document(), Other("alias.pqd")}) {
             Seams::SetFileResponder([&](const QString &, const QString &) { return chosen; });
-            w->Debts().ClearDebts();
+            w->Debts().clearDebts();
             w->DoInport();
             QCOMPARE(FileBytes(Document()), before);
-            QCOMPARE(w->Debts().DebtCount(), 2);  // reloaded
+            QCOMPARE(w->Debts().debtCount(), 2);  // reloaded
         }
         QVERIFY(log_.Messages.isEmpty());
     }

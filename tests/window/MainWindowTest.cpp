@@ -101,7 +101,7 @@ private slots:
         QSettings().setValue("frmMain/cbMonthFrom.Text", stored);
         auto w = ShowWindow(Document());
         QCOMPARE(w->debtPage->cbMonthFrom->currentIndex(), index);
-        QCOMPARE(int(w->Debts().StartMonth), index + 1);
+        QCOMPARE(w->Debts().planInputs().startMonth, index + 1);
     }
 
     void settingsSurviveRestart()
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(w->savingsPage->RxSpinEdit2->value(), 6.5);
         QCOMPARE(w->savingsPage->Edit6->text(), QString(".54"));
         QVERIFY(w->summaryPage->ckAprDaily->isChecked());
-        QVERIFY(w->Debts().AprDaily);
+        QVERIFY(w->Debts().planInputs().dailyInterest);
         QVERIFY(!w->Panel2->CheckBox4->isChecked());
         QVERIFY(!w->graphsPage->CheckBox2->isChecked());
         QCOMPARE(w->reportsPage->ComboBox5->currentIndex(), 3);
@@ -228,7 +228,7 @@ private slots:
             QTest::keyClick(w->savingsPage->RxSpinEdit2, Qt::Key_Up);
         } else {
             QTest::mouseClick(w->summaryPage->ckAprDaily, Qt::LeftButton);
-            QVERIFY(w->Debts().AprDaily);
+            QVERIFY(w->Debts().planInputs().dailyInterest);
         }
         QCOMPARE(trace, steps);
         w->Trace = nullptr;
@@ -237,18 +237,18 @@ private slots:
     void startYearNotAnIntegerKeepsResults()
     {
         auto w = ShowWindow(Document());
-        w->Debts().AddDebt("Visa", 1, 1000, 50, 40, 18, 10, 15);
+        w->Debts().addDebt("Visa", 1, 1000, 50, 40, 18, 10, 15);
         w->UpdateAll();
         const int runs = w->RecalculateCount;
-        const std::vector<MethodResult> before = w->Debts().Summary;
+        const std::vector<MethodResult> before = w->Debts().results();
         QCOMPARE(before.size(), std::size_t(13));
         log_.Messages.clear();
         w->debtPage->edYearFrom->setText("abc");
         QCOMPARE(log_.Texts(), QStringList{"'abc' is not a valid integer value"});
         QCOMPARE(log_.Messages.first().Kind, MessageKind::Error);
         QCOMPARE(w->RecalculateCount, runs);
-        QCOMPARE(w->Debts().Summary.size(), before.size());
-        QCOMPARE(w->Debts().Summary.front().Months, before.front().Months);
+        QCOMPARE(w->Debts().results().size(), before.size());
+        QCOMPARE(w->Debts().results().front().months, before.front().months);
 
         // Leaving the box brings the user back to it on the "Debt" page.
         w->PageControl2->SetActivePage(4);
@@ -330,7 +330,7 @@ private slots:
         QTest::keyClicks(w->userInfoPage->Edit5, "-");
         QCOMPARE(w->userInfoPage->Edit5->text(), city + "-");
         QCOMPARE(log_.Texts(), withDebt ? QStringList{"Are you sure you want to delete this Debt?"} : QStringList{});
-        QCOMPARE(w->Debts().DebtCount(), debtsAfter);
+        QCOMPARE(w->Debts().debtCount(), debtsAfter);
         QCOMPARE(w->debtPage->SpeedButton3->isEnabled(), debtsAfter > 0);
         w->Changed = false;
     }

@@ -42,30 +42,30 @@ struct MessageLog {
 };
 
 struct SampleDebt {
-    const char *Name;
-    double Balance, MinPayment, ConsolidationPayment, Apr, ConsolidationApr;
-    int Order, PayDay;
+    const char *name;
+    double balance, minPayment, consolidationPayment, apr, consolidationApr;
+    int order, payDay;
 };
 
 inline void AddDebts(PayoffEngine &list, std::initializer_list<SampleDebt> debts)
 {
     for (const SampleDebt &d : debts)
-        list.AddDebt(d.Name, d.Order, d.Balance, d.MinPayment, d.ConsolidationPayment, d.Apr,
-                     d.ConsolidationApr, d.PayDay);
+        list.addDebt(d.name, d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr,
+                     d.consolidationApr, d.payDay);
 }
 
 inline UserInfoRecord SampleUserInfo(const char *firstName)
 {
     UserInfoRecord info;
-    info.FirstName = firstName;
-    info.LastName = "Doe";
-    info.Address = "12 Elm Street";
-    info.City = "Springfield";
-    info.State = "Illinois";
-    info.Zip = "62701-    ";
-    info.Phone = "(217)555-0134";
-    info.Fax = "(   )   -    ";
-    info.EMail = "jane@example.com";
+    info.firstName = firstName;
+    info.lastName = "Doe";
+    info.address = "12 Elm Street";
+    info.city = "Springfield";
+    info.state = "Illinois";
+    info.zip = "62701-    ";
+    info.phone = "(217)555-0134";
+    info.fax = "(   )   -    ";
+    info.email = "jane@example.com";
     return info;
 }
 
@@ -74,8 +74,8 @@ inline void WriteDataFile(const QString &path, std::initializer_list<SampleDebt>
 {
     PayoffEngine list;
     AddDebts(list, debts);
-    const DataFileResult r = SaveDataFile(path.toStdString(), list, info);
-    QVERIFY2(r.Ok, r.Message.c_str());
+    const DataFileResult r = saveDataFile(path.toStdString(), list, info);
+    QVERIFY2(r.ok, r.message.c_str());
 }
 
 inline QByteArray FileBytes(const QString &path)

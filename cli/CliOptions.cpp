@@ -1,4 +1,4 @@
-#include "Options.h"
+#include "CliOptions.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -10,14 +10,14 @@
 
 namespace {
 
-[[noreturn]] void Usage(const std::string &message)
+[[noreturn]] void usageError(const std::string &message)
 {
     throw CliError(message, kExitUsage);
 }
 
 // Whole numbers only, no blanks or signs beyond a leading "-": the command
 // line is read in the C locale, not the user's.
-std::optional<int> ParseInt(const std::string &text)
+std::optional<int> parseInt(const std::string &text)
 {
     int value = 0;
     const char *end = text.data() + text.size();
@@ -27,7 +27,7 @@ std::optional<int> ParseInt(const std::string &text)
     return value;
 }
 
-std::optional<double> ParseNumber(const std::string &text)
+std::optional<double> parseNumber(const std::string &text)
 {
     double value = 0;
     const char *end = text.data() + text.size();
@@ -37,28 +37,28 @@ std::optional<double> ParseNumber(const std::string &text)
     return value;
 }
 
-int IntOption(const QCommandLineParser &parser, const char *name, int low, int high, const char *what)
+int intOption(const QCommandLineParser &parser, const char *name, int low, int high, const char *what)
 {
     const std::string text = parser.value(name).toStdString();
-    const auto value = ParseInt(text);
+    const auto value = parseInt(text);
     if (!value || *value < low || *value > high)
-        Usage(std::string("--") + name + " must be " + what + ", not \"" + text + "\"");
+        usageError(std::string("--") + name + " must be " + what + ", not \"" + text + "\"");
     return *value;
 }
 
-double NumberOption(const QCommandLineParser &parser, const char *name, double low, double high,
+double numberOption(const QCommandLineParser &parser, const char *name, double low, double high,
                     const char *what)
 {
     const std::string text = parser.value(name).toStdString();
-    const auto value = ParseNumber(text);
+    const auto value = parseNumber(text);
     if (!value || *value < low || *value > high)
-        Usage(std::string("--") + name + " must be " + what + ", not \"" + text + "\"");
+        usageError(std::string("--") + name + " must be " + what + ", not \"" + text + "\"");
     return *value;
 }
 
 } // namespace
 
-CliOptions ParseOptions(const QStringList &arguments, int currentMonth, int currentYear)
+CliOptions parseOptions(const QStringList &arguments, int currentMonth, int currentYear)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -85,59 +85,59 @@ CliOptions ParseOptions(const QStringList &arguments, int currentMonth, int curr
     });
 
     CliOptions options;
-    options.StartMonth = currentMonth;
-    options.StartYear = currentYear;
+    options.startMonth = currentMonth;
+    options.startYear = currentYear;
 
     if (!parser.parse(arguments))
-        Usage(parser.errorText().toStdString());
+        usageError(parser.errorText().toStdString());
     if (parser.isSet("help")) {
-        options.Help = true;
-        options.HelpText = parser.helpText().toStdString();
+        options.help = true;
+        options.helpText = parser.helpText().toStdString();
         return options;
     }
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        Usage("No command given; expected show, results, schedule or whatif (see --help)");
-    options.Command = positional[0].toStdString();
+        usageError("No command given; expected show, results, schedule or whatif (see --help)");
+    options.command = positional[0].toStdString();
     static const std::set<std::string> commands = {"show", "results", "schedule", "whatif"};
-    if (!commands.count(options.Command))
-        Usage("Unknown command \"" + options.Command + "\"; expected show, results, schedule or whatif");
+    if (!commands.count(options.command))
+        usageError("Unknown command \"" + options.command + "\"; expected show, results, schedule or whatif");
     if (positional.size() < 2)
-        Usage("No data file given for " + options.Command);
+        usageError("No data file given for " + options.command);
     if (positional.size() > 2)
-        Usage("Unexpected argument \"" + positional[2].toStdString() + "\"");
-    options.File = positional[1].toStdString();
+        usageError("Unexpected argument \"" + positional[2].toStdString() + "\"");
+    options.file = positional[1].toStdString();
 
     if (parser.isSet("start-month"))
-        options.StartMonth = IntOption(parser, "start-month", 1, 12, "a month number from 1 to 12");
+        options.startMonth = intOption(parser, "start-month", 1, 12, "a month number from 1 to 12");
     // The engine keeps the year in 16 bits; four digits is plenty for a plan.
     if (parser.isSet("start-year"))
-        options.StartYear = IntOption(parser, "start-year", 1, 9999, "a year from 1 to 9999");
+        options.startYear = intOption(parser, "start-year", 1, 9999, "a year from 1 to 9999");
     if (parser.isSet("extra"))
-        options.Extra = NumberOption(parser, "extra", 0, 1e12, "an amount of 0 or more");
-    options.Daily = parser.isSet("daily");
+        options.extra = numberOption(parser, "extra", 0, 1e12, "an amount of 0 or more");
+    options.daily = parser.isSet("daily");
     if (parser.isSet("fund-apr"))
-        options.FundApr = NumberOption(parser, "fund-apr", 0, 1200, "a yearly percent from 0 to 1200");
+        options.fundApr = numberOption(parser, "fund-apr", 0, 1200, "a yearly percent from 0 to 1200");
     if (parser.isSet("format")) {
         const std::string format = parser.value("format").toStdString();
         if (format == "table")
-            options.Format = OutputFormat::Table;
+            options.format = OutputFormat::Table;
         else if (format == "json")
-            options.Format = OutputFormat::Json;
+            options.format = OutputFormat::Json;
         else if (format == "csv")
-            options.Format = OutputFormat::Csv;
+            options.format = OutputFormat::Csv;
         else
-            Usage("--format must be table, json or csv, not \"" + format + "\"");
+            usageError("--format must be table, json or csv, not \"" + format + "\"");
     }
 
     // Options of one command are refused elsewhere, so a misplaced one is
     // noticed instead of silently doing nothing.
-    const bool schedule = options.Command == "schedule";
-    const bool whatif = options.Command == "whatif";
+    const bool schedule = options.command == "schedule";
+    const bool whatif = options.command == "whatif";
     auto onlyFor = [&](const char *name, bool allowed, const char *commandName) {
         if (parser.isSet(name) && !allowed)
-            Usage(std::string("--") + name + " belongs to " + commandName + ", not to " + options.Command);
+            usageError(std::string("--") + name + " belongs to " + commandName + ", not to " + options.command);
     };
     onlyFor("method", schedule || whatif, "schedule and whatif");
     onlyFor("debt", schedule, "schedule");
@@ -146,21 +146,23 @@ CliOptions ParseOptions(const QStringList &arguments, int currentMonth, int curr
 
     if (schedule || whatif) {
         if (!parser.isSet("method"))
-            Usage(options.Command + " needs --method");
+            usageError(options.command + " needs --method");
         // "Minimum payments only" (12) takes no extra payment, so the what-if
         // question has no answer under it.
-        options.Method = whatif ? IntOption(parser, "method", 0, 11, "a method index from 0 to 11")
-                                : IntOption(parser, "method", 0, 12, "a method index from 0 to 12");
+        options.method = methodFromIndex(whatif ? intOption(parser, "method", 0, 11, "a method index from 0 to 11")
+                                                : intOption(parser, "method", 0, 12, "a method index from 0 to 12"));
     }
     if (parser.isSet("debt"))
-        options.Debt = parser.value("debt").toStdString();
+        options.debt = parser.value("debt").toStdString();
     if (whatif) {
         if (!parser.isSet("years") || !parser.isSet("months"))
-            Usage("whatif needs --years and --months");
+            usageError("whatif needs --years and --months");
         // Negative values pass here: the what-if period check refuses them
         // with its own message. The months box of the dialog stops at 12.
-        options.Years = IntOption(parser, "years", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), "a whole number of years");
-        options.Months = IntOption(parser, "months", std::numeric_limits<int>::min(), 12, "a whole number of months up to 12");
+        options.years = intOption(parser, "years", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                                  "a whole number of years");
+        options.months =
+            intOption(parser, "months", std::numeric_limits<int>::min(), 12, "a whole number of months up to 12");
     }
     return options;
 }

@@ -1,9 +1,10 @@
 // The what-if solver: the whole-dollar extra payment that pays every debt off
 // within a chosen number of months under one method.
 //
-// Every trial is a full run of the method with the stored start month and year
-// and the current AprDaily state, so the solver leaves the method's schedules
-// as computed for its last trial; the caller recalculates afterwards.
+// Every trial is a full run of the method with the inputs of the last run
+// (start month and year, interest mode) and the trial's extra payment, so the
+// solver leaves the method's schedules as computed for its last trial; the
+// caller recalculates afterwards.
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
@@ -11,14 +12,21 @@
 
 #include "PayoffEngine.h"
 
-PayoffEngine::ProbeResult PayoffEngine::TermProbe(PayoffMethod m, int target, double extra)
+bool PayoffEngine::termAccepted(int years, int months)
 {
-    RunMethod(m, extra);
+    return !((months <= 0 && years <= 0) || months < 0 || years < 0 || (months == 1 && years == 0));
+}
+
+PayoffEngine::ProbeResult PayoffEngine::termProbe(PayoffMethod m, int target, double extra)
+{
+    PlanInputs trial = m_inputs;
+    trial.extraPayment = extra;
+    runMethod(m, trial);
     // A run cut off at kMonthLimit never ends: it is too slow for any target,
     // whatever month count it reached.
-    if (!Stalled(m).empty())
+    if (!neverPaidOff(m).empty())
         return ProbeResult::Slower;
-    const int n = MonthsToPayOff(m);
+    const int n = monthsToPayOff(m);
     if (n > target)
         return ProbeResult::Slower;
     if (n < target)
@@ -31,48 +39,51 @@ namespace {
 // Counts trials and stops the search instead of letting it run for ever.
 class TrialBudget {
 public:
-    TrialBudget(PayoffEngine &engine, PayoffMethod m, int target)
-        : engine_(engine), m_(m), target_(target) {}
-
-    PayoffEngine::ProbeResult Probe(int extra)
+    TrialBudget(PayoffEngine &engine, PayoffMethod m, int target) : m_engine(engine), m_method(m), m_target(target)
     {
-        if (used_ >= PayoffEngine::kMaxTrials)
+    }
+
+    PayoffEngine::ProbeResult probe(int extra)
+    {
+        if (m_used >= PayoffEngine::kMaxTrials)
             throw std::runtime_error("No extra payment found that pays off all debts in " +
-                                     std::to_string(target_) + " months after " +
+                                     std::to_string(m_target) + " months after " +
                                      std::to_string(PayoffEngine::kMaxTrials) + " trials");
-        ++used_;
-        return engine_.TermProbe(m_, target_, extra);
+        ++m_used;
+        return m_engine.termProbe(m_method, m_target, extra);
     }
 
 private:
-    PayoffEngine &engine_;
-    PayoffMethod m_;
-    int target_;
-    int used_ = 0;
+    PayoffEngine &m_engine;
+    PayoffMethod m_method;
+    int m_target;
+    int m_used = 0;
 };
 
 } // namespace
 
-int PayoffEngine::ExtraForTerm(PayoffMethod m, int years, int months)
+int PayoffEngine::extraForTerm(PayoffMethod m, int years, int months)
 {
-    if (m < 0 || m >= kMethodCount)
-        throw std::runtime_error("Unknown payoff method " + std::to_string(m));
+    if (!isKnownMethod(m))
+        throw std::runtime_error("Unknown payoff method " + std::to_string(methodIndex(m)));
 
     // Years have no upper limit in the dialog; a period beyond INT_MAX months is
     // met by any plan that ends at all.
     const long long wanted = static_cast<long long>(years) * 12 + months;
     const int target = static_cast<int>(std::clamp<long long>(wanted, INT_MIN, INT_MAX));
 
-    RunMethod(m, 0);
-    if (Stalled(m).empty() && MonthsToPayOff(m) <= target)
+    PlanInputs noExtra = m_inputs;
+    noExtra.extraPayment = 0;
+    runMethod(m, noExtra);
+    if (neverPaidOff(m).empty() && monthsToPayOff(m) <= target)
         return 0;
     // No extra payment can end a plan in less than one month, and "Minimum
     // payments only" takes no extra payment at all: searching would only burn
     // the whole trial budget.
     if (target < 1)
         throw std::runtime_error("The period must be at least one month");
-    if (m == kMinimumOnly)
-        throw std::runtime_error("\"" + MethodName(m) + "\" takes no extra payment");
+    if (m == PayoffMethod::MinimumOnly)
+        throw std::runtime_error("\"" + methodName(m) + "\" takes no extra payment");
 
     TrialBudget trials(*this, m, target);
 
@@ -85,7 +96,7 @@ int PayoffEngine::ExtraForTerm(PayoffMethod m, int years, int months)
     ProbeResult last = ProbeResult::Exact;
     int hit = 0;
     for (;;) {
-        const ProbeResult a = trials.Probe(extra);
+        const ProbeResult a = trials.probe(extra);
         // Once the step is 1 the walk only comes down from a faster amount, so
         // a slower trial here means the month count jumped over the target
         // between this amount and one dollar more: that amount (tried, faster)
@@ -121,7 +132,7 @@ int PayoffEngine::ExtraForTerm(PayoffMethod m, int years, int months)
         --extra;
         if (extra < 0)
             return 0;
-        const ProbeResult a = trials.Probe(extra);
+        const ProbeResult a = trials.probe(extra);
         if (a == ProbeResult::Slower) {
             if (first) {
                 first = false;

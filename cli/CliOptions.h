@@ -1,0 +1,47 @@
+// The command line of payquell-cli, read and checked before any file is
+// touched.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <QStringList>
+
+#include "PayoffMethod.h"
+
+enum class OutputFormat { Table, Json, Csv };
+
+struct CliOptions {
+    bool help = false;
+    std::string helpText;
+
+    std::string command;  // show, results, schedule, whatif
+    std::string file;
+
+    int startMonth = 1;
+    int startYear = 2000;
+    double extra = 0;
+    bool daily = false;
+    double fundApr = 12;  // yearly percent; the engine gets a twelfth of it
+    OutputFormat format = OutputFormat::Table;
+
+    std::optional<PayoffMethod> method;  // given as its index
+    std::optional<std::string> debt;
+    std::optional<int> years;
+    std::optional<int> months;
+};
+
+// A failure that ends the program with a one-line message on standard error.
+class CliError : public std::runtime_error {
+public:
+    CliError(const std::string &message, int exitCode) : std::runtime_error(message), exitCode(exitCode) {}
+    int exitCode;
+};
+
+inline constexpr int kExitBadInput = 1;  // a file or a plan that cannot be used
+inline constexpr int kExitUsage = 2;     // a bad command, option or option value
+
+// `arguments` includes the program name first. `currentMonth` and
+// `currentYear` are the defaults of the start month and year.
+CliOptions parseOptions(const QStringList &arguments, int currentMonth, int currentYear);

@@ -1,0 +1,24 @@
+// What every command of payquell-cli shares: loading the document, the
+// recalculation with the command line's plan inputs, and the number texts of
+// the table form.
+#pragma once
+
+#include <string>
+
+#include "CliOptions.h"
+#include "PlanDocument.h"
+#include "TextTable.h"
+
+// Reads options.file; a file that cannot be read whole is an error.
+void loadPlan(const CliOptions &options, PlanDocument &doc);
+// The plan inputs the options give (the fund rate a twelfth of --fund-apr).
+PlanInputs planInputs(const CliOptions &options);
+// Runs every method with the plan inputs of the command line. Leaves the debt
+// list in ascending order ("User specified" runs last). A payment that cannot
+// be applied is an error naming the first such month; a plan that never ends
+// is an error naming the debts that are never paid off.
+void recalculatePlan(const CliOptions &options, PlanDocument &doc);
+// The table as text or CSV, as options.format asks.
+std::string render(const CliOptions &options, const TextTable &table);
+// "$#0.##," as in the program's grids.
+std::string money(double value);

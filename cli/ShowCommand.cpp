@@ -1,0 +1,88 @@
+// payquell-cli show: the debts in the file's order (the order of adding),
+// unchanged by any recalculation, then the User Info.
+#include "Commands.h"
+
+#include <utility>
+#include <vector>
+
+#include "CommandSupport.h"
+#include "Formats.h"
+#include "JsonWriter.h"
+
+std::string showCommand(const CliOptions &options)
+{
+    PlanDocument doc;
+    loadPlan(options, doc);
+    const UserInfoRecord &u = doc.userInfo();
+    const std::vector<std::pair<const char *, const std::string *>> info = {
+        {"first_name", &u.firstName}, {"last_name", &u.lastName}, {"address", &u.address},
+        {"city", &u.city},            {"state", &u.state},        {"zip", &u.zip},
+        {"phone", &u.phone},          {"fax", &u.fax},            {"email", &u.email}};
+
+    if (options.format == OutputFormat::Json) {
+        JsonWriter json;
+        json.beginObject();
+        json.key("debts");
+        json.beginArray();
+        for (int i = 0; i < doc.engine().debtCount(); ++i) {
+            const Debt &d = *doc.engine().debtAt(i);
+            json.beginObject();
+            json.stringField("name", d.name);
+            json.numberField("balance", d.balance);
+            json.numberField("min_payment", d.minPayment);
+            json.numberField("consolidation_payment", d.consolidationPayment);
+            json.numberField("apr", d.apr);
+            json.numberField("consolidation_apr", d.consolidationApr);
+            json.integerField("order", d.order);
+            json.integerField("pay_day", d.payDay);
+            json.endObject();
+        }
+        json.endArray();
+        json.key("user_info");
+        json.beginObject();
+        for (const auto &[key, value] : info)
+            json.stringField(key, *value);
+        json.endObject();
+        json.endObject();
+        return json.text();
+    }
+
+    const bool csv = options.format == OutputFormat::Csv;
+    TextTable debts;
+    debts.header = csv ? std::vector<std::string>{"name", "balance", "min_payment", "consolidation_payment",
+                                                  "apr", "consolidation_apr", "order", "pay_day"}
+                       : std::vector<std::string>{"Debt Name", "Balance", "Current Min.Pmt.",
+                                                  "Debt Cons. Pmt.", "Current APR", "Debt Cons. APR",
+                                                  "Order", "Due Day"};
+    debts.rightAligned = {false, true, true, true, true, true, true, true};
+    for (int i = 0; i < doc.engine().debtCount(); ++i) {
+        const Debt &d = *doc.engine().debtAt(i);
+        if (csv)
+            debts.rows.push_back({d.name, jsonNumber(d.balance), jsonNumber(d.minPayment),
+                                  jsonNumber(d.consolidationPayment), jsonNumber(d.apr),
+                                  jsonNumber(d.consolidationApr), std::to_string(d.order),
+                                  std::to_string(d.payDay)});
+        else
+            debts.rows.push_back({d.name, money(d.balance), money(d.minPayment),
+                                  money(d.consolidationPayment), formatMask(d.apr, "#0.##,"),
+                                  formatMask(d.consolidationApr, "#0.##,"), std::to_string(d.order),
+                                  std::to_string(d.payDay)});
+    }
+
+    // CSV: the debts and the User Info as two blocks, a blank line between.
+    TextTable user;
+    if (csv) {
+        user.rows.emplace_back();
+        for (const auto &[key, value] : info) {
+            user.header.push_back(key);
+            user.rows.back().push_back(*value);
+        }
+        return renderCsv(debts) + "\n" + renderCsv(user);
+    }
+    const std::vector<const char *> captions = {"First Name", "Last Name", "Address", "City", "State",
+                                                "Zip",        "Phone",     "Fax",     "E-mail"};
+    user.header = {"User Info", ""};
+    for (std::size_t i = 0; i < info.size(); ++i)
+        user.rows.push_back({captions[i], *info[i].second});
+    return renderTable(debts) + "\n" + renderTable(user);
+}

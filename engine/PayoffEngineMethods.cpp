@@ -1,0 +1,134 @@
+// The thirteen payoff methods: names, display order and the two rankings the
+// simulation asks of each (the list sort and the choice of the target).
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "PayoffEngine.h"
+#include "MonthRules.h"
+#include "Ranking.h"
+
+namespace {
+
+constexpr const char *kMethodNames[kMethodCount] = {
+    "Lowest balance first",
+    "Highest balance first",
+    "Highest rate first",
+    "Smallest minimum pmt first",
+    "Largest min. pmt first",
+    "Debt Consolidation Largest Pmt First",
+    "Debt Consolidation Smallest Pmt First",
+    "Shortest term debt first",
+    "Largest term debt first",
+    "Disburse extra funds equally",
+    "Brell's method",
+    "User specified",
+    "Minimum payments only",
+};
+
+// Three-way comparison that puts a value that is not a number after every
+// number, so a NaN read from a hand-made file cannot break the sort.
+int compare(double a, double b)
+{
+    if (a < b)
+        return -1;
+    if (a > b)
+        return 1;
+    const bool nanA = std::isnan(a);
+    const bool nanB = std::isnan(b);
+    return nanA == nanB ? 0 : (nanA ? 1 : -1);
+}
+
+// Display position 1 to 13 -> method.
+constexpr std::array<PayoffMethod, kMethodCount> kDisplayOrder = {
+    PayoffMethod::HighestRateFirst,
+    PayoffMethod::LowestBalanceFirst,
+    PayoffMethod::HighestBalanceFirst,
+    PayoffMethod::SmallestPaymentFirst,
+    PayoffMethod::LargestPaymentFirst,
+    PayoffMethod::ConsolidationLargestPaymentFirst,
+    PayoffMethod::ConsolidationSmallestPaymentFirst,
+    PayoffMethod::ShortestTermFirst,
+    PayoffMethod::LongestTermFirst,
+    PayoffMethod::EvenSplit,
+    PayoffMethod::LowestPaymentRatioFirst,
+    PayoffMethod::UserOrder,
+    PayoffMethod::MinimumOnly,
+};
+
+}  // namespace
+
+bool PayoffEngine::methodName(PayoffMethod m, std::string &name)
+{
+    if (!isKnownMethod(m))
+        return false;
+    name = kMethodNames[methodSlot(m)];
+    return true;
+}
+
+std::string PayoffEngine::methodName(PayoffMethod m)
+{
+    std::string name;
+    methodName(m, name);
+    return name;
+}
+
+std::optional<PayoffMethod> PayoffEngine::methodAt(int position)
+{
+    if (position < 1 || position > kMethodCount)
+        return std::nullopt;
+    return kDisplayOrder[static_cast<std::size_t>(position - 1)];
+}
+
+int PayoffEngine::methodPosition(PayoffMethod m)
+{
+    for (int p = 1; p <= kMethodCount; ++p)
+        if (kDisplayOrder[static_cast<std::size_t>(p - 1)] == m)
+            return p;
+    return -1;
+}
+
+// Sorts by the method's key; descending methods compare with the two debts
+// swapped. Debts with equal keys are ordered by the user's order, then by name
+// and then by their other values, swapped alike. This makes the order
+// independent of the order the list was in before (so recalculating twice
+// gives the same plan), and among equal keys the debt with the lower order
+// gets the pool first: chooseTarget takes the first of equal keys for
+// least-key methods and the last for greatest-key methods. The even split compares
+// every debt as equal and leaves the list as it is.
+bool ranksBefore(const Debt &x, const Debt &y, PayoffMethod m)
+{
+    const bool descending = isDescending(m);
+    const Debt &a = descending ? y : x;
+    const Debt &b = descending ? x : y;
+    if (const int c = compare(sortKey(a, m), sortKey(b, m)))
+        return c < 0;
+    if (a.order != b.order)
+        return a.order < b.order;
+    if (const int c = a.name.compare(b.name))
+        return c < 0;
+    for (const auto field : {&Debt::balance, &Debt::minPayment, &Debt::consolidationPayment, &Debt::apr,
+                             &Debt::consolidationApr})
+        if (const int c = compare(a.*field, b.*field))
+            return c < 0;
+    return a.payDay < b.payDay;
+}
+
+void PayoffEngine::sortForMethod(PayoffMethod m)
+{
+    if (!hasTarget(m))
+        return;
+    std::sort(m_debts.begin(), m_debts.end(),
+              [m](const Entry &x, const Entry &y) { return ranksBefore(*x.debt, *y.debt, m); });
+}
+
+int PayoffEngine::chooseTarget(PayoffMethod m, int target) const
+{
+    if (!hasTarget(m))
+        return target;
+    const auto row = [this](std::size_t i) -> const Debt & { return *m_debts[i].debt; };
+    return bestDebt(
+        m_debts.size(), target, isDescending(m),
+        [&](std::size_t i) { return row(i).currentBalance - plannedOf(row(i), m) > 0; },
+        [&](std::size_t i) { return targetKey(row(i), row(i).currentBalance, m); });
+}

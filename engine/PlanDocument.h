@@ -1,0 +1,41 @@
+// The plan the user edits (PlanDocument): the debts in their engine, the User
+// Info texts, the data file they belong to and whether they have changed
+// since it was last read or written.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "DataFile.h"
+#include "PayoffEngine.h"
+
+class PlanDocument {
+public:
+    PayoffEngine &engine() { return m_engine; }
+    const PayoffEngine &engine() const { return m_engine; }
+
+    const UserInfoRecord &userInfo() const { return m_userInfo; }
+    void setUserInfo(const UserInfoRecord &info) { m_userInfo = info; }
+
+    const std::string &fileName() const { return m_fileName; }
+    void setFileName(const std::string &fileName) { m_fileName = fileName; }
+
+    // Set by every change to the debts or the User Info; cleared by a
+    // successful load or save.
+    bool isChanged() const { return m_changed; }
+    void setChanged(bool changed = true) { m_changed = changed; }
+
+    // Reads `fileName` (which becomes the document's file). The debts are
+    // replaced as they are read; `afterEachDebt` runs after every one. The
+    // User Info is replaced only when its record was read whole, and that
+    // also clears the changed flag. A short file keeps the debts read so far.
+    DataFileResult load(const std::string &fileName, const std::function<void()> &afterEachDebt = {});
+    // Writes the document to its file; clears the changed flag on success.
+    DataFileResult save();
+
+private:
+    PayoffEngine m_engine;
+    UserInfoRecord m_userInfo;
+    std::string m_fileName;
+    bool m_changed = false;
+};

@@ -1,0 +1,135 @@
+// The document: what loading and saving do to its User Info, its file name
+// and its changed flag, whole files and cut ones alike.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "DataFileTestUtil.h"
+#include "PlanDocument.h"
+
+using namespace testdata;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlanDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("payquell-document-" + std::to_string(std::random_device{}()));
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+
+    std::string pathOf(const std::string &name) const { return (m_dir / name).string(); }
+
+    std::string write(const std::string &name, const std::vector<std::uint8_t> &bytes) const
+    {
+        const std::string path = pathOf(name);
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+    // A document that was edited: one debt, User Info "Kept", changed.
+    static void edit(PlanDocument &doc)
+    {
+        doc.engine().addDebt("Kept", 1, 500, 50, 50, 10, 10, 1);
+        UserInfoRecord info;
+        info.firstName = "Kept";
+        doc.setUserInfo(info);
+        doc.setChanged();
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(PlanDocumentTest, SaveAndLoadKeepTheDocumentAndClearTheChangedFlag)
+{
+    PlanDocument doc;
+    EXPECT_FALSE(doc.isChanged());
+    edit(doc);
+    doc.setUserInfo(sampleInfo());
+    doc.setFileName(pathOf("debt.pqd"));
+    ASSERT_TRUE(doc.save().ok);
+    EXPECT_FALSE(doc.isChanged());
+    EXPECT_EQ(fs::file_size(pathOf("debt.pqd")), 695u + 256);
+
+    PlanDocument again;
+    again.setChanged();
+    const DataFileResult r = again.load(pathOf("debt.pqd"));
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(again.fileName(), pathOf("debt.pqd"));
+    EXPECT_FALSE(again.isChanged());
+    ASSERT_EQ(again.engine().debtCount(), 1);
+    EXPECT_EQ(again.engine().debtAt(0)->name, "Kept");
+    EXPECT_EQ(again.userInfo().city, "Springfield");
+    EXPECT_EQ(again.userInfo().email, "ann@example.org");
+}
+
+// What a file that cannot be read whole leaves of an edited document.
+struct CutFile {
+    const char *label;
+    int debtsInFile;     // -1: no file at all
+    std::size_t cutAt;   // bytes kept of the whole file; 0 keeps it whole
+    int debtsAfter;      // in the document after the load
+    bool userInfoTaken;  // the file's User Info replaced "Kept"
+    bool changedAfter;
+};
+
+class PlanDocumentCutFile : public PlanDocumentTest, public ::testing::WithParamInterface<CutFile> {};
+
+TEST_P(PlanDocumentCutFile, KeepsWhatTheFileDidNotReplace)
+{
+    const CutFile &c = GetParam();
+    std::string path = pathOf("missing.pqd");
+    if (c.debtsInFile >= 0) {
+        std::vector<std::uint8_t> bytes;
+        putInt32(bytes, c.debtsInFile);
+        for (int i = 0; i < c.debtsInFile; ++i)
+            putDebt(bytes, "Read " + std::to_string(i), i + 1);
+        putUserInfo(bytes, "Read");
+        if (c.cutAt > 0)
+            bytes.resize(c.cutAt);
+        path = write("plan.pqd", bytes);
+    }
+    PlanDocument doc;
+    edit(doc);
+    const DataFileResult r = doc.load(path);
+    EXPECT_EQ(r.ok, c.userInfoTaken);
+    EXPECT_EQ(doc.fileName(), path);
+    EXPECT_EQ(doc.engine().debtCount(), c.debtsAfter);
+    EXPECT_EQ(doc.userInfo().firstName, c.userInfoTaken ? "Read" : "Kept");
+    EXPECT_EQ(doc.isChanged(), c.changedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Load, PlanDocumentCutFile,
+    ::testing::Values(CutFile{"whole_file", 2, 0, 2, true, false},
+                      CutFile{"no_file", -1, 0, 1, false, true},
+                      CutFile{"cut_inside_the_count", 2, 3, 1, false, true},
+                      CutFile{"cut_inside_the_second_debt", 2, 4 + 256 + 100, 1, false, true},
+                      CutFile{"cut_inside_the_user_info", 2, 4 + 2 * 256 + 100, 2, false, true},
+                      CutFile{"no_debts_whole", 0, 0, 0, true, false}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+TEST_F(PlanDocumentTest, FailedSaveKeepsTheChangedFlag)
+{
+    PlanDocument doc;
+    edit(doc);
+    doc.setFileName(pathOf("no-such-folder/debt.pqd"));
+    const DataFileResult r = doc.save();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "File not found");
+    EXPECT_TRUE(doc.isChanged());
+}
+
+}  // namespace
