@@ -1,0 +1,307 @@
+// The extra-payment curve: where it starts and ends, its shape, and that a
+// recalculation afterwards finds the engine as it was.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "DataFile.h"
+#include "EngineTestUtil.h"
+#include "ExtraPaymentCurve.h"
+#include "PayoffEngine.h"
+
+namespace {
+
+constexpr int kStartMonth = 3;
+constexpr int kStartYear = 2026;
+constexpr double kFundRate = 1;
+
+enum class Plan { Sample, ThreeCards, TenDebts, EndsWithinAYear, Household };
+
+void fill(PayoffEngine &engine, Plan plan)
+{
+    switch (plan) {
+    case Plan::Sample: {
+        UserInfoRecord info;
+        const DataFileResult loaded = LoadDataFile(PAYQUELL_SAMPLE_PLAN, engine, info);
+        ASSERT_TRUE(loaded.Ok) << loaded.Message;
+        break;
+    }
+    case Plan::ThreeCards:
+        engine.AddDebt("Visa", 1, 4000, 120, 100, 22.9, 9.9, 12);
+        engine.AddDebt("Store card", 2, 1500, 60, 50, 26.99, 9.9, 28);
+        engine.AddDebt("Car loan", 3, 9000, 250, 230, 6.5, 5.5, 31);
+        break;
+    case Plan::TenDebts:
+        for (int i = 0; i < 10; ++i) {
+            const double balance = 6000 + 2000 * i;
+            engine.AddDebt("Debt " + std::to_string(i + 1), i + 1, balance, balance * 0.03, balance * 0.025,
+                           6 + 2 * i, 3 + i, 1 + i);
+        }
+        break;
+    case Plan::EndsWithinAYear:
+        engine.AddDebt("Phone", 1, 600, 100, 90, 18, 9, 5);
+        engine.AddDebt("Dentist", 2, 300, 50, 45, 10, 5, 20);
+        break;
+    case Plan::Household: {
+        // The benchmark's twenty debts: their month count has bumps.
+        struct Row {
+            const char *name;
+            double balance, minPayment, apr;
+            int payDay;
+        };
+        constexpr Row kRows[] = {
+            {"Visa Platinum", 8450, 253, 22.99, 3},   {"Mastercard", 5120, 154, 24.49, 7},
+            {"Discover", 3980, 119, 19.99, 12},       {"Amex Blue", 2760, 83, 21.24, 15},
+            {"Store card", 1240, 45, 26.99, 20},      {"Furniture store", 2890, 95, 0, 25},
+            {"Gas card", 640, 30, 29.99, 28},         {"Electronics card", 1875, 60, 27.24, 1},
+            {"Car loan", 18400, 412, 6.49, 10},       {"Second car", 9300, 289, 8.9, 18},
+            {"Student loan A", 21500, 238, 4.99, 5},  {"Student loan B", 14200, 162, 6.8, 5},
+            {"Private student", 9800, 145, 9.75, 22}, {"Personal loan", 7200, 231, 11.5, 14},
+            {"Medical bill", 1650, 75, 0, 9},         {"Dental plan", 980, 55, 14.9, 11},
+            {"Home repair", 4300, 130, 16.99, 27},    {"Line of credit", 6100, 122, 12.25, 30},
+            {"Family loan", 2500, 100, 0, 1},         {"Phone plan", 720, 40, 0, 16},
+        };
+        int order = 1;
+        for (const Row &r : kRows)
+            engine.AddDebt(r.name, order++, r.balance, r.minPayment, r.minPayment * 1.1, r.apr, r.apr * 0.6,
+                           r.payDay);
+        break;
+    }
+    }
+}
+
+const char *planName(Plan plan)
+{
+    constexpr const char *kNames[] = {"sample", "three_cards", "ten_debts", "ends_within_a_year", "household"};
+    return kNames[static_cast<int>(plan)];
+}
+
+// Everything a recalculation produces that a view reads.
+struct EngineState {
+    std::vector<std::tuple<std::string, int, int, double, double, double>> rows;
+    std::vector<std::string> debtOrder;
+    std::vector<std::vector<std::tuple<double, double, double>>> schedules;  // per debt and method
+    std::vector<std::vector<std::string>> stalled;
+
+    bool operator==(const EngineState &) const = default;
+};
+
+EngineState stateOf(const PayoffEngine &engine)
+{
+    EngineState state;
+    for (const MethodResult &r : engine.Summary)
+        state.rows.emplace_back(r.Name, r.Position, r.Months, r.TotalPaid, r.InterestPaid, r.SavingsPlan);
+    for (int i = 0; i < engine.DebtCount(); ++i) {
+        const Debt &debt = *engine.GetDebt(i);
+        state.debtOrder.push_back(debt.Name);
+        for (PayoffMethod m = 0; m < kMethodCount; ++m) {
+            auto &months = state.schedules.emplace_back();
+            for (const ScheduleEntry &e : debt.Schedule(m))
+                months.emplace_back(e.Payment, e.Interest, e.Balance);
+        }
+    }
+    for (PayoffMethod m = 0; m < kMethodCount; ++m)
+        state.stalled.push_back(engine.Stalled(m));
+    return state;
+}
+
+using CurveCase = std::tuple<Plan, PayoffMethod, bool>;
+
+class ExtraPaymentCurveTest : public ::testing::TestWithParam<CurveCase> {
+protected:
+    void SetUp() override
+    {
+        engine.OnPaymentError = [](const std::string &message) { ADD_FAILURE() << "payment error " << message; };
+        fill(engine, plan());
+        engine.AprDaily = daily();
+    }
+    Plan plan() const { return std::get<0>(GetParam()); }
+    PayoffMethod method() const { return std::get<1>(GetParam()); }
+    bool daily() const { return std::get<2>(GetParam()); }
+    const MethodResult &resultRow() const { return engine.Summary[static_cast<std::size_t>(engine.MethodPosition(method()) - 1)]; }
+
+    PayoffEngine engine;
+};
+
+}  // namespace
+
+TEST_P(ExtraPaymentCurveTest, StartsAtThePlanAndEndsWithinAYear)
+{
+    engine.Recalculate(kStartMonth, kStartYear, kFundRate, 0);
+    const MethodResult plan = resultRow();
+    const ExtraPaymentCurve curve = computeExtraPaymentCurve(engine, method());
+
+    ASSERT_EQ(curve.points.size(), ExtraPaymentCurve::kDefaultSteps + 1u);
+    const ExtraPaymentPoint &start = curve.points.front();
+    EXPECT_EQ(start.extra, 0);
+    EXPECT_EQ(start.months, plan.Months);
+    // The run's list order differs from the one the result rows are summed
+    // in, which can change the last bits of a sum, never a cent.
+    EXPECT_NEAR(start.totalPaid, plan.TotalPaid, kCent);
+    EXPECT_NEAR(start.interestPaid, plan.InterestPaid, kCent);
+
+    const bool shortPlan = plan.Months <= ExtraPaymentCurve::kTargetMonths;
+    const int target = shortPlan ? 1 : ExtraPaymentCurve::kTargetMonths;
+    const ExtraPaymentPoint &end = curve.points.back();
+    EXPECT_TRUE(end.paidOff);
+    EXPECT_LE(end.months, target);
+    for (std::size_t i = 1; i < curve.points.size(); ++i) {
+        const ExtraPaymentPoint &before = curve.points[i - 1];
+        const ExtraPaymentPoint &point = curve.points[i];
+        EXPECT_GT(point.extra, before.extra) << "step " << i;
+        EXPECT_TRUE(point.paidOff) << "step " << i;
+        // Holds for these plans at these steps, not for every plan: a larger
+        // extra can leave a few dollars, and their interest, for one more
+        // month. In a plan of a few months that shows at any step size (with
+        // 320 extra the two-debt plan ends in 2 months, with 330 in 3); the
+        // household plan of the benchmark has such bumps of a month too.
+        if (!shortPlan) {
+            EXPECT_LE(point.months, before.months) << "step " << i << ", extra " << point.extra;
+            EXPECT_LE(point.interestPaid, before.interestPaid + kCent) << "step " << i << ", extra " << point.extra;
+        }
+    }
+    // The end is about the what-if solver's answer for the same period. Near
+    // that amount the month count is not monotone either, so the halving
+    // search and the solver's walk up from below can stop at neighbouring
+    // amounts that both end in time.
+    engine.Recalculate(kStartMonth, kStartYear, kFundRate, 0);
+    const int solved = engine.ExtraForTerm(method(), 0, target);
+    EXPECT_NEAR(end.extra, solved, 0.01 * solved);
+}
+
+TEST_P(ExtraPaymentCurveTest, RecalculatingAfterwardsGivesTheResultsFromBefore)
+{
+    engine.Recalculate(kStartMonth, kStartYear, kFundRate, 50);
+    const EngineState before = stateOf(engine);
+    computeExtraPaymentCurve(engine, method(), 7);
+    engine.Recalculate(kStartMonth, kStartYear, kFundRate, 50);
+    EXPECT_TRUE(stateOf(engine) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, ExtraPaymentCurveTest,
+                         ::testing::Combine(::testing::Values(Plan::Sample, Plan::ThreeCards, Plan::TenDebts,
+                                                              Plan::EndsWithinAYear),
+                                            ::testing::Values(0, 2, 5, 7, 9, 11), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<CurveCase> &info) {
+                             return std::string(planName(std::get<0>(info.param))) + "_method" +
+                                    std::to_string(std::get<1>(info.param)) +
+                                    (std::get<2>(info.param) ? "_daily" : "_monthly");
+                         });
+
+TEST(ExtraPaymentCurveEdgeTest, StepsAreEvenlySpacedToTheCent)
+{
+    PayoffEngine engine;
+    fill(engine, Plan::ThreeCards);
+    engine.Recalculate(kStartMonth, kStartYear, kFundRate, 0);
+    const ExtraPaymentCurve curve = computeExtraPaymentCurve(engine, 2, 3);
+    ASSERT_EQ(curve.points.size(), 4u);
+    const double end = curve.points.back().extra;
+    EXPECT_EQ(end, static_cast<long long>(end)) << "the end is a whole-dollar amount";
+    for (int i = 0; i <= 3; ++i)
+        EXPECT_NEAR(curve.points[static_cast<std::size_t>(i)].extra, end * i / 3, 0.005) << i;
+}
+
+TEST(ExtraPaymentCurveEdgeTest, NothingToShortenGivesOnePoint)
+{
+    PayoffEngine engine;
+    fill(engine, Plan::ThreeCards);
+    engine.Recalculate(kStartMonth, kStartYear, kFundRate, 0);
+    const ExtraPaymentCurve minimumOnly = computeExtraPaymentCurve(engine, kMinimumOnly);
+    ASSERT_EQ(minimumOnly.points.size(), 1u);
+    EXPECT_EQ(minimumOnly.points[0].months, engine.MonthsToPayOff(kMinimumOnly));
+
+    PayoffEngine empty;
+    empty.Recalculate(kStartMonth, kStartYear, kFundRate, 0);
+    EXPECT_EQ(computeExtraPaymentCurve(empty, 2).points.size(), 1u);
+
+    PayoffEngine oneMonth;
+    oneMonth.AddDebt("Small", 1, 50, 60, 60, 10, 10, 1);
+    oneMonth.Recalculate(kStartMonth, kStartYear, kFundRate, 0);
+    EXPECT_EQ(computeExtraPaymentCurve(oneMonth, 2).points.size(), 1u);
+}
+
+TEST(ExtraPaymentCurveEdgeTest, RefusesUnknownMethodsAndStepCounts)
+{
+    PayoffEngine engine;
+    fill(engine, Plan::ThreeCards);
+    engine.Recalculate(kStartMonth, kStartYear, kFundRate, 0);
+    EXPECT_THROW(computeExtraPaymentCurve(engine, -1), std::invalid_argument);
+    EXPECT_THROW(computeExtraPaymentCurve(engine, kMethodCount), std::invalid_argument);
+    EXPECT_THROW(computeExtraPaymentCurve(engine, 2, 0), std::invalid_argument);
+}
+
+// A debt whose balance is not a number fails in every run: the curve's runs
+// report nothing (the plan's own recalculation already did) and show as not
+// paid off, and the engine's error report is back in place afterwards.
+TEST(ExtraPaymentCurveEdgeTest, FaultsOfTheRunsAreHeldBackAndShownAsNotPaidOff)
+{
+    PayoffEngine engine;
+    int reported = 0;
+    engine.OnPaymentError = [&reported](const std::string &) { ++reported; };
+    engine.AddDebt("Broken", 1, std::numeric_limits<double>::quiet_NaN(), 50, 50, 30, 30, 1);
+    engine.AddDebt("Card", 2, 1000, 100, 100, 12, 12, 1);
+    engine.Recalculate(kStartMonth, kStartYear, kFundRate, 0);
+    reported = 0;
+
+    const ExtraPaymentCurve curve = computeExtraPaymentCurve(engine, 2, 5);
+    EXPECT_EQ(reported, 0);
+    ASSERT_FALSE(curve.points.empty());
+    for (const ExtraPaymentPoint &point : curve.points)
+        EXPECT_FALSE(point.paidOff) << point.extra;
+    engine.RunMethod(2, 0);
+    EXPECT_EQ(reported, 1);
+}
+
+// Each point is what a run of the method with that extra payment gives on an
+// engine that has run nothing else: no run of the curve leaks into the next.
+TEST(ExtraPaymentCurveEdgeTest, EachPointIsAFreshRunOfTheMethod)
+{
+    for (const bool daily : {false, true}) {
+        for (const PayoffMethod method : {2, 9}) {
+            PayoffEngine engine;
+            fill(engine, Plan::TenDebts);
+            engine.AprDaily = daily;
+            engine.Recalculate(kStartMonth, kStartYear, kFundRate, 0);
+            const ExtraPaymentCurve curve = computeExtraPaymentCurve(engine, method, 10);
+            for (const ExtraPaymentPoint &point : curve.points) {
+                PayoffEngine fresh;
+                fill(fresh, Plan::TenDebts);
+                fresh.AprDaily = daily;
+                fresh.Recalculate(kStartMonth, kStartYear, kFundRate, 0);
+                fresh.RunMethod(method, point.extra);
+                double paid = 0;
+                double interest = 0;
+                fresh.MethodTotals(method, paid, interest);
+                SCOPED_TRACE(testing::Message() << "method " << method << ", daily " << daily << ", extra " << point.extra);
+                EXPECT_EQ(point.months, fresh.MonthsToPayOff(method));
+                EXPECT_EQ(point.totalPaid, paid);
+                EXPECT_EQ(point.interestPaid, interest);
+            }
+        }
+    }
+}
+
+// Where a larger amount can take a month longer, halving alone may stop on the
+// far side of such a bump (at 8504 instead of 7793 for this plan): the end
+// must still be the first amount that ends within the year, as the solver,
+// which walks up from below, finds it.
+TEST(ExtraPaymentCurveEdgeTest, EndIsTheFirstAmountEndingWithinAYearDespiteBumps)
+{
+    for (const bool daily : {false, true}) {
+        PayoffEngine engine;
+        fill(engine, Plan::Household);
+        engine.AprDaily = daily;
+        engine.Recalculate(kStartMonth, kStartYear, kFundRate, 0);
+        const ExtraPaymentCurve curve = computeExtraPaymentCurve(engine, 2);
+        bool bump = false;
+        for (std::size_t i = 1; i < curve.points.size(); ++i)
+            bump = bump || curve.points[i].months > curve.points[i - 1].months;
+        EXPECT_TRUE(bump) << "the plan no longer shows what this test is about, daily " << daily;
+        EXPECT_EQ(curve.points.back().extra, engine.ExtraForTerm(2, 1, 0)) << "daily " << daily;
+    }
+}
