@@ -58,6 +58,7 @@ public:
     // payment, interest or balance that is not a finite number. The debt then
     // leaves that run and neverPaidOff() names it. None by default.
     void setPaymentFaultHandler(PaymentFaultHandler handler);
+    const PaymentFaultHandler &paymentFaultHandler() const { return m_faultHandler; }
 
     // Result rows, in display order right after recalculate.
     const std::vector<MethodResult> &results() const { return m_results; }

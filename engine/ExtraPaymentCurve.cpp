@@ -1,0 +1,136 @@
+// The extra-payment curve. Every call into the engine is in this file.
+//
+// The curve's right end is found by its own search rather than by the what-if
+// solver (extraForTerm): the solver climbs in steps of 10 dollars, about a
+// thousand full runs for a plan of 150000 and more for larger ones, which for
+// twenty debts with daily interest takes most of the time the whole curve may
+// take. The search here doubles a first guess until a run ends in time,
+// walks up to that amount in kScanSteps even steps and halves the interval
+// where the walk first ends in time: about sixty runs in all. The month
+// count does not always fall as the extra payment grows (an amount a little
+// larger can leave a few dollars for one more month), so a plain halving
+// could stop at the far side of such a bump; the walk from below, like the
+// solver's, finds the first amount that ends in time to within a step and
+// the halving pins it to the dollar.
+#include "ExtraPaymentCurve.h"
+
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "PayoffEngine.h"
+
+namespace {
+
+// A run that doubled the start guess this often without ending in time has
+// data no extra payment can fix (a rate that is not a number, say).
+constexpr int kMaxDoublings = 24;
+// Steps of the walk up to the first amount found that ends in time.
+constexpr int kScanSteps = 50;
+
+// Holds the engine's payment-fault handler back while the curve runs: the runs
+// repeat the plan with other amounts, and their faults are the plan's own,
+// already reported by its recalculation.
+class MutedPaymentErrors {
+public:
+    explicit MutedPaymentErrors(PayoffEngine &engine)
+        : m_engine(engine), m_saved(engine.paymentFaultHandler())
+    {
+        engine.setPaymentFaultHandler({});
+    }
+    ~MutedPaymentErrors() { m_engine.setPaymentFaultHandler(std::move(m_saved)); }
+    MutedPaymentErrors(const MutedPaymentErrors &) = delete;
+    MutedPaymentErrors &operator=(const MutedPaymentErrors &) = delete;
+
+private:
+    PayoffEngine &m_engine;
+    PaymentFaultHandler m_saved;
+};
+
+ExtraPaymentPoint runWithExtra(PayoffEngine &engine, PayoffMethod method, double extra)
+{
+    // A trial keeps the plan's own inputs and changes only the extra payment.
+    PlanInputs inputs = engine.planInputs();
+    inputs.extraPayment = extra;
+    engine.runMethod(method, inputs);
+    ExtraPaymentPoint point;
+    point.extra = extra;
+    point.months = engine.monthsToPayOff(method);
+    engine.methodTotals(method, point.totalPaid, point.interestPaid);
+    point.paidOff = engine.neverPaidOff(method).empty();
+    return point;
+}
+
+bool endsWithin(const ExtraPaymentPoint &point, int months) { return point.paidOff && point.months <= months; }
+
+double totalBalance(const PayoffEngine &engine)
+{
+    double total = 0;
+    for (int i = 0; i < engine.debtCount(); ++i)
+        total += engine.debtAt(i)->balance;
+    return total;
+}
+
+// About the least whole-dollar extra payment whose run ends within `months`,
+// given that no extra payment at all does not.
+double extraEndingWithin(PayoffEngine &engine, PayoffMethod method, int months)
+{
+    // Paying a month's share of the whole balance on top of the minimums is
+    // near the answer; double it until a run ends in time.
+    const double balance = totalBalance(engine);
+    double high = std::isfinite(balance) && balance > months ? std::ceil(balance / months) : 1;
+    for (int i = 0; !endsWithin(runWithExtra(engine, method, high), months); ++i) {
+        if (i == kMaxDoublings)
+            return high;
+        high *= 2;
+    }
+    double low = 0;
+    for (int k = 1; k < kScanSteps; ++k) {
+        const double extra = std::ceil(high * k / kScanSteps);
+        if (extra <= low)
+            continue;
+        if (endsWithin(runWithExtra(engine, method, extra), months)) {
+            high = extra;
+            break;
+        }
+        low = extra;
+    }
+    while (high - low > 1) {
+        const double middle = std::floor((low + high) / 2);
+        if (endsWithin(runWithExtra(engine, method, middle), months))
+            high = middle;
+        else
+            low = middle;
+    }
+    return high;
+}
+
+}  // namespace
+
+ExtraPaymentCurve computeExtraPaymentCurve(PayoffEngine &engine, PayoffMethod method, int steps)
+{
+    if (!isKnownMethod(method))
+        throw std::invalid_argument("Unknown payoff method " + std::to_string(methodIndex(method)));
+    if (steps < 1)
+        throw std::invalid_argument("The curve needs at least one step");
+
+    const MutedPaymentErrors muted(engine);
+    ExtraPaymentCurve curve;
+    curve.method = method;
+    const ExtraPaymentPoint start = runWithExtra(engine, method, 0);
+    curve.points.push_back(start);
+    if (method == PayoffMethod::MinimumOnly || start.months <= 1)
+        return curve;
+
+    // A plan that already ends within the year still shows what paying it
+    // off sooner costs, down to a single month.
+    const int target = endsWithin(start, ExtraPaymentCurve::kTargetMonths) ? 1 : ExtraPaymentCurve::kTargetMonths;
+    const double largest = extraEndingWithin(engine, method, target);
+    for (int i = 1; i <= steps; ++i) {
+        const double extra = i == steps ? largest : std::round(largest * i / steps * 100) / 100;
+        curve.points.push_back(runWithExtra(engine, method, extra));
+    }
+    return curve;
+}
