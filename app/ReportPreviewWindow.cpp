@@ -1,6 +1,7 @@
 #include "ReportPreviewWindow.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -67,12 +69,13 @@ constexpr int kFitWidthChoice = 1;
 // Drawn pages kept at the current zoom: the current one and its neighbours.
 constexpr std::size_t kKeptImages = 6;
 
-QToolButton *navigationButton(QWidget *parent, const char *name, const QString &text, const QString &tip,
-                              QKeySequence key)
+QToolButton *navigationButton(QWidget *parent, const char *name, QStyle::StandardPixmap icon, const QString &text,
+                              const QString &tip, QKeySequence key)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(text);
+    button->setIcon(parent->style()->standardIcon(icon));
     button->setToolTip(tip);
     button->setShortcut(key);
     button->setAutoRaise(true);
@@ -101,19 +104,19 @@ ReportPreviewWindow::~ReportPreviewWindow() = default;
 void ReportPreviewWindow::buildWidgets()
 {
     auto *bar = new QHBoxLayout;
-    m_firstPageButton = navigationButton(this, "firstPageButton", QStringLiteral("|<"), QStringLiteral("First page"),
-                                         QKeySequence(Qt::CTRL | Qt::Key_Home));
-    m_previousPageButton = navigationButton(this, "previousPageButton", QStringLiteral("<"),
+    m_firstPageButton = navigationButton(this, "firstPageButton", QStyle::SP_MediaSkipBackward, QStringLiteral("|<"),
+                                         QStringLiteral("First page"), QKeySequence(Qt::CTRL | Qt::Key_Home));
+    m_previousPageButton = navigationButton(this, "previousPageButton", QStyle::SP_ArrowLeft, QStringLiteral("<"),
                                             QStringLiteral("Previous page"), QKeySequence(Qt::Key_PageUp));
     m_pageSpin = new QSpinBox(this);
     m_pageSpin->setObjectName(QStringLiteral("pageSpin"));
     m_pageSpin->setKeyboardTracking(false);
     m_pageCountLabel = new QLabel(this);
     m_pageCountLabel->setObjectName(QStringLiteral("pageCountLabel"));
-    m_nextPageButton = navigationButton(this, "nextPageButton", QStringLiteral(">"), QStringLiteral("Next page"),
-                                        QKeySequence(Qt::Key_PageDown));
-    m_lastPageButton = navigationButton(this, "lastPageButton", QStringLiteral(">|"), QStringLiteral("Last page"),
-                                        QKeySequence(Qt::CTRL | Qt::Key_End));
+    m_nextPageButton = navigationButton(this, "nextPageButton", QStyle::SP_ArrowRight, QStringLiteral(">"),
+                                        QStringLiteral("Next page"), QKeySequence(Qt::Key_PageDown));
+    m_lastPageButton = navigationButton(this, "lastPageButton", QStyle::SP_MediaSkipForward, QStringLiteral(">|"),
+                                        QStringLiteral("Last page"), QKeySequence(Qt::CTRL | Qt::Key_End));
     m_zoomCombo = new QComboBox(this);
     m_zoomCombo->setObjectName(QStringLiteral("zoomCombo"));
     for (const ZoomChoice &choice : kZoomChoices)
@@ -148,6 +151,7 @@ void ReportPreviewWindow::buildWidgets()
     m_pageView = new ReportPageView(m_pageArea);
     m_pageView->setObjectName(QStringLiteral("pageView"));
     m_pageArea->setWidget(m_pageView);
+    m_pageArea->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
@@ -255,7 +259,12 @@ void ReportPreviewWindow::applyFit()
     const QSizeF paperMm = m_report->pageLayout().fullRect(QPageLayout::Millimeter).size();
     const double screenDpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
     const QSizeF paperPixels = paperMm / 25.4 * screenDpi;
-    const QSize room = m_pageArea->viewport()->size() - QSize(28, 28);
+    // The room inside the scroll area's frame, less the grey desk around the
+    // page; fitting the width leaves room for the vertical scroll bar it
+    // brings, so that the bar cannot make the fit change again.
+    QSize room = m_pageArea->size() - QSize(2 * m_pageArea->frameWidth() + 28, 2 * m_pageArea->frameWidth() + 28);
+    if (m_fit == Fit::Width)
+        room.rwidth() -= m_pageArea->verticalScrollBar()->sizeHint().width();
     double zoom = room.width() / paperPixels.width();
     if (m_fit == Fit::Page)
         zoom = std::min(zoom, room.height() / paperPixels.height());
@@ -270,10 +279,11 @@ void ReportPreviewWindow::setZoom(double zoom)
     showPage(m_currentPage);
 }
 
-void ReportPreviewWindow::resizeEvent(QResizeEvent *event)
+bool ReportPreviewWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    QDialog::resizeEvent(event);
-    applyFit();
+    if (watched == m_pageArea && event->type() == QEvent::Resize)
+        applyFit();
+    return QDialog::eventFilter(watched, event);
 }
 
 void ReportPreviewWindow::print()

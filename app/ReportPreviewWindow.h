@@ -38,7 +38,7 @@ signals:
     void pageShown(int index);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum class Fit { None, Page, Width };
