@@ -120,9 +120,9 @@ SummaryPrintJob *printSummary(QWidget *window, const SummaryFigures &figures, co
         return nullptr;
     }
     const QString path = folder->filePath(QString::fromLatin1(kSummaryFileName));
+    const QByteArray filled = fillSummaryDocument(*templateBytes, figures, NumberText());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(fillSummaryDocument(*templateBytes, figures, NumberText())) < 0 ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(filled) < 0 || !file.commit()) {
         Seams::ShowError(window, QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
         return nullptr;
     }

@@ -29,8 +29,9 @@ struct CalendarInput {
 
 inline constexpr int kMaxDaysPrior = 65535;
 // Whether `days` can be the number of days between a payment's day on the
-// calendar and its due day.
+// calendar and its due day; kDaysPriorRangeMessage says why not.
 bool isValidDaysPrior(int days);
+inline constexpr char kDaysPriorRangeMessage[] = "Days prior the due date must be from 0 to 65535.";
 
 // The day a payment is shown on, and what its cell says.
 struct CalendarDay {

@@ -103,7 +103,8 @@ void AmortizationReport::paintTitle(ReportCanvas &canvas, double top) const
     const double boxTop = top + 12.7;
     const double boxBottom = boxTop + 15.1;
     canvas.setPenMm(Qt::black, kBoxLine);
-    for (const auto &[boxLeft, boxRight] : {std::pair{0.0, 31.0}, std::pair{kYourHeadings.boxLeft, kYourHeadings.boxRight},
+    for (const auto &[boxLeft, boxRight] : {std::pair{0.0, 31.0},
+                                             std::pair{kYourHeadings.boxLeft, kYourHeadings.boxRight},
                                              std::pair{kChosenHeadings.boxLeft, kChosenHeadings.boxRight}})
         canvas.rectangle(canvas.deviceX(left + boxLeft), canvas.deviceY(boxTop), canvas.deviceX(left + boxRight),
                          canvas.deviceY(boxBottom));
@@ -142,7 +143,8 @@ void AmortizationReport::paintRow(ReportCanvas &canvas, double top, const Amorti
     canvas.textBetween(left + 19.8, left + 30.7, textTop, Qt::AlignRight, row.year);
 
     canvas.setFont(9, false);
-    for (const auto &[cells, columns] : {std::pair{&row.yourPlan, kYourColumns}, std::pair{&row.chosenPlan, kChosenColumns}}) {
+    for (const auto &[cells, columns] :
+         {std::pair{&row.yourPlan, kYourColumns}, std::pair{&row.chosenPlan, kChosenColumns}}) {
         const QString *texts[4] = {&cells->balance, &cells->payment, &cells->interest, &cells->remaining};
         for (int i = 0; i < 4; ++i)
             canvas.textBetween(left + columns[i].left, left + columns[i].right, textTop, Qt::AlignRight, *texts[i]);

@@ -2,8 +2,8 @@
 // LibreOffice or CUPS can name their own. It is one command line; "%f" in it
 // stands for the summary file's full path, which is added at the end when
 // the command has no "%f". The command is split into its program and
-// arguments the way a shell would split words and quotes, but it is started
-// directly, never through a shell.
+// arguments at spaces, double quotes keeping a text with spaces together
+// (QProcess::splitCommand), and started directly, never through a shell.
 #pragma once
 
 #include <QString>

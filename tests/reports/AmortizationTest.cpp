@@ -248,6 +248,8 @@ void AmortizationTest::writesARealPdf()
     QString error;
     QVERIFY2(writeReportPdf(report, path, &error), qPrintable(error));
     QCOMPARE(pdfPageCount(fileBytes(path)), 2);
+    QVERIFY(!writeReportPdf(report, dir.filePath("no such folder/schedule.pdf"), &error));
+    QVERIFY2(error.startsWith("Cannot write \"") && error.contains("no such folder"), qPrintable(error));
 
     // At 254 dpi a millimetre is ten pixels. The first page has the title
     // and the heavy rule under the title band (28.6 mm down), then the rows;

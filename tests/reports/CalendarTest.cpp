@@ -10,6 +10,7 @@
 #include "CalendarSource.h"
 #include "NumberText.h"
 #include "PayoffEngine.h"
+#include "ReportPdf.h"
 #include "ReportRendering.h"
 #include "ReportTestUtil.h"
 
@@ -90,7 +91,8 @@ void CalendarTest::paymentDaysAndPages_data()
     // (March 31 -> April 30); the second payment, due June 1, shows on
     // May 1, after it, and is left out.
     QTest::newRow("a payment after the last page is not shown")
-        << 1 << QDate(2023, 5, 1) << 31 << 2 << QList<QDate>{{2023, 3, 31}} << QStringList{"March, 2023", "April, 2023"};
+        << 1 << QDate(2023, 5, 1) << 31 << 2 << QList<QDate>{{2023, 3, 31}}
+        << QStringList{"March, 2023", "April, 2023"};
 }
 
 void CalendarTest::paymentDaysAndPages()
@@ -147,6 +149,17 @@ void CalendarTest::daysPriorMustNotBeNegative()
     QVERIFY(isValidDaysPrior(kMaxDaysPrior));
     QVERIFY(!isValidDaysPrior(kMaxDaysPrior + 1));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, planCalendar(oneDebt(5, 3, 2023, -1, 3), NumberText()));
+
+    PayoffEngine engine;
+    engine.AddDebt("Visa", 1, 4200, 120, 95, 18.9, 9.5, 15);
+    engine.Recalculate(3, 2023, 1, 0);
+    QTemporaryDir dir;
+    QString error;
+    QVERIFY(!writePaymentCalendarPdf(engine, 3, 2023, 2, -1, dir.filePath("refused.pdf"), &error));
+    QCOMPARE(error, QString::fromLatin1(kDaysPriorRangeMessage));
+    QVERIFY(!QFile::exists(dir.filePath("refused.pdf")));
+    QVERIFY(writePaymentCalendarPdf(engine, 3, 2023, 2, 0, dir.filePath("calendar.pdf"), &error));
+    QCOMPARE(pdfPageCount(fileBytes(dir.filePath("calendar.pdf"))), engine.MonthsToPayOff(2));
 }
 
 void CalendarTest::monthRows_data()
