@@ -1,0 +1,142 @@
+#include "SummaryPrinting.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "NumberText.h"
+#include "SaveFileSeam.h"
+#include "Seams.h"
+#include "SummaryPrintCommand.h"
+#include "SummaryTemplate.h"
+
+const char *const kSummaryTemplateMissingMessage = "Cannot open \"datsummary\" file.";
+
+namespace {
+
+constexpr char kSummaryFileName[] = "summary.rtf";
+
+// The last line the command wrote on its error output, for the message.
+QString lastErrorLine(QProcess &process)
+{
+    const QStringList lines =
+        QString::fromLocal8Bit(process.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return lines.isEmpty() ? QString() : lines.last().trimmed();
+}
+
+}  // namespace
+
+void offerToSaveSummary(QWidget *window, const QString &filePath, const QString &reason)
+{
+    const QString question = reason + QStringLiteral("\rDo you want to save the summary as a rich-text file instead?");
+    if (Seams::Ask(window, MessageKind::Confirmation, MessageButtons::YesNo, question) != MessageAnswer::Yes)
+        return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString target = Seams::saveFileName(window, QStringLiteral("Save summary"),
+                                         QStringLiteral("Rich text files (*.rtf)"),
+                                         QDir(folder).filePath(QString::fromLatin1(kSummaryFileName)));
+    if (target.isEmpty())
+        return;
+    if (QFileInfo(target).suffix().isEmpty())
+        target += QStringLiteral(".rtf");
+    QFile source(filePath);
+    QSaveFile out(target);
+    if (!source.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(source.readAll()) < 0 ||
+        !out.commit())
+        Seams::ShowError(window, QStringLiteral("Cannot write \"%1\": %2").arg(target, out.errorString()));
+}
+
+SummaryPrintJob::SummaryPrintJob(QWidget *window, std::unique_ptr<QTemporaryDir> folder, QString filePath)
+    : QObject(QCoreApplication::instance()), m_window(window), m_folder(std::move(folder)),
+      m_filePath(std::move(filePath))
+{
+    connect(&m_process, &QProcess::finished, this, &SummaryPrintJob::onFinished);
+}
+
+// Also when the program ends with the command still running: the
+// temporary folder goes with the job.
+SummaryPrintJob::~SummaryPrintJob()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.disconnect(this);
+        m_process.waitForFinished(5000);
+    }
+}
+
+QString SummaryPrintJob::filePath() const { return m_filePath; }
+
+bool SummaryPrintJob::start(const QStringList &commandLine)
+{
+    if (commandLine.isEmpty())
+        return false;
+    m_program = commandLine.first();
+    m_process.setProgram(m_program);
+    m_process.setArguments(commandLine.mid(1));
+    m_process.setStandardInputFile(QProcess::nullDevice());
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.start();
+    return m_process.waitForStarted(10000);
+}
+
+void SummaryPrintJob::onFinished(int exitCode, QProcess::ExitStatus status)
+{
+    const bool printed = status == QProcess::NormalExit && exitCode == 0;
+    if (!printed) {
+        const QString detail = lastErrorLine(m_process);
+        QString reason = QStringLiteral("The print command \"%1\" failed, so the summary may not have been printed.")
+                             .arg(m_program);
+        if (!detail.isEmpty())
+            reason += QStringLiteral("\r") + detail;
+        offerToSaveSummary(m_window, m_filePath, reason);
+    }
+    end(printed);
+}
+
+void SummaryPrintJob::end(bool printed)
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    QFile::remove(m_filePath);
+    emit finished(printed);
+    deleteLater();
+}
+
+SummaryPrintJob *printSummary(QWidget *window, const SummaryFigures &figures, const QString &printCommand,
+                              const QString &templatePath)
+{
+    const std::optional<QByteArray> templateBytes = readSummaryTemplate(templatePath);
+    if (!templateBytes) {
+        Seams::ShowError(window, QString::fromUtf8(kSummaryTemplateMissingMessage));
+        return nullptr;
+    }
+
+    auto folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid()) {
+        Seams::ShowError(window, QStringLiteral("Cannot create a temporary folder: %1").arg(folder->errorString()));
+        return nullptr;
+    }
+    const QString path = folder->filePath(QString::fromLatin1(kSummaryFileName));
+    const QByteArray filled = fillSummaryDocument(*templateBytes, figures, NumberText());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(filled) < 0 || !file.commit()) {
+        Seams::ShowError(window, QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+        return nullptr;
+    }
+
+    auto *job = new SummaryPrintJob(window, std::move(folder), path);
+    const QStringList commandLine = printCommandLine(printCommand, path);
+    if (!job->start(commandLine)) {
+        const QString program = commandLine.isEmpty() ? printCommand : commandLine.first();
+        offerToSaveSummary(window, path,
+                           QStringLiteral("The summary cannot be printed: the print command \"%1\" was not found "
+                                          "or could not be started.")
+                               .arg(program));
+        delete job;
+        return nullptr;
+    }
+    return job;
+}

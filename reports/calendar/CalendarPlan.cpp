@@ -1,0 +1,113 @@
+#include "CalendarPlan.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Formats.h"
+#include "NumberText.h"
+
+namespace {
+
+constexpr const char *kAmountMask = "#.##";
+
+int monthNumber(const QDate &date) { return date.year() * 12 + date.month() - 1; }
+
+// A payment placed on the calendar, before its page is known.
+struct ShownPayment {
+    QDate date;
+    int debt;
+    double amount;
+};
+
+}  // namespace
+
+bool isValidDaysPrior(int days) { return days >= 0 && days <= kMaxDaysPrior; }
+
+QDate firstDueDate(int payDay, int planMonth, int planYear)
+{
+    // Due days come from the debt dialog as 1 to 31; anything else is held to
+    // the nearest day the month has.
+    const int last = daysInMonth(planMonth, planYear);
+    return QDate(planYear, planMonth, std::clamp(payDay, 1, last));
+}
+
+QDate paymentShownOn(const QDate &firstDue, int k, int daysPrior)
+{
+    // QDate::addMonths keeps the day and lowers it to the last day of a
+    // shorter month: January 31 plus one month is February 28 or 29.
+    return firstDue.addMonths(k).addDays(-daysPrior);
+}
+
+const CalendarDay *CalendarPage::paymentsOn(int day) const
+{
+    const auto it = std::lower_bound(days.begin(), days.end(), day,
+                                     [](const CalendarDay &d, int wanted) { return d.day < wanted; });
+    return it != days.end() && it->day == day ? &*it : nullptr;
+}
+
+std::vector<CalendarPage> planCalendar(const CalendarInput &input, const NumberText &numbers)
+{
+    if (!isValidDaysPrior(input.daysPrior))
+        throw std::invalid_argument("days prior the due date out of range");
+    if (input.debts.empty())
+        return {};
+
+    // The first page is the month of the earliest first payment; the last is
+    // the month of the latest "first payment plus (n - 1) months", n being the
+    // debt's number of payments. That date can fall a month before or after
+    // the last payment's own date, which is then still shown or left out.
+    int firstMonth = 0;
+    int lastMonth = 0;
+    std::vector<ShownPayment> shown;
+    for (std::size_t i = 0; i < input.debts.size(); ++i) {
+        const CalendarDebt &debt = input.debts[i];
+        const QDate firstDue = firstDueDate(debt.payDay, input.planMonth, input.planYear);
+        const QDate first = firstDue.addDays(-input.daysPrior);
+        const QDate last = first.addMonths(static_cast<int>(debt.payments.size()) - 1);
+        firstMonth = i == 0 ? monthNumber(first) : std::min(firstMonth, monthNumber(first));
+        lastMonth = i == 0 ? monthNumber(last) : std::max(lastMonth, monthNumber(last));
+        for (std::size_t k = 0; k < debt.payments.size(); ++k)
+            shown.push_back(ShownPayment{paymentShownOn(firstDue, static_cast<int>(k), input.daysPrior),
+                                         static_cast<int>(i), debt.payments[k]});
+    }
+
+    std::vector<CalendarPage> pages;
+    for (int m = firstMonth; m <= lastMonth; ++m) {
+        CalendarPage page;
+        page.year = m / 12;
+        page.month = m % 12 + 1;
+        page.title = QString::fromStdString(monthYearText(page.month, page.year));
+        pages.push_back(std::move(page));
+    }
+
+    // Within a day the lines follow the list order of the debts.
+    std::stable_sort(shown.begin(), shown.end(), [](const ShownPayment &a, const ShownPayment &b) {
+        return a.date != b.date ? a.date < b.date : a.debt < b.debt;
+    });
+    for (const ShownPayment &payment : shown) {
+        const int m = monthNumber(payment.date);
+        if (m > lastMonth)
+            break;
+        CalendarPage &page = pages[static_cast<std::size_t>(m - firstMonth)];
+        if (page.days.empty() || page.days.back().day != payment.date.day())
+            page.days.push_back(CalendarDay{payment.date.day(), {}, 0, {}});
+        CalendarDay &day = page.days.back();
+        day.lines << numbers.mask(payment.amount, kAmountMask) + QLatin1Char('-') +
+                         input.debts[static_cast<std::size_t>(payment.debt)].name;
+        day.total += payment.amount;
+    }
+    for (CalendarPage &page : pages)
+        for (CalendarDay &day : page.days)
+            if (day.total > 0)
+                day.totalText = QStringLiteral("($%1)").arg(numbers.mask(day.total, kAmountMask));
+    return pages;
+}
+
+MonthGrid monthGrid(int month, int year)
+{
+    MonthGrid grid;
+    grid.firstColumn = QDate(year, month, 1).dayOfWeek() % 7;  // Qt counts Monday 1 .. Sunday 7
+    grid.days = daysInMonth(month, year);
+    grid.rows = (grid.firstColumn + grid.days + 6) / 7;
+    return grid;
+}

@@ -1,0 +1,31 @@
+#include "ReportPdf.h"
+
+#include "AmortizationReport.h"
+#include "AmortizationSource.h"
+#include "CalendarReport.h"
+#include "CalendarSource.h"
+#include "NumberText.h"
+#include "ReportRendering.h"
+
+bool writeAmortizationSchedulePdf(const PayoffEngine &engine, int startMonth, int startYear, PayoffMethod method,
+                                  const QString &debtName, const QString &pdfPath, QString *error,
+                                  const QPageSize &paper)
+{
+    const AmortizationReport report(
+        buildAmortizationSchedule(amortizationInput(engine, startMonth, startYear, debtName, method), NumberText()),
+        paper);
+    return writeReportPdf(report, pdfPath, error);
+}
+
+bool writePaymentCalendarPdf(const PayoffEngine &engine, int startMonth, int startYear, PayoffMethod method, int daysPrior,
+                             const QString &pdfPath, QString *error)
+{
+    if (!isValidDaysPrior(daysPrior)) {
+        if (error)
+            *error = QString::fromLatin1(kDaysPriorRangeMessage);
+        return false;
+    }
+    const CalendarReport report(
+        planCalendar(calendarInput(engine, startMonth, startYear, daysPrior, method), NumberText()));
+    return writeReportPdf(report, pdfPath, error);
+}

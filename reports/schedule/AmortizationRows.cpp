@@ -1,0 +1,92 @@
+#include "AmortizationRows.h"
+
+#include "Formats.h"
+#include "NumberText.h"
+
+namespace {
+
+constexpr const char *kRowMask = "$#0.##,";
+constexpr const char *kTotalMask = "#.##";
+constexpr const char *kEndMarker = "***";
+
+// Month k summed over the debts in list order; a debt whose schedule is
+// shorter adds nothing.
+MonthFigures sumMonth(const std::vector<DebtMonths> &debts, std::size_t k,
+                      std::vector<MonthFigures> DebtMonths::*side)
+{
+    MonthFigures sum;
+    for (const DebtMonths &debt : debts) {
+        const std::vector<MonthFigures> &months = debt.*side;
+        if (k < months.size()) {
+            sum.balance += months[k].balance;
+            sum.payment += months[k].payment;
+            sum.interest += months[k].interest;
+        }
+    }
+    return sum;
+}
+
+// Fills one side's cells for month `figures`; `ended` records that the end
+// marker has been printed.
+AmortizationCells sideCells(const MonthFigures &figures, bool &ended, AmortizationTotals &totals,
+                            const NumberText &numbers)
+{
+    AmortizationCells cells;
+    const double startBalance = figures.balance + figures.payment - figures.interest;
+    if (startBalance != 0) {
+        cells.balance = numbers.mask(startBalance, kRowMask);
+        cells.payment = numbers.mask(figures.payment, kRowMask);
+        cells.interest = numbers.mask(figures.interest, kRowMask);
+        cells.remaining = numbers.mask(figures.balance, kRowMask);
+        totals.payment += figures.payment;
+        totals.interest += figures.interest;
+    } else {
+        if (!ended)
+            cells.balance = kEndMarker;
+        ended = true;
+    }
+    return cells;
+}
+
+}  // namespace
+
+AmortizationSchedule buildAmortizationSchedule(const AmortizationInput &input, const NumberText &numbers)
+{
+    AmortizationSchedule schedule;
+    schedule.title = QStringLiteral("Amortization schedule");
+    if (!input.creditorName.isEmpty()) {
+        schedule.creditorLabel = QStringLiteral("Credit Payoff Schedule for");
+        schedule.creditorName = input.creditorName;
+    }
+    schedule.chosenHeading = input.methodName + QStringLiteral(" Plan");
+
+    int month = input.startMonth;
+    int year = input.startYear;
+    bool yourEnded = false;
+    bool chosenEnded = false;
+    for (std::size_t k = 0;; ++k) {
+        const MonthFigures your = sumMonth(input.debts, k, &DebtMonths::yourPlan);
+        const MonthFigures chosen = sumMonth(input.debts, k, &DebtMonths::chosenPlan);
+
+        AmortizationRow row;
+        row.yourPlan = sideCells(your, yourEnded, schedule.yourPlan, numbers);
+        row.chosenPlan = sideCells(chosen, chosenEnded, schedule.chosenPlan, numbers);
+        row.month = QString::fromStdString(monthName(month));
+        row.year = QString::number(year);
+        schedule.rows.push_back(std::move(row));
+
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+        // Once every schedule is exhausted both sums are zero, so this ends.
+        if (your.balance == 0 && chosen.balance == 0)
+            break;
+    }
+
+    for (AmortizationTotals *totals : {&schedule.yourPlan, &schedule.chosenPlan}) {
+        totals->paymentText = numbers.mask(totals->payment, kTotalMask);
+        totals->interestText = numbers.mask(totals->interest, kTotalMask);
+    }
+    return schedule;
+}

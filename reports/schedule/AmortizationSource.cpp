@@ -1,0 +1,47 @@
+// Every read of the engine the amortization schedule makes is in this file.
+#include "AmortizationSource.h"
+
+#include "PayoffEngine.h"
+
+namespace {
+
+std::vector<MonthFigures> copyMonths(const PaymentSchedule &schedule)
+{
+    std::vector<MonthFigures> months;
+    months.reserve(schedule.size());
+    for (const ScheduleEntry &entry : schedule)
+        months.push_back(MonthFigures{entry.payment, entry.interest, entry.balance});
+    return months;
+}
+
+DebtMonths debtMonths(const Debt &debt, PayoffMethod method)
+{
+    return DebtMonths{copyMonths(debt.schedule(PayoffMethod::MinimumOnly)), copyMonths(debt.schedule(method))};
+}
+
+}  // namespace
+
+AmortizationInput amortizationInput(const PayoffEngine &engine, int startMonth, int startYear, int creditor,
+                                    PayoffMethod method)
+{
+    AmortizationInput input;
+    input.startMonth = startMonth;
+    input.startYear = startYear;
+    input.methodName = QString::fromStdString(PayoffEngine::methodName(method));
+    if (creditor >= 0 && creditor < engine.debtCount()) {
+        const Debt &debt = *engine.debtAt(creditor);
+        input.creditorName = QString::fromStdString(debt.name);
+        input.debts.push_back(debtMonths(debt, method));
+    } else {
+        for (int i = 0; i < engine.debtCount(); ++i)
+            input.debts.push_back(debtMonths(*engine.debtAt(i), method));
+    }
+    return input;
+}
+
+AmortizationInput amortizationInput(const PayoffEngine &engine, int startMonth, int startYear,
+                                    const QString &creditorName, PayoffMethod method)
+{
+    const int creditor = creditorName.isEmpty() ? -1 : engine.indexOfDebt(creditorName.toStdString());
+    return amortizationInput(engine, startMonth, startYear, creditor, method);
+}

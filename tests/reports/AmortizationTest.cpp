@@ -1,0 +1,270 @@
+// The amortization schedule: its rows, end markers, totals and title from
+// plain schedules and from the engine, its pages, and its PDF.
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "AmortizationReport.h"
+#include "AmortizationRows.h"
+#include "AmortizationSource.h"
+#include "NumberText.h"
+#include "PayoffEngine.h"
+#include "ReportRendering.h"
+#include "ReportTestUtil.h"
+
+namespace {
+
+AmortizationInput oneDebt(int yourMonths, int chosenMonths, int startMonth = 1, int startYear = 2027)
+{
+    AmortizationInput input;
+    input.startMonth = startMonth;
+    input.startYear = startYear;
+    input.methodName = QStringLiteral("Highest rate first");
+    input.debts.push_back(DebtMonths{scheduleOf(5000, yourMonths, 0.015), scheduleOf(5000, chosenMonths, 0.01)});
+    return input;
+}
+
+bool allFilled(const AmortizationCells &c)
+{
+    return !c.balance.isEmpty() && !c.payment.isEmpty() && !c.interest.isEmpty() && !c.remaining.isEmpty();
+}
+
+bool allEmpty(const AmortizationCells &c)
+{
+    return c.balance.isEmpty() && c.payment.isEmpty() && c.interest.isEmpty() && c.remaining.isEmpty();
+}
+
+// What a side of row `row` must show when its schedule lasts `months`:
+// figures while it runs, "***" in the month after, nothing from then on.
+void checkSide(const AmortizationCells &cells, int row, int months, const char *side)
+{
+    const QByteArray where = QByteArray(side) + " side, row " + QByteArray::number(row + 1);
+    if (row < months) {
+        QVERIFY2(allFilled(cells), where);
+    } else if (row == months) {
+        QCOMPARE(cells.balance, QStringLiteral("***"));
+        QVERIFY2(cells.payment.isEmpty() && cells.interest.isEmpty() && cells.remaining.isEmpty(), where);
+    } else {
+        QVERIFY2(allEmpty(cells), where);
+    }
+}
+
+}  // namespace
+
+class AmortizationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void rowsEndWhenBothSidesArePaidOff_data();
+    void rowsEndWhenBothSidesArePaidOff();
+    void monthsWrapIntoTheNextYear();
+    void totalsSumOnlyThePrintedRows();
+    void totalTexts_data();
+    void totalTexts();
+    void oneCreditorOrAll_data();
+    void oneCreditorOrAll();
+    void bandsAreStackedOnPages_data();
+    void bandsAreStackedOnPages();
+    void writesARealPdf();
+};
+
+void AmortizationTest::rowsEndWhenBothSidesArePaidOff_data()
+{
+    QTest::addColumn<int>("yourMonths");
+    QTest::addColumn<int>("chosenMonths");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("chosen plan 24 months, minimum payments 60") << 60 << 24 << 60;
+    QTest::newRow("both end in the same month") << 12 << 12 << 12;
+    QTest::newRow("chosen plan longer than minimum payments") << 10 << 15 << 15;
+    QTest::newRow("nothing owed: one row of end markers") << 0 << 0 << 1;
+}
+
+void AmortizationTest::rowsEndWhenBothSidesArePaidOff()
+{
+    QFETCH(int, yourMonths);
+    QFETCH(int, chosenMonths);
+    QFETCH(int, rows);
+    const AmortizationSchedule s = buildAmortizationSchedule(oneDebt(yourMonths, chosenMonths), NumberText());
+    QCOMPARE(static_cast<int>(s.rows.size()), rows);
+    for (int i = 0; i < rows; ++i) {
+        checkSide(s.rows[static_cast<std::size_t>(i)].yourPlan, i, yourMonths, "left");
+        checkSide(s.rows[static_cast<std::size_t>(i)].chosenPlan, i, chosenMonths, "right");
+    }
+}
+
+void AmortizationTest::monthsWrapIntoTheNextYear()
+{
+    const AmortizationSchedule s = buildAmortizationSchedule(oneDebt(4, 3, 11, 2024), NumberText());
+    QStringList dates;
+    for (const AmortizationRow &row : s.rows)
+        dates << row.month + ' ' + row.year;
+    QCOMPARE(dates, QStringList({"November 2024", "December 2024", "January 2025", "February 2025"}));
+}
+
+// Two debts: the right side runs two months for the first debt and one for
+// the second, so its "***" row and the empty row after it come while the
+// left side still runs.
+void AmortizationTest::totalsSumOnlyThePrintedRows()
+{
+    AmortizationInput input;
+    input.methodName = QStringLiteral("Lowest balance first");
+    input.debts.push_back(DebtMonths{{{100, 10, 910}, {100, 9.1, 819.1}, {100, 8.19, 727.29}, {735, 7.71, 0}},
+                                     {{600, 10, 410}, {420, 10, 0}}});
+    input.debts.push_back(DebtMonths{{{50, 2, 152}, {50, 1.52, 103.52}, {50, 1.04, 54.56}, {55.11, 0.55, 0}},
+                                     {{202.5, 2.5, 0}}});
+    const AmortizationSchedule s = buildAmortizationSchedule(input, NumberText());
+
+    QCOMPARE(static_cast<int>(s.rows.size()), 4);
+    QCOMPARE(s.rows[0].chosenPlan.balance, QStringLiteral("$1,200"));  // 410 + 600 - 10 plus 0 + 202.5 - 2.5
+    QCOMPARE(s.rows[1].chosenPlan.payment, QStringLiteral("$420"));
+    QCOMPARE(s.rows[2].chosenPlan.balance, QStringLiteral("***"));
+    QVERIFY(allEmpty(s.rows[3].chosenPlan));
+    QCOMPARE(s.chosenPlan.payment, (600.0 + 202.5) + 420.0);
+    QCOMPARE(s.chosenPlan.interest, (10.0 + 2.5) + 10.0);
+    QCOMPARE(s.chosenPlan.paymentText, QStringLiteral("1222.5"));
+    QCOMPARE(s.chosenPlan.interestText, QStringLiteral("22.5"));
+    QCOMPARE(s.yourPlan.payment, (100.0 + 50) + (100.0 + 50) + (100.0 + 50) + (735.0 + 55.11));
+}
+
+void AmortizationTest::totalTexts_data()
+{
+    QTest::addColumn<double>("payment");
+    QTest::addColumn<double>("interest");
+    QTest::addColumn<QString>("paymentText");
+    QTest::addColumn<QString>("interestText");
+    QTest::newRow("interest-free debt: a zero total prints empty") << 500.0 << 0.0 << "500" << "";
+    QTest::newRow("no dollar sign, no thousands separator") << 12345.5 << 34.5 << "12345.5" << "34.5";
+    QTest::newRow("rounded to the cent") << 100.006 << 0.004 << "100.01" << "";
+}
+
+void AmortizationTest::totalTexts()
+{
+    QFETCH(double, payment);
+    QFETCH(double, interest);
+    QFETCH(QString, paymentText);
+    QFETCH(QString, interestText);
+    AmortizationInput input = oneDebt(1, 0);
+    input.debts[0].yourPlan = {{payment, interest, 0}};
+    const AmortizationSchedule s = buildAmortizationSchedule(input, NumberText());
+    QCOMPARE(s.yourPlan.paymentText, paymentText);
+    QCOMPARE(s.yourPlan.interestText, interestText);
+    QCOMPARE(s.chosenPlan.paymentText, QString());  // the side that has no months at all
+}
+
+void AmortizationTest::oneCreditorOrAll_data()
+{
+    QTest::addColumn<QString>("creditor");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("firstBalance");
+    QTest::newRow("one creditor, named in other letter case") << "visa" << "Credit Payoff Schedule for" << "Visa"
+                                                             << "$4,200";
+    QTest::newRow("all debts") << "" << "" << "" << "$5,150";
+    QTest::newRow("an unknown name reports all debts") << "Nobody" << "" << "" << "$5,150";
+}
+
+void AmortizationTest::oneCreditorOrAll()
+{
+    QFETCH(QString, creditor);
+    QFETCH(QString, label);
+    QFETCH(QString, name);
+    QFETCH(QString, firstBalance);
+    PayoffEngine engine;
+    engine.addDebt("Visa", 1, 4200, 120, 95, 18.9, 9.5, 15);
+    engine.addDebt("Store card", 2, 950, 40, 30, 24.99, 12, 28);
+    engine.recalculate(PlanInputs{3, 2027, 50, false, 1});
+
+    const AmortizationInput input = amortizationInput(engine, 3, 2027, creditor, PayoffMethod::HighestRateFirst);
+    const AmortizationSchedule s = buildAmortizationSchedule(input, NumberText());
+    QCOMPARE(s.title, QStringLiteral("Amortization schedule"));
+    QCOMPARE(s.creditorLabel, label);
+    QCOMPARE(s.creditorName, name);
+    QCOMPARE(s.chosenHeading, QStringLiteral("Highest rate first Plan"));
+    QCOMPARE(s.rows.front().month, QStringLiteral("March"));
+    QCOMPARE(s.rows.front().yourPlan.balance, firstBalance);
+    QCOMPARE(s.rows.front().chosenPlan.balance, firstBalance);
+
+    // Every figure is that of the debts reported, in their schedules' order.
+    double minimumPaid = 0;
+    for (const DebtMonths &debt : input.debts)
+        for (const MonthFigures &m : debt.yourPlan)
+            minimumPaid += m.payment;
+    const int reported = name.isEmpty() ? -1 : engine.indexOfDebt(name.toStdString());
+    double expected = 0;
+    for (int i = 0; i < engine.debtCount(); ++i)
+        if (reported < 0 || i == reported)
+            for (const ScheduleEntry &m : engine.debtAt(i)->schedule(PayoffMethod::MinimumOnly))
+                expected += m.payment;
+    QCOMPARE(qRound64(minimumPaid * 100), qRound64(expected * 100));
+    QCOMPARE(qRound64(s.yourPlan.payment * 100), qRound64(expected * 100));
+}
+
+void AmortizationTest::bandsAreStackedOnPages_data()
+{
+    QTest::addColumn<int>("months");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("rowsOnFirstPage");
+    QTest::newRow("60 rows on A4") << 60 << int(QPageSize::A4) << 2 << 46;
+    QTest::newRow("60 rows on Letter") << 60 << int(QPageSize::Letter) << 2 << 43;
+    QTest::newRow("totals pushed onto a page of their own") << 98 << int(QPageSize::A4) << 3 << 46;
+    QTest::newRow("everything on one page") << 20 << int(QPageSize::A4) << 1 << 20;
+}
+
+void AmortizationTest::bandsAreStackedOnPages()
+{
+    QFETCH(int, months);
+    QFETCH(int, paper);
+    QFETCH(int, pages);
+    QFETCH(int, rowsOnFirstPage);
+    AmortizationReport report(buildAmortizationSchedule(oneDebt(months, months / 2), NumberText()),
+                              QPageSize(QPageSize::PageSizeId(paper)));
+    QCOMPARE(report.pageCount(), pages);
+
+    int nextRow = 0;
+    for (int p = 0; p < report.pageCount(); ++p) {
+        const BandPage &page = report.pages()[static_cast<std::size_t>(p)];
+        int rowsHere = 0;
+        for (const PlacedBand &band : page) {
+            QCOMPARE(band.kind == AmortizationReport::TitleBand, p == 0 && &band == &page.front());
+            if (band.kind == AmortizationReport::RowBand) {
+                QCOMPARE(band.index, nextRow++);
+                ++rowsHere;
+            }
+        }
+        if (p == 0)
+            QCOMPARE(rowsHere, rowsOnFirstPage);
+        QVERIFY(page.back().topMm + 5.3 <= report.pageLayout().fullRect().height() - 20 + 1e-6 ||
+                page.back().kind == AmortizationReport::TotalsBand);
+    }
+    QCOMPARE(nextRow, months);
+    QCOMPARE(report.pages().back().back().kind, int(AmortizationReport::TotalsBand));
+}
+
+void AmortizationTest::writesARealPdf()
+{
+    AmortizationReport report(buildAmortizationSchedule(oneDebt(60, 24), NumberText()));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("schedule.pdf");
+    QString error;
+    QVERIFY2(writeReportPdf(report, path, &error), qPrintable(error));
+    QCOMPARE(pdfPageCount(fileBytes(path)), 2);
+    QVERIFY(!writeReportPdf(report, dir.filePath("no such folder/schedule.pdf"), &error));
+    QVERIFY2(error.startsWith("Cannot write \"") && error.contains("no such folder"), qPrintable(error));
+
+    // At 254 dpi a millimetre is ten pixels. The first page has the title
+    // and the heavy rule under the title band (28.6 mm down), then the rows;
+    // the second page only rows, and the totals band after the 14th row
+    // with the heavy rule at its top.
+    const QImage first = renderReportPage(report, 0, 254);
+    QVERIFY(hasInk(first, QRect(700, 100, 700, 50)));   // "Amortization schedule"
+    QVERIFY(hasBlackRule(first, 375, 390, 100, 1990));
+    QVERIFY(hasInk(first, QRect(100, 395, 190, 40)));   // "January" of the first row
+    const QImage last = renderReportPage(report, 1, 254);
+    const int totalsTop = 100 + 14 * 53;
+    QVERIFY(!hasBlackRule(last, 100, totalsTop - 5, 100, 1990));
+    QVERIFY(hasBlackRule(last, totalsTop - 2, totalsTop + 6, 100, 1990));
+    QVERIFY(hasInk(last, QRect(350, totalsTop + 20, 230, 50)));  // "Total Payment:"
+}
+
+PAYQUELL_REPORT_TEST_MAIN(QGuiApplication, AmortizationTest)
+#include "AmortizationTest.moc"
