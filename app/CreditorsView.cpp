@@ -52,35 +52,40 @@ CreditorsView::CreditorsView(PayoffEngine &debts, QWidget *parent) : QWidget(par
     down_.load(QStringLiteral(":/ADOWN.png"));
 
     auto *g = CreditorsGrid = new CaptionedGrid(this);
-    g->SetFixedCols(0);
-    g->SetColCount(kColumns);
-    g->SetRowCount(2);
-    g->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRowSizing | goColSizing |
-                  goTabs | goRowSelect);
+    g->setFixedColumnCount(0);
+    g->setColumnCount(kColumns);
+    g->setRowCount(2);
+    using Option = CaptionedGrid::Option;
+    g->setOptions(Option::FixedVerticalLines | Option::FixedHorizontalLines | Option::VerticalLines |
+                  Option::HorizontalLines | Option::RowSizing | Option::ColumnSizing | Option::TabKeys |
+                  Option::RowSelect);
     g->setFrameShape(QFrame::NoFrame);
     g->setFont(Arial(12));
-    g->SetDefaultRowHeight(17);
-    g->Grid3D = true;
+    g->setDefaultCellHeight(17);
+    g->setRaisedLook(true);
     for (int c = 0; c < kColumns; ++c)
-        g->SetColWidths(c, kWidths[c]);
+        g->setCellWidth(c, kWidths[c]);
     // The ninth, empty line is ignored by the grid.
-    g->SetHCol({"   Debt Name", "   Balance", "   Current Min.Pmt.", "   Debt Cons. Pmt.", "   Current APR",
+    g->setColumnCaptions({"   Debt Name", "   Balance", "   Current Min.Pmt.", "   Debt Cons. Pmt.", "   Current APR",
                 "   Debt Cons. APR", "   Order", "   Due Day", ""});
 
-    g->OnGetCellColor = [this](CaptionedGrid *, int row, int, CellDrawState state, QBrush &brush, QFont &font,
-                               QColor &color) { CreditorsGridGetCellColor(row, state, brush, font, color); };
-    g->OnGetAlignment = [this](CaptionedGrid *, int row, int col, Qt::Alignment &a) {
-        CreditorsGridGetAlignment(row, col, a);
-    };
-    g->OnCellPainted = [this](CaptionedGrid *, QPainter &painter, int col, int row, const QRect &rect,
-                              CellDrawState) { CreditorsGridCellPainted(painter, col, row, rect); };
-    connect(g, &CaptionedGrid::MouseMove, this, [this](Qt::KeyboardModifiers, int x, int y) {
+    connect(g, &CaptionedGrid::cellColorsRequested, this,
+            [this](int, int row, CaptionedGrid::CellStates state, QBrush &brush, QFont &font, QColor &color) {
+                CreditorsGridGetCellColor(row, state, brush, font, color);
+            });
+    connect(g, &CaptionedGrid::cellAlignmentRequested, this,
+            [this](int col, int row, Qt::Alignment &a) { CreditorsGridGetAlignment(row, col, a); });
+    connect(g, &CaptionedGrid::cellPainted, this,
+            [this](QPainter &painter, int col, int row, const QRect &rect, CaptionedGrid::CellStates) {
+                CreditorsGridCellPainted(painter, col, row, rect);
+            });
+    connect(g, &CaptionedGrid::mouseMoved, this, [this](Qt::KeyboardModifiers, int x, int y) {
         CreditorsGridMouseMove(x, y);
     });
-    connect(g, &CaptionedGrid::MouseUp, this,
+    connect(g, &CaptionedGrid::mouseReleased, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { CreditorsGridMouseUp(x, y); });
-    connect(g, &CaptionedGrid::DblClick, this, &CreditorsView::DoEdit);
-    connect(g, &CaptionedGrid::KeyDown, this, &CreditorsView::CreditorsGridKeyDown);
+    connect(g, &CaptionedGrid::gridDoubleClicked, this, &CreditorsView::DoEdit);
+    connect(g, &CaptionedGrid::keyPressed, this, &CreditorsView::CreditorsGridKeyDown);
     connect(g->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col) {
         EnforceMinWidths(col);
         CalcTotal();
@@ -114,26 +119,26 @@ CreditorsView::CreditorsView(PayoffEngine &debts, QWidget *parent) : QWidget(par
 void CreditorsView::RedrawGrid()
 {
     CaptionedGrid *g = CreditorsGrid;
-    g->RemoveRows(1, g->RowCount() - 2);
+    g->removeRows(1, g->rowCount() - 2);
     const int count = debts_.DebtCount();
-    g->SetRowCount(count > 0 ? count + 1 : 2);
+    g->setRowCount(count > 0 ? count + 1 : 2);
     for (int i = 0; i < count; ++i) {
         const Debt &d = *debts_.GetDebt(i);
         const int row = i + 1;
-        g->PutCell(0, row, QString::fromStdString(d.Name));
-        g->PutCell(1, row, FormatMaskText(d.Balance, "$#0.##,"));
-        g->PutCell(2, row, FormatMaskText(d.MinPayment, "$#0.##,"));
-        g->PutCell(3, row, FormatMaskText(d.ConsolidationPayment, "$#0.##,"));
-        g->PutCell(4, row, FormatMaskText(d.Apr, "#0.##,"));
-        g->PutCell(5, row, FormatMaskText(d.ConsolidationApr, "#0.##,"));
-        g->PutCell(6, row, QString::number(d.Order));
-        g->PutCell(7, row, QString::number(d.PayDay));
+        g->setCellTextIfChanged(0, row, QString::fromStdString(d.Name));
+        g->setCellTextIfChanged(1, row, FormatMaskText(d.Balance, "$#0.##,"));
+        g->setCellTextIfChanged(2, row, FormatMaskText(d.MinPayment, "$#0.##,"));
+        g->setCellTextIfChanged(3, row, FormatMaskText(d.ConsolidationPayment, "$#0.##,"));
+        g->setCellTextIfChanged(4, row, FormatMaskText(d.Apr, "#0.##,"));
+        g->setCellTextIfChanged(5, row, FormatMaskText(d.ConsolidationApr, "#0.##,"));
+        g->setCellTextIfChanged(6, row, QString::number(d.Order));
+        g->setCellTextIfChanged(7, row, QString::number(d.PayDay));
     }
     // Cutting the grid back leaves the former last row in row 1; with no
     // debts left it would go on showing a debt that is gone.
     if (count == 0)
         for (int c = 0; c < kColumns; ++c)
-            g->PutCell(c, 1, QString());
+            g->setCellTextIfChanged(c, 1, QString());
     CalcTotal();
 }
 
@@ -150,8 +155,8 @@ int CreditorsView::GetSortTypeByCol() const { return SortCol >= 1 && SortCol <= 
 int CreditorsView::GetColIndex(const CaptionedGrid *grid, int x)
 {
     int border = 0;
-    for (int c = 0; c < grid->ColCount(); ++c) {
-        border += grid->ColWidths(c) + 1;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        border += grid->cellWidth(c) + 1;
         if (std::abs(x - border) < 3)
             return -1;  // on a border: the user is resizing the column
         if (x < border)
@@ -163,8 +168,8 @@ int CreditorsView::GetColIndex(const CaptionedGrid *grid, int x)
 int CreditorsView::GetLeftCol(const CaptionedGrid *grid, int n)
 {
     int left = 3;
-    for (int c = 0; c < n && c < grid->ColCount(); ++c)
-        left += grid->ColWidths(c) + 1;
+    for (int c = 0; c < n && c < grid->columnCount(); ++c)
+        left += grid->cellWidth(c) + 1;
     return left;
 }
 
@@ -176,12 +181,12 @@ int CreditorsView::GetIndByName(const std::string &name) const
     return -1;
 }
 
-bool CreditorsView::ShowsDebt() const { return !CreditorsGrid->Cells(0, 1).isEmpty(); }
+bool CreditorsView::ShowsDebt() const { return !CreditorsGrid->cellText(0, 1).isEmpty(); }
 
-void CreditorsView::CreditorsGridGetCellColor(int row, CellDrawState state, QBrush &brush, QFont &font,
+void CreditorsView::CreditorsGridGetCellColor(int row, CaptionedGrid::CellStates state, QBrush &brush, QFont &font,
                                                QColor &color)
 {
-    if (state & gdSelected) {
+    if (state.testFlag(CaptionedGrid::CellState::Selected)) {
         brush = kSelectedColor;
         color = Qt::white;
     }
@@ -209,15 +214,15 @@ void CreditorsView::CreditorsGridCellPainted(QPainter &painter, int col, int row
 // painted cell, so that no width changes in the middle of a repaint.
 void CreditorsView::EnforceMinWidths(int col)
 {
-    if (col >= 0 && col < kColumns && CreditorsGrid->ColWidths(col) < kMinWidths[col])
-        CreditorsGrid->SetColWidths(col, kMinWidths[col]);
+    if (col >= 0 && col < kColumns && CreditorsGrid->cellWidth(col) < kMinWidths[col])
+        CreditorsGrid->setCellWidth(col, kMinWidths[col]);
 }
 
-void CreditorsView::CreditorsGridMouseMove(int, int y) { HeaderHover = y < CreditorsGrid->RowHeights(0); }
+void CreditorsView::CreditorsGridMouseMove(int, int y) { HeaderHover = y < CreditorsGrid->cellHeight(0); }
 
 void CreditorsView::CreditorsGridMouseUp(int x, int y)
 {
-    if (!ShowsDebt() || y > CreditorsGrid->RowHeights(0))
+    if (!ShowsDebt() || y > CreditorsGrid->cellHeight(0))
         return;
     const int col = GetColIndex(CreditorsGrid, x);
     if (col < 0)
@@ -254,10 +259,10 @@ void CreditorsView::CalcTotal()
 
     Label4->adjustSize();
     Label4->move(3, (totals_->height() - Label4->height()) / 2);
-    int right = CreditorsGrid->ColWidths(0);
+    int right = CreditorsGrid->cellWidth(0);
     int col = 1;
     for (QLabel *label : {Label5, Label6, Label7}) {
-        right += CreditorsGrid->ColWidths(col++);
+        right += CreditorsGrid->cellWidth(col++);
         label->adjustSize();
         label->move(right - label->width(), (totals_->height() - label->height()) / 2);
     }
@@ -277,17 +282,17 @@ void CreditorsView::SpeedButton1Click()
         emit documentChanged();
         const int index = debts_.IndexOfDebt(v.Name);
         if (index >= 0)
-            CreditorsGrid->SetRow(index + 1);
+            CreditorsGrid->setCurrentRow(index + 1);
     }
     emit commandFinished();
 }
 
 void CreditorsView::DoEdit()
 {
-    const int row = CreditorsGrid->Row();
+    const int row = CreditorsGrid->currentRow();
     if (HeaderHover || row == 0)
         return;
-    const std::string oldName = CreditorsGrid->Cells(0, row).toStdString();
+    const std::string oldName = CreditorsGrid->cellText(0, row).toStdString();
     const int found = GetIndByName(oldName);
     if (found < 0)
         return;
@@ -306,7 +311,7 @@ void CreditorsView::DoEdit()
             emit documentChanged();
             const int now = debts_.IndexOfDebt(v.Name);
             if (now >= 0)
-                CreditorsGrid->SetRow(now + 1);
+                CreditorsGrid->setCurrentRow(now + 1);
         }
     }
     emit commandFinished();
@@ -314,17 +319,17 @@ void CreditorsView::DoEdit()
 
 void CreditorsView::SpeedButton3Click()
 {
-    const int row = CreditorsGrid->Row();
+    const int row = CreditorsGrid->currentRow();
     if (HeaderHover || row == 0 || !ShowsDebt())
         return;
     if (Seams::Ask(this, MessageKind::Confirmation, MessageButtons::YesNo, kAskDelete) != MessageAnswer::Yes)
         return;
-    debts_.DeleteDebt(CreditorsGrid->Cells(0, row).toStdString());
-    if (CreditorsGrid->RowCount() == 2)
+    debts_.DeleteDebt(CreditorsGrid->cellText(0, row).toStdString());
+    if (CreditorsGrid->rowCount() == 2)
         for (int c = 0; c < kColumns; ++c)
-            CreditorsGrid->PutCell(c, 1, QString());
+            CreditorsGrid->setCellTextIfChanged(c, 1, QString());
     else
-        CreditorsGrid->DeleteRow(row);
+        CreditorsGrid->deleteRow(row);
     CalcTotal();
     emit documentChanged();
     emit commandFinished();

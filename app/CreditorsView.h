@@ -52,7 +52,7 @@ signals:
     void commandFinished();
 
 private:
-    void CreditorsGridGetCellColor(int row, CellDrawState state, QBrush &brush, QFont &font, QColor &color);
+    void CreditorsGridGetCellColor(int row, CaptionedGrid::CellStates state, QBrush &brush, QFont &font, QColor &color);
     void CreditorsGridGetAlignment(int row, int col, Qt::Alignment &alignment);
     void CreditorsGridCellPainted(QPainter &painter, int col, int row, const QRect &rect);
     void CreditorsGridMouseMove(int x, int y);

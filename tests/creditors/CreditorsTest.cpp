@@ -46,8 +46,8 @@ DialogFill DebtNamed(const QString &name, const QString &balance = "1000", const
 QStringList Column(const CaptionedGrid *grid, int col)
 {
     QStringList texts;
-    for (int r = 1; r < grid->RowCount(); ++r)
-        texts << grid->Cells(col, r);
+    for (int r = 1; r < grid->rowCount(); ++r)
+        texts << grid->cellText(col, r);
     return texts;
 }
 
@@ -141,7 +141,7 @@ void CreditorsTest::WithDialog(const std::function<void(DebtDialog *)> &respond)
 void CreditorsTest::ClickHeader(int x, int y)
 {
     QPoint local;
-    QWidget *target = view_->CreditorsGrid->WidgetAt(QPoint(x, y), &local);
+    QWidget *target = view_->CreditorsGrid->widgetAt(QPoint(x, y), &local);
     QTest::mouseClick(target, Qt::LeftButton, {}, local);
 }
 
@@ -149,7 +149,7 @@ void CreditorsTest::SelectDebt(const QString &name)
 {
     const int row = int(Column(view_->CreditorsGrid, 0).indexOf(name)) + 1;
     QVERIFY(row > 0);
-    view_->CreditorsGrid->SetRow(row);
+    view_->CreditorsGrid->setCurrentRow(row);
 }
 
 void CreditorsTest::dialogChecks_data()
@@ -257,7 +257,7 @@ void CreditorsTest::dialogChecks()
         QCOMPARE(changed.count(), 1);
         const QString name = boxes.isEmpty() ? QStringLiteral("Visa") : boxes[0];
         QVERIFY(Column(view_->CreditorsGrid, 0).contains(name));
-        QCOMPARE(view_->CreditorsGrid->Cells(0, view_->CreditorsGrid->Row()), name);
+        QCOMPARE(view_->CreditorsGrid->cellText(0, view_->CreditorsGrid->currentRow()), name);
         QCOMPARE(debts_->DebtCount(), edit ? 2 : 3);
     } else {
         QCOMPARE(focused, focus);
@@ -299,10 +299,10 @@ void CreditorsTest::addEditDeleteChangeGrid()
     });
     view_->SpeedButton1Click();
     QCOMPARE(Column(grid, 0), (QStringList{"Amex", "Mastercard", "Visa"}));
-    QCOMPARE(grid->Row(), 1);
+    QCOMPARE(grid->currentRow(), 1);
     QStringList amex;
     for (int c = 0; c < 8; ++c)
-        amex << grid->Cells(c, 1);
+        amex << grid->cellText(c, 1);
     QCOMPARE(amex, (QStringList{"Amex", "$2,500.5", "$60", "$50", "21.9", "9.5", "1", "20"}));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(view_->Label4->text(), QStringLiteral("(3 Debts)"));
@@ -322,7 +322,7 @@ void CreditorsTest::addEditDeleteChangeGrid()
     view_->DoEdit();
     QCOMPARE(opened, (QStringList{"Amex", "2500.5", "60", "50", "21.9", "9.5", "1", "20"}));
     QCOMPARE(Column(grid, 0), (QStringList{"Amex Blue", "Mastercard", "Visa"}));
-    QCOMPARE(grid->Cells(1, 1), QStringLiteral("$1,234.57"));
+    QCOMPARE(grid->cellText(1, 1), QStringLiteral("$1,234.57"));
     QCOMPARE(changed.count(), 2);
 
     SelectDebt("Mastercard");
@@ -353,10 +353,10 @@ void CreditorsTest::deleteOnlyDebtLeavesBlankRow()
     QSignalSpy finished(view_.get(), &CreditorsView::commandFinished);
     view_->SpeedButton3Click();
     QCOMPARE(debts_->DebtCount(), 0);
-    QCOMPARE(view_->CreditorsGrid->RowCount(), 2);
-    QCOMPARE(view_->CreditorsGrid->Cells(0, 0), QStringLiteral("   Debt Name"));
+    QCOMPARE(view_->CreditorsGrid->rowCount(), 2);
+    QCOMPARE(view_->CreditorsGrid->cellText(0, 0), QStringLiteral("   Debt Name"));
     for (int c = 0; c < 8; ++c)
-        QCOMPARE(view_->CreditorsGrid->Cells(c, 1), QString());
+        QCOMPARE(view_->CreditorsGrid->cellText(c, 1), QString());
     QVERIFY(!view_->ShowsDebt());
     QCOMPARE(finished.count(), 1);
     QCOMPARE(view_->Label4->text(), QStringLiteral("(0 Debt)"));
@@ -376,8 +376,8 @@ void CreditorsTest::redrawWithNoDebtsLeavesNoStaleRow()
 {
     debts_->ClearDebts();
     view_->RedrawGrid();
-    QCOMPARE(view_->CreditorsGrid->RowCount(), 2);
-    QCOMPARE(view_->CreditorsGrid->Cells(0, 1), QString());
+    QCOMPARE(view_->CreditorsGrid->rowCount(), 2);
+    QCOMPARE(view_->CreditorsGrid->cellText(0, 1), QString());
     QVERIFY(!view_->ShowsDebt());
 }
 
@@ -388,7 +388,7 @@ void CreditorsTest::headerClicksSortBalance()
     view_->SortGrid();
     ShowView();
     CaptionedGrid *grid = view_->CreditorsGrid;
-    const int middleOfBalance = grid->ColWidths(0) + 1 + grid->ColWidths(1) / 2;
+    const int middleOfBalance = grid->cellWidth(0) + 1 + grid->cellWidth(1) / 2;
     const QImage down = QImage(":/ADOWN.png").convertToFormat(QImage::Format_ARGB32);
     const QImage up = QImage(":/AUP.png").convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!down.isNull() && !up.isNull());
@@ -435,7 +435,7 @@ void CreditorsTest::clickOnBorderOrBelowHeaderDoesNotSort()
     QFETCH(int, y);
     QFETCH(int, sortCol);
     ShowView();
-    const int border = view_->CreditorsGrid->ColWidths(0) + 1;
+    const int border = view_->CreditorsGrid->cellWidth(0) + 1;
     ClickHeader(border + dx, y);
     QCOMPARE(view_->SortCol, sortCol);
     QCOMPARE(view_->SortDescending, false);
@@ -458,9 +458,9 @@ void CreditorsTest::rowOpensEditDialog()
         QTest::mouseClick(dlg->SpeedButton2, Qt::LeftButton);
     });
     CaptionedGrid *grid = view_->CreditorsGrid;
-    const QPoint visaRow(40, grid->RowHeights(0) + 1 + grid->RowHeights(1) + 1 + 8);  // row 2
+    const QPoint visaRow(40, grid->cellHeight(0) + 1 + grid->cellHeight(1) + 1 + 8);  // row 2
     QPoint local;
-    QWidget *target = grid->WidgetAt(visaRow, &local);
+    QWidget *target = grid->widgetAt(visaRow, &local);
     if (doubleClick) {
         QTest::mouseClick(target, Qt::LeftButton, {}, local);
         QTest::mouseDClick(target, Qt::LeftButton, {}, local);
@@ -468,7 +468,7 @@ void CreditorsTest::rowOpensEditDialog()
         QTest::mouseClick(target, Qt::LeftButton, {}, local);
         QTest::keyClick(grid, Qt::Key_Return);
     }
-    QCOMPARE(grid->Row(), 2);
+    QCOMPARE(grid->currentRow(), 2);
     QCOMPARE(opened, QStringLiteral("Visa"));
     QCOMPARE(debts_->GetDebt(debts_->IndexOfDebt("Visa"))->Balance, 1000.0);
 }
@@ -477,9 +477,9 @@ void CreditorsTest::columnsKeepMinimumWidth()
 {
     CaptionedGrid *grid = view_->CreditorsGrid;
     grid->horizontalHeader()->resizeSection(1, 20);
-    QCOMPARE(grid->ColWidths(1), 61);
+    QCOMPARE(grid->cellWidth(1), 61);
     grid->horizontalHeader()->resizeSection(7, 5);
-    QCOMPARE(grid->ColWidths(7), 4);  // the last column has no minimum
+    QCOMPARE(grid->cellWidth(7), 4);  // the last column has no minimum
 }
 
 // "Current APR" (84) and "Order" (53) start narrower than their minimums
@@ -489,7 +489,7 @@ void CreditorsTest::columnsNarrowerThanTheirMinimumAtStartAreWidened()
     ShowView();
     QList<int> widths;
     for (int c = 0; c < 8; ++c)
-        widths << view_->CreditorsGrid->ColWidths(c);
+        widths << view_->CreditorsGrid->cellWidth(c);
     QCOMPARE(widths, QList<int>({94, 67, 110, 113, 88, 107, 64, 64}));
 }
 

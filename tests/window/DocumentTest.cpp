@@ -362,8 +362,8 @@ private slots:
         w->UpdateAll();
         const auto column0 = [creditors] {
             QStringList names;
-            for (int row = 1; row < creditors->CreditorsGrid->RowCount(); ++row)
-                names << creditors->CreditorsGrid->Cells(0, row);
+            for (int row = 1; row < creditors->CreditorsGrid->rowCount(); ++row)
+                names << creditors->CreditorsGrid->cellText(0, row);
             return names;
         };
         const QStringList sorted{"Car loan", "Visa", "Store card"};
