@@ -126,11 +126,11 @@ void CreditorsView::RedrawGrid()
         const Debt &d = *debts_.GetDebt(i);
         const int row = i + 1;
         g->setCellTextIfChanged(0, row, QString::fromStdString(d.Name));
-        g->setCellTextIfChanged(1, row, FormatMaskText(d.Balance, "$#0.##,"));
-        g->setCellTextIfChanged(2, row, FormatMaskText(d.MinPayment, "$#0.##,"));
-        g->setCellTextIfChanged(3, row, FormatMaskText(d.ConsolidationPayment, "$#0.##,"));
-        g->setCellTextIfChanged(4, row, FormatMaskText(d.Apr, "#0.##,"));
-        g->setCellTextIfChanged(5, row, FormatMaskText(d.ConsolidationApr, "#0.##,"));
+        g->setCellTextIfChanged(1, row, formatMaskText(d.Balance, "$#0.##,"));
+        g->setCellTextIfChanged(2, row, formatMaskText(d.MinPayment, "$#0.##,"));
+        g->setCellTextIfChanged(3, row, formatMaskText(d.ConsolidationPayment, "$#0.##,"));
+        g->setCellTextIfChanged(4, row, formatMaskText(d.Apr, "#0.##,"));
+        g->setCellTextIfChanged(5, row, formatMaskText(d.ConsolidationApr, "#0.##,"));
         g->setCellTextIfChanged(6, row, QString::number(d.Order));
         g->setCellTextIfChanged(7, row, QString::number(d.PayDay));
     }
@@ -252,9 +252,9 @@ void CreditorsView::CalcTotal()
         minPayment += d.MinPayment;
         consolidation += d.ConsolidationPayment;
     }
-    Label5->setText(FormatMaskText(balance, "#0.##,"));
-    Label6->setText(FormatMaskText(minPayment, "#0.##,"));
-    Label7->setText(FormatMaskText(consolidation, "#0.##,"));
+    Label5->setText(formatMaskText(balance, "#0.##,"));
+    Label6->setText(formatMaskText(minPayment, "#0.##,"));
+    Label7->setText(formatMaskText(consolidation, "#0.##,"));
     Label4->setText(QStringLiteral("(%1 Debt%2)").arg(count).arg(count >= 2 ? "s" : ""));
 
     Label4->adjustSize();
@@ -273,7 +273,7 @@ void CreditorsView::CalcTotal()
 void CreditorsView::SpeedButton1Click()
 {
     DebtDialog dlg(debts_, false, window());
-    if (Seams::Exec(&dlg) == QDialog::Accepted) {
+    if (Seams::exec(&dlg) == QDialog::Accepted) {
         const DebtRecord v = dlg.Values();
         debts_.AddDebt(v.Name, v.Order, v.Balance, v.MinPayment, v.ConsolidationPayment, v.Apr, v.ConsolidationApr,
                        v.PayDay);
@@ -299,7 +299,7 @@ void CreditorsView::DoEdit()
 
     DebtDialog dlg(debts_, true, window());
     dlg.FillFrom(*debts_.GetDebt(found));
-    if (Seams::Exec(&dlg) == QDialog::Accepted) {
+    if (Seams::exec(&dlg) == QDialog::Accepted) {
         // The debt is found again by its name: the list may have been
         // reordered while the dialog was open.
         const int index = GetIndByName(oldName);
@@ -322,7 +322,7 @@ void CreditorsView::SpeedButton3Click()
     const int row = CreditorsGrid->currentRow();
     if (HeaderHover || row == 0 || !ShowsDebt())
         return;
-    if (Seams::Ask(this, MessageKind::Confirmation, MessageButtons::YesNo, kAskDelete) != MessageAnswer::Yes)
+    if (Seams::ask(this, MessageKind::Confirmation, MessageButtons::YesNo, kAskDelete) != MessageAnswer::Yes)
         return;
     debts_.DeleteDebt(CreditorsGrid->cellText(0, row).toStdString());
     if (CreditorsGrid->rowCount() == 2)

@@ -37,8 +37,8 @@ QString Fixed2(double value)
     return locale.toString(value, 'f', 2);
 }
 
-double Real(const QLineEdit *box) { return ParseLocaleDouble(box->text()).value_or(0.0); }
-int Int(const QLineEdit *box) { return ParseInteger(box->text()).value_or(0); }
+double Real(const QLineEdit *box) { return parseLocaleDouble(box->text()).value_or(0.0); }
+int Int(const QLineEdit *box) { return parseInteger(box->text()).value_or(0); }
 
 }  // namespace
 
@@ -86,11 +86,11 @@ DebtDialog::DebtDialog(const PayoffEngine &debts, bool editMode, QWidget *parent
 void DebtDialog::FillFrom(const Debt &debt)
 {
     Edit1->setText(QString::fromStdString(debt.Name));
-    Edit2->setText(FormatMaskText(debt.Balance, "#0.##"));
-    Edit3->setText(FormatMaskText(debt.MinPayment, "#0.##"));
-    Edit4->setText(FormatMaskText(debt.ConsolidationPayment, "#0.##"));
-    Edit5->setText(FormatMaskText(debt.Apr, "#0.##"));
-    Edit8->setText(FormatMaskText(debt.ConsolidationApr, "#0.##"));
+    Edit2->setText(formatMaskText(debt.Balance, "#0.##"));
+    Edit3->setText(formatMaskText(debt.MinPayment, "#0.##"));
+    Edit4->setText(formatMaskText(debt.ConsolidationPayment, "#0.##"));
+    Edit5->setText(formatMaskText(debt.Apr, "#0.##"));
+    Edit8->setText(formatMaskText(debt.ConsolidationApr, "#0.##"));
     Edit6->setText(QString::number(debt.Order));
     Edit7->setText(QString::number(debt.PayDay));
     nameAtOpening_ = Edit1->text();
@@ -150,7 +150,7 @@ void DebtDialog::SpeedButton1Click()
     const bool known = debts_.IndexOfDebt(name.toStdString()) >= 0;
     if (known && (!editMode_ || name != nameAtOpening_)) {
         Edit1->setFocus();
-        Seams::Warn(this, QString::fromLatin1(kDuplicate).arg(name));
+        Seams::warn(this, QString::fromLatin1(kDuplicate).arg(name));
         return;
     }
     // 2. to 4. Every box filled, then the numbers.
@@ -167,7 +167,7 @@ void DebtDialog::SpeedButton1Click()
     const int payDay = Int(Edit7);
     if (payDay < 1 || payDay > 31) {
         Edit7->setFocus();
-        Seams::Warn(this, kBadPayDay);
+        Seams::warn(this, kBadPayDay);
         return;
     }
     // 6.
@@ -179,15 +179,15 @@ void DebtDialog::SpeedButton1Click()
 bool DebtDialog::Check(bool ok, QLineEdit *box, const char *message)
 {
     if (!ok) {
-        Seams::Warn(this, message);
+        Seams::warn(this, message);
         box->setFocus();
     }
     return ok;
 }
 
 bool DebtDialog::TestEdit(QLineEdit *box) { return Check(!box->text().isEmpty(), box, kMustFill); }
-bool DebtDialog::TestReal(QLineEdit *box) { return Check(ParseLocaleDouble(box->text()).has_value(), box, kBadValue); }
-bool DebtDialog::TestInt(QLineEdit *box) { return Check(ParseInteger(box->text()).has_value(), box, kBadValue); }
+bool DebtDialog::TestReal(QLineEdit *box) { return Check(parseLocaleDouble(box->text()).has_value(), box, kBadValue); }
+bool DebtDialog::TestInt(QLineEdit *box) { return Check(parseInteger(box->text()).has_value(), box, kBadValue); }
 
 bool DebtDialog::TestARP()
 {
@@ -204,7 +204,7 @@ bool DebtDialog::TestTerms(QLineEdit *aprBox, QLineEdit *paymentBox, const char 
     const double q = LargestFailingPayment(Real(Edit2), apr);
     if (Real(paymentBox) > q)
         return true;
-    Seams::Warn(this, QString::fromLatin1(message).arg(Fixed2(q)));
+    Seams::warn(this, QString::fromLatin1(message).arg(Fixed2(q)));
     paymentBox->setFocus();
     return false;
 }

@@ -10,12 +10,12 @@
 
 #include "Formats.h"
 
-QString DefaultDocumentPath()
+QString defaultDocumentPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/debt.pqd";
 }
 
-QString StartupDocumentPath(const QStringList &arguments)
+QString startupDocumentPath(const QStringList &arguments)
 {
     QString chosen;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -28,7 +28,7 @@ QString StartupDocumentPath(const QStringList &arguments)
     if (chosen.isEmpty())
         chosen = qEnvironmentVariable("PAYQUELL_DATA");
     if (chosen.isEmpty())
-        return DefaultDocumentPath();
+        return defaultDocumentPath();
     return QFileInfo(chosen).absoluteFilePath();
 }
 
@@ -48,7 +48,7 @@ QString OpenError(const QFile &file)
 
 }  // namespace
 
-bool CopyDataFile(const QString &source, const QString &target, QString &error)
+bool copyDataFile(const QString &source, const QString &target, QString &error)
 {
     QFile in(source);
     if (!QFileInfo(source).isFile()) {
@@ -88,7 +88,7 @@ bool CopyDataFile(const QString &source, const QString &target, QString &error)
     return true;
 }
 
-bool SameFile(const QString &a, const QString &b)
+bool isSameFile(const QString &a, const QString &b)
 {
     const QFileInfo fa(a), fb(b);
     if (!fa.exists() || !fb.exists())
@@ -96,7 +96,7 @@ bool SameFile(const QString &a, const QString &b)
     return fa.canonicalFilePath() == fb.canonicalFilePath();
 }
 
-double FileFirstSeen(const QString &path)
+double fileFirstSeen(const QString &path)
 {
     const QFileInfo info(path);
     QDateTime when = info.birthTime();
@@ -122,7 +122,7 @@ double FileFirstSeen(const QString &path)
     return created;
 }
 
-int EmptyTmpFolder(const QString &folder)
+int emptyTempFolder(const QString &folder)
 {
     const QFileInfo self(folder);
     if (self.isSymLink() || !self.isDir())

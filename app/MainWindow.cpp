@@ -35,7 +35,7 @@
 #include "WindowSettings.h"
 
 MainWindow::MainWindow(const QString &documentFile, QWidget *parent)
-    : QMainWindow(parent), DocumentFile(documentFile.isEmpty() ? DefaultDocumentPath() : documentFile)
+    : QMainWindow(parent), DocumentFile(documentFile.isEmpty() ? defaultDocumentPath() : documentFile)
 {
     setWindowTitle("Payquell");
     debts_ = std::make_unique<PayoffEngine>();
@@ -242,7 +242,7 @@ void MainWindow::FormClose()
 {
     writeSettings();
     Timer2->stop();
-    EmptyTmpFolder(QCoreApplication::applicationDirPath() + "/tmp");
+    emptyTempFolder(QCoreApplication::applicationDirPath() + "/tmp");
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -281,7 +281,7 @@ void MainWindow::FormKeyPress(const QString &key)
 void MainWindow::doAbout()
 {
     if (aboutBox)
-        Seams::Exec(aboutBox);
+        Seams::exec(aboutBox);
 }
 
 void MainWindow::BitBtn6Click()

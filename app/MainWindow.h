@@ -32,7 +32,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `documentFile` is the current document file; empty means the default
-    // start-up document (see StartupDocumentPath).
+    // start-up document (see startupDocumentPath).
     explicit MainWindow(const QString &documentFile = {}, QWidget *parent = nullptr);
     ~MainWindow() override;
 

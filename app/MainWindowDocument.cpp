@@ -25,7 +25,7 @@ bool MainWindow::OpenData(const QString &fileName)
     if (fileName.isEmpty() || !QFileInfo::exists(fileName))
         return true;
     edLastOpendFile->setText(fileName);
-    edTimeStart->setText(QString::number(FileFirstSeen(fileName), 'g', 15));
+    edTimeStart->setText(QString::number(fileFirstSeen(fileName), 'g', 15));
     Timer2Timer();
     setWindowTitle("Payquell");
 
@@ -48,7 +48,7 @@ bool MainWindow::OpenData(const QString &fileName)
     if (!result.Ok) {
         // A short file keeps the debts read so far; the User Info boxes and
         // the changed flag stay as they were.
-        Seams::ShowError(this, QString::fromStdString(result.Message));
+        Seams::showError(this, QString::fromStdString(result.Message));
         return false;
     }
     Changed = false;
@@ -64,14 +64,14 @@ bool MainWindow::SaveData(const QString &fileName)
     // succeed even over a write-protected file: refuse that as the file
     // system would refuse writing it.
     if (target.exists() && !target.isWritable()) {
-        Seams::ShowError(this, "File access denied");
+        Seams::showError(this, "File access denied");
         return false;
     }
     QDir().mkpath(target.absolutePath());
     const DataFileResult result =
         SaveDataFile(fileName.toStdString(), *debts_, userInfoPage->ToRecord());
     if (!result.Ok) {
-        Seams::ShowError(this, QString::fromStdString(result.Message));
+        Seams::showError(this, QString::fromStdString(result.Message));
         return false;
     }
     Changed = false;
@@ -83,7 +83,7 @@ void MainWindow::doNew()
     if (debts_->DebtCount() == 0)
         return;
     if (Changed) {
-        const MessageAnswer answer = Seams::Ask(this, MessageKind::Confirmation, MessageButtons::YesNoCancel, kSaveFirst);
+        const MessageAnswer answer = Seams::ask(this, MessageKind::Confirmation, MessageButtons::YesNoCancel, kSaveFirst);
         if (answer == MessageAnswer::Cancel)
             return;
         // A save that fails stops New: nothing is emptied.
@@ -118,15 +118,15 @@ bool MainWindow::DoSave() { return SaveData(DocumentFile); }
 
 void MainWindow::DoInport()
 {
-    const QString source = Seams::OpenFileName(this, "Import", "Payquell data files (*.pqd)");
+    const QString source = Seams::openFileName(this, "Import", "Payquell data files (*.pqd)");
     if (source.isEmpty())
         return;
     // Importing the current document file onto itself is a plain reload:
     // copying a file over itself would first empty it.
-    if (!SameFile(source, DocumentFile)) {
+    if (!isSameFile(source, DocumentFile)) {
         QString error;
-        if (!CopyDataFile(source, DocumentFile, error)) {
-            Seams::ShowError(this, error);
+        if (!copyDataFile(source, DocumentFile, error)) {
+            Seams::showError(this, error);
             return;
         }
     }
@@ -137,7 +137,7 @@ bool MainWindow::FormCloseQuery()
 {
     if (!Changed)
         return true;
-    switch (Seams::Ask(this, MessageKind::Confirmation, MessageButtons::YesNoCancel, kSaveFirst)) {
+    switch (Seams::ask(this, MessageKind::Confirmation, MessageButtons::YesNoCancel, kSaveFirst)) {
     case MessageAnswer::Cancel:
         return false;
     case MessageAnswer::Yes:

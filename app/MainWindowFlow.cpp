@@ -102,7 +102,7 @@ void MainWindow::FormShow()
 void MainWindow::UpdateAll()
 {
     const double fundRate = savingsPage->RxSpinEdit2->value() / 12;
-    savingsPage->Edit6->setText(FormatMaskText(fundRate, ".##"));
+    savingsPage->Edit6->setText(formatMaskText(fundRate, ".##"));
     if (!Ready)
         return;
     debts_->AprDaily = summaryPage->ckAprDaily->isChecked();
@@ -120,9 +120,9 @@ double MainWindow::testExtraPmt()
 {
     if (!debtPage->CheckBox1->isChecked())
         return 0;
-    if (const auto value = ParseLocaleDouble(debtPage->Edit1->text()))
+    if (const auto value = parseLocaleDouble(debtPage->Edit1->text()))
         return *value;
-    Seams::Warn(this, "Invalid number.");
+    Seams::warn(this, "Invalid number.");
     debtPage->Edit1->setFocus();
     return 0;
 }
@@ -130,14 +130,14 @@ double MainWindow::testExtraPmt()
 bool MainWindow::StartYear(int &year)
 {
     const QString text = debtPage->edYearFrom->text();
-    const auto value = ParseInteger(text);
+    const auto value = parseInteger(text);
     if (!value) {
-        Seams::ShowError(this, QString("'%1' is not a valid integer value").arg(text));
+        Seams::showError(this, QString("'%1' is not a valid integer value").arg(text));
         return false;
     }
     // The engine counts years in 16 bits and a plan may run 500 years on.
     if (*value < kFirstYear || *value > kLastYear) {
-        Seams::ShowError(this, QString("The start year must be between %1 and %2.").arg(kFirstYear).arg(kLastYear));
+        Seams::showError(this, QString("The start year must be between %1 and %2.").arg(kFirstYear).arg(kLastYear));
         return false;
     }
     year = *value;
@@ -169,7 +169,7 @@ void MainWindow::ReportEngineProblems()
         if (paymentErrors_.size() > 1)
             text += QString("\r(%1 more like this)").arg(paymentErrors_.size() - 1);
         paymentErrors_.clear();
-        Seams::Ask(this, MessageKind::Information, MessageButtons::Ok, text);
+        Seams::ask(this, MessageKind::Information, MessageButtons::Ok, text);
     }
     std::vector<std::string> stalled;
     if (!debts_->AllPaidOff()) {
@@ -187,7 +187,7 @@ void MainWindow::ReportEngineProblems()
     QStringList names;
     for (const std::string &name : stalled)
         names << QString::fromStdString(name);
-    Seams::Warn(this, QString("These debts are never paid off with their payments: %1.\r"
+    Seams::warn(this, QString("These debts are never paid off with their payments: %1.\r"
                               "Please raise their payments above a month's interest.")
                           .arg(names.join(", ")));
 }
@@ -206,7 +206,7 @@ void MainWindow::ShowSummPmt(double extra)
     double sum = 0;
     for (int i = 0; i < debts_->DebtCount(); ++i)
         sum += debts_->GetDebt(i)->MinPayment;
-    debtPage->Edit8->setText(FormatMaskText(extra + sum, "$#0.##"));
+    debtPage->Edit8->setText(formatMaskText(extra + sum, "$#0.##"));
 }
 
 void MainWindow::ShowSummaryTable()
@@ -270,13 +270,13 @@ void MainWindow::edYearFromExit()
 {
     if (checkingYear_)
         return;
-    const auto value = ParseInteger(debtPage->edYearFrom->text());
+    const auto value = parseInteger(debtPage->edYearFrom->text());
     if (value && *value >= kFirstYear && *value <= kLastYear)
         return;
     checkingYear_ = true;
     PageControl2->SetActivePage(kDebtPage);
     debtPage->edYearFrom->setFocus();
-    Seams::Warn(this, "Invalid number. Please correct.");
+    Seams::warn(this, "Invalid number. Please correct.");
     // When a page switch hid the box, the rest of that switch still moves
     // the focus to the other page after this check. That is no second exit:
     // the check stays off, and the focus comes back to the box, until the
@@ -289,8 +289,8 @@ void MainWindow::edYearFromExit()
 
 bool MainWindow::PageControl1Changing()
 {
-    if (debtPage->CheckBox1->isChecked() && !ParseLocaleDouble(debtPage->Edit1->text())) {
-        Seams::Warn(this, "Invalid number.");
+    if (debtPage->CheckBox1->isChecked() && !parseLocaleDouble(debtPage->Edit1->text())) {
+        Seams::warn(this, "Invalid number.");
         debtPage->Edit1->setFocus();
         return false;
     }
@@ -305,9 +305,9 @@ void MainWindow::PageControl1Change(int index)
         return;
     double extra = 0;
     if (debtPage->CheckBox1->isChecked()) {
-        const auto value = ParseLocaleDouble(debtPage->Edit1->text());
+        const auto value = parseLocaleDouble(debtPage->Edit1->text());
         if (!value) {
-            Seams::Warn(this, "Invalid number.");
+            Seams::warn(this, "Invalid number.");
             debtPage->Edit1->setFocus();
             return;
         }

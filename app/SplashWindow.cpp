@@ -21,7 +21,7 @@ int HalfEven(int total, int part)
 
 }  // namespace
 
-QPoint SplashTopLeft(QSize screen, QSize window)
+QPoint splashTopLeft(QSize screen, QSize window)
 {
     return {HalfEven(screen.width(), window.width()), HalfEven(screen.height(), window.height()) - 70};
 }
@@ -47,7 +47,7 @@ void SplashWindow::FormCreate()
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        move(area.topLeft() + SplashTopLeft(area.size(), size()));
+        move(area.topLeft() + splashTopLeft(area.size(), size()));
     }
 }
 

@@ -10,7 +10,7 @@
 // Top-left corner of a window of size `window` centred on a screen of size
 // `screen` (each half rounded to the nearest pixel, a half to the even one),
 // then raised by 70 pixels. 265 x 137 on 1024 x 768 gives (380, 246).
-QPoint SplashTopLeft(QSize screen, QSize window);
+QPoint splashTopLeft(QSize screen, QSize window);
 
 class SplashWindow : public QWidget {
     Q_OBJECT

@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     SplashWindow splash;  // hides itself after 3 seconds
     splash.show();
 
-    MainWindow window(StartupDocumentPath(QApplication::arguments()));
+    MainWindow window(startupDocumentPath(QApplication::arguments()));
     AboutBox about(&window);
     window.aboutBox = &about;
     window.show();

@@ -22,28 +22,28 @@ namespace {
 
 using DialogFill = QStringList;  // the eight boxes in tab order: name .. pay date
 
-void Type(QLineEdit *box, const QString &text)
+void typeInto(QLineEdit *box, const QString &text)
 {
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, text);
 }
 
-void Fill(DebtDialog *dlg, const DialogFill &texts)
+void fill(DebtDialog *dlg, const DialogFill &texts)
 {
     const QList<QLineEdit *> boxes = {dlg->Edit1, dlg->Edit2, dlg->Edit3, dlg->Edit4,
                                       dlg->Edit5, dlg->Edit8, dlg->Edit6, dlg->Edit7};
     for (int i = 0; i < boxes.size(); ++i)
-        Type(boxes[i], texts.value(i));
+        typeInto(boxes[i], texts.value(i));
 }
 
 // The boxes of a debt named `name` with balance and payments that pass.
-DialogFill DebtNamed(const QString &name, const QString &balance = "1000", const QString &order = "3")
+DialogFill debtNamed(const QString &name, const QString &balance = "1000", const QString &order = "3")
 {
     return {name, balance, "30", "25", "18", "9", order, "15"};
 }
 
-QStringList Column(const CaptionedGrid *grid, int col)
+QStringList column(const CaptionedGrid *grid, int col)
 {
     QStringList texts;
     for (int r = 1; r < grid->rowCount(); ++r)
@@ -79,15 +79,15 @@ private slots:
 
 private:
     // Runs one command with the dialog answered by `respond`.
-    void WithDialog(const std::function<void(DebtDialog *)> &respond);
-    void ClickHeader(int x, int y = 8);
-    void SelectDebt(const QString &name);
-    void ShowView();
+    void withDialog(const std::function<void(DebtDialog *)> &respond);
+    void clickHeader(int x, int y = 8);
+    void selectDebt(const QString &name);
+    void showView();
 
-    std::unique_ptr<PayoffEngine> debts_;
-    std::unique_ptr<CreditorsView> view_;
-    QStringList messages_;
-    MessageAnswer answer_ = MessageAnswer::Yes;
+    std::unique_ptr<PayoffEngine> m_debts;
+    std::unique_ptr<CreditorsView> m_view;
+    QStringList m_messages;
+    MessageAnswer m_answer = MessageAnswer::Yes;
 };
 
 void CreditorsTest::initTestCase()
@@ -99,37 +99,37 @@ void CreditorsTest::initTestCase()
 void CreditorsTest::init()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    messages_.clear();
-    answer_ = MessageAnswer::Yes;
-    Seams::SetMessageResponder([this](const MessageRequest &m) {
-        messages_ << m.Text;
-        return m.Buttons == MessageButtons::Ok ? MessageAnswer::Ok : answer_;
+    m_messages.clear();
+    m_answer = MessageAnswer::Yes;
+    Seams::setMessageResponder([this](const MessageRequest &m) {
+        m_messages << m.text;
+        return m.buttons == MessageButtons::Ok ? MessageAnswer::Ok : m_answer;
     });
-    debts_ = std::make_unique<PayoffEngine>();
-    debts_->AddDebt("Visa", 1, 1000, 30, 25, 18, 9, 15);
-    debts_->AddDebt("Mastercard", 2, 500, 20, 15, 12, 6, 1);
-    view_ = std::make_unique<CreditorsView>(*debts_);
-    view_->SortGrid();
+    m_debts = std::make_unique<PayoffEngine>();
+    m_debts->AddDebt("Visa", 1, 1000, 30, 25, 18, 9, 15);
+    m_debts->AddDebt("Mastercard", 2, 500, 20, 15, 12, 6, 1);
+    m_view = std::make_unique<CreditorsView>(*m_debts);
+    m_view->SortGrid();
 }
 
 void CreditorsTest::cleanup()
 {
-    Seams::SetMessageResponder({});
-    Seams::SetDialogResponder({});
-    view_.reset();
-    debts_.reset();
+    Seams::setMessageResponder({});
+    Seams::setDialogResponder({});
+    m_view.reset();
+    m_debts.reset();
 }
 
-void CreditorsTest::ShowView()
+void CreditorsTest::showView()
 {
-    view_->resize(760, 260);
-    view_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
+    m_view->resize(760, 260);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
 }
 
-void CreditorsTest::WithDialog(const std::function<void(DebtDialog *)> &respond)
+void CreditorsTest::withDialog(const std::function<void(DebtDialog *)> &respond)
 {
-    Seams::SetDialogResponder([respond](QDialog *d) {
+    Seams::setDialogResponder([respond](QDialog *d) {
         auto *dlg = qobject_cast<DebtDialog *>(d);
         if (!dlg)
             return int(QDialog::Rejected);
@@ -138,18 +138,18 @@ void CreditorsTest::WithDialog(const std::function<void(DebtDialog *)> &respond)
     });
 }
 
-void CreditorsTest::ClickHeader(int x, int y)
+void CreditorsTest::clickHeader(int x, int y)
 {
     QPoint local;
-    QWidget *target = view_->CreditorsGrid->widgetAt(QPoint(x, y), &local);
+    QWidget *target = m_view->CreditorsGrid->widgetAt(QPoint(x, y), &local);
     QTest::mouseClick(target, Qt::LeftButton, {}, local);
 }
 
-void CreditorsTest::SelectDebt(const QString &name)
+void CreditorsTest::selectDebt(const QString &name)
 {
-    const int row = int(Column(view_->CreditorsGrid, 0).indexOf(name)) + 1;
+    const int row = int(column(m_view->CreditorsGrid, 0).indexOf(name)) + 1;
     QVERIFY(row > 0);
-    view_->CreditorsGrid->setCurrentRow(row);
+    m_view->CreditorsGrid->setCurrentRow(row);
 }
 
 void CreditorsTest::dialogChecks_data()
@@ -169,20 +169,20 @@ void CreditorsTest::dialogChecks_data()
                             "Please try monthly payments higher then: ";
     const QString payDay = "Please enter number between 1 and 31.\rThis is a day of the month when your payment is due.";
 
-    QTest::newRow("add: valid debt") << false << us << DebtNamed("Amex") << "" << "";
+    QTest::newRow("add: valid debt") << false << us << debtNamed("Amex") << "" << "";
     QTest::newRow("add: visa while Visa exists")
-        << false << us << DebtNamed("visa") << "'visa' is already in your creditors list. Please use different name"
+        << false << us << debtNamed("visa") << "'visa' is already in your creditors list. Please use different name"
         << "Edit1";
-    QTest::newRow("add: empty name") << false << us << DebtNamed("") << mustFill << "Edit1";
+    QTest::newRow("add: empty name") << false << us << debtNamed("") << mustFill << "Edit1";
     QTest::newRow("add: empty consolidation APR comes before order")
         << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "", "", "15"} << mustFill << "Edit8";
     QTest::newRow("add: empty pay date beats a bad balance")
         << false << us << DialogFill{"Amex", "abc", "30", "25", "18", "9", "3", ""} << mustFill << "Edit7";
-    QTest::newRow("add: balance not a number") << false << us << DebtNamed("Amex", "12a") << badValue << "Edit2";
-    QTest::newRow("add: thousands separator refused") << false << us << DebtNamed("Amex", "1,000") << badValue << "Edit2";
+    QTest::newRow("add: balance not a number") << false << us << debtNamed("Amex", "12a") << badValue << "Edit2";
+    QTest::newRow("add: thousands separator refused") << false << us << debtNamed("Amex", "1,000") << badValue << "Edit2";
     QTest::newRow("add: consolidation APR not a number")
         << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "x", "3", "15"} << badValue << "Edit8";
-    QTest::newRow("add: order not an integer") << false << us << DebtNamed("Amex", "1000", "1.5") << badValue << "Edit6";
+    QTest::newRow("add: order not an integer") << false << us << debtNamed("Amex", "1000", "1.5") << badValue << "Edit6";
     QTest::newRow("add: pay date 0")
         << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "9", "3", "0"} << payDay << "Edit7";
     QTest::newRow("add: pay date 32")
@@ -209,12 +209,12 @@ void CreditorsTest::dialogChecks_data()
         << false << "de_DE" << DialogFill{"Amex", "1000", "15", "25", "18", "9", "3", "15"} << minLow + "15,00" << "Edit3";
     QTest::newRow("edit: unchanged keeps its name") << true << us << DialogFill{} << "" << "";
     QTest::newRow("edit: Visa to VISA refused")
-        << true << us << DebtNamed("VISA") << "'VISA' is already in your creditors list. Please use different name"
+        << true << us << debtNamed("VISA") << "'VISA' is already in your creditors list. Please use different name"
         << "Edit1";
     QTest::newRow("edit: renamed to another debt")
-        << true << us << DebtNamed("mastercard")
+        << true << us << debtNamed("mastercard")
         << "'mastercard' is already in your creditors list. Please use different name" << "Edit1";
-    QTest::newRow("edit: renamed to a new name") << true << us << DebtNamed("Visa Gold") << "" << "";
+    QTest::newRow("edit: renamed to a new name") << true << us << debtNamed("Visa Gold") << "" << "";
 }
 
 void CreditorsTest::dialogChecks()
@@ -225,44 +225,44 @@ void CreditorsTest::dialogChecks()
     QFETCH(QString, message);
     QFETCH(QString, focus);
     QLocale::setDefault(QLocale(locale));
-    ShowView();
+    showView();
 
     QString focused;
     QString title;
     bool shownOnce = false;
-    WithDialog([&](DebtDialog *dlg) {
+    withDialog([&](DebtDialog *dlg) {
         shownOnce = true;
         title = dlg->windowTitle();
         if (!boxes.isEmpty())
-            Fill(dlg, boxes);
+            fill(dlg, boxes);
         QTest::mouseClick(dlg->SpeedButton1, Qt::LeftButton);
         if (dlg->focusWidget())
             focused = dlg->focusWidget()->objectName();
     });
-    QSignalSpy changed(view_.get(), &CreditorsView::documentChanged);
-    QSignalSpy finished(view_.get(), &CreditorsView::commandFinished);
+    QSignalSpy changed(m_view.get(), &CreditorsView::documentChanged);
+    QSignalSpy finished(m_view.get(), &CreditorsView::commandFinished);
     if (edit) {
-        SelectDebt("Visa");
-        view_->DoEdit();
+        selectDebt("Visa");
+        m_view->DoEdit();
     } else {
-        view_->SpeedButton1Click();
+        m_view->SpeedButton1Click();
     }
 
     QVERIFY(shownOnce);
     QCOMPARE(title, edit ? QStringLiteral("Edit") : QStringLiteral("Add"));
-    QCOMPARE(messages_.value(0), message);
-    QCOMPARE(messages_.size(), message.isEmpty() ? 0 : 1);
+    QCOMPARE(m_messages.value(0), message);
+    QCOMPARE(m_messages.size(), message.isEmpty() ? 0 : 1);
     QCOMPARE(finished.count(), 1);
     if (message.isEmpty()) {
         QCOMPARE(changed.count(), 1);
         const QString name = boxes.isEmpty() ? QStringLiteral("Visa") : boxes[0];
-        QVERIFY(Column(view_->CreditorsGrid, 0).contains(name));
-        QCOMPARE(view_->CreditorsGrid->cellText(0, view_->CreditorsGrid->currentRow()), name);
-        QCOMPARE(debts_->DebtCount(), edit ? 2 : 3);
+        QVERIFY(column(m_view->CreditorsGrid, 0).contains(name));
+        QCOMPARE(m_view->CreditorsGrid->cellText(0, m_view->CreditorsGrid->currentRow()), name);
+        QCOMPARE(m_debts->DebtCount(), edit ? 2 : 3);
     } else {
         QCOMPARE(focused, focus);
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(Column(view_->CreditorsGrid, 0), (QStringList{"Mastercard", "Visa"}));
+        QCOMPARE(column(m_view->CreditorsGrid, 0), (QStringList{"Mastercard", "Visa"}));
     }
 }
 
@@ -278,116 +278,116 @@ void CreditorsTest::enterAndEscapeInDialog()
 {
     QFETCH(int, key);
     QFETCH(int, debts);
-    WithDialog([&](DebtDialog *dlg) {
-        Fill(dlg, DebtNamed("Amex"));
+    withDialog([&](DebtDialog *dlg) {
+        fill(dlg, debtNamed("Amex"));
         QTest::keyClick(dlg->Edit4, Qt::Key(key));
     });
-    view_->SpeedButton1Click();
-    QCOMPARE(debts_->DebtCount(), debts);
-    QVERIFY(messages_.isEmpty());
+    m_view->SpeedButton1Click();
+    QCOMPARE(m_debts->DebtCount(), debts);
+    QVERIFY(m_messages.isEmpty());
 }
 
 void CreditorsTest::addEditDeleteChangeGrid()
 {
-    ShowView();
-    QSignalSpy changed(view_.get(), &CreditorsView::documentChanged);
-    CaptionedGrid *grid = view_->CreditorsGrid;
+    showView();
+    QSignalSpy changed(m_view.get(), &CreditorsView::documentChanged);
+    CaptionedGrid *grid = m_view->CreditorsGrid;
 
-    WithDialog([](DebtDialog *dlg) {
-        Fill(dlg, {"Amex", "2500.5", "60", "50", "21.9", "9.5", "1", "20"});
+    withDialog([](DebtDialog *dlg) {
+        fill(dlg, {"Amex", "2500.5", "60", "50", "21.9", "9.5", "1", "20"});
         QTest::mouseClick(dlg->SpeedButton1, Qt::LeftButton);
     });
-    view_->SpeedButton1Click();
-    QCOMPARE(Column(grid, 0), (QStringList{"Amex", "Mastercard", "Visa"}));
+    m_view->SpeedButton1Click();
+    QCOMPARE(column(grid, 0), (QStringList{"Amex", "Mastercard", "Visa"}));
     QCOMPARE(grid->currentRow(), 1);
     QStringList amex;
     for (int c = 0; c < 8; ++c)
         amex << grid->cellText(c, 1);
     QCOMPARE(amex, (QStringList{"Amex", "$2,500.5", "$60", "$50", "21.9", "9.5", "1", "20"}));
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(view_->Label4->text(), QStringLiteral("(3 Debts)"));
-    QCOMPARE(view_->Label5->text(), QStringLiteral("4,000.5"));
+    QCOMPARE(m_view->Label4->text(), QStringLiteral("(3 Debts)"));
+    QCOMPARE(m_view->Label5->text(), QStringLiteral("4,000.5"));
 
     // The edit dialog opens with the debt's values, "#0.##".
     QStringList opened;
-    WithDialog([&](DebtDialog *dlg) {
+    withDialog([&](DebtDialog *dlg) {
         for (QLineEdit *b : {dlg->Edit1, dlg->Edit2, dlg->Edit3, dlg->Edit4, dlg->Edit5, dlg->Edit8, dlg->Edit6,
                              dlg->Edit7})
             opened << b->text();
-        Type(dlg->Edit1, "Amex Blue");
-        Type(dlg->Edit2, "1234.567");
+        typeInto(dlg->Edit1, "Amex Blue");
+        typeInto(dlg->Edit2, "1234.567");
         QTest::mouseClick(dlg->SpeedButton1, Qt::LeftButton);
     });
-    SelectDebt("Amex");
-    view_->DoEdit();
+    selectDebt("Amex");
+    m_view->DoEdit();
     QCOMPARE(opened, (QStringList{"Amex", "2500.5", "60", "50", "21.9", "9.5", "1", "20"}));
-    QCOMPARE(Column(grid, 0), (QStringList{"Amex Blue", "Mastercard", "Visa"}));
+    QCOMPARE(column(grid, 0), (QStringList{"Amex Blue", "Mastercard", "Visa"}));
     QCOMPARE(grid->cellText(1, 1), QStringLiteral("$1,234.57"));
     QCOMPARE(changed.count(), 2);
 
-    SelectDebt("Mastercard");
-    view_->SpeedButton3Click();
-    QCOMPARE(messages_, QStringList{"Are you sure you want to delete this Debt?"});
-    QCOMPARE(Column(grid, 0), (QStringList{"Amex Blue", "Visa"}));
-    QCOMPARE(debts_->IndexOfDebt("Mastercard"), -1);
+    selectDebt("Mastercard");
+    m_view->SpeedButton3Click();
+    QCOMPARE(m_messages, QStringList{"Are you sure you want to delete this Debt?"});
+    QCOMPARE(column(grid, 0), (QStringList{"Amex Blue", "Visa"}));
+    QCOMPARE(m_debts->IndexOfDebt("Mastercard"), -1);
     QCOMPARE(changed.count(), 3);
-    QCOMPARE(view_->Label4->text(), QStringLiteral("(2 Debts)"));
+    QCOMPARE(m_view->Label4->text(), QStringLiteral("(2 Debts)"));
 }
 
 void CreditorsTest::deleteAnsweredNoKeepsDebt()
 {
-    answer_ = MessageAnswer::No;
-    QSignalSpy changed(view_.get(), &CreditorsView::documentChanged);
-    SelectDebt("Visa");
-    view_->SpeedButton3Click();
-    QCOMPARE(messages_.size(), 1);
-    QCOMPARE(Column(view_->CreditorsGrid, 0), (QStringList{"Mastercard", "Visa"}));
-    QCOMPARE(debts_->DebtCount(), 2);
+    m_answer = MessageAnswer::No;
+    QSignalSpy changed(m_view.get(), &CreditorsView::documentChanged);
+    selectDebt("Visa");
+    m_view->SpeedButton3Click();
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(column(m_view->CreditorsGrid, 0), (QStringList{"Mastercard", "Visa"}));
+    QCOMPARE(m_debts->DebtCount(), 2);
     QCOMPARE(changed.count(), 0);
 }
 
 void CreditorsTest::deleteOnlyDebtLeavesBlankRow()
 {
-    debts_->DeleteDebt("Mastercard");
-    view_->RedrawGrid();
-    QSignalSpy finished(view_.get(), &CreditorsView::commandFinished);
-    view_->SpeedButton3Click();
-    QCOMPARE(debts_->DebtCount(), 0);
-    QCOMPARE(view_->CreditorsGrid->rowCount(), 2);
-    QCOMPARE(view_->CreditorsGrid->cellText(0, 0), QStringLiteral("   Debt Name"));
+    m_debts->DeleteDebt("Mastercard");
+    m_view->RedrawGrid();
+    QSignalSpy finished(m_view.get(), &CreditorsView::commandFinished);
+    m_view->SpeedButton3Click();
+    QCOMPARE(m_debts->DebtCount(), 0);
+    QCOMPARE(m_view->CreditorsGrid->rowCount(), 2);
+    QCOMPARE(m_view->CreditorsGrid->cellText(0, 0), QStringLiteral("   Debt Name"));
     for (int c = 0; c < 8; ++c)
-        QCOMPARE(view_->CreditorsGrid->cellText(c, 1), QString());
-    QVERIFY(!view_->ShowsDebt());
+        QCOMPARE(m_view->CreditorsGrid->cellText(c, 1), QString());
+    QVERIFY(!m_view->ShowsDebt());
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(view_->Label4->text(), QStringLiteral("(0 Debt)"));
-    QCOMPARE(view_->Label5->text(), QStringLiteral("0"));
+    QCOMPARE(m_view->Label4->text(), QStringLiteral("(0 Debt)"));
+    QCOMPARE(m_view->Label5->text(), QStringLiteral("0"));
 
     // Nothing left to delete or edit: no question, no dialog.
-    messages_.clear();
+    m_messages.clear();
     bool dialog = false;
-    Seams::SetDialogResponder([&](QDialog *) { dialog = true; return 0; });
-    view_->SpeedButton3Click();
-    view_->DoEdit();
-    QVERIFY(messages_.isEmpty());
+    Seams::setDialogResponder([&](QDialog *) { dialog = true; return 0; });
+    m_view->SpeedButton3Click();
+    m_view->DoEdit();
+    QVERIFY(m_messages.isEmpty());
     QVERIFY(!dialog);
 }
 
 void CreditorsTest::redrawWithNoDebtsLeavesNoStaleRow()
 {
-    debts_->ClearDebts();
-    view_->RedrawGrid();
-    QCOMPARE(view_->CreditorsGrid->rowCount(), 2);
-    QCOMPARE(view_->CreditorsGrid->cellText(0, 1), QString());
-    QVERIFY(!view_->ShowsDebt());
+    m_debts->ClearDebts();
+    m_view->RedrawGrid();
+    QCOMPARE(m_view->CreditorsGrid->rowCount(), 2);
+    QCOMPARE(m_view->CreditorsGrid->cellText(0, 1), QString());
+    QVERIFY(!m_view->ShowsDebt());
 }
 
 void CreditorsTest::headerClicksSortBalance()
 {
-    debts_->AddDebt("Amex", 3, 2500, 60, 50, 21, 9, 20);
-    debts_->AddDebt("Discover", 4, 50, 15, 10, 15, 9, 5);
-    view_->SortGrid();
-    ShowView();
-    CaptionedGrid *grid = view_->CreditorsGrid;
+    m_debts->AddDebt("Amex", 3, 2500, 60, 50, 21, 9, 20);
+    m_debts->AddDebt("Discover", 4, 50, 15, 10, 15, 9, 5);
+    m_view->SortGrid();
+    showView();
+    CaptionedGrid *grid = m_view->CreditorsGrid;
     const int middleOfBalance = grid->cellWidth(0) + 1 + grid->cellWidth(1) / 2;
     const QImage down = QImage(":/ADOWN.png").convertToFormat(QImage::Format_ARGB32);
     const QImage up = QImage(":/AUP.png").convertToFormat(QImage::Format_ARGB32);
@@ -404,16 +404,16 @@ void CreditorsTest::headerClicksSortBalance()
     };
     QVERIFY(arrowAt(0, down));
 
-    ClickHeader(middleOfBalance);
-    QCOMPARE(view_->SortCol, 1);
-    QCOMPARE(view_->SortDescending, false);
-    QCOMPARE(Column(grid, 1), (QStringList{"$50", "$500", "$1,000", "$2,500"}));
+    clickHeader(middleOfBalance);
+    QCOMPARE(m_view->SortCol, 1);
+    QCOMPARE(m_view->SortDescending, false);
+    QCOMPARE(column(grid, 1), (QStringList{"$50", "$500", "$1,000", "$2,500"}));
     QTRY_VERIFY(arrowAt(1, down));
     QVERIFY(!arrowAt(0, down));
 
-    ClickHeader(middleOfBalance);
-    QCOMPARE(view_->SortDescending, true);
-    QCOMPARE(Column(grid, 1), (QStringList{"$2,500", "$1,000", "$500", "$50"}));
+    clickHeader(middleOfBalance);
+    QCOMPARE(m_view->SortDescending, true);
+    QCOMPARE(column(grid, 1), (QStringList{"$2,500", "$1,000", "$500", "$50"}));
     QTRY_VERIFY(arrowAt(1, up));
 }
 
@@ -434,11 +434,11 @@ void CreditorsTest::clickOnBorderOrBelowHeaderDoesNotSort()
     QFETCH(int, dx);
     QFETCH(int, y);
     QFETCH(int, sortCol);
-    ShowView();
-    const int border = view_->CreditorsGrid->cellWidth(0) + 1;
-    ClickHeader(border + dx, y);
-    QCOMPARE(view_->SortCol, sortCol);
-    QCOMPARE(view_->SortDescending, false);
+    showView();
+    const int border = m_view->CreditorsGrid->cellWidth(0) + 1;
+    clickHeader(border + dx, y);
+    QCOMPARE(m_view->SortCol, sortCol);
+    QCOMPARE(m_view->SortDescending, false);
 }
 
 void CreditorsTest::rowOpensEditDialog_data()
@@ -451,13 +451,13 @@ void CreditorsTest::rowOpensEditDialog_data()
 void CreditorsTest::rowOpensEditDialog()
 {
     QFETCH(bool, doubleClick);
-    ShowView();
+    showView();
     QString opened;
-    WithDialog([&](DebtDialog *dlg) {
+    withDialog([&](DebtDialog *dlg) {
         opened = dlg->Edit1->text();
         QTest::mouseClick(dlg->SpeedButton2, Qt::LeftButton);
     });
-    CaptionedGrid *grid = view_->CreditorsGrid;
+    CaptionedGrid *grid = m_view->CreditorsGrid;
     const QPoint visaRow(40, grid->cellHeight(0) + 1 + grid->cellHeight(1) + 1 + 8);  // row 2
     QPoint local;
     QWidget *target = grid->widgetAt(visaRow, &local);
@@ -470,12 +470,12 @@ void CreditorsTest::rowOpensEditDialog()
     }
     QCOMPARE(grid->currentRow(), 2);
     QCOMPARE(opened, QStringLiteral("Visa"));
-    QCOMPARE(debts_->GetDebt(debts_->IndexOfDebt("Visa"))->Balance, 1000.0);
+    QCOMPARE(m_debts->GetDebt(m_debts->IndexOfDebt("Visa"))->Balance, 1000.0);
 }
 
 void CreditorsTest::columnsKeepMinimumWidth()
 {
-    CaptionedGrid *grid = view_->CreditorsGrid;
+    CaptionedGrid *grid = m_view->CreditorsGrid;
     grid->horizontalHeader()->resizeSection(1, 20);
     QCOMPARE(grid->cellWidth(1), 61);
     grid->horizontalHeader()->resizeSection(7, 5);
@@ -486,10 +486,10 @@ void CreditorsTest::columnsKeepMinimumWidth()
 // (88 and 64); the first showing already shows them widened.
 void CreditorsTest::columnsNarrowerThanTheirMinimumAtStartAreWidened()
 {
-    ShowView();
+    showView();
     QList<int> widths;
     for (int c = 0; c < 8; ++c)
-        widths << view_->CreditorsGrid->cellWidth(c);
+        widths << m_view->CreditorsGrid->cellWidth(c);
     QCOMPARE(widths, QList<int>({94, 67, 110, 113, 88, 107, 64, 64}));
 }
 
@@ -499,33 +499,33 @@ void CreditorsTest::screenshots()
     const QString dir = qEnvironmentVariable("PAYQUELL_SHOT_DIR");
     if (dir.isEmpty())
         QSKIP("PAYQUELL_SHOT_DIR not set");
-    debts_->AddDebt("Amex", 3, 2500, 60, 50, 21.9, 9.5, 20);
-    debts_->AddDebt("Discover", 4, 750.25, 25, 20, 15.5, 9, 5);
-    view_->SortCol = 1;
-    view_->SortDescending = true;
-    view_->SortGrid();
-    ShowView();
-    QVERIFY(view_->grab().save(dir + "/creditors.png"));
+    m_debts->AddDebt("Amex", 3, 2500, 60, 50, 21.9, 9.5, 20);
+    m_debts->AddDebt("Discover", 4, 750.25, 25, 20, 15.5, 9, 5);
+    m_view->SortCol = 1;
+    m_view->SortDescending = true;
+    m_view->SortGrid();
+    showView();
+    QVERIFY(m_view->grab().save(dir + "/creditors.png"));
 
     // The refused minimum payment: the dialog with the focus in its box, and
     // the message as the warning box shows it.
-    Seams::SetMessageResponder([&](const MessageRequest &m) {
-        QMessageBox box(QMessageBox::Warning, "Payquell", QString(m.Text).replace('\r', '\n'), QMessageBox::Ok);
+    Seams::setMessageResponder([&](const MessageRequest &m) {
+        QMessageBox box(QMessageBox::Warning, "Payquell", QString(m.text).replace('\r', '\n'), QMessageBox::Ok);
         box.show();
         if (QTest::qWaitForWindowExposed(&box))
             box.grab().save(dir + "/message.png");
         return MessageAnswer::Ok;
     });
-    WithDialog([&](DebtDialog *dlg) {
+    withDialog([&](DebtDialog *dlg) {
         dlg->show();
         QVERIFY(QTest::qWaitForWindowExposed(dlg));
-        Fill(dlg, {"Store card", "1000", "15", "25", "18", "9", "5", "15"});
+        fill(dlg, {"Store card", "1000", "15", "25", "18", "9", "5", "15"});
         QTest::mouseClick(dlg->SpeedButton1, Qt::LeftButton);
         dlg->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dlg));
         QVERIFY(dlg->grab().save(dir + "/adddebt.png"));
     });
-    view_->SpeedButton1Click();
+    m_view->SpeedButton1Click();
 }
 
 QTEST_MAIN(CreditorsTest)

@@ -23,11 +23,11 @@
 
 class MainWindowTest : public QObject {
     Q_OBJECT
-    QTemporaryDir dir_;
-    MessageLog log_;
-    QString Document() const { return dir_.filePath("debt.pqd"); }
+    QTemporaryDir m_dir;
+    MessageLog m_log;
+    QString documentPath() const { return m_dir.filePath("debt.pqd"); }
 
-    void ClickTab(MainWindow &w, int index)
+    void clickTab(MainWindow &w, int index)
     {
         QTabBar *bar = w.PageControl2->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
@@ -37,15 +37,15 @@ private slots:
     void init()
     {
         QSettings().clear();
-        QFile::remove(Document());
-        log_ = MessageLog{};
-        log_.Install();
+        QFile::remove(documentPath());
+        m_log = MessageLog{};
+        m_log.install();
     }
-    void cleanup() { Seams::SetMessageResponder({}); }
+    void cleanup() { Seams::setMessageResponder({}); }
 
     void firstRunShowsTodayAndFundDefaults()
     {
-        auto w = ShowWindow(Document());
+        auto w = showWindow(documentPath());
         const QDate today = QDate::currentDate();
         QCOMPARE(w->debtPage->cbMonthFrom->currentIndex(), today.month() - 1);
         QCOMPARE(w->debtPage->edYearFrom->text(), QString::number(today.year()));
@@ -57,12 +57,12 @@ private slots:
         QVERIFY(!w->Changed);
         QCOMPARE(w->Panel2->ComboBox2->count(), 12);
         QCOMPARE(w->reportsPage->ComboBox5->currentIndex(), 0);
-        QVERIFY(log_.Messages.isEmpty());
+        QVERIFY(m_log.messages.isEmpty());
     }
 
     void layoutAndCommandStates()
     {
-        auto w = ShowWindow(Document());
+        auto w = showWindow(documentPath());
         QStringList tabs;
         for (int i = 0; i < w->PageControl2->count(); ++i)
             tabs << w->PageControl2->tabText(i);
@@ -80,7 +80,7 @@ private slots:
         QVERIFY(!w->debtPage->SpeedButton2->isEnabled());
         QVERIFY(!w->debtPage->SpeedButton3->isEnabled());
         QVERIFY(!w->debtPage->BitBtn6->isEnabled());
-        ClickTab(*w, 5);
+        clickTab(*w, 5);
         QVERIFY(!w->reportsPage->Button2->isEnabled());
         QVERIFY(!w->reportsPage->BitBtn1->isEnabled());
     }
@@ -99,7 +99,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(int, index);
         QSettings().setValue("frmMain/cbMonthFrom.Text", stored);
-        auto w = ShowWindow(Document());
+        auto w = showWindow(documentPath());
         QCOMPARE(w->debtPage->cbMonthFrom->currentIndex(), index);
         QCOMPARE(int(w->Debts().StartMonth), index + 1);
     }
@@ -108,7 +108,7 @@ private slots:
     {
         int band = 0;
         {
-            auto w = ShowWindow(Document());
+            auto w = showWindow(documentPath());
             w->debtPage->cbMonthFrom->setCurrentIndex(8);
             w->debtPage->edYearFrom->setText("2031");
             w->savingsPage->RxSpinEdit2->setValue(6.5);
@@ -127,7 +127,7 @@ private slots:
         }
         QSettings stored;
         QCOMPARE(stored.value("frmMain/cbMonthFrom.Text").toString(), QString("Cep"));
-        auto w = ShowWindow(Document());
+        auto w = showWindow(documentPath());
         QCOMPARE(w->debtPage->cbMonthFrom->currentIndex(), 8);
         QCOMPARE(w->debtPage->edYearFrom->text(), QString("2031"));
         QCOMPARE(w->savingsPage->RxSpinEdit2->value(), 6.5);
@@ -145,29 +145,29 @@ private slots:
 
     void extraPaymentNotANumberWarnsAndRefusesPageSwitch()
     {
-        auto w = ShowWindow(Document());
+        auto w = showWindow(documentPath());
         QTest::mouseClick(w->debtPage->CheckBox1, Qt::LeftButton);
         QVERIFY(w->debtPage->CheckBox1->isChecked());
-        log_.Messages.clear();
+        m_log.messages.clear();
         w->debtPage->Edit1->selectAll();
         QTest::keyClick(w->debtPage->Edit1, Qt::Key_Backspace);
         QCOMPARE(w->debtPage->Edit1->text(), QString());
-        QCOMPARE(log_.Texts(), QStringList{"Invalid number."});
-        QCOMPARE(log_.Messages.first().Kind, MessageKind::Warning);
+        QCOMPARE(m_log.texts(), QStringList{"Invalid number."});
+        QCOMPARE(m_log.messages.first().kind, MessageKind::Warning);
 
-        log_.Messages.clear();
+        m_log.messages.clear();
         const int runs = w->RecalculateCount;
-        ClickTab(*w, 3);
+        clickTab(*w, 3);
         QCOMPARE(w->PageControl2->currentIndex(), 0);
-        QCOMPARE(log_.Texts(), QStringList{"Invalid number."});
+        QCOMPARE(m_log.texts(), QStringList{"Invalid number."});
         QCOMPARE(w->RecalculateCount, runs);
 
         // Corrected, the switch goes through.
         QTest::keyClicks(w->debtPage->Edit1, "25");
-        log_.Messages.clear();
-        ClickTab(*w, 3);
+        m_log.messages.clear();
+        clickTab(*w, 3);
         QCOMPARE(w->PageControl2->currentIndex(), 3);
-        QVERIFY(log_.Messages.isEmpty());
+        QVERIFY(m_log.messages.isEmpty());
     }
 
     void pageSwitchAfterChangeRecalculatesOnce_data()
@@ -179,10 +179,10 @@ private slots:
     void pageSwitchAfterChangeRecalculatesOnce()
     {
         QFETCH(bool, typeExtra);
-        auto w = ShowWindow(Document());
-        ClickTab(*w, 3);
+        auto w = showWindow(documentPath());
+        clickTab(*w, 3);
         QCOMPARE(w->RecalculateCount, 1);  // nothing changed yet
-        ClickTab(*w, 0);
+        clickTab(*w, 0);
         if (typeExtra) {
             QTest::keyClicks(w->debtPage->Edit1, "5");
             QVERIFY(w->PlanChanged);
@@ -193,11 +193,11 @@ private slots:
         const int runs = w->RecalculateCount;
         QStringList trace;
         w->Trace = &trace;
-        ClickTab(*w, 3);
+        clickTab(*w, 3);
         QCOMPARE(w->PageControl2->currentIndex(), 3);
         QCOMPARE(w->RecalculateCount, runs + 1);
         QCOMPARE(trace, QStringList({"Recalculate", "ShowSummaryTable", "ShowGraph", "ShowSavingGrid"}));
-        ClickTab(*w, 0);
+        clickTab(*w, 0);
         QCOMPARE(w->RecalculateCount, runs + 1);
         w->Trace = nullptr;
     }
@@ -217,7 +217,7 @@ private slots:
     {
         QFETCH(QString, input);
         QFETCH(QStringList, steps);
-        auto w = ShowWindow(Document());
+        auto w = showWindow(documentPath());
         QStringList trace;
         w->Trace = &trace;
         if (input == "year") {
@@ -236,26 +236,26 @@ private slots:
 
     void startYearNotAnIntegerKeepsResults()
     {
-        auto w = ShowWindow(Document());
+        auto w = showWindow(documentPath());
         w->Debts().AddDebt("Visa", 1, 1000, 50, 40, 18, 10, 15);
         w->UpdateAll();
         const int runs = w->RecalculateCount;
         const std::vector<MethodResult> before = w->Debts().Summary;
         QCOMPARE(before.size(), std::size_t(13));
-        log_.Messages.clear();
+        m_log.messages.clear();
         w->debtPage->edYearFrom->setText("abc");
-        QCOMPARE(log_.Texts(), QStringList{"'abc' is not a valid integer value"});
-        QCOMPARE(log_.Messages.first().Kind, MessageKind::Error);
+        QCOMPARE(m_log.texts(), QStringList{"'abc' is not a valid integer value"});
+        QCOMPARE(m_log.messages.first().kind, MessageKind::Error);
         QCOMPARE(w->RecalculateCount, runs);
         QCOMPARE(w->Debts().Summary.size(), before.size());
         QCOMPARE(w->Debts().Summary.front().Months, before.front().Months);
 
         // Leaving the box brings the user back to it on the "Debt" page.
         w->PageControl2->SetActivePage(4);
-        log_.Messages.clear();
+        m_log.messages.clear();
         QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(w->debtPage->edYearFrom, &leave);
-        QCOMPARE(log_.Texts(), QStringList{"Invalid number. Please correct."});
+        QCOMPARE(m_log.texts(), QStringList{"Invalid number. Please correct."});
         QCOMPARE(w->PageControl2->currentIndex(), 0);
     }
 
@@ -264,7 +264,7 @@ private slots:
     // the page shown is "Debt" again.
     void leavingBadYearByPageSwitchEndsOnDebtWithoutRecalculation()
     {
-        auto w = ShowWindow(Document());
+        auto w = showWindow(documentPath());
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QTest::keyClicks(w->userInfoPage->Edit2, "Jane");
         QVERIFY(w->Changed);
@@ -272,10 +272,10 @@ private slots:
         QVERIFY(w->debtPage->edYearFrom->hasFocus());
         w->debtPage->edYearFrom->setText("abc");
         const int runs = w->RecalculateCount;
-        log_.Messages.clear();
-        ClickTab(*w, 3);
+        m_log.messages.clear();
+        clickTab(*w, 3);
         QCoreApplication::processEvents();
-        QCOMPARE(log_.Texts(), QStringList{"Invalid number. Please correct."});
+        QCOMPARE(m_log.texts(), QStringList{"Invalid number. Please correct."});
         QCOMPARE(w->PageControl2->currentIndex(), 0);
         QCOMPARE(w->PageControl2->currentWidget(), static_cast<QWidget *>(w->debtPage));
         QVERIFY(w->debtPage->isVisible());
@@ -286,7 +286,7 @@ private slots:
 
     void monthComboIgnoresTyping()
     {
-        auto w = ShowWindow(Document());
+        auto w = showWindow(documentPath());
         PickOnlyCombo *month = w->debtPage->cbMonthFrom;
         month->setCurrentIndex(2);
         QTest::keyClicks(month, "sdNJ");
@@ -297,11 +297,11 @@ private slots:
 
     void plusKeyAddsAndStillTypes()
     {
-        auto w = ShowWindow(Document());
+        auto w = showWindow(documentPath());
         int dialogs = 0;
-        Seams::SetDialogResponder([&](QDialog *) { ++dialogs; return 0; });
+        Seams::setDialogResponder([&](QDialog *) { ++dialogs; return 0; });
         QTest::keyClicks(w->userInfoPage->Edit4, "A+B");
-        Seams::SetDialogResponder({});
+        Seams::setDialogResponder({});
         QCOMPARE(dialogs, 1);
         QCOMPARE(w->userInfoPage->Edit4->text(), QString("A+B"));
     }
@@ -321,15 +321,15 @@ private slots:
         QFETCH(int, answer);
         QFETCH(int, debtsAfter);
         if (withDebt)
-            WriteDataFile(Document(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}}, SampleUserInfo("Jane"));
-        auto w = ShowWindow(Document());
+            writeDataFile(documentPath(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}}, sampleUserInfo("Jane"));
+        auto w = showWindow(documentPath());
         QCOMPARE(w->debtPage->SpeedButton3->isEnabled(), withDebt);
-        log_.Messages.clear();
-        log_.Answer = MessageAnswer(answer);
+        m_log.messages.clear();
+        m_log.answer = MessageAnswer(answer);
         const QString city = w->userInfoPage->Edit5->text();
         QTest::keyClicks(w->userInfoPage->Edit5, "-");
         QCOMPARE(w->userInfoPage->Edit5->text(), city + "-");
-        QCOMPARE(log_.Texts(), withDebt ? QStringList{"Are you sure you want to delete this Debt?"} : QStringList{});
+        QCOMPARE(m_log.texts(), withDebt ? QStringList{"Are you sure you want to delete this Debt?"} : QStringList{});
         QCOMPARE(w->Debts().DebtCount(), debtsAfter);
         QCOMPARE(w->debtPage->SpeedButton3->isEnabled(), debtsAfter > 0);
         w->Changed = false;
@@ -337,13 +337,13 @@ private slots:
 
     void whatIfEndsWithAFullRecalculation()
     {
-        WriteDataFile(Document(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}}, SampleUserInfo("Jane"));
-        auto w = ShowWindow(Document());
+        writeDataFile(documentPath(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}}, sampleUserInfo("Jane"));
+        auto w = showWindow(documentPath());
         QVERIFY(w->debtPage->BitBtn6->isEnabled());
-        Seams::SetDialogResponder([](QDialog *) { return 0; });  // the user cancels
+        Seams::setDialogResponder([](QDialog *) { return 0; });  // the user cancels
         const int runs = w->RecalculateCount;
         QTest::mouseClick(w->debtPage->BitBtn6, Qt::LeftButton);
-        Seams::SetDialogResponder({});
+        Seams::setDialogResponder({});
         QCOMPARE(w->RecalculateCount, runs + 1);
     }
 
@@ -351,24 +351,24 @@ private slots:
     {
         // Loaded from a file, so no dialog checked the payments: 10 a month
         // never covers 30 % on 10000.
-        WriteDataFile(Document(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}, {"Loan shark", 10000, 10, 10, 30, 30, 2, 1}},
-                      SampleUserInfo("Jane"));
-        auto w = ShowWindow(Document());
-        QCOMPARE(log_.Messages.size(), 1);
-        QCOMPARE(log_.Messages.first().Kind, MessageKind::Warning);
-        QVERIFY2(log_.Messages.first().Text.contains("Loan shark"), qPrintable(log_.Messages.first().Text));
-        QVERIFY(!log_.Messages.first().Text.contains("Visa"));
+        writeDataFile(documentPath(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}, {"Loan shark", 10000, 10, 10, 30, 30, 2, 1}},
+                      sampleUserInfo("Jane"));
+        auto w = showWindow(documentPath());
+        QCOMPARE(m_log.messages.size(), 1);
+        QCOMPARE(m_log.messages.first().kind, MessageKind::Warning);
+        QVERIFY2(m_log.messages.first().text.contains("Loan shark"), qPrintable(m_log.messages.first().text));
+        QVERIFY(!m_log.messages.first().text.contains("Visa"));
         const int runs = w->RecalculateCount;
         QTest::keyClick(w->savingsPage->RxSpinEdit2, Qt::Key_Up);  // same debts stall again
         w->debtPage->cbMonthFrom->setCurrentIndex((w->debtPage->cbMonthFrom->currentIndex() + 1) % 12);
         QCOMPARE(w->RecalculateCount, runs + 2);
-        QCOMPARE(log_.Messages.size(), 1);
+        QCOMPARE(m_log.messages.size(), 1);
         QVERIFY(w->Ready);
     }
 
     void userInfoBoxesKeepTheirForms()
     {
-        auto w = ShowWindow(Document());
+        auto w = showWindow(documentPath());
         UserInfoPage *page = w->userInfoPage;
         QCOMPARE(page->MaskEdit1->StoredText(), QString("     -    "));
         QCOMPARE(page->MaskEdit2->StoredText(), QString("(   )   -    "));

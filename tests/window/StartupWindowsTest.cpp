@@ -24,7 +24,7 @@ private slots:
     {
         QFETCH(QSize, screen);
         QFETCH(QPoint, topLeft);
-        QCOMPARE(SplashTopLeft(screen, QSize(265, 137)), topLeft);
+        QCOMPARE(splashTopLeft(screen, QSize(265, 137)), topLeft);
     }
 
     void splashHidesAfterThreeSecondsAndStays()
@@ -83,17 +83,17 @@ private slots:
     void aboutCommandShowsTheBoxModally()
     {
         MessageLog log;
-        log.Install();
+        log.install();
         QTemporaryDir dir;
-        auto w = ShowWindow(dir.filePath("debt.pqd"));
+        auto w = showWindow(dir.filePath("debt.pqd"));
         AboutBox about(w.get());
         w->aboutBox = &about;
         QList<QDialog *> shown;
-        Seams::SetDialogResponder([&](QDialog *d) { shown << d; return 1; });
+        Seams::setDialogResponder([&](QDialog *d) { shown << d; return 1; });
         w->About1->trigger();
         w->ToolButton7->trigger();
-        Seams::SetDialogResponder({});
-        Seams::SetMessageResponder({});
+        Seams::setDialogResponder({});
+        Seams::setMessageResponder({});
         QCOMPARE(shown, QList<QDialog *>({&about, &about}));
     }
 };

@@ -19,42 +19,42 @@
 #include "Seams.h"
 
 // Records every message the program shows and answers it: OK boxes with Ok,
-// questions with `Answer`.
+// questions with `answer`.
 struct MessageLog {
-    QList<MessageRequest> Messages;
-    MessageAnswer Answer = MessageAnswer::No;
+    QList<MessageRequest> messages;
+    MessageAnswer answer = MessageAnswer::No;
 
-    void Install()
+    void install()
     {
-        Messages.clear();
-        Seams::SetMessageResponder([this](const MessageRequest &m) {
-            Messages << m;
-            return m.Buttons == MessageButtons::Ok ? MessageAnswer::Ok : Answer;
+        messages.clear();
+        Seams::setMessageResponder([this](const MessageRequest &m) {
+            messages << m;
+            return m.buttons == MessageButtons::Ok ? MessageAnswer::Ok : answer;
         });
     }
-    QStringList Texts() const
+    QStringList texts() const
     {
         QStringList texts;
-        for (const MessageRequest &m : Messages)
-            texts << m.Text;
+        for (const MessageRequest &m : messages)
+            texts << m.text;
         return texts;
     }
 };
 
 struct SampleDebt {
-    const char *Name;
-    double Balance, MinPayment, ConsolidationPayment, Apr, ConsolidationApr;
-    int Order, PayDay;
+    const char *name;
+    double balance, minPayment, consolidationPayment, apr, consolidationApr;
+    int order, payDay;
 };
 
-inline void AddDebts(PayoffEngine &list, std::initializer_list<SampleDebt> debts)
+inline void addDebts(PayoffEngine &list, std::initializer_list<SampleDebt> debts)
 {
     for (const SampleDebt &d : debts)
-        list.AddDebt(d.Name, d.Order, d.Balance, d.MinPayment, d.ConsolidationPayment, d.Apr,
-                     d.ConsolidationApr, d.PayDay);
+        list.AddDebt(d.name, d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr,
+                     d.consolidationApr, d.payDay);
 }
 
-inline UserInfoRecord SampleUserInfo(const char *firstName)
+inline UserInfoRecord sampleUserInfo(const char *firstName)
 {
     UserInfoRecord info;
     info.FirstName = firstName;
@@ -69,16 +69,16 @@ inline UserInfoRecord SampleUserInfo(const char *firstName)
     return info;
 }
 
-inline void WriteDataFile(const QString &path, std::initializer_list<SampleDebt> debts,
+inline void writeDataFile(const QString &path, std::initializer_list<SampleDebt> debts,
                           const UserInfoRecord &info)
 {
     PayoffEngine list;
-    AddDebts(list, debts);
+    addDebts(list, debts);
     const DataFileResult r = SaveDataFile(path.toStdString(), list, info);
     QVERIFY2(r.Ok, r.Message.c_str());
 }
 
-inline QByteArray FileBytes(const QString &path)
+inline QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -86,7 +86,7 @@ inline QByteArray FileBytes(const QString &path)
     return f.readAll();
 }
 
-inline std::unique_ptr<MainWindow> ShowWindow(const QString &documentFile)
+inline std::unique_ptr<MainWindow> showWindow(const QString &documentFile)
 {
     auto window = std::make_unique<MainWindow>(documentFile);
     window->show();
