@@ -148,8 +148,8 @@ void MainWindow::BuildPages()
     connect(savingsPage->RxSpinEdit2, &QDoubleSpinBox::valueChanged, this, &MainWindow::UpdateAll);  // RxSpinEdit2Change
     connect(userInfoPage, &UserInfoPage::userInfoChanged, this, &MainWindow::Edit2Change);
     connect(graphsPage->CheckBox2, &QCheckBox::toggled, this, &MainWindow::Set3dLook);  // CheckBox2Click
-    PageControl2->OnChanging = [this] { return PageControl1Changing(); };
-    PageControl2->OnChange = [this](int index) { PageControl1Change(index); };
+    connect(PageControl2, &VetoTabWidget::leaveRequested, this, [this](bool &allowed) { allowed = PageControl1Changing(); });
+    connect(PageControl2, &VetoTabWidget::pageSwitched, this, &MainWindow::PageControl1Change);
 }
 
 void MainWindow::FormCreate()

@@ -274,7 +274,7 @@ void MainWindow::edYearFromExit()
     if (value && *value >= kFirstYear && *value <= kLastYear)
         return;
     checkingYear_ = true;
-    PageControl2->SetActivePage(kDebtPage);
+    PageControl2->setActivePage(kDebtPage);
     debtPage->edYearFrom->setFocus();
     Seams::warn(this, "Invalid number. Please correct.");
     // When a page switch hid the box, the rest of that switch still moves

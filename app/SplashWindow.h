@@ -4,8 +4,9 @@
 
 #include <QPoint>
 #include <QSize>
-#include <QTimer>
 #include <QWidget>
+
+class QTimer;
 
 // Top-left corner of a window of size `window` centred on a screen of size
 // `screen` (each half rounded to the nearest pixel, a half to the even one),
@@ -17,9 +18,8 @@ class SplashWindow : public QWidget {
 public:
     explicit SplashWindow(QWidget *parent = nullptr);
 
-    QTimer *Timer1 = nullptr;
-
 private:
-    void FormCreate();
-    void Timer1Timer();
+    void placeOnScreen();
+
+    QTimer *m_hideTimer = nullptr;
 };

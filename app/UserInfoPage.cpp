@@ -95,9 +95,9 @@ UserInfoRecord UserInfoPage::ToRecord() const
     r.Address = S(Edit4->text());
     r.City = S(Edit5->text());
     r.State = S(ComboBox3->currentText());
-    r.Zip = S(MaskEdit1->StoredText());
-    r.Phone = S(MaskEdit2->StoredText());
-    r.Fax = S(MaskEdit3->StoredText());
+    r.Zip = S(MaskEdit1->storedText());
+    r.Phone = S(MaskEdit2->storedText());
+    r.Fax = S(MaskEdit3->storedText());
     r.EMail = S(Edit10->text());
     return r;
 }
@@ -109,8 +109,8 @@ void UserInfoPage::FromRecord(const UserInfoRecord &r)
     Edit4->setText(Q(r.Address));
     Edit5->setText(Q(r.City));
     ComboBox3->setEditText(Q(r.State));
-    MaskEdit1->SetStoredText(Q(r.Zip));
-    MaskEdit2->SetStoredText(Q(r.Phone));
-    MaskEdit3->SetStoredText(Q(r.Fax));
+    MaskEdit1->setStoredText(Q(r.Zip));
+    MaskEdit2->setStoredText(Q(r.Phone));
+    MaskEdit3->setStoredText(Q(r.Fax));
     Edit10->setText(Q(r.EMail));
 }

@@ -70,7 +70,7 @@ private slots:
         auto w = showWindow(documentPath());
         QCOMPARE(debtNames(w->Debts()), QStringList({"Car loan", "Visa"}));
         QCOMPARE(w->userInfoPage->Edit2->text(), QString("Jane"));
-        QCOMPARE(w->userInfoPage->MaskEdit1->StoredText(), QString("62701-    "));
+        QCOMPARE(w->userInfoPage->MaskEdit1->storedText(), QString("62701-    "));
         QCOMPARE(w->userInfoPage->ComboBox3->currentText(), QString("Illinois"));
         QCOMPARE(w->windowTitle(), QString("Payquell"));
         QCOMPARE(w->edLastOpendFile->text(), documentPath());

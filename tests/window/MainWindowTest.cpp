@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(w->Debts().Summary.front().Months, before.front().Months);
 
         // Leaving the box brings the user back to it on the "Debt" page.
-        w->PageControl2->SetActivePage(4);
+        w->PageControl2->setActivePage(4);
         m_log.messages.clear();
         QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(w->debtPage->edYearFrom, &leave);
@@ -370,15 +370,15 @@ private slots:
     {
         auto w = showWindow(documentPath());
         UserInfoPage *page = w->userInfoPage;
-        QCOMPARE(page->MaskEdit1->StoredText(), QString("     -    "));
-        QCOMPARE(page->MaskEdit2->StoredText(), QString("(   )   -    "));
+        QCOMPARE(page->MaskEdit1->storedText(), QString("     -    "));
+        QCOMPARE(page->MaskEdit2->storedText(), QString("(   )   -    "));
         QCOMPARE(page->Edit2->maxLength(), 35);
         QCOMPARE(page->Edit4->maxLength(), 255);
         QCOMPARE(page->Edit10->maxLength(), 255);
         QTest::keyClicks(page->MaskEdit2, "217x5550134");
-        QCOMPARE(page->MaskEdit2->StoredText(), QString("(217)555-0134"));
-        page->MaskEdit1->SetStoredText("627 1-    ");
-        QCOMPARE(page->MaskEdit1->StoredText(), QString("627 1-    "));
+        QCOMPARE(page->MaskEdit2->storedText(), QString("(217)555-0134"));
+        page->MaskEdit1->setStoredText("627 1-    ");
+        QCOMPARE(page->MaskEdit1->storedText(), QString("627 1-    "));
         QVERIFY(w->Changed);
     }
 };
