@@ -7,32 +7,24 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "AppResources.h"
 #include "DebtDialog.h"
-#include "PayoffEngine.h"
+#include "DebtTotals.h"
 #include "LocaleText.h"
+#include "PayoffEngine.h"
 #include "Seams.h"
-
-// The resources live in this static library; registering them here keeps
-// the linker from dropping them from programs that use the creditors list.
-static void InitResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(resources);
-        return true;
-    }();
-    (void)done;
-}
 
 namespace {
 
 constexpr int kColumns = 8;
+// Start widths; a caption that does not fit its start width in the header's
+// font widens its column (see fitColumnsToCaptions).
 const std::array<int, kColumns> kWidths = {94, 67, 110, 113, 84, 107, 53, 64};
-// Column 7 has no minimum.
+// The narrowest the user may drag a column; column 7 has no minimum.
 const std::array<int, kColumns> kMinWidths = {77, 61, 90, 109, 88, 42, 64, 0};
 const QColor kSelectedColor(55, 83, 254);
-const char *const kAskDelete = "Are you sure you want to delete this Debt?";
 
-QFont Arial(int pixelSize = 0, int pointSize = 0, bool bold = false)
+QFont arial(int pixelSize = 0, int pointSize = 0, bool bold = false)
 {
     QFont font(QStringLiteral("Arial"));
     if (pixelSize > 0)
@@ -45,13 +37,14 @@ QFont Arial(int pixelSize = 0, int pointSize = 0, bool bold = false)
 
 }  // namespace
 
-CreditorsView::CreditorsView(PayoffEngine &debts, QWidget *parent) : QWidget(parent), debts_(debts)
+CreditorsView::CreditorsView(PayoffEngine &debts, QWidget *parent) : QWidget(parent), m_debts(debts)
 {
-    InitResources();
-    up_.load(QStringLiteral(":/AUP.png"));
-    down_.load(QStringLiteral(":/ADOWN.png"));
+    loadAppResources();
+    m_arrowUp.load(QStringLiteral(":/sort-arrow-up.png"));
+    m_arrowDown.load(QStringLiteral(":/sort-arrow-down.png"));
 
-    auto *g = CreditorsGrid = new CaptionedGrid(this);
+    auto *g = m_grid = new CaptionedGrid(this);
+    g->setObjectName("creditorsGrid");
     g->setFixedColumnCount(0);
     g->setColumnCount(kColumns);
     g->setRowCount(2);
@@ -60,70 +53,74 @@ CreditorsView::CreditorsView(PayoffEngine &debts, QWidget *parent) : QWidget(par
                   Option::HorizontalLines | Option::RowSizing | Option::ColumnSizing | Option::TabKeys |
                   Option::RowSelect);
     g->setFrameShape(QFrame::NoFrame);
-    g->setFont(Arial(12));
+    g->setFont(arial(12));
     g->setDefaultCellHeight(17);
     g->setRaisedLook(true);
-    for (int c = 0; c < kColumns; ++c)
-        g->setCellWidth(c, kWidths[c]);
-    // The ninth, empty line is ignored by the grid.
-    g->setColumnCaptions({"   Debt Name", "   Balance", "   Current Min.Pmt.", "   Debt Cons. Pmt.", "   Current APR",
-                "   Debt Cons. APR", "   Order", "   Due Day", ""});
+    // The blanks before each caption leave room for the sort arrow. The ninth,
+    // empty line is ignored by the grid.
+    const QString pad = QStringLiteral("   ");
+    g->setColumnCaptions({pad + tr("Debt Name"), pad + tr("Balance"), pad + tr("Current Min.Pmt."),
+                          pad + tr("Debt Cons. Pmt."), pad + tr("Current APR"), pad + tr("Debt Cons. APR"),
+                          pad + tr("Order"), pad + tr("Due Day"), QString()});
+    fitColumnsToCaptions();
 
     connect(g, &CaptionedGrid::cellColorsRequested, this,
             [this](int, int row, CaptionedGrid::CellStates state, QBrush &brush, QFont &font, QColor &color) {
-                CreditorsGridGetCellColor(row, state, brush, font, color);
+                setCellColors(row, state, brush, font, color);
             });
-    connect(g, &CaptionedGrid::cellAlignmentRequested, this,
-            [this](int col, int row, Qt::Alignment &a) { CreditorsGridGetAlignment(row, col, a); });
+    connect(g, &CaptionedGrid::cellAlignmentRequested, this, &CreditorsView::alignCell);
     connect(g, &CaptionedGrid::cellPainted, this,
             [this](QPainter &painter, int col, int row, const QRect &rect, CaptionedGrid::CellStates) {
-                CreditorsGridCellPainted(painter, col, row, rect);
+                drawSortArrow(painter, col, row, rect);
             });
-    connect(g, &CaptionedGrid::mouseMoved, this, [this](Qt::KeyboardModifiers, int x, int y) {
-        CreditorsGridMouseMove(x, y);
-    });
+    connect(g, &CaptionedGrid::mouseMoved, this, [this](Qt::KeyboardModifiers, int, int y) { trackPointer(y); });
     connect(g, &CaptionedGrid::mouseReleased, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { CreditorsGridMouseUp(x, y); });
-    connect(g, &CaptionedGrid::gridDoubleClicked, this, &CreditorsView::DoEdit);
-    connect(g, &CaptionedGrid::keyPressed, this, &CreditorsView::CreditorsGridKeyDown);
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { sortByClickedHeader(x, y); });
+    connect(g, &CaptionedGrid::gridDoubleClicked, this, &CreditorsView::editSelectedDebt);
+    connect(g, &CaptionedGrid::keyPressed, this, &CreditorsView::onGridKeyPressed);
     connect(g->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col) {
-        EnforceMinWidths(col);
-        CalcTotal();
+        enforceMinimumWidth(col);
+        updateTotals();
     });
 
     // The totals line: labels placed by hand under their columns.
-    totals_ = new QWidget(this);
-    totals_->setFixedHeight(20);
-    const QFont bold = Arial(0, 9, true);
-    for (QLabel **label : {&Label4, &Label5, &Label6, &Label7}) {
-        *label = new QLabel(totals_);
+    m_totals = new QWidget(this);
+    m_totals->setFixedHeight(20);
+    const QFont bold = arial(0, 9, true);
+    const std::pair<QLabel **, const char *> labels[] = {{&m_debtCountLabel, "debtCountLabel"},
+                                                         {&m_balanceTotalLabel, "balanceTotalLabel"},
+                                                         {&m_minPaymentTotalLabel, "minPaymentTotalLabel"},
+                                                         {&m_consolidationTotalLabel, "consolidationTotalLabel"}};
+    for (const auto &[label, name] : labels) {
+        *label = new QLabel(m_totals);
+        (*label)->setObjectName(name);
         (*label)->setFont(bold);
     }
-    for (QLabel *label : {Label5, Label6, Label7})
+    for (QLabel *label : {m_balanceTotalLabel, m_minPaymentTotalLabel, m_consolidationTotalLabel})
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(CreditorsGrid, 1);
-    layout->addWidget(totals_);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(m_totals);
     // "Current APR" and "Order" start narrower than their minimums; the grid
     // is never seen before they are widened.
     for (int c = 0; c < kColumns; ++c)
-        EnforceMinWidths(c);
-    CalcTotal();
+        enforceMinimumWidth(c);
+    updateTotals();
 }
 
 // --- The grid ---------------------------------------------------------------
 
-void CreditorsView::RedrawGrid()
+void CreditorsView::redraw()
 {
-    CaptionedGrid *g = CreditorsGrid;
+    CaptionedGrid *g = m_grid;
     g->removeRows(1, g->rowCount() - 2);
-    const int count = debts_.DebtCount();
+    const int count = m_debts.DebtCount();
     g->setRowCount(count > 0 ? count + 1 : 2);
     for (int i = 0; i < count; ++i) {
-        const Debt &d = *debts_.GetDebt(i);
+        const Debt &d = *m_debts.GetDebt(i);
         const int row = i + 1;
         g->setCellTextIfChanged(0, row, QString::fromStdString(d.Name));
         g->setCellTextIfChanged(1, row, formatMaskText(d.Balance, "$#0.##,"));
@@ -139,20 +136,26 @@ void CreditorsView::RedrawGrid()
     if (count == 0)
         for (int c = 0; c < kColumns; ++c)
             g->setCellTextIfChanged(c, 1, QString());
-    CalcTotal();
+    updateTotals();
 }
 
-void CreditorsView::SortGrid()
+void CreditorsView::sortDebts()
 {
-    debts_.SortDebts(GetSortTypeByCol(), SortDescending);
-    RedrawGrid();
+    m_debts.SortDebts(sortKey(), m_sortDescending);
+    redraw();
     // The arrow may have moved or turned.
-    CreditorsGrid->horizontalHeader()->viewport()->update();
+    m_grid->horizontalHeader()->viewport()->update();
 }
 
-int CreditorsView::GetSortTypeByCol() const { return SortCol >= 1 && SortCol <= 7 ? SortCol : 0; }
+void CreditorsView::setSort(int column, bool descending)
+{
+    m_sortColumn = column;
+    m_sortDescending = descending;
+}
 
-int CreditorsView::GetColIndex(const CaptionedGrid *grid, int x)
+int CreditorsView::sortKey() const { return m_sortColumn >= 1 && m_sortColumn <= 7 ? m_sortColumn : 0; }
+
+int CreditorsView::columnAt(const CaptionedGrid *grid, int x)
 {
     int border = 0;
     for (int c = 0; c < grid->columnCount(); ++c) {
@@ -165,26 +168,18 @@ int CreditorsView::GetColIndex(const CaptionedGrid *grid, int x)
     return -1;
 }
 
-int CreditorsView::GetLeftCol(const CaptionedGrid *grid, int n)
+int CreditorsView::columnContentLeft(const CaptionedGrid *grid, int col)
 {
     int left = 3;
-    for (int c = 0; c < n && c < grid->columnCount(); ++c)
+    for (int c = 0; c < col && c < grid->columnCount(); ++c)
         left += grid->cellWidth(c) + 1;
     return left;
 }
 
-int CreditorsView::GetIndByName(const std::string &name) const
-{
-    for (int i = 0; i < debts_.DebtCount(); ++i)
-        if (debts_.GetDebt(i)->Name == name)
-            return i;
-    return -1;
-}
+bool CreditorsView::showsDebt() const { return !m_grid->cellText(0, 1).isEmpty(); }
 
-bool CreditorsView::ShowsDebt() const { return !CreditorsGrid->cellText(0, 1).isEmpty(); }
-
-void CreditorsView::CreditorsGridGetCellColor(int row, CaptionedGrid::CellStates state, QBrush &brush, QFont &font,
-                                               QColor &color)
+void CreditorsView::setCellColors(int row, CaptionedGrid::CellStates state, QBrush &brush, QFont &font,
+                                  QColor &color)
 {
     if (state.testFlag(CaptionedGrid::CellState::Selected)) {
         brush = kSelectedColor;
@@ -194,7 +189,7 @@ void CreditorsView::CreditorsGridGetCellColor(int row, CaptionedGrid::CellStates
         font.setBold(true);
 }
 
-void CreditorsView::CreditorsGridGetAlignment(int row, int col, Qt::Alignment &alignment)
+void CreditorsView::alignCell(int col, int row, Qt::Alignment &alignment)
 {
     if (col > 0 && row > 0)
         alignment = Qt::AlignRight;
@@ -203,134 +198,141 @@ void CreditorsView::CreditorsGridGetAlignment(int row, int col, Qt::Alignment &a
 // The sort arrow goes into the sort column's header cell once that cell is
 // painted, 2 pixels in from its left edge and 5 down; drawn there it follows
 // the column when the grid scrolls sideways.
-void CreditorsView::CreditorsGridCellPainted(QPainter &painter, int col, int row, const QRect &rect)
+void CreditorsView::drawSortArrow(QPainter &painter, int col, int row, const QRect &rect)
 {
-    if (row == 0 && col == SortCol)
-        painter.drawPixmap(rect.left() + 2, rect.top() + 5, SortDescending ? up_ : down_);
+    if (row == 0 && col == m_sortColumn)
+        painter.drawPixmap(rect.left() + 2, rect.top() + 5, m_sortDescending ? m_arrowUp : m_arrowDown);
+}
+
+// A caption wider than its column's start width in the header's font (the
+// grid's font, bold, as setCellColors paints row 0) would be cut off; its
+// column starts wide enough to show it whole. Measured once: the grid's font
+// is fixed, only the font the system finds for it varies.
+void CreditorsView::fitColumnsToCaptions()
+{
+    QFont headerFont = m_grid->font();
+    headerFont.setBold(true);
+    for (int c = 0; c < kColumns; ++c)
+        m_grid->setCellWidth(c, std::max(kWidths[c], m_grid->widthToFit(m_grid->cellText(c, 0), headerFont)));
 }
 
 // A column narrower than its minimum is widened back to it. This runs once
 // at creation and on every change of a column's width rather than on every
 // painted cell, so that no width changes in the middle of a repaint.
-void CreditorsView::EnforceMinWidths(int col)
+void CreditorsView::enforceMinimumWidth(int col)
 {
-    if (col >= 0 && col < kColumns && CreditorsGrid->cellWidth(col) < kMinWidths[col])
-        CreditorsGrid->setCellWidth(col, kMinWidths[col]);
+    if (col >= 0 && col < kColumns && m_grid->cellWidth(col) < kMinWidths[col])
+        m_grid->setCellWidth(col, kMinWidths[col]);
 }
 
-void CreditorsView::CreditorsGridMouseMove(int, int y) { HeaderHover = y < CreditorsGrid->cellHeight(0); }
+void CreditorsView::trackPointer(int y) { m_pointerOverHeader = y < m_grid->cellHeight(0); }
 
-void CreditorsView::CreditorsGridMouseUp(int x, int y)
+void CreditorsView::sortByClickedHeader(int x, int y)
 {
-    if (!ShowsDebt() || y > CreditorsGrid->cellHeight(0))
+    if (!showsDebt() || y > m_grid->cellHeight(0))
         return;
-    const int col = GetColIndex(CreditorsGrid, x);
+    const int col = columnAt(m_grid, x);
     if (col < 0)
         return;
-    if (col == SortCol)
-        SortDescending = !SortDescending;
+    if (col == m_sortColumn)
+        m_sortDescending = !m_sortDescending;
     else
-        SortCol = col;
-    SortGrid();
+        m_sortColumn = col;
+    sortDebts();
 }
 
-void CreditorsView::CreditorsGridKeyDown(QKeyEvent *event)
+void CreditorsView::onGridKeyPressed(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        DoEdit();
+        editSelectedDebt();
 }
 
 // The totals line follows the debts and the column widths: it is rewritten
 // after every redraw and every change of a column's width.
-void CreditorsView::CalcTotal()
+void CreditorsView::updateTotals()
 {
-    double balance = 0, minPayment = 0, consolidation = 0;
-    const int count = debts_.DebtCount();
-    for (int i = 0; i < count; ++i) {
-        const Debt &d = *debts_.GetDebt(i);
-        balance += d.Balance;
-        minPayment += d.MinPayment;
-        consolidation += d.ConsolidationPayment;
-    }
-    Label5->setText(formatMaskText(balance, "#0.##,"));
-    Label6->setText(formatMaskText(minPayment, "#0.##,"));
-    Label7->setText(formatMaskText(consolidation, "#0.##,"));
-    Label4->setText(QStringLiteral("(%1 Debt%2)").arg(count).arg(count >= 2 ? "s" : ""));
+    const DebtTotals totals = debtTotals(m_debts);
+    m_balanceTotalLabel->setText(formatMaskText(totals.balance, "#0.##,"));
+    m_minPaymentTotalLabel->setText(formatMaskText(totals.minPayment, "#0.##,"));
+    m_consolidationTotalLabel->setText(formatMaskText(totals.consolidationPayment, "#0.##,"));
+    m_debtCountLabel->setText(totals.count >= 2 ? tr("(%1 Debts)").arg(totals.count)
+                                                : tr("(%1 Debt)").arg(totals.count));
 
-    Label4->adjustSize();
-    Label4->move(3, (totals_->height() - Label4->height()) / 2);
-    int right = CreditorsGrid->cellWidth(0);
+    m_debtCountLabel->adjustSize();
+    m_debtCountLabel->move(3, (m_totals->height() - m_debtCountLabel->height()) / 2);
+    int right = m_grid->cellWidth(0);
     int col = 1;
-    for (QLabel *label : {Label5, Label6, Label7}) {
-        right += CreditorsGrid->cellWidth(col++);
+    for (QLabel *label : {m_balanceTotalLabel, m_minPaymentTotalLabel, m_consolidationTotalLabel}) {
+        right += m_grid->cellWidth(col++);
         label->adjustSize();
-        label->move(right - label->width(), (totals_->height() - label->height()) / 2);
+        label->move(right - label->width(), (m_totals->height() - label->height()) / 2);
     }
 }
 
 // --- Commands ---------------------------------------------------------------
 
-void CreditorsView::SpeedButton1Click()
+void CreditorsView::addDebt()
 {
-    DebtDialog dlg(debts_, false, window());
-    if (Seams::exec(&dlg) == QDialog::Accepted) {
-        const DebtRecord v = dlg.Values();
-        debts_.AddDebt(v.Name, v.Order, v.Balance, v.MinPayment, v.ConsolidationPayment, v.Apr, v.ConsolidationApr,
-                       v.PayDay);
-        debts_.SortDebts(GetSortTypeByCol(), SortDescending);
-        RedrawGrid();
+    DebtDialog dialog(m_debts, false, window());
+    if (Seams::exec(&dialog) == QDialog::Accepted) {
+        const DebtRecord v = dialog.values();
+        m_debts.AddDebt(v.Name, v.Order, v.Balance, v.MinPayment, v.ConsolidationPayment, v.Apr, v.ConsolidationApr,
+                        v.PayDay);
+        m_debts.SortDebts(sortKey(), m_sortDescending);
+        redraw();
         emit documentChanged();
-        const int index = debts_.IndexOfDebt(v.Name);
+        const int index = m_debts.IndexOfDebt(v.Name);
         if (index >= 0)
-            CreditorsGrid->setCurrentRow(index + 1);
+            m_grid->setCurrentRow(index + 1);
     }
     emit commandFinished();
 }
 
-void CreditorsView::DoEdit()
+void CreditorsView::editSelectedDebt()
 {
-    const int row = CreditorsGrid->currentRow();
-    if (HeaderHover || row == 0)
+    const int row = m_grid->currentRow();
+    if (m_pointerOverHeader || row == 0)
         return;
-    const std::string oldName = CreditorsGrid->cellText(0, row).toStdString();
-    const int found = GetIndByName(oldName);
+    const std::string oldName = m_grid->cellText(0, row).toStdString();
+    const int found = m_debts.IndexOfDebt(oldName);
     if (found < 0)
         return;
 
-    DebtDialog dlg(debts_, true, window());
-    dlg.FillFrom(*debts_.GetDebt(found));
-    if (Seams::exec(&dlg) == QDialog::Accepted) {
+    DebtDialog dialog(m_debts, true, window());
+    dialog.fillFrom(*m_debts.GetDebt(found));
+    if (Seams::exec(&dialog) == QDialog::Accepted) {
         // The debt is found again by its name: the list may have been
         // reordered while the dialog was open.
-        const int index = GetIndByName(oldName);
+        const int index = m_debts.IndexOfDebt(oldName);
         if (index >= 0) {
-            const DebtRecord v = dlg.Values();
-            debts_.EditDebt(index, v.Name, v.Balance, v.MinPayment, v.ConsolidationPayment, v.Apr,
-                            v.ConsolidationApr, v.Order, v.PayDay);
-            SortGrid();
+            const DebtRecord v = dialog.values();
+            m_debts.EditDebt(index, v.Name, v.Balance, v.MinPayment, v.ConsolidationPayment, v.Apr,
+                             v.ConsolidationApr, v.Order, v.PayDay);
+            sortDebts();
             emit documentChanged();
-            const int now = debts_.IndexOfDebt(v.Name);
+            const int now = m_debts.IndexOfDebt(v.Name);
             if (now >= 0)
-                CreditorsGrid->setCurrentRow(now + 1);
+                m_grid->setCurrentRow(now + 1);
         }
     }
     emit commandFinished();
 }
 
-void CreditorsView::SpeedButton3Click()
+void CreditorsView::deleteSelectedDebt()
 {
-    const int row = CreditorsGrid->currentRow();
-    if (HeaderHover || row == 0 || !ShowsDebt())
+    const int row = m_grid->currentRow();
+    if (m_pointerOverHeader || row == 0 || !showsDebt())
         return;
-    if (Seams::ask(this, MessageKind::Confirmation, MessageButtons::YesNo, kAskDelete) != MessageAnswer::Yes)
+    if (Seams::ask(this, MessageKind::Confirmation, MessageButtons::YesNo,
+                   tr("Are you sure you want to delete this Debt?")) != MessageAnswer::Yes)
         return;
-    debts_.DeleteDebt(CreditorsGrid->cellText(0, row).toStdString());
-    if (CreditorsGrid->rowCount() == 2)
+    m_debts.DeleteDebt(m_grid->cellText(0, row).toStdString());
+    if (m_grid->rowCount() == 2)
         for (int c = 0; c < kColumns; ++c)
-            CreditorsGrid->setCellTextIfChanged(c, 1, QString());
+            m_grid->setCellTextIfChanged(c, 1, QString());
     else
-        CreditorsGrid->deleteRow(row);
-    CalcTotal();
+        m_grid->deleteRow(row);
+    updateTotals();
     emit documentChanged();
     emit commandFinished();
 }

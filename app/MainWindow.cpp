@@ -134,9 +134,9 @@ void MainWindow::BuildPages()
     connect(Timer2, &QTimer::timeout, this, &MainWindow::Timer2Timer);
 
     DebtPage *d = debtPage;
-    connect(d->SpeedButton1, &QPushButton::clicked, d->Creditors, &CreditorsView::SpeedButton1Click);
-    connect(d->SpeedButton2, &QPushButton::clicked, d->Creditors, &CreditorsView::DoEdit);
-    connect(d->SpeedButton3, &QPushButton::clicked, d->Creditors, &CreditorsView::SpeedButton3Click);
+    connect(d->SpeedButton1, &QPushButton::clicked, d->Creditors, &CreditorsView::addDebt);
+    connect(d->SpeedButton2, &QPushButton::clicked, d->Creditors, &CreditorsView::editSelectedDebt);
+    connect(d->SpeedButton3, &QPushButton::clicked, d->Creditors, &CreditorsView::deleteSelectedDebt);
     connect(d->BitBtn6, &QPushButton::clicked, this, &MainWindow::BitBtn6Click);
     connect(d->Creditors, &CreditorsView::documentChanged, this, [this] { Changed = true; });
     connect(d->Creditors, &CreditorsView::commandFinished, this, &MainWindow::UpdateBtnState);
@@ -273,9 +273,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::FormKeyPress(const QString &key)
 {
     if (key == "+")
-        debtPage->Creditors->SpeedButton1Click();
+        debtPage->Creditors->addDebt();
     else if (key == "-" && debtPage->SpeedButton3->isEnabled())
-        debtPage->Creditors->SpeedButton3Click();
+        debtPage->Creditors->deleteSelectedDebt();
 }
 
 void MainWindow::doAbout()

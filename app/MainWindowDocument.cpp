@@ -34,13 +34,13 @@ bool MainWindow::OpenData(const QString &fileName)
     // The file is opened for reading only: a data file that may be read but
     // not written still loads, and saving it later fails with the file error.
     const DataFileResult result =
-        LoadDataFile(fileName.toStdString(), *debts_, info, [creditors] { creditors->SortGrid(); });
+        LoadDataFile(fileName.toStdString(), *debts_, info, [creditors] { creditors->sortDebts(); });
     // With no debt read, the grid is redrawn blank. A failure before the
     // count (the file cannot be opened, or is shorter than the count) leaves
     // the list untouched, and the grid then keeps showing it in the user's
     // sort order.
     if (result.DebtsRead == 0 && debts_->DebtCount() == 0)
-        creditors->RedrawGrid();
+        creditors->redraw();
     if (result.UserInfoRead) {
         userInfoPage->FromRecord(info);
         Changed = false;
@@ -98,7 +98,7 @@ void MainWindow::doNew()
         if (debts_->DebtCount() >= before)  // a name the list cannot find again
             debts_->ClearDebts();
     }
-    debtPage->Creditors->RedrawGrid();
+    debtPage->Creditors->redraw();
     debtPage->CheckBox1->setChecked(false);
     debtPage->Edit1->setText("0");
     Changed = true;

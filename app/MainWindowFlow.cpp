@@ -88,7 +88,7 @@ void MainWindow::FormShow()
     ShowChGrid();
     ShowSavingGrid();
     // 12. The button states, without the recalculation UpdateBtnState adds.
-    const bool hasDebt = debtPage->Creditors->ShowsDebt();
+    const bool hasDebt = debtPage->Creditors->showsDebt();
     for (QPushButton *b : {debtPage->SpeedButton2, debtPage->SpeedButton3, debtPage->BitBtn6})
         b->setEnabled(hasDebt);
     // 13.
@@ -194,7 +194,7 @@ void MainWindow::ReportEngineProblems()
 
 void MainWindow::UpdateBtnState()
 {
-    const bool hasDebt = debtPage->Creditors->ShowsDebt();
+    const bool hasDebt = debtPage->Creditors->showsDebt();
     for (QPushButton *b : {debtPage->SpeedButton2, debtPage->SpeedButton3, debtPage->BitBtn6})
         b->setEnabled(hasDebt);
     UpdateAll();

@@ -21,6 +21,22 @@
 namespace {
 
 using DialogFill = QStringList;  // the eight boxes in tab order: name .. pay date
+const QStringList kBoxNames = {"nameEdit", "balanceEdit", "minPaymentEdit", "consolidationPaymentEdit",
+                               "aprEdit", "consolidationAprEdit", "orderEdit", "payDayEdit"};
+
+QLineEdit *box(DebtDialog *dialog, const QString &name)
+{
+    auto *box = dialog->findChild<QLineEdit *>(name);
+    if (!box)
+        qFatal("no box %s in the debt dialog", qPrintable(name));
+    return box;
+}
+
+void clickOk(DebtDialog *dialog) { QTest::mouseClick(dialog->findChild<QPushButton *>("okButton"), Qt::LeftButton); }
+void clickCancel(DebtDialog *dialog)
+{
+    QTest::mouseClick(dialog->findChild<QPushButton *>("cancelButton"), Qt::LeftButton);
+}
 
 void typeInto(QLineEdit *box, const QString &text)
 {
@@ -31,10 +47,8 @@ void typeInto(QLineEdit *box, const QString &text)
 
 void fill(DebtDialog *dlg, const DialogFill &texts)
 {
-    const QList<QLineEdit *> boxes = {dlg->Edit1, dlg->Edit2, dlg->Edit3, dlg->Edit4,
-                                      dlg->Edit5, dlg->Edit8, dlg->Edit6, dlg->Edit7};
-    for (int i = 0; i < boxes.size(); ++i)
-        typeInto(boxes[i], texts.value(i));
+    for (int i = 0; i < kBoxNames.size(); ++i)
+        typeInto(box(dlg, kBoxNames[i]), texts.value(i));
 }
 
 // The boxes of a debt named `name` with balance and payments that pass.
@@ -74,7 +88,8 @@ private slots:
     void rowOpensEditDialog_data();
     void rowOpensEditDialog();
     void columnsKeepMinimumWidth();
-    void columnsNarrowerThanTheirMinimumAtStartAreWidened();
+    void columnsStartWideEnoughForMinimumAndCaption_data();
+    void columnsStartWideEnoughForMinimumAndCaption();
     void screenshots();
 
 private:
@@ -83,6 +98,8 @@ private:
     void clickHeader(int x, int y = 8);
     void selectDebt(const QString &name);
     void showView();
+    CaptionedGrid *grid() const { return m_view->findChild<CaptionedGrid *>("creditorsGrid"); }
+    QString label(const char *name) const { return m_view->findChild<QLabel *>(name)->text(); }
 
     std::unique_ptr<PayoffEngine> m_debts;
     std::unique_ptr<CreditorsView> m_view;
@@ -109,7 +126,7 @@ void CreditorsTest::init()
     m_debts->AddDebt("Visa", 1, 1000, 30, 25, 18, 9, 15);
     m_debts->AddDebt("Mastercard", 2, 500, 20, 15, 12, 6, 1);
     m_view = std::make_unique<CreditorsView>(*m_debts);
-    m_view->SortGrid();
+    m_view->sortDebts();
 }
 
 void CreditorsTest::cleanup()
@@ -141,15 +158,15 @@ void CreditorsTest::withDialog(const std::function<void(DebtDialog *)> &respond)
 void CreditorsTest::clickHeader(int x, int y)
 {
     QPoint local;
-    QWidget *target = m_view->CreditorsGrid->widgetAt(QPoint(x, y), &local);
+    QWidget *target = grid()->widgetAt(QPoint(x, y), &local);
     QTest::mouseClick(target, Qt::LeftButton, {}, local);
 }
 
 void CreditorsTest::selectDebt(const QString &name)
 {
-    const int row = int(column(m_view->CreditorsGrid, 0).indexOf(name)) + 1;
+    const int row = int(column(grid(), 0).indexOf(name)) + 1;
     QVERIFY(row > 0);
-    m_view->CreditorsGrid->setCurrentRow(row);
+    grid()->setCurrentRow(row);
 }
 
 void CreditorsTest::dialogChecks_data()
@@ -161,59 +178,59 @@ void CreditorsTest::dialogChecks_data()
     QTest::addColumn<QString>("focus");
 
     const QString us = "en_US";
-    const QString mustFill = "You must fill in thise field.";
+    const QString mustFill = "You must fill in this field.";
     const QString badValue = "Please enter a valid value.";
-    const QString minLow = "The minimum payment is too low.\rYou would not be able to pay off your debt.\r"
-                           "Please try monthly payments higher then: ";
-    const QString consLow = "The debt consolidation is too low.\rYou would not be able to pay off your debt.\r"
-                            "Please try monthly payments higher then: ";
-    const QString payDay = "Please enter number between 1 and 31.\rThis is a day of the month when your payment is due.";
+    const QString minLow = "The minimum payment is too low.\nYou would not be able to pay off your debt.\n"
+                           "Please try monthly payments higher than: ";
+    const QString consLow = "The debt consolidation is too low.\nYou would not be able to pay off your debt.\n"
+                            "Please try monthly payments higher than: ";
+    const QString payDay = "Please enter number between 1 and 31.\nThis is a day of the month when your payment is due.";
 
     QTest::newRow("add: valid debt") << false << us << debtNamed("Amex") << "" << "";
     QTest::newRow("add: visa while Visa exists")
         << false << us << debtNamed("visa") << "'visa' is already in your creditors list. Please use different name"
-        << "Edit1";
-    QTest::newRow("add: empty name") << false << us << debtNamed("") << mustFill << "Edit1";
+        << "nameEdit";
+    QTest::newRow("add: empty name") << false << us << debtNamed("") << mustFill << "nameEdit";
     QTest::newRow("add: empty consolidation APR comes before order")
-        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "", "", "15"} << mustFill << "Edit8";
+        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "", "", "15"} << mustFill << "consolidationAprEdit";
     QTest::newRow("add: empty pay date beats a bad balance")
-        << false << us << DialogFill{"Amex", "abc", "30", "25", "18", "9", "3", ""} << mustFill << "Edit7";
-    QTest::newRow("add: balance not a number") << false << us << debtNamed("Amex", "12a") << badValue << "Edit2";
-    QTest::newRow("add: thousands separator refused") << false << us << debtNamed("Amex", "1,000") << badValue << "Edit2";
+        << false << us << DialogFill{"Amex", "abc", "30", "25", "18", "9", "3", ""} << mustFill << "payDayEdit";
+    QTest::newRow("add: balance not a number") << false << us << debtNamed("Amex", "12a") << badValue << "balanceEdit";
+    QTest::newRow("add: thousands separator refused") << false << us << debtNamed("Amex", "1,000") << badValue << "balanceEdit";
     QTest::newRow("add: consolidation APR not a number")
-        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "x", "3", "15"} << badValue << "Edit8";
-    QTest::newRow("add: order not an integer") << false << us << debtNamed("Amex", "1000", "1.5") << badValue << "Edit6";
+        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "x", "3", "15"} << badValue << "consolidationAprEdit";
+    QTest::newRow("add: order not an integer") << false << us << debtNamed("Amex", "1000", "1.5") << badValue << "orderEdit";
     QTest::newRow("add: pay date 0")
-        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "9", "3", "0"} << payDay << "Edit7";
+        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "9", "3", "0"} << payDay << "payDayEdit";
     QTest::newRow("add: pay date 32")
-        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "9", "3", "32"} << payDay << "Edit7";
+        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "9", "3", "32"} << payDay << "payDayEdit";
     QTest::newRow("add: pay date 31")
         << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "9", "3", "31"} << "" << "";
     QTest::newRow("add: 1000 at 18 %, minimum 15 refused")
-        << false << us << DialogFill{"Amex", "1000", "15", "25", "18", "9", "3", "15"} << minLow + "15.00" << "Edit3";
+        << false << us << DialogFill{"Amex", "1000", "15", "25", "18", "9", "3", "15"} << minLow + "15.00" << "minPaymentEdit";
     QTest::newRow("add: 1000 at 18 %, minimum 15.01 passes")
         << false << us << DialogFill{"Amex", "1000", "15.01", "25", "18", "9", "3", "15"} << "" << "";
     QTest::newRow("add: consolidation 15 at 18 % refused")
-        << false << us << DialogFill{"Amex", "1000", "30", "15", "18", "18", "3", "15"} << consLow + "15.00" << "Edit4";
+        << false << us << DialogFill{"Amex", "1000", "30", "15", "18", "18", "3", "15"} << consLow + "15.00" << "consolidationPaymentEdit";
     QTest::newRow("add: APR 0 passes any positive payment")
         << false << us << DialogFill{"Amex", "1000", "0.01", "0.01", "0", "0", "3", "15"} << "" << "";
     QTest::newRow("add: APR 0 refuses a payment of 0")
-        << false << us << DialogFill{"Amex", "1000", "0", "25", "0", "0", "3", "15"} << minLow + "0.00" << "Edit3";
+        << false << us << DialogFill{"Amex", "1000", "0", "25", "0", "0", "3", "15"} << minLow + "0.00" << "minPaymentEdit";
     QTest::newRow("add: APR -1200 refused")
-        << false << us << DialogFill{"Amex", "1000", "30", "25", "-1200", "9", "3", "15"} << badValue << "Edit5";
+        << false << us << DialogFill{"Amex", "1000", "30", "25", "-1200", "9", "3", "15"} << badValue << "aprEdit";
     QTest::newRow("add, German locale: decimal comma")
         << false << "de_DE" << DialogFill{"Amex", "1000", "15,01", "25", "18", "9", "3", "15"} << "" << "";
     QTest::newRow("add, German locale: decimal point refused")
-        << false << "de_DE" << DialogFill{"Amex", "1000", "15.01", "25", "18", "9", "3", "15"} << badValue << "Edit3";
+        << false << "de_DE" << DialogFill{"Amex", "1000", "15.01", "25", "18", "9", "3", "15"} << badValue << "minPaymentEdit";
     QTest::newRow("add, German locale: amount with a comma")
-        << false << "de_DE" << DialogFill{"Amex", "1000", "15", "25", "18", "9", "3", "15"} << minLow + "15,00" << "Edit3";
+        << false << "de_DE" << DialogFill{"Amex", "1000", "15", "25", "18", "9", "3", "15"} << minLow + "15,00" << "minPaymentEdit";
     QTest::newRow("edit: unchanged keeps its name") << true << us << DialogFill{} << "" << "";
     QTest::newRow("edit: Visa to VISA refused")
         << true << us << debtNamed("VISA") << "'VISA' is already in your creditors list. Please use different name"
-        << "Edit1";
+        << "nameEdit";
     QTest::newRow("edit: renamed to another debt")
         << true << us << debtNamed("mastercard")
-        << "'mastercard' is already in your creditors list. Please use different name" << "Edit1";
+        << "'mastercard' is already in your creditors list. Please use different name" << "nameEdit";
     QTest::newRow("edit: renamed to a new name") << true << us << debtNamed("Visa Gold") << "" << "";
 }
 
@@ -235,7 +252,7 @@ void CreditorsTest::dialogChecks()
         title = dlg->windowTitle();
         if (!boxes.isEmpty())
             fill(dlg, boxes);
-        QTest::mouseClick(dlg->SpeedButton1, Qt::LeftButton);
+        clickOk(dlg);
         if (dlg->focusWidget())
             focused = dlg->focusWidget()->objectName();
     });
@@ -243,9 +260,9 @@ void CreditorsTest::dialogChecks()
     QSignalSpy finished(m_view.get(), &CreditorsView::commandFinished);
     if (edit) {
         selectDebt("Visa");
-        m_view->DoEdit();
+        m_view->editSelectedDebt();
     } else {
-        m_view->SpeedButton1Click();
+        m_view->addDebt();
     }
 
     QVERIFY(shownOnce);
@@ -256,13 +273,13 @@ void CreditorsTest::dialogChecks()
     if (message.isEmpty()) {
         QCOMPARE(changed.count(), 1);
         const QString name = boxes.isEmpty() ? QStringLiteral("Visa") : boxes[0];
-        QVERIFY(column(m_view->CreditorsGrid, 0).contains(name));
-        QCOMPARE(m_view->CreditorsGrid->cellText(0, m_view->CreditorsGrid->currentRow()), name);
+        QVERIFY(column(grid(), 0).contains(name));
+        QCOMPARE(grid()->cellText(0, grid()->currentRow()), name);
         QCOMPARE(m_debts->DebtCount(), edit ? 2 : 3);
     } else {
         QCOMPARE(focused, focus);
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(column(m_view->CreditorsGrid, 0), (QStringList{"Mastercard", "Visa"}));
+        QCOMPARE(column(grid(), 0), (QStringList{"Mastercard", "Visa"}));
     }
 }
 
@@ -280,9 +297,9 @@ void CreditorsTest::enterAndEscapeInDialog()
     QFETCH(int, debts);
     withDialog([&](DebtDialog *dlg) {
         fill(dlg, debtNamed("Amex"));
-        QTest::keyClick(dlg->Edit4, Qt::Key(key));
+        QTest::keyClick(box(dlg, "consolidationPaymentEdit"), Qt::Key(key));
     });
-    m_view->SpeedButton1Click();
+    m_view->addDebt();
     QCOMPARE(m_debts->DebtCount(), debts);
     QVERIFY(m_messages.isEmpty());
 }
@@ -291,13 +308,13 @@ void CreditorsTest::addEditDeleteChangeGrid()
 {
     showView();
     QSignalSpy changed(m_view.get(), &CreditorsView::documentChanged);
-    CaptionedGrid *grid = m_view->CreditorsGrid;
+    CaptionedGrid *grid = this->grid();
 
     withDialog([](DebtDialog *dlg) {
         fill(dlg, {"Amex", "2500.5", "60", "50", "21.9", "9.5", "1", "20"});
-        QTest::mouseClick(dlg->SpeedButton1, Qt::LeftButton);
+        clickOk(dlg);
     });
-    m_view->SpeedButton1Click();
+    m_view->addDebt();
     QCOMPARE(column(grid, 0), (QStringList{"Amex", "Mastercard", "Visa"}));
     QCOMPARE(grid->currentRow(), 1);
     QStringList amex;
@@ -305,33 +322,32 @@ void CreditorsTest::addEditDeleteChangeGrid()
         amex << grid->cellText(c, 1);
     QCOMPARE(amex, (QStringList{"Amex", "$2,500.5", "$60", "$50", "21.9", "9.5", "1", "20"}));
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(m_view->Label4->text(), QStringLiteral("(3 Debts)"));
-    QCOMPARE(m_view->Label5->text(), QStringLiteral("4,000.5"));
+    QCOMPARE(label("debtCountLabel"), QStringLiteral("(3 Debts)"));
+    QCOMPARE(label("balanceTotalLabel"), QStringLiteral("4,000.5"));
 
     // The edit dialog opens with the debt's values, "#0.##".
     QStringList opened;
     withDialog([&](DebtDialog *dlg) {
-        for (QLineEdit *b : {dlg->Edit1, dlg->Edit2, dlg->Edit3, dlg->Edit4, dlg->Edit5, dlg->Edit8, dlg->Edit6,
-                             dlg->Edit7})
-            opened << b->text();
-        typeInto(dlg->Edit1, "Amex Blue");
-        typeInto(dlg->Edit2, "1234.567");
-        QTest::mouseClick(dlg->SpeedButton1, Qt::LeftButton);
+        for (const QString &name : kBoxNames)
+            opened << box(dlg, name)->text();
+        typeInto(box(dlg, "nameEdit"), "Amex Blue");
+        typeInto(box(dlg, "balanceEdit"), "1234.567");
+        clickOk(dlg);
     });
     selectDebt("Amex");
-    m_view->DoEdit();
+    m_view->editSelectedDebt();
     QCOMPARE(opened, (QStringList{"Amex", "2500.5", "60", "50", "21.9", "9.5", "1", "20"}));
     QCOMPARE(column(grid, 0), (QStringList{"Amex Blue", "Mastercard", "Visa"}));
     QCOMPARE(grid->cellText(1, 1), QStringLiteral("$1,234.57"));
     QCOMPARE(changed.count(), 2);
 
     selectDebt("Mastercard");
-    m_view->SpeedButton3Click();
+    m_view->deleteSelectedDebt();
     QCOMPARE(m_messages, QStringList{"Are you sure you want to delete this Debt?"});
     QCOMPARE(column(grid, 0), (QStringList{"Amex Blue", "Visa"}));
     QCOMPARE(m_debts->IndexOfDebt("Mastercard"), -1);
     QCOMPARE(changed.count(), 3);
-    QCOMPARE(m_view->Label4->text(), QStringLiteral("(2 Debts)"));
+    QCOMPARE(label("debtCountLabel"), QStringLiteral("(2 Debts)"));
 }
 
 void CreditorsTest::deleteAnsweredNoKeepsDebt()
@@ -339,9 +355,9 @@ void CreditorsTest::deleteAnsweredNoKeepsDebt()
     m_answer = MessageAnswer::No;
     QSignalSpy changed(m_view.get(), &CreditorsView::documentChanged);
     selectDebt("Visa");
-    m_view->SpeedButton3Click();
+    m_view->deleteSelectedDebt();
     QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(column(m_view->CreditorsGrid, 0), (QStringList{"Mastercard", "Visa"}));
+    QCOMPARE(column(grid(), 0), (QStringList{"Mastercard", "Visa"}));
     QCOMPARE(m_debts->DebtCount(), 2);
     QCOMPARE(changed.count(), 0);
 }
@@ -349,25 +365,25 @@ void CreditorsTest::deleteAnsweredNoKeepsDebt()
 void CreditorsTest::deleteOnlyDebtLeavesBlankRow()
 {
     m_debts->DeleteDebt("Mastercard");
-    m_view->RedrawGrid();
+    m_view->redraw();
     QSignalSpy finished(m_view.get(), &CreditorsView::commandFinished);
-    m_view->SpeedButton3Click();
+    m_view->deleteSelectedDebt();
     QCOMPARE(m_debts->DebtCount(), 0);
-    QCOMPARE(m_view->CreditorsGrid->rowCount(), 2);
-    QCOMPARE(m_view->CreditorsGrid->cellText(0, 0), QStringLiteral("   Debt Name"));
+    QCOMPARE(grid()->rowCount(), 2);
+    QCOMPARE(grid()->cellText(0, 0), QStringLiteral("   Debt Name"));
     for (int c = 0; c < 8; ++c)
-        QCOMPARE(m_view->CreditorsGrid->cellText(c, 1), QString());
-    QVERIFY(!m_view->ShowsDebt());
+        QCOMPARE(grid()->cellText(c, 1), QString());
+    QVERIFY(!m_view->showsDebt());
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(m_view->Label4->text(), QStringLiteral("(0 Debt)"));
-    QCOMPARE(m_view->Label5->text(), QStringLiteral("0"));
+    QCOMPARE(label("debtCountLabel"), QStringLiteral("(0 Debt)"));
+    QCOMPARE(label("balanceTotalLabel"), QStringLiteral("0"));
 
     // Nothing left to delete or edit: no question, no dialog.
     m_messages.clear();
     bool dialog = false;
     Seams::setDialogResponder([&](QDialog *) { dialog = true; return 0; });
-    m_view->SpeedButton3Click();
-    m_view->DoEdit();
+    m_view->deleteSelectedDebt();
+    m_view->editSelectedDebt();
     QVERIFY(m_messages.isEmpty());
     QVERIFY(!dialog);
 }
@@ -375,27 +391,27 @@ void CreditorsTest::deleteOnlyDebtLeavesBlankRow()
 void CreditorsTest::redrawWithNoDebtsLeavesNoStaleRow()
 {
     m_debts->ClearDebts();
-    m_view->RedrawGrid();
-    QCOMPARE(m_view->CreditorsGrid->rowCount(), 2);
-    QCOMPARE(m_view->CreditorsGrid->cellText(0, 1), QString());
-    QVERIFY(!m_view->ShowsDebt());
+    m_view->redraw();
+    QCOMPARE(grid()->rowCount(), 2);
+    QCOMPARE(grid()->cellText(0, 1), QString());
+    QVERIFY(!m_view->showsDebt());
 }
 
 void CreditorsTest::headerClicksSortBalance()
 {
     m_debts->AddDebt("Amex", 3, 2500, 60, 50, 21, 9, 20);
     m_debts->AddDebt("Discover", 4, 50, 15, 10, 15, 9, 5);
-    m_view->SortGrid();
+    m_view->sortDebts();
     showView();
-    CaptionedGrid *grid = m_view->CreditorsGrid;
+    CaptionedGrid *grid = this->grid();
     const int middleOfBalance = grid->cellWidth(0) + 1 + grid->cellWidth(1) / 2;
-    const QImage down = QImage(":/ADOWN.png").convertToFormat(QImage::Format_ARGB32);
-    const QImage up = QImage(":/AUP.png").convertToFormat(QImage::Format_ARGB32);
+    const QImage down = QImage(":/sort-arrow-down.png").convertToFormat(QImage::Format_ARGB32);
+    const QImage up = QImage(":/sort-arrow-up.png").convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!down.isNull() && !up.isNull());
     QVERIFY(down != up);
     const auto arrowAt = [&](int col, const QImage &arrow) {
         const QImage header = grid->horizontalHeader()->viewport()->grab().toImage();
-        const QPoint at(CreditorsView::GetLeftCol(grid, col) - 1, 5);
+        const QPoint at(CreditorsView::columnContentLeft(grid, col) - 1, 5);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x)
                 if (qAlpha(arrow.pixel(x, y)) == 255 && header.pixel(at + QPoint(x, y)) != arrow.pixel(x, y))
@@ -405,14 +421,14 @@ void CreditorsTest::headerClicksSortBalance()
     QVERIFY(arrowAt(0, down));
 
     clickHeader(middleOfBalance);
-    QCOMPARE(m_view->SortCol, 1);
-    QCOMPARE(m_view->SortDescending, false);
+    QCOMPARE(m_view->sortColumn(), 1);
+    QCOMPARE(m_view->isSortDescending(), false);
     QCOMPARE(column(grid, 1), (QStringList{"$50", "$500", "$1,000", "$2,500"}));
     QTRY_VERIFY(arrowAt(1, down));
     QVERIFY(!arrowAt(0, down));
 
     clickHeader(middleOfBalance);
-    QCOMPARE(m_view->SortDescending, true);
+    QCOMPARE(m_view->isSortDescending(), true);
     QCOMPARE(column(grid, 1), (QStringList{"$2,500", "$1,000", "$500", "$50"}));
     QTRY_VERIFY(arrowAt(1, up));
 }
@@ -435,10 +451,10 @@ void CreditorsTest::clickOnBorderOrBelowHeaderDoesNotSort()
     QFETCH(int, y);
     QFETCH(int, sortCol);
     showView();
-    const int border = m_view->CreditorsGrid->cellWidth(0) + 1;
+    const int border = grid()->cellWidth(0) + 1;
     clickHeader(border + dx, y);
-    QCOMPARE(m_view->SortCol, sortCol);
-    QCOMPARE(m_view->SortDescending, false);
+    QCOMPARE(m_view->sortColumn(), sortCol);
+    QCOMPARE(m_view->isSortDescending(), false);
 }
 
 void CreditorsTest::rowOpensEditDialog_data()
@@ -454,10 +470,10 @@ void CreditorsTest::rowOpensEditDialog()
     showView();
     QString opened;
     withDialog([&](DebtDialog *dlg) {
-        opened = dlg->Edit1->text();
-        QTest::mouseClick(dlg->SpeedButton2, Qt::LeftButton);
+        opened = box(dlg, "nameEdit")->text();
+        clickCancel(dlg);
     });
-    CaptionedGrid *grid = m_view->CreditorsGrid;
+    CaptionedGrid *grid = this->grid();
     const QPoint visaRow(40, grid->cellHeight(0) + 1 + grid->cellHeight(1) + 1 + 8);  // row 2
     QPoint local;
     QWidget *target = grid->widgetAt(visaRow, &local);
@@ -475,22 +491,41 @@ void CreditorsTest::rowOpensEditDialog()
 
 void CreditorsTest::columnsKeepMinimumWidth()
 {
-    CaptionedGrid *grid = m_view->CreditorsGrid;
+    CaptionedGrid *grid = this->grid();
     grid->horizontalHeader()->resizeSection(1, 20);
     QCOMPARE(grid->cellWidth(1), 61);
     grid->horizontalHeader()->resizeSection(7, 5);
     QCOMPARE(grid->cellWidth(7), 4);  // the last column has no minimum
 }
 
-// "Current APR" (84) and "Order" (53) start narrower than their minimums
-// (88 and 64); the first showing already shows them widened.
-void CreditorsTest::columnsNarrowerThanTheirMinimumAtStartAreWidened()
+// Each column starts at its start width, widened to its minimum where it
+// starts narrower ("Current APR", 84 to 88; "Order", 53 to 64), and widened
+// further where its caption, drawn bold in the grid's font with the cell's
+// 2-pixel insets, would not fit: no caption is cut off in the user's font.
+void CreditorsTest::columnsStartWideEnoughForMinimumAndCaption_data()
 {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("atLeast");  // the start width, or the minimum when larger
+    QTest::newRow("Debt Name") << 0 << 94;
+    QTest::newRow("Balance") << 1 << 67;
+    QTest::newRow("Current Min.Pmt.") << 2 << 110;
+    QTest::newRow("Debt Cons. Pmt.") << 3 << 113;
+    QTest::newRow("Current APR: 84 widened to its minimum") << 4 << 88;
+    QTest::newRow("Debt Cons. APR") << 5 << 107;
+    QTest::newRow("Order: 53 widened to its minimum") << 6 << 64;
+    QTest::newRow("Due Day") << 7 << 64;
+}
+
+void CreditorsTest::columnsStartWideEnoughForMinimumAndCaption()
+{
+    QFETCH(int, col);
+    QFETCH(int, atLeast);
     showView();
-    QList<int> widths;
-    for (int c = 0; c < 8; ++c)
-        widths << m_view->CreditorsGrid->cellWidth(c);
-    QCOMPARE(widths, QList<int>({94, 67, 110, 113, 88, 107, 64, 64}));
+    QFont headerFont = grid()->font();
+    headerFont.setBold(true);
+    const QString caption = grid()->cellText(col, 0);
+    const int captionWidth = QFontMetrics(headerFont).horizontalAdvance(caption) + 2 * 2;
+    QCOMPARE(grid()->cellWidth(col), std::max(atLeast, captionWidth));
 }
 
 // Pictures for the documentation, written only when PAYQUELL_SHOT_DIR names a folder.
@@ -501,9 +536,8 @@ void CreditorsTest::screenshots()
         QSKIP("PAYQUELL_SHOT_DIR not set");
     m_debts->AddDebt("Amex", 3, 2500, 60, 50, 21.9, 9.5, 20);
     m_debts->AddDebt("Discover", 4, 750.25, 25, 20, 15.5, 9, 5);
-    m_view->SortCol = 1;
-    m_view->SortDescending = true;
-    m_view->SortGrid();
+    m_view->setSort(1, true);
+    m_view->sortDebts();
     showView();
     QVERIFY(m_view->grab().save(dir + "/creditors.png"));
 
@@ -520,12 +554,12 @@ void CreditorsTest::screenshots()
         dlg->show();
         QVERIFY(QTest::qWaitForWindowExposed(dlg));
         fill(dlg, {"Store card", "1000", "15", "25", "18", "9", "5", "15"});
-        QTest::mouseClick(dlg->SpeedButton1, Qt::LeftButton);
+        clickOk(dlg);
         dlg->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dlg));
         QVERIFY(dlg->grab().save(dir + "/adddebt.png"));
     });
-    m_view->SpeedButton1Click();
+    m_view->addDebt();
 }
 
 QTEST_MAIN(CreditorsTest)

@@ -356,14 +356,14 @@ private slots:
         shortFile.close();
         auto w = showWindow(documentPath());
         CreditorsView *creditors = w->debtPage->Creditors;
-        creditors->SortCol = 1;
-        creditors->SortDescending = true;
-        creditors->SortGrid();
+        creditors->setSort(1, true);
+        creditors->sortDebts();
         w->UpdateAll();
-        const auto column0 = [creditors] {
+        const auto *grid = creditors->findChild<CaptionedGrid *>("creditorsGrid");
+        const auto column0 = [grid] {
             QStringList names;
-            for (int row = 1; row < creditors->CreditorsGrid->rowCount(); ++row)
-                names << creditors->CreditorsGrid->cellText(0, row);
+            for (int row = 1; row < grid->rowCount(); ++row)
+                names << grid->cellText(0, row);
             return names;
         };
         const QStringList sorted{"Car loan", "Visa", "Store card"};
