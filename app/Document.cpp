@@ -1,5 +1,6 @@
 #include "Document.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -34,13 +35,16 @@ QString startupDocumentPath(const QStringList &arguments)
 
 namespace {
 
-QString OpenError(const QFile &file)
+QString fileNotFound() { return QCoreApplication::translate("Document", "File not found"); }
+QString accessDenied() { return QCoreApplication::translate("Document", "File access denied"); }
+
+QString openError(const QFile &file)
 {
     switch (file.error()) {
     case QFileDevice::OpenError:
-        return file.exists() ? "File access denied" : "File not found";
+        return file.exists() ? accessDenied() : fileNotFound();
     case QFileDevice::PermissionsError:
-        return "File access denied";
+        return accessDenied();
     default:
         return file.errorString();
     }
@@ -52,17 +56,17 @@ bool copyDataFile(const QString &source, const QString &target, QString &error)
 {
     QFile in(source);
     if (!QFileInfo(source).isFile()) {
-        error = "File not found";
+        error = fileNotFound();
         return false;
     }
     if (!in.open(QIODevice::ReadOnly)) {
-        error = OpenError(in);
+        error = openError(in);
         return false;
     }
     QDir().mkpath(QFileInfo(target).absolutePath());
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly)) {
-        error = out.error() == QFileDevice::OpenError ? "File access denied" : out.errorString();
+        error = out.error() == QFileDevice::OpenError ? accessDenied() : out.errorString();
         return false;
     }
     char block[2048];
@@ -120,6 +124,11 @@ double fileFirstSeen(const QString &path)
         return remembered;
     store.setValue(key, created);
     return created;
+}
+
+QString temporaryFilesFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/tmp";
 }
 
 int emptyTempFolder(const QString &folder)

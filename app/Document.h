@@ -1,5 +1,6 @@
 // File-system helpers of the document's life: where the start-up document
-// lives, the import copy, the first-seen moment and the "tmp" clean-up.
+// lives, the import copy, the first-seen moment and the temporary files'
+// folder with its clean-up.
 #pragma once
 
 #include <QString>
@@ -27,6 +28,13 @@ bool isSameFile(const QString &a, const QString &b);
 // keeps no creation time; the earliest such moment ever seen for this path,
 // since saving replaces the file (see the definition).
 double fileFirstSeen(const QString &path);
+
+// The program's own folder for temporary files, "tmp" in the user's cache
+// folder (~/.cache/Payquell/Payquell/tmp). It is per user and belongs to the
+// program alone, so emptying it when the window closes touches nothing else;
+// a folder beside the executable would be a system folder (/usr/bin/tmp) once
+// the program is installed, shared by every user and not ours to empty.
+QString temporaryFilesFolder();
 
 // Deletes the files directly in `folder`. Symbolic links are removed as links,
 // never their targets; sub-folders and their contents stay; a `folder` that is

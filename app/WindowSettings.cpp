@@ -6,41 +6,41 @@ namespace {
 constexpr const char *kGroup = "frmMain";
 }
 
-WindowSettings WindowSettings::Read(QSettings &store)
+WindowSettings WindowSettings::read(QSettings &store)
 {
     WindowSettings s;
     store.beginGroup(kGroup);
-    s.CheckBox4Checked = store.value("CheckBox4.Checked", s.CheckBox4Checked).toBool();
-    s.cbMonthFromText = store.value("cbMonthFrom.Text", s.cbMonthFromText).toString();
-    s.edYearFromText = store.value("edYearFrom.Text", s.edYearFromText).toString();
-    s.GroupBox4Width = store.value("GroupBox4.Width", s.GroupBox4Width).toInt();
-    s.ckAprDailyChecked = store.value("ckAprDaily.Checked", s.ckAprDailyChecked).toBool();
-    s.RxSpinEdit2Value = store.value("RxSpinEdit2.Value", s.RxSpinEdit2Value).toDouble();
-    s.CheckBox2Checked = store.value("CheckBox2.Checked", s.CheckBox2Checked).toBool();
-    s.ComboBox5Text = store.value("ComboBox5.Text", s.ComboBox5Text).toString();
-    s.edLastOpendFileText = store.value("edLastOpendFile.Text", s.edLastOpendFileText).toString();
-    s.Panel2Height = store.value("Panel2.Height", s.Panel2Height).toInt();
-    s.NormalGeometry = store.value("Geometry", s.NormalGeometry).toRect();
-    s.Maximized = store.value("Maximized", s.Maximized).toBool();
+    s.chart3dLook = store.value("CheckBox4.Checked", s.chart3dLook).toBool();
+    s.startMonth = store.value("cbMonthFrom.Text", s.startMonth).toString();
+    s.startYear = store.value("edYearFrom.Text", s.startYear).toString();
+    s.comparisonWidth = store.value("GroupBox4.Width", s.comparisonWidth).toInt();
+    s.aprDaily = store.value("ckAprDaily.Checked", s.aprDaily).toBool();
+    s.fundYearlyRate = store.value("RxSpinEdit2.Value", s.fundYearlyRate).toDouble();
+    s.graphs3dLook = store.value("CheckBox2.Checked", s.graphs3dLook).toBool();
+    s.scheduleMethod = store.value("ComboBox5.Text", s.scheduleMethod).toString();
+    s.lastOpenedFile = store.value("edLastOpendFile.Text", s.lastOpenedFile).toString();
+    s.overviewBandHeight = store.value("Panel2.Height", s.overviewBandHeight).toInt();
+    s.normalGeometry = store.value("Geometry", s.normalGeometry).toRect();
+    s.maximized = store.value("Maximized", s.maximized).toBool();
     store.endGroup();
     return s;
 }
 
-void WindowSettings::Write(QSettings &store) const
+void WindowSettings::write(QSettings &store) const
 {
     store.beginGroup(kGroup);
-    store.setValue("CheckBox4.Checked", CheckBox4Checked);
-    store.setValue("cbMonthFrom.Text", cbMonthFromText);
-    store.setValue("edYearFrom.Text", edYearFromText);
-    store.setValue("GroupBox4.Width", GroupBox4Width);
-    store.setValue("ckAprDaily.Checked", ckAprDailyChecked);
-    store.setValue("RxSpinEdit2.Value", RxSpinEdit2Value);
-    store.setValue("CheckBox2.Checked", CheckBox2Checked);
-    store.setValue("ComboBox5.Text", ComboBox5Text);
-    store.setValue("edLastOpendFile.Text", edLastOpendFileText);
-    store.setValue("Panel2.Height", Panel2Height);
-    store.setValue("Geometry", NormalGeometry);
-    store.setValue("Maximized", Maximized);
+    store.setValue("CheckBox4.Checked", chart3dLook);
+    store.setValue("cbMonthFrom.Text", startMonth);
+    store.setValue("edYearFrom.Text", startYear);
+    store.setValue("GroupBox4.Width", comparisonWidth);
+    store.setValue("ckAprDaily.Checked", aprDaily);
+    store.setValue("RxSpinEdit2.Value", fundYearlyRate);
+    store.setValue("CheckBox2.Checked", graphs3dLook);
+    store.setValue("ComboBox5.Text", scheduleMethod);
+    store.setValue("edLastOpendFile.Text", lastOpenedFile);
+    store.setValue("Panel2.Height", overviewBandHeight);
+    store.setValue("Geometry", normalGeometry);
+    store.setValue("Maximized", maximized);
     store.endGroup();
     store.sync();
 }

@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
 
     MainWindow window(startupDocumentPath(QApplication::arguments()));
     AboutBox about(&window);
-    window.aboutBox = &about;
+    window.setAboutBox(&about);
     window.show();
     splash.raise();
     return app.exec();

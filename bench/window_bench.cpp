@@ -75,11 +75,11 @@ void BM_UpdateAll20Debts(benchmark::State &state)
 {
     MainWindow window(twentyDebtFile());
     window.show();
-    if (window.Debts().DebtCount() != 20)
+    if (window.engine().DebtCount() != 20)
         state.SkipWithError("the 20-debt file did not load");
     for (auto _ : state)
-        window.UpdateAll();
-    window.Changed = false;
+        window.refreshAll();
+    window.setDocumentModified(false);
 }
 BENCHMARK(BM_UpdateAll20Debts)->Unit(benchmark::kMillisecond);
 
@@ -88,7 +88,7 @@ void BM_WindowToFirstPaint(benchmark::State &state)
     for (auto _ : state) {
         MainWindow window(twentyDebtFile());
         waitForPaint(window);
-        window.Changed = false;
+        window.setDocumentModified(false);
     }
     state.counters["VmRSS_MB"] = residentMegabytes();
 }
@@ -121,7 +121,7 @@ int main(int argc, char **argv)
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         std::printf("start to first painted window (cold): %.1f ms, VmRSS after it: %.1f MB\n", ms,
                     residentMegabytes());
-        window.Changed = false;
+        window.setDocumentModified(false);
     }
 
     benchmark::Initialize(&argc, argv);

@@ -58,28 +58,29 @@ private slots:
     void missingStartupDocumentIsAnEmptyDocument()
     {
         auto w = showWindow(documentPath());
-        QCOMPARE(w->Debts().DebtCount(), 0);
+        QCOMPARE(w->engine().DebtCount(), 0);
         QVERIFY(m_log.messages.isEmpty());
-        QVERIFY(w->edLastOpendFile->text().isEmpty() || w->edLastOpendFile->text() != documentPath());
-        QVERIFY(w->edTimeStart->text().isEmpty());
+        QVERIFY(w->lastOpenedFile().isEmpty() || w->lastOpenedFile() != documentPath());
+        QVERIFY(!w->firstSeen());
     }
 
     void startupLoadsDebtsUserInfoAndFirstSeenMoment()
     {
         writeDataFile(documentPath(), {kVisa, kCar}, sampleUserInfo("Jane"));
         auto w = showWindow(documentPath());
-        QCOMPARE(debtNames(w->Debts()), QStringList({"Car loan", "Visa"}));
-        QCOMPARE(w->userInfoPage->Edit2->text(), QString("Jane"));
-        QCOMPARE(w->userInfoPage->MaskEdit1->storedText(), QString("62701-    "));
-        QCOMPARE(w->userInfoPage->ComboBox3->currentText(), QString("Illinois"));
+        QCOMPARE(debtNames(w->engine()), QStringList({"Car loan", "Visa"}));
+        QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString("Jane"));
+        QCOMPARE(child<MaskedLineEdit>(*w, "zipEdit")->storedText(), QString("62701-    "));
+        QCOMPARE(child<QComboBox>(*w, "stateCombo")->currentText(), QString("Illinois"));
         QCOMPARE(w->windowTitle(), QString("Payquell"));
-        QCOMPARE(w->edLastOpendFile->text(), documentPath());
-        QVERIFY(!w->Changed);
-        QCOMPARE(w->debtPage->Edit8->text(), QString("$300"));
+        QCOMPARE(w->lastOpenedFile(), documentPath());
+        QVERIFY(!w->isDocumentModified());
+        QCOMPARE(child<QLineEdit>(*w, "totalPaymentEdit")->text(), QString("$300"));
         // Today-ish, as a day count since 30 December 1899.
-        const double seen = w->edTimeStart->text().toDouble();
+        QVERIFY(w->firstSeen());
+        const double seen = *w->firstSeen();
         const double now = QDateTime(QDate(1899, 12, 30), QTime(0, 0)).daysTo(QDateTime::currentDateTime());
-        QVERIFY2(seen > now - 2 && seen < now + 2, qPrintable(w->edTimeStart->text()));
+        QVERIFY2(seen > now - 2 && seen < now + 2, qPrintable(QString::number(seen)));
     }
 
     // Saving replaces the file with a new one; the moment the plan was first
@@ -87,17 +88,18 @@ private slots:
     void firstSeenMomentSurvivesASaveThatReplacesTheFile()
     {
         writeDataFile(documentPath(), {kVisa}, sampleUserInfo("Jane"));
-        QString seen;
+        std::optional<double> seen;
         {
             auto w = showWindow(documentPath());
-            seen = w->edTimeStart->text();
+            seen = w->firstSeen();
+            QVERIFY(seen);
             QTest::qWait(1100);  // the new file's creation time is a later second
-            QTest::keyClicks(w->userInfoPage->Edit3, "x");
-            QVERIFY(w->DoSave());
+            QTest::keyClicks(child<QLineEdit>(*w, "lastNameEdit"), "x");
+            QVERIFY(w->save());
             QVERIFY(w->close());
         }
         auto w = showWindow(documentPath());
-        QCOMPARE(w->edTimeStart->text(), seen);
+        QCOMPARE(w->firstSeen(), seen);
     }
 
     void saveThenLoadGivesSameDebtsAndUserInfo()
@@ -105,25 +107,25 @@ private slots:
         UserInfoRecord typed;
         {
             auto w = showWindow(documentPath());
-            addDebts(w->Debts(), {kVisa, kCar, kDoctor});
-            w->userInfoPage->Edit2->setText("Zoë");
-            QTest::keyClicks(w->userInfoPage->Edit4, "1 Long Road");
-            QTest::keyClicks(w->userInfoPage->MaskEdit3, "3125550199");
-            w->userInfoPage->ComboBox3->setEditText("Outside US");
-            QVERIFY(w->Changed);
-            QVERIFY(w->DoSave());
-            QVERIFY(!w->Changed);
-            typed = w->userInfoPage->ToRecord();
+            addDebts(w->engine(), {kVisa, kCar, kDoctor});
+            child<QLineEdit>(*w, "firstNameEdit")->setText("Zoë");
+            QTest::keyClicks(child<QLineEdit>(*w, "addressEdit"), "1 Long Road");
+            QTest::keyClicks(child<MaskedLineEdit>(*w, "faxEdit"), "3125550199");
+            child<QComboBox>(*w, "stateCombo")->setEditText("Outside US");
+            QVERIFY(w->isDocumentModified());
+            QVERIFY(w->save());
+            QVERIFY(!w->isDocumentModified());
+            typed = child<UserInfoPage>(*w, "userInfoPage")->toRecord();
             QVERIFY(w->close());  // clean: no question
         }
         QVERIFY(m_log.messages.isEmpty());
         auto w = showWindow(documentPath());
-        QCOMPARE(debtNames(w->Debts()), QStringList({"Car loan", "Doctor", "Visa"}));
-        const Debt *car = w->Debts().GetDebt(w->Debts().IndexOfDebt("Car loan"));
+        QCOMPARE(debtNames(w->engine()), QStringList({"Car loan", "Doctor", "Visa"}));
+        const Debt *car = w->engine().GetDebt(w->engine().IndexOfDebt("Car loan"));
         QCOMPARE(car->Balance, 8000.0);
         QCOMPARE(car->ConsolidationApr, 5.0);
         QCOMPARE(car->PayDay, 3);
-        const UserInfoRecord loaded = w->userInfoPage->ToRecord();
+        const UserInfoRecord loaded = child<UserInfoPage>(*w, "userInfoPage")->toRecord();
         QCOMPARE(QString::fromStdString(loaded.FirstName), QString("Zoë"));
         QCOMPARE(QString::fromStdString(loaded.Fax), QString("(312)555-0199"));
         QCOMPARE(loaded.Phone, typed.Phone);
@@ -143,19 +145,19 @@ private slots:
 
         writeDataFile(documentPath(), {kDoctor}, sampleUserInfo("Jane"));
         auto w = showWindow(documentPath());
-        QTest::keyClicks(w->userInfoPage->Edit2, "t");
-        QVERIFY(w->Changed);
+        QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "t");
+        QVERIFY(w->isDocumentModified());
         Seams::setFileResponder([&](const QString &, const QString &) { return otherPath("short.pqd"); });
         m_log.messages.clear();
-        w->DoInport();
+        w->importDocument();
         QCOMPARE(m_log.texts(), QStringList{"Read beyond end of file"});
         QCOMPARE(m_log.messages.first().kind, MessageKind::Error);
-        QCOMPARE(debtNames(w->Debts()), QStringList({"Car loan", "Visa"}));
-        QCOMPARE(w->userInfoPage->Edit2->text(), QString("Janet"));
-        QVERIFY(w->Changed);
+        QCOMPARE(debtNames(w->engine()), QStringList({"Car loan", "Visa"}));
+        QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString("Janet"));
+        QVERIFY(w->isDocumentModified());
         // The buttons follow the debts now shown.
-        QVERIFY(w->debtPage->SpeedButton3->isEnabled());
-        w->Changed = false;
+        QVERIFY(child<QPushButton>(*w, "deleteButton")->isEnabled());
+        w->setDocumentModified(false);
     }
 
     void unreadableStartupDocumentIsReportedAndTheWindowComesUp()
@@ -164,29 +166,29 @@ private slots:
         auto w = showWindow(documentPath());
         QCOMPARE(m_log.messages.size(), 1);
         QCOMPARE(m_log.messages.first().kind, MessageKind::Error);
-        QVERIFY(w->Ready);
-        QCOMPARE(w->RecalculateCount, 1);
+        QVERIFY(w->isReady());
+        QCOMPARE(w->recalculationCount(), 1);
     }
 
     void newWithCancelChangesNothing()
     {
         writeDataFile(documentPath(), {kVisa, kCar}, sampleUserInfo("Jane"));
         auto w = showWindow(documentPath());
-        QTest::keyClicks(w->userInfoPage->Edit3, "x");
-        w->debtPage->CheckBox1->setChecked(true);
-        w->debtPage->Edit1->setText("12");
-        const QString start = w->edTimeStart->text();
+        QTest::keyClicks(child<QLineEdit>(*w, "lastNameEdit"), "x");
+        child<QCheckBox>(*w, "extraPaymentCheck")->setChecked(true);
+        child<QLineEdit>(*w, "extraPaymentEdit")->setText("12");
+        const std::optional<double> start = w->firstSeen();
         const QByteArray file = fileBytes(documentPath());
         m_log.messages.clear();
         m_log.answer = MessageAnswer::Cancel;
-        w->ToolButton3->trigger();
+        child<QAction>(*w, "newTool")->trigger();
         QCOMPARE(m_log.texts(), QStringList{"Debt information has changed. Save information first?"});
         QCOMPARE(m_log.messages.first().buttons, MessageButtons::YesNoCancel);
-        QCOMPARE(w->Debts().DebtCount(), 2);
-        QCOMPARE(w->edTimeStart->text(), start);
-        QVERIFY(w->debtPage->CheckBox1->isChecked());
-        QCOMPARE(w->debtPage->Edit1->text(), QString("12"));
-        QVERIFY(w->Changed);
+        QCOMPARE(w->engine().DebtCount(), 2);
+        QCOMPARE(w->firstSeen(), start);
+        QVERIFY(child<QCheckBox>(*w, "extraPaymentCheck")->isChecked());
+        QCOMPARE(child<QLineEdit>(*w, "extraPaymentEdit")->text(), QString("12"));
+        QVERIFY(w->isDocumentModified());
         QCOMPARE(fileBytes(documentPath()), file);
     }
 
@@ -207,21 +209,21 @@ private slots:
         writeDataFile(documentPath(), {kVisa, kCar}, sampleUserInfo("Jane"));
         auto w = showWindow(documentPath());
         if (changed)
-            QTest::keyClicks(w->userInfoPage->Edit2, "t");
-        w->debtPage->CheckBox1->setChecked(true);
+            QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "t");
+        child<QCheckBox>(*w, "extraPaymentCheck")->setChecked(true);
         m_log.messages.clear();
         m_log.answer = MessageAnswer(answer);
-        const int runs = w->RecalculateCount;
-        w->doNew();
+        const int runs = w->recalculationCount();
+        w->newDocument();
         QCOMPARE(m_log.messages.size(), changed ? 1 : 0);
-        QCOMPARE(w->Debts().DebtCount(), 0);
-        QCOMPARE(w->Panel2->Edit7->text(), QString("$"));
-        QVERIFY(w->edTimeStart->text().isEmpty());
-        QVERIFY(!w->debtPage->CheckBox1->isChecked());
-        QCOMPARE(w->debtPage->Edit1->text(), QString("0"));
-        QVERIFY(w->Changed);
-        QVERIFY(w->RecalculateCount > runs);
-        QCOMPARE(w->userInfoPage->Edit2->text(), changed ? QString("Janet") : QString("Jane"));
+        QCOMPARE(w->engine().DebtCount(), 0);
+        QCOMPARE(child<QLineEdit>(*w, "lostMoneyEdit")->text(), QString("$"));
+        QVERIFY(!w->firstSeen());
+        QVERIFY(!child<QCheckBox>(*w, "extraPaymentCheck")->isChecked());
+        QCOMPARE(child<QLineEdit>(*w, "extraPaymentEdit")->text(), QString("0"));
+        QVERIFY(w->isDocumentModified());
+        QVERIFY(w->recalculationCount() > runs);
+        QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), changed ? QString("Janet") : QString("Jane"));
         PayoffEngine reread;
         UserInfoRecord info;
         LoadDataFile(documentPath().toStdString(), reread, info);
@@ -236,15 +238,15 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         auto w = showWindow(otherPath("blocker/debt.pqd"));
-        addDebts(w->Debts(), {kVisa});
-        w->Changed = true;
+        addDebts(w->engine(), {kVisa});
+        w->setDocumentModified(true);
         m_log.answer = MessageAnswer::Yes;
-        w->doNew();
+        w->newDocument();
         QCOMPARE(m_log.messages.size(), 2);
         QCOMPARE(m_log.messages.at(0).text, QString("Debt information has changed. Save information first?"));
         QCOMPARE(m_log.messages.at(1).kind, MessageKind::Error);
-        QCOMPARE(w->Debts().DebtCount(), 1);
-        QVERIFY(w->Changed);
+        QCOMPARE(w->engine().DebtCount(), 1);
+        QVERIFY(w->isDocumentModified());
         m_log.messages.clear();
         QVERIFY(!w->close());
         QCOMPARE(m_log.messages.size(), 2);
@@ -260,14 +262,14 @@ private slots:
             QSKIP("running with rights that ignore file permissions");
         const QByteArray before = fileBytes(documentPath());
         auto w = showWindow(documentPath());
-        QCOMPARE(w->Debts().DebtCount(), 1);
+        QCOMPARE(w->engine().DebtCount(), 1);
         QVERIFY(m_log.messages.isEmpty());
-        QTest::keyClicks(w->userInfoPage->Edit2, "x");
-        QVERIFY(!w->DoSave());
+        QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "x");
+        QVERIFY(!w->save());
         QCOMPARE(m_log.texts(), QStringList{"File access denied"});
-        QVERIFY(w->Changed);
+        QVERIFY(w->isDocumentModified());
         QCOMPARE(fileBytes(documentPath()), before);
-        w->Changed = false;
+        w->setDocumentModified(false);
     }
 
     void closeQuestion_data()
@@ -287,8 +289,8 @@ private slots:
         writeDataFile(documentPath(), {kVisa, kCar}, sampleUserInfo("Jane"));
         const QByteArray before = fileBytes(documentPath());
         auto w = showWindow(documentPath());
-        w->Debts().AddDebt("Gym", 3, 200, 20, 20, 0, 0, 5);
-        w->Changed = true;
+        w->engine().AddDebt("Gym", 3, 200, 20, 20, 0, 0, 5);
+        w->setDocumentModified(true);
         m_log.messages.clear();
         m_log.answer = MessageAnswer(answer);
         QCOMPARE(w->close(), closes);
@@ -302,23 +304,23 @@ private slots:
         writeDataFile(otherPath("three.pqd"), {kDoctor, kCar, {"Phone", 90, 20, 20, 0, 0, 3, 12}}, sampleUserInfo("Ann"));
         const QByteArray chosen = fileBytes(otherPath("three.pqd"));
         auto w = showWindow(documentPath());
-        QCOMPARE(w->Debts().DebtCount(), 5);
-        QTest::keyClicks(w->userInfoPage->Edit3, "unsaved");
+        QCOMPARE(w->engine().DebtCount(), 5);
+        QTest::keyClicks(child<QLineEdit>(*w, "lastNameEdit"), "unsaved");
         QString filter;
         Seams::setFileResponder([&](const QString &, const QString &f) {
             filter = f;
             return otherPath("three.pqd");
         });
         m_log.messages.clear();
-        w->ToolButton9->trigger();
+        child<QAction>(*w, "importTool")->trigger();
         QCOMPARE(filter, QString("Payquell data files (*.pqd)"));
         QVERIFY(m_log.messages.isEmpty());  // Import never asks
-        QCOMPARE(debtNames(w->Debts()), QStringList({"Car loan", "Doctor", "Phone"}));
-        QCOMPARE(w->userInfoPage->Edit2->text(), QString("Ann"));
-        QCOMPARE(w->userInfoPage->Edit3->text(), QString("Doe"));
+        QCOMPARE(debtNames(w->engine()), QStringList({"Car loan", "Doctor", "Phone"}));
+        QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString("Ann"));
+        QCOMPARE(child<QLineEdit>(*w, "lastNameEdit")->text(), QString("Doe"));
         QCOMPARE(fileBytes(documentPath()), chosen);
         QCOMPARE(fileBytes(otherPath("three.pqd")), chosen);
-        QVERIFY(!w->Changed);
+        QVERIFY(!w->isDocumentModified());
     }
 
     void importThatCannotCopyLeavesEverything_data()
@@ -337,10 +339,10 @@ private slots:
         auto w = showWindow(documentPath());
         Seams::setFileResponder([&](const QString &, const QString &) { return otherPath(qPrintable(source)); });
         m_log.messages.clear();
-        w->DoInport();
+        w->importDocument();
         QCOMPARE(m_log.texts(), QStringList{message});
         QCOMPARE(fileBytes(documentPath()), before);
-        QCOMPARE(w->Debts().DebtCount(), 2);
+        QCOMPARE(w->engine().DebtCount(), 2);
         QCOMPARE(QDir(m_dir.filePath("data")).entryList(QDir::Files), QStringList{"debt.pqd"});
     }
 
@@ -355,10 +357,10 @@ private slots:
         shortFile.write("\x01\x00", 2);
         shortFile.close();
         auto w = showWindow(documentPath());
-        CreditorsView *creditors = w->debtPage->Creditors;
+        CreditorsView *creditors = child<CreditorsView>(*w, "creditors");
         creditors->setSort(1, true);
         creditors->sortDebts();
-        w->UpdateAll();
+        w->refreshAll();
         const auto *grid = creditors->findChild<CaptionedGrid *>("creditorsGrid");
         const auto column0 = [grid] {
             QStringList names;
@@ -370,9 +372,9 @@ private slots:
         QCOMPARE(column0(), sorted);
         Seams::setFileResponder([&](const QString &, const QString &) { return otherPath("short.pqd"); });
         m_log.messages.clear();
-        w->DoInport();
+        w->importDocument();
         QCOMPARE(m_log.texts(), QStringList{"Read beyond end of file"});
-        QCOMPARE(w->Debts().DebtCount(), 3);
+        QCOMPARE(w->engine().DebtCount(), 3);
         QCOMPARE(column0(), sorted);
     }
 
@@ -384,10 +386,10 @@ private slots:
         auto w = showWindow(documentPath());
         for (const QString &chosen : {documentPath(), otherPath("alias.pqd")}) {
             Seams::setFileResponder([&](const QString &, const QString &) { return chosen; });
-            w->Debts().ClearDebts();
-            w->DoInport();
+            w->engine().ClearDebts();
+            w->importDocument();
             QCOMPARE(fileBytes(documentPath()), before);
-            QCOMPARE(w->Debts().DebtCount(), 2);  // reloaded
+            QCOMPARE(w->engine().DebtCount(), 2);  // reloaded
         }
         QVERIFY(m_log.messages.isEmpty());
     }

@@ -29,7 +29,7 @@ class MainWindowTest : public QObject {
 
     void clickTab(MainWindow &w, int index)
     {
-        QTabBar *bar = w.PageControl2->tabBar();
+        QTabBar *bar = child<VetoTabWidget>(w, "pages")->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     }
 
@@ -47,16 +47,16 @@ private slots:
     {
         auto w = showWindow(documentPath());
         const QDate today = QDate::currentDate();
-        QCOMPARE(w->debtPage->cbMonthFrom->currentIndex(), today.month() - 1);
-        QCOMPARE(w->debtPage->edYearFrom->text(), QString::number(today.year()));
-        QCOMPARE(w->savingsPage->RxSpinEdit2->value(), 12.0);
-        QCOMPARE(w->savingsPage->Edit6->text(), QString("1"));
+        QCOMPARE(child<PickOnlyCombo>(*w, "startMonthCombo")->currentIndex(), today.month() - 1);
+        QCOMPARE(child<QLineEdit>(*w, "startYearEdit")->text(), QString::number(today.year()));
+        QCOMPARE(child<QDoubleSpinBox>(*w, "yearlyFundRateSpin")->value(), 12.0);
+        QCOMPARE(child<QLineEdit>(*w, "monthlyFundRateEdit")->text(), QString("1"));
         QVERIFY(w->isMaximized());
-        QCOMPARE(w->RecalculateCount, 1);
-        QVERIFY(w->Ready);
-        QVERIFY(!w->Changed);
-        QCOMPARE(w->Panel2->ComboBox2->count(), 12);
-        QCOMPARE(w->reportsPage->ComboBox5->currentIndex(), 0);
+        QCOMPARE(w->recalculationCount(), 1);
+        QVERIFY(w->isReady());
+        QVERIFY(!w->isDocumentModified());
+        QCOMPARE(child<PickOnlyCombo>(*w, "chartMethodCombo")->count(), 12);
+        QCOMPARE(child<PickOnlyCombo>(*w, "scheduleMethodCombo")->currentIndex(), 0);
         QVERIFY(m_log.messages.isEmpty());
     }
 
@@ -64,35 +64,36 @@ private slots:
     {
         auto w = showWindow(documentPath());
         QStringList tabs;
-        for (int i = 0; i < w->PageControl2->count(); ++i)
-            tabs << w->PageControl2->tabText(i);
+        for (int i = 0; i < child<VetoTabWidget>(*w, "pages")->count(); ++i)
+            tabs << child<VetoTabWidget>(*w, "pages")->tabText(i);
         QCOMPARE(tabs, QStringList({"Debt", "Strategies Summary", "Savings Plan", "Graphs", "User Info", "Reports"}));
-        QCOMPARE(w->debtPage->cbMonthFrom->count(), 12);
-        QCOMPARE(w->debtPage->cbMonthFrom->itemText(8), QString("Cep"));
-        QCOMPARE(w->userInfoPage->ComboBox3->count(), 52);
-        QCOMPARE(w->userInfoPage->ComboBox3->itemText(38), QString("Outside US"));
+        QCOMPARE(child<PickOnlyCombo>(*w, "startMonthCombo")->count(), 12);
+        QCOMPARE(child<PickOnlyCombo>(*w, "startMonthCombo")->itemText(8), QString("Sep"));
+        QCOMPARE(child<QComboBox>(*w, "stateCombo")->count(), 52);
+        QCOMPARE(child<QComboBox>(*w, "stateCombo")->itemText(38), QString("Outside US"));
         // Greyed for good: Open, Save as, Settings and the "New" menu item.
-        for (QAction *a : {w->Open1, w->ToolButton4, w->Saveas1, w->ToolButton5, w->Settings1, w->ToolButton6, w->New1})
+        for (QAction *a : {child<QAction>(*w, "openAction"), child<QAction>(*w, "openTool"), child<QAction>(*w, "saveAsAction"), child<QAction>(*w, "saveAsTool"), child<QAction>(*w, "settingsAction"), child<QAction>(*w, "settingsTool"), child<QAction>(*w, "newAction")})
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-        for (QAction *a : {w->ToolButton3, w->Save1, w->ToolButton2, w->Import1, w->ToolButton9, w->Close1, w->About1, w->ToolButton7})
+        for (QAction *a : {child<QAction>(*w, "newTool"), child<QAction>(*w, "saveAction"), child<QAction>(*w, "saveTool"), child<QAction>(*w, "importAction"), child<QAction>(*w, "importTool"), child<QAction>(*w, "closeAction"), child<QAction>(*w, "aboutAction"), child<QAction>(*w, "aboutTool")})
             QVERIFY2(a->isEnabled(), qPrintable(a->text()));
         // No debt shown: Edit, Delete and What If are off; reports too.
-        QVERIFY(!w->debtPage->SpeedButton2->isEnabled());
-        QVERIFY(!w->debtPage->SpeedButton3->isEnabled());
-        QVERIFY(!w->debtPage->BitBtn6->isEnabled());
+        QVERIFY(!child<QPushButton>(*w, "editButton")->isEnabled());
+        QVERIFY(!child<QPushButton>(*w, "deleteButton")->isEnabled());
+        QVERIFY(!child<QPushButton>(*w, "whatIfButton")->isEnabled());
         clickTab(*w, 5);
-        QVERIFY(!w->reportsPage->Button2->isEnabled());
-        QVERIFY(!w->reportsPage->BitBtn1->isEnabled());
+        QVERIFY(!child<QPushButton>(*w, "schedulePreviewButton")->isEnabled());
+        QVERIFY(!child<QPushButton>(*w, "printSummaryButton")->isEnabled());
     }
 
     void storedMonthSelectsItsItem_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("index");
-        QTest::newRow("Cep is September") << "Cep" << 8;
+        QTest::newRow("Sep is September") << "Sep" << 8;
+        QTest::newRow("Cep, as earlier versions stored it, is September") << "Cep" << 8;
         QTest::newRow("Jan is January") << "Jan" << 0;
         QTest::newRow("Dec is December") << "Dec" << 11;
-        QTest::newRow("unknown text gives today's month") << "Sep" << QDate::currentDate().month() - 1;
+        QTest::newRow("unknown text gives today's month") << "Sept" << QDate::currentDate().month() - 1;
     }
     void storedMonthSelectsItsItem()
     {
@@ -100,8 +101,8 @@ private slots:
         QFETCH(int, index);
         QSettings().setValue("frmMain/cbMonthFrom.Text", stored);
         auto w = showWindow(documentPath());
-        QCOMPARE(w->debtPage->cbMonthFrom->currentIndex(), index);
-        QCOMPARE(int(w->Debts().StartMonth), index + 1);
+        QCOMPARE(child<PickOnlyCombo>(*w, "startMonthCombo")->currentIndex(), index);
+        QCOMPARE(int(w->engine().StartMonth), index + 1);
     }
 
     void settingsSurviveRestart()
@@ -109,64 +110,64 @@ private slots:
         int band = 0;
         {
             auto w = showWindow(documentPath());
-            w->debtPage->cbMonthFrom->setCurrentIndex(8);
-            w->debtPage->edYearFrom->setText("2031");
-            w->savingsPage->RxSpinEdit2->setValue(6.5);
-            w->summaryPage->ckAprDaily->setChecked(true);
-            w->Panel2->CheckBox4->setChecked(false);
-            w->graphsPage->CheckBox2->setChecked(false);
-            w->reportsPage->ComboBox5->setCurrentIndex(3);
+            child<PickOnlyCombo>(*w, "startMonthCombo")->setCurrentIndex(8);
+            child<QLineEdit>(*w, "startYearEdit")->setText("2031");
+            child<QDoubleSpinBox>(*w, "yearlyFundRateSpin")->setValue(6.5);
+            child<QCheckBox>(*w, "aprDailyCheck")->setChecked(true);
+            child<QCheckBox>(*w, "chart3dCheck")->setChecked(false);
+            child<QCheckBox>(*w, "graphs3dCheck")->setChecked(false);
+            child<PickOnlyCombo>(*w, "scheduleMethodCombo")->setCurrentIndex(3);
             w->setWindowState(Qt::WindowNoState);
             w->setGeometry(40, 50, 900, 640);
-            w->BandSplitter->setSizes({250, 1000});
-            w->Panel2->SetGroupBox4Width(300);
+            child<QSplitter>(*w, "bandSplitter")->setSizes({250, 1000});
+            child<OverviewBand>(*w, "overviewBand")->setComparisonWidth(300);
             QApplication::processEvents();
-            band = w->Panel2->height();
-            QVERIFY(band != WindowSettings().Panel2Height);
+            band = child<OverviewBand>(*w, "overviewBand")->height();
+            QVERIFY(band != WindowSettings().overviewBandHeight);
             QVERIFY(w->close());
         }
         QSettings stored;
-        QCOMPARE(stored.value("frmMain/cbMonthFrom.Text").toString(), QString("Cep"));
+        QCOMPARE(stored.value("frmMain/cbMonthFrom.Text").toString(), QString("Sep"));
         auto w = showWindow(documentPath());
-        QCOMPARE(w->debtPage->cbMonthFrom->currentIndex(), 8);
-        QCOMPARE(w->debtPage->edYearFrom->text(), QString("2031"));
-        QCOMPARE(w->savingsPage->RxSpinEdit2->value(), 6.5);
-        QCOMPARE(w->savingsPage->Edit6->text(), QString(".54"));
-        QVERIFY(w->summaryPage->ckAprDaily->isChecked());
-        QVERIFY(w->Debts().AprDaily);
-        QVERIFY(!w->Panel2->CheckBox4->isChecked());
-        QVERIFY(!w->graphsPage->CheckBox2->isChecked());
-        QCOMPARE(w->reportsPage->ComboBox5->currentIndex(), 3);
+        QCOMPARE(child<PickOnlyCombo>(*w, "startMonthCombo")->currentIndex(), 8);
+        QCOMPARE(child<QLineEdit>(*w, "startYearEdit")->text(), QString("2031"));
+        QCOMPARE(child<QDoubleSpinBox>(*w, "yearlyFundRateSpin")->value(), 6.5);
+        QCOMPARE(child<QLineEdit>(*w, "monthlyFundRateEdit")->text(), QString(".54"));
+        QVERIFY(child<QCheckBox>(*w, "aprDailyCheck")->isChecked());
+        QVERIFY(w->engine().AprDaily);
+        QVERIFY(!child<QCheckBox>(*w, "chart3dCheck")->isChecked());
+        QVERIFY(!child<QCheckBox>(*w, "graphs3dCheck")->isChecked());
+        QCOMPARE(child<PickOnlyCombo>(*w, "scheduleMethodCombo")->currentIndex(), 3);
         QVERIFY(!w->isMaximized());
         QCOMPARE(w->size(), QSize(900, 640));
-        QCOMPARE(w->Panel2->height(), band);
-        QCOMPARE(w->Panel2->GroupBox4->width(), 300);
+        QCOMPARE(child<OverviewBand>(*w, "overviewBand")->height(), band);
+        QCOMPARE(child<QGroupBox>(*w, "comparisonGroup")->width(), 300);
     }
 
     void extraPaymentNotANumberWarnsAndRefusesPageSwitch()
     {
         auto w = showWindow(documentPath());
-        QTest::mouseClick(w->debtPage->CheckBox1, Qt::LeftButton);
-        QVERIFY(w->debtPage->CheckBox1->isChecked());
+        QTest::mouseClick(child<QCheckBox>(*w, "extraPaymentCheck"), Qt::LeftButton);
+        QVERIFY(child<QCheckBox>(*w, "extraPaymentCheck")->isChecked());
         m_log.messages.clear();
-        w->debtPage->Edit1->selectAll();
-        QTest::keyClick(w->debtPage->Edit1, Qt::Key_Backspace);
-        QCOMPARE(w->debtPage->Edit1->text(), QString());
+        child<QLineEdit>(*w, "extraPaymentEdit")->selectAll();
+        QTest::keyClick(child<QLineEdit>(*w, "extraPaymentEdit"), Qt::Key_Backspace);
+        QCOMPARE(child<QLineEdit>(*w, "extraPaymentEdit")->text(), QString());
         QCOMPARE(m_log.texts(), QStringList{"Invalid number."});
         QCOMPARE(m_log.messages.first().kind, MessageKind::Warning);
 
         m_log.messages.clear();
-        const int runs = w->RecalculateCount;
+        const int runs = w->recalculationCount();
         clickTab(*w, 3);
-        QCOMPARE(w->PageControl2->currentIndex(), 0);
+        QCOMPARE(child<VetoTabWidget>(*w, "pages")->currentIndex(), 0);
         QCOMPARE(m_log.texts(), QStringList{"Invalid number."});
-        QCOMPARE(w->RecalculateCount, runs);
+        QCOMPARE(w->recalculationCount(), runs);
 
         // Corrected, the switch goes through.
-        QTest::keyClicks(w->debtPage->Edit1, "25");
+        QTest::keyClicks(child<QLineEdit>(*w, "extraPaymentEdit"), "25");
         m_log.messages.clear();
         clickTab(*w, 3);
-        QCOMPARE(w->PageControl2->currentIndex(), 3);
+        QCOMPARE(child<VetoTabWidget>(*w, "pages")->currentIndex(), 3);
         QVERIFY(m_log.messages.isEmpty());
     }
 
@@ -181,37 +182,37 @@ private slots:
         QFETCH(bool, typeExtra);
         auto w = showWindow(documentPath());
         clickTab(*w, 3);
-        QCOMPARE(w->RecalculateCount, 1);  // nothing changed yet
+        QCOMPARE(w->recalculationCount(), 1);  // nothing changed yet
         clickTab(*w, 0);
         if (typeExtra) {
-            QTest::keyClicks(w->debtPage->Edit1, "5");
-            QVERIFY(w->PlanChanged);
+            QTest::keyClicks(child<QLineEdit>(*w, "extraPaymentEdit"), "5");
+            QVERIFY(w->isPlanChanged());
         } else {
-            QTest::keyClicks(w->userInfoPage->Edit2, "Jane");
-            QVERIFY(w->Changed);
+            QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "Jane");
+            QVERIFY(w->isDocumentModified());
         }
-        const int runs = w->RecalculateCount;
+        const int runs = w->recalculationCount();
         QStringList trace;
-        w->Trace = &trace;
+        w->setRefreshTrace(&trace);
         clickTab(*w, 3);
-        QCOMPARE(w->PageControl2->currentIndex(), 3);
-        QCOMPARE(w->RecalculateCount, runs + 1);
-        QCOMPARE(trace, QStringList({"Recalculate", "ShowSummaryTable", "ShowGraph", "ShowSavingGrid"}));
+        QCOMPARE(child<VetoTabWidget>(*w, "pages")->currentIndex(), 3);
+        QCOMPARE(w->recalculationCount(), runs + 1);
+        QCOMPARE(trace, QStringList({"recalculate", "summaryTable", "graphs", "savingsGrid"}));
         clickTab(*w, 0);
-        QCOMPARE(w->RecalculateCount, runs + 1);
-        w->Trace = nullptr;
+        QCOMPARE(w->recalculationCount(), runs + 1);
+        w->setRefreshTrace(nullptr);
     }
 
     void inputsRunTheirRefreshSteps_data()
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QStringList>("steps");
-        const QStringList full{"Recalculate", "ShowSummPmt", "ShowSummaryTable", "ShowChGrid", "ShowSavingGrid", "ShowGraph"};
+        const QStringList full{"recalculate", "totalPayment", "summaryTable", "strategyList", "savingsGrid", "graphs"};
         QTest::newRow("year typed") << "year" << full;
         QTest::newRow("month picked") << "month" << full;
         QTest::newRow("fund APR stepped") << "fund" << full;
         QTest::newRow("APR Daily clicked") << "daily"
-                                           << QStringList{"Recalculate", "ShowSummaryTable", "ShowGraph", "ShowChGrid", "ShowSavingGrid"};
+                                           << QStringList{"recalculate", "summaryTable", "graphs", "strategyList", "savingsGrid"};
     }
     void inputsRunTheirRefreshSteps()
     {
@@ -219,44 +220,44 @@ private slots:
         QFETCH(QStringList, steps);
         auto w = showWindow(documentPath());
         QStringList trace;
-        w->Trace = &trace;
+        w->setRefreshTrace(&trace);
         if (input == "year") {
-            w->debtPage->edYearFrom->setText("2030");
+            child<QLineEdit>(*w, "startYearEdit")->setText("2030");
         } else if (input == "month") {
-            w->debtPage->cbMonthFrom->setCurrentIndex((w->debtPage->cbMonthFrom->currentIndex() + 1) % 12);
+            child<PickOnlyCombo>(*w, "startMonthCombo")->setCurrentIndex((child<PickOnlyCombo>(*w, "startMonthCombo")->currentIndex() + 1) % 12);
         } else if (input == "fund") {
-            QTest::keyClick(w->savingsPage->RxSpinEdit2, Qt::Key_Up);
+            QTest::keyClick(child<QDoubleSpinBox>(*w, "yearlyFundRateSpin"), Qt::Key_Up);
         } else {
-            QTest::mouseClick(w->summaryPage->ckAprDaily, Qt::LeftButton);
-            QVERIFY(w->Debts().AprDaily);
+            QTest::mouseClick(child<QCheckBox>(*w, "aprDailyCheck"), Qt::LeftButton);
+            QVERIFY(w->engine().AprDaily);
         }
         QCOMPARE(trace, steps);
-        w->Trace = nullptr;
+        w->setRefreshTrace(nullptr);
     }
 
     void startYearNotAnIntegerKeepsResults()
     {
         auto w = showWindow(documentPath());
-        w->Debts().AddDebt("Visa", 1, 1000, 50, 40, 18, 10, 15);
-        w->UpdateAll();
-        const int runs = w->RecalculateCount;
-        const std::vector<MethodResult> before = w->Debts().Summary;
+        w->engine().AddDebt("Visa", 1, 1000, 50, 40, 18, 10, 15);
+        w->refreshAll();
+        const int runs = w->recalculationCount();
+        const std::vector<MethodResult> before = w->engine().Summary;
         QCOMPARE(before.size(), std::size_t(13));
         m_log.messages.clear();
-        w->debtPage->edYearFrom->setText("abc");
+        child<QLineEdit>(*w, "startYearEdit")->setText("abc");
         QCOMPARE(m_log.texts(), QStringList{"'abc' is not a valid integer value"});
         QCOMPARE(m_log.messages.first().kind, MessageKind::Error);
-        QCOMPARE(w->RecalculateCount, runs);
-        QCOMPARE(w->Debts().Summary.size(), before.size());
-        QCOMPARE(w->Debts().Summary.front().Months, before.front().Months);
+        QCOMPARE(w->recalculationCount(), runs);
+        QCOMPARE(w->engine().Summary.size(), before.size());
+        QCOMPARE(w->engine().Summary.front().Months, before.front().Months);
 
         // Leaving the box brings the user back to it on the "Debt" page.
-        w->PageControl2->setActivePage(4);
+        child<VetoTabWidget>(*w, "pages")->setActivePage(4);
         m_log.messages.clear();
         QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(w->debtPage->edYearFrom, &leave);
+        QApplication::sendEvent(child<QLineEdit>(*w, "startYearEdit"), &leave);
         QCOMPARE(m_log.texts(), QStringList{"Invalid number. Please correct."});
-        QCOMPARE(w->PageControl2->currentIndex(), 0);
+        QCOMPARE(child<VetoTabWidget>(*w, "pages")->currentIndex(), 0);
     }
 
     // Switching pages with a bad start year in focus: leaving the box brings
@@ -266,28 +267,28 @@ private slots:
     {
         auto w = showWindow(documentPath());
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QTest::keyClicks(w->userInfoPage->Edit2, "Jane");
-        QVERIFY(w->Changed);
-        w->debtPage->edYearFrom->setFocus();
-        QVERIFY(w->debtPage->edYearFrom->hasFocus());
-        w->debtPage->edYearFrom->setText("abc");
-        const int runs = w->RecalculateCount;
+        QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "Jane");
+        QVERIFY(w->isDocumentModified());
+        child<QLineEdit>(*w, "startYearEdit")->setFocus();
+        QVERIFY(child<QLineEdit>(*w, "startYearEdit")->hasFocus());
+        child<QLineEdit>(*w, "startYearEdit")->setText("abc");
+        const int runs = w->recalculationCount();
         m_log.messages.clear();
         clickTab(*w, 3);
         QCoreApplication::processEvents();
         QCOMPARE(m_log.texts(), QStringList{"Invalid number. Please correct."});
-        QCOMPARE(w->PageControl2->currentIndex(), 0);
-        QCOMPARE(w->PageControl2->currentWidget(), static_cast<QWidget *>(w->debtPage));
-        QVERIFY(w->debtPage->isVisible());
-        QVERIFY(!w->graphsPage->isVisible());
-        QCOMPARE(w->RecalculateCount, runs);
-        QVERIFY(w->debtPage->edYearFrom->hasFocus());
+        QCOMPARE(child<VetoTabWidget>(*w, "pages")->currentIndex(), 0);
+        QCOMPARE(child<VetoTabWidget>(*w, "pages")->currentWidget(), static_cast<QWidget *>(child<DebtPage>(*w, "debtPage")));
+        QVERIFY(child<DebtPage>(*w, "debtPage")->isVisible());
+        QVERIFY(!child<GraphsPage>(*w, "graphsPage")->isVisible());
+        QCOMPARE(w->recalculationCount(), runs);
+        QVERIFY(child<QLineEdit>(*w, "startYearEdit")->hasFocus());
     }
 
     void monthComboIgnoresTyping()
     {
         auto w = showWindow(documentPath());
-        PickOnlyCombo *month = w->debtPage->cbMonthFrom;
+        PickOnlyCombo *month = child<PickOnlyCombo>(*w, "startMonthCombo");
         month->setCurrentIndex(2);
         QTest::keyClicks(month, "sdNJ");
         QCOMPARE(month->currentIndex(), 2);
@@ -300,10 +301,10 @@ private slots:
         auto w = showWindow(documentPath());
         int dialogs = 0;
         Seams::setDialogResponder([&](QDialog *) { ++dialogs; return 0; });
-        QTest::keyClicks(w->userInfoPage->Edit4, "A+B");
+        QTest::keyClicks(child<QLineEdit>(*w, "addressEdit"), "A+B");
         Seams::setDialogResponder({});
         QCOMPARE(dialogs, 1);
-        QCOMPARE(w->userInfoPage->Edit4->text(), QString("A+B"));
+        QCOMPARE(child<QLineEdit>(*w, "addressEdit")->text(), QString("A+B"));
     }
 
     void minusKeyDeletesOnlyWhenDeleteIsEnabled_data()
@@ -323,28 +324,28 @@ private slots:
         if (withDebt)
             writeDataFile(documentPath(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}}, sampleUserInfo("Jane"));
         auto w = showWindow(documentPath());
-        QCOMPARE(w->debtPage->SpeedButton3->isEnabled(), withDebt);
+        QCOMPARE(child<QPushButton>(*w, "deleteButton")->isEnabled(), withDebt);
         m_log.messages.clear();
         m_log.answer = MessageAnswer(answer);
-        const QString city = w->userInfoPage->Edit5->text();
-        QTest::keyClicks(w->userInfoPage->Edit5, "-");
-        QCOMPARE(w->userInfoPage->Edit5->text(), city + "-");
+        const QString city = child<QLineEdit>(*w, "cityEdit")->text();
+        QTest::keyClicks(child<QLineEdit>(*w, "cityEdit"), "-");
+        QCOMPARE(child<QLineEdit>(*w, "cityEdit")->text(), city + "-");
         QCOMPARE(m_log.texts(), withDebt ? QStringList{"Are you sure you want to delete this Debt?"} : QStringList{});
-        QCOMPARE(w->Debts().DebtCount(), debtsAfter);
-        QCOMPARE(w->debtPage->SpeedButton3->isEnabled(), debtsAfter > 0);
-        w->Changed = false;
+        QCOMPARE(w->engine().DebtCount(), debtsAfter);
+        QCOMPARE(child<QPushButton>(*w, "deleteButton")->isEnabled(), debtsAfter > 0);
+        w->setDocumentModified(false);
     }
 
     void whatIfEndsWithAFullRecalculation()
     {
         writeDataFile(documentPath(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}}, sampleUserInfo("Jane"));
         auto w = showWindow(documentPath());
-        QVERIFY(w->debtPage->BitBtn6->isEnabled());
+        QVERIFY(child<QPushButton>(*w, "whatIfButton")->isEnabled());
         Seams::setDialogResponder([](QDialog *) { return 0; });  // the user cancels
-        const int runs = w->RecalculateCount;
-        QTest::mouseClick(w->debtPage->BitBtn6, Qt::LeftButton);
+        const int runs = w->recalculationCount();
+        QTest::mouseClick(child<QPushButton>(*w, "whatIfButton"), Qt::LeftButton);
         Seams::setDialogResponder({});
-        QCOMPARE(w->RecalculateCount, runs + 1);
+        QCOMPARE(w->recalculationCount(), runs + 1);
     }
 
     void neverEndingPlanIsReportedOncePerSetOfDebts()
@@ -358,28 +359,29 @@ private slots:
         QCOMPARE(m_log.messages.first().kind, MessageKind::Warning);
         QVERIFY2(m_log.messages.first().text.contains("Loan shark"), qPrintable(m_log.messages.first().text));
         QVERIFY(!m_log.messages.first().text.contains("Visa"));
-        const int runs = w->RecalculateCount;
-        QTest::keyClick(w->savingsPage->RxSpinEdit2, Qt::Key_Up);  // same debts stall again
-        w->debtPage->cbMonthFrom->setCurrentIndex((w->debtPage->cbMonthFrom->currentIndex() + 1) % 12);
-        QCOMPARE(w->RecalculateCount, runs + 2);
+        const int runs = w->recalculationCount();
+        QTest::keyClick(child<QDoubleSpinBox>(*w, "yearlyFundRateSpin"), Qt::Key_Up);  // same debts stall again
+        child<PickOnlyCombo>(*w, "startMonthCombo")->setCurrentIndex((child<PickOnlyCombo>(*w, "startMonthCombo")->currentIndex() + 1) % 12);
+        QCOMPARE(w->recalculationCount(), runs + 2);
         QCOMPARE(m_log.messages.size(), 1);
-        QVERIFY(w->Ready);
+        QVERIFY(w->isReady());
     }
 
     void userInfoBoxesKeepTheirForms()
     {
         auto w = showWindow(documentPath());
-        UserInfoPage *page = w->userInfoPage;
-        QCOMPARE(page->MaskEdit1->storedText(), QString("     -    "));
-        QCOMPARE(page->MaskEdit2->storedText(), QString("(   )   -    "));
-        QCOMPARE(page->Edit2->maxLength(), 35);
-        QCOMPARE(page->Edit4->maxLength(), 255);
-        QCOMPARE(page->Edit10->maxLength(), 255);
-        QTest::keyClicks(page->MaskEdit2, "217x5550134");
-        QCOMPARE(page->MaskEdit2->storedText(), QString("(217)555-0134"));
-        page->MaskEdit1->setStoredText("627 1-    ");
-        QCOMPARE(page->MaskEdit1->storedText(), QString("627 1-    "));
-        QVERIFY(w->Changed);
+        auto *zip = child<MaskedLineEdit>(*w, "zipEdit");
+        auto *phone = child<MaskedLineEdit>(*w, "phoneEdit");
+        QCOMPARE(zip->storedText(), QString("     -    "));
+        QCOMPARE(phone->storedText(), QString("(   )   -    "));
+        QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->maxLength(), 35);
+        QCOMPARE(child<QLineEdit>(*w, "addressEdit")->maxLength(), 255);
+        QCOMPARE(child<QLineEdit>(*w, "emailEdit")->maxLength(), 255);
+        QTest::keyClicks(phone, "217x5550134");
+        QCOMPARE(phone->storedText(), QString("(217)555-0134"));
+        zip->setStoredText("627 1-    ");
+        QCOMPARE(zip->storedText(), QString("627 1-    "));
+        QVERIFY(w->isDocumentModified());
     }
 };
 

@@ -93,11 +93,11 @@ private slots:
         QTemporaryDir dir;
         auto w = showWindow(dir.filePath("debt.pqd"));
         AboutBox about(w.get());
-        w->aboutBox = &about;
+        w->setAboutBox(&about);
         QList<QDialog *> shown;
         Seams::setDialogResponder([&](QDialog *d) { shown << d; return 1; });
-        w->About1->trigger();
-        w->ToolButton7->trigger();
+        child<QAction>(*w, "aboutAction")->trigger();
+        child<QAction>(*w, "aboutTool")->trigger();
         Seams::setDialogResponder({});
         Seams::setMessageResponder({});
         QCOMPARE(shown, QList<QDialog *>({&about, &about}));

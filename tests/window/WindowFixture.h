@@ -86,6 +86,18 @@ inline QByteArray fileBytes(const QString &path)
     return f.readAll();
 }
 
+// The widget (or action) named `name` inside `parent`. Every widget a test
+// drives is found by its object name; a name that is not there stops the test
+// program with the name.
+template <typename T>
+T *child(const QObject &parent, const char *name)
+{
+    T *found = parent.findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no %s named \"%s\"", T::staticMetaObject.className(), name);
+    return found;
+}
+
 inline std::unique_ptr<MainWindow> showWindow(const QString &documentFile)
 {
     auto window = std::make_unique<MainWindow>(documentFile);
