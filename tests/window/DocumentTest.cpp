@@ -419,6 +419,30 @@ private slots:
         qunsetenv("PAYQUELL_DATA");
     }
 
+    // The temporary files live in the user's cache folder, and closing the
+    // window empties that folder only: a "tmp" beside the executable (a
+    // system folder once installed) is not the program's to empty.
+    void closingEmptiesOnlyTheProgramsTemporaryFolder()
+    {
+        const QString own = temporaryFilesFolder();
+        QCOMPARE(own, QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/tmp");
+        const QString besideExecutable = QCoreApplication::applicationDirPath() + "/tmp";
+        QVERIFY(!QFileInfo::exists(besideExecutable));
+        for (const QString &folder : {own, besideExecutable}) {
+            QVERIFY(QDir().mkpath(folder));
+            QFile f(folder + "/report.rtf");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        {
+            auto w = showWindow(documentPath());
+            QVERIFY(w->close());
+        }
+        const bool besideKept = QFile::exists(besideExecutable + "/report.rtf");
+        QDir(besideExecutable).removeRecursively();
+        QVERIFY(!QFile::exists(own + "/report.rtf"));
+        QVERIFY(besideKept);
+    }
+
     void tmpFolderCleanupKeepsLinkTargets()
     {
         const QString tmp = m_dir.filePath("tmp");

@@ -307,6 +307,35 @@ private slots:
         QCOMPARE(child<QLineEdit>(*w, "addressEdit")->text(), QString("A+B"));
     }
 
+    // The "+" key is the window's: it counts in any box of the window, also
+    // one added after the window was built, and not in another window.
+    void plusKeyCountsOnlyInTheWindow_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("dialogs");
+        QTest::newRow("box of the window") << "window" << 1;
+        QTest::newRow("box added to the window later") << "added" << 1;
+        QTest::newRow("box of another window") << "other" << 0;
+    }
+    void plusKeyCountsOnlyInTheWindow()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, dialogs);
+        auto w = showWindow(documentPath());
+        QLineEdit other;
+        auto *page = child<UserInfoPage>(*w, "userInfoPage");
+        QLineEdit *typedInto = box == "window" ? child<QLineEdit>(*w, "cityEdit")
+                               : box == "added" ? new QLineEdit(new QWidget(page))
+                                                : &other;
+        int shown = 0;
+        Seams::setDialogResponder([&](QDialog *) { ++shown; return 0; });
+        QTest::keyClicks(typedInto, "+");
+        Seams::setDialogResponder({});
+        QCOMPARE(shown, dialogs);
+        QCOMPARE(typedInto->text(), QString("+"));
+        w->setDocumentModified(false);
+    }
+
     void minusKeyDeletesOnlyWhenDeleteIsEnabled_data()
     {
         QTest::addColumn<bool>("withDebt");
