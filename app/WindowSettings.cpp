@@ -1,46 +1,84 @@
 #include "WindowSettings.h"
 
+#include <QFile>
 #include <QSettings>
+#include <type_traits>
+#include <variant>
+
+#include "AppResources.h"
 
 namespace {
-constexpr const char *kGroup = "frmMain";
+
+constexpr const char *kGroup = "MainWindow";
+
+using Field = std::variant<bool WindowSettings::*, int WindowSettings::*, double WindowSettings::*,
+                           QString WindowSettings::*, QRect WindowSettings::*>;
+struct StoredField {
+    const char *key;  // the field's name
+    Field field;
+};
+
+const StoredField kFields[] = {
+    {"chart3dLook", &WindowSettings::chart3dLook},
+    {"startMonth", &WindowSettings::startMonth},
+    {"startYear", &WindowSettings::startYear},
+    {"comparisonWidth", &WindowSettings::comparisonWidth},
+    {"aprDaily", &WindowSettings::aprDaily},
+    {"fundYearlyRate", &WindowSettings::fundYearlyRate},
+    {"graphs3dLook", &WindowSettings::graphs3dLook},
+    {"scheduleMethod", &WindowSettings::scheduleMethod},
+    {"lastOpenedFile", &WindowSettings::lastOpenedFile},
+    {"overviewBandHeight", &WindowSettings::overviewBandHeight},
+    {"normalGeometry", &WindowSettings::normalGeometry},
+    {"maximized", &WindowSettings::maximized},
+};
+
+QString key(const char *field) { return QString::fromLatin1(kGroup) + '/' + QLatin1String(field); }
+
+// Earlier versions kept these settings under the names of the boxes that
+// showed them; the list of those keys is a resource, former-settings-keys.txt.
+// Each value found there moves to its key once.
+void carryOverFormerKeys(QSettings &store)
+{
+    loadAppResources();
+    QFile list(QStringLiteral(":/former-settings-keys.txt"));
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    while (!list.atEnd()) {
+        const QString line = QString::fromUtf8(list.readLine()).trimmed();
+        const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (line.startsWith(QLatin1Char('#')) || parts.size() != 2)
+            continue;
+        const QString now = QString::fromLatin1(kGroup) + '/' + parts[0];
+        const QString former = parts[1];
+        if (!store.contains(former))
+            continue;
+        if (!store.contains(now))
+            store.setValue(now, store.value(former));
+        store.remove(former);
+    }
 }
+
+}  // namespace
 
 WindowSettings WindowSettings::read(QSettings &store)
 {
+    carryOverFormerKeys(store);
     WindowSettings s;
-    store.beginGroup(kGroup);
-    s.chart3dLook = store.value("CheckBox4.Checked", s.chart3dLook).toBool();
-    s.startMonth = store.value("cbMonthFrom.Text", s.startMonth).toString();
-    s.startYear = store.value("edYearFrom.Text", s.startYear).toString();
-    s.comparisonWidth = store.value("GroupBox4.Width", s.comparisonWidth).toInt();
-    s.aprDaily = store.value("ckAprDaily.Checked", s.aprDaily).toBool();
-    s.fundYearlyRate = store.value("RxSpinEdit2.Value", s.fundYearlyRate).toDouble();
-    s.graphs3dLook = store.value("CheckBox2.Checked", s.graphs3dLook).toBool();
-    s.scheduleMethod = store.value("ComboBox5.Text", s.scheduleMethod).toString();
-    s.lastOpenedFile = store.value("edLastOpendFile.Text", s.lastOpenedFile).toString();
-    s.overviewBandHeight = store.value("Panel2.Height", s.overviewBandHeight).toInt();
-    s.normalGeometry = store.value("Geometry", s.normalGeometry).toRect();
-    s.maximized = store.value("Maximized", s.maximized).toBool();
-    store.endGroup();
+    for (const StoredField &f : kFields) {
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_reference_t<decltype(s.*member)>;
+                s.*member = store.value(key(f.key), QVariant::fromValue(s.*member)).template value<T>();
+            },
+            f.field);
+    }
     return s;
 }
 
 void WindowSettings::write(QSettings &store) const
 {
-    store.beginGroup(kGroup);
-    store.setValue("CheckBox4.Checked", chart3dLook);
-    store.setValue("cbMonthFrom.Text", startMonth);
-    store.setValue("edYearFrom.Text", startYear);
-    store.setValue("GroupBox4.Width", comparisonWidth);
-    store.setValue("ckAprDaily.Checked", aprDaily);
-    store.setValue("RxSpinEdit2.Value", fundYearlyRate);
-    store.setValue("CheckBox2.Checked", graphs3dLook);
-    store.setValue("ComboBox5.Text", scheduleMethod);
-    store.setValue("edLastOpendFile.Text", lastOpenedFile);
-    store.setValue("Panel2.Height", overviewBandHeight);
-    store.setValue("Geometry", normalGeometry);
-    store.setValue("Maximized", maximized);
-    store.endGroup();
+    for (const StoredField &f : kFields)
+        std::visit([&](auto member) { store.setValue(key(f.key), QVariant::fromValue(this->*member)); }, f.field);
     store.sync();
 }

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,7 +100,7 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(int, index);
-        QSettings().setValue("frmMain/cbMonthFrom.Text", stored);
+        QSettings().setValue("MainWindow/startMonth", stored);
         auto w = showWindow(documentPath());
         QCOMPARE(child<PickOnlyCombo>(*w, "startMonthCombo")->currentIndex(), index);
         QCOMPARE(int(w->engine().StartMonth), index + 1);
@@ -127,7 +128,7 @@ private slots:
             QVERIFY(w->close());
         }
         QSettings stored;
-        QCOMPARE(stored.value("frmMain/cbMonthFrom.Text").toString(), QString("Sep"));
+        QCOMPARE(stored.value("MainWindow/startMonth").toString(), QString("Sep"));
         auto w = showWindow(documentPath());
         QCOMPARE(child<PickOnlyCombo>(*w, "startMonthCombo")->currentIndex(), 8);
         QCOMPARE(child<QLineEdit>(*w, "startYearEdit")->text(), QString("2031"));
@@ -142,6 +143,66 @@ private slots:
         QCOMPARE(w->size(), QSize(900, 640));
         QCOMPARE(child<OverviewBand>(*w, "overviewBand")->height(), band);
         QCOMPARE(child<QGroupBox>(*w, "comparisonGroup")->width(), 300);
+    }
+
+    // A settings file as the last build before the keys were renamed wrote
+    // it through its window, every setting under the name of the box that
+    // showed it: every value is kept, the window shows it, and the former
+    // keys are gone once read. A value already under its new key wins.
+    void settingsOfEarlierVersionsCarryOver_data()
+    {
+        QTest::addColumn<QString>("newerYear");  // already under the new key; empty: none
+        QTest::newRow("only the former keys") << QString();
+        QTest::newRow("a value under the new key wins") << "2040";
+    }
+    void settingsOfEarlierVersionsCarryOver()
+    {
+        QFETCH(QString, newerYear);
+        const QString file = QSettings().fileName();
+        QFile::remove(file);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QVERIFY(QFile::copy(PAYQUELL_WINDOW_TEST_DIR "/settings-before-key-rename.conf", file));
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!newerYear.isEmpty())
+            QSettings().setValue("MainWindow/startYear", newerYear);
+        const QString year = newerYear.isEmpty() ? QString("2031") : newerYear;
+        const QString lastOpened = "/tmp/payquell-fixture/plan.pqd";
+        const QString scheduleMethod = "Smallest minimum pmt first";
+        {
+            auto w = showWindow(documentPath());
+            QCOMPARE(child<PickOnlyCombo>(*w, "startMonthCombo")->currentIndex(), 8);
+            QCOMPARE(child<QLineEdit>(*w, "startYearEdit")->text(), year);
+            QCOMPARE(child<QDoubleSpinBox>(*w, "yearlyFundRateSpin")->value(), 6.5);
+            QCOMPARE(child<QLineEdit>(*w, "monthlyFundRateEdit")->text(), QString(".54"));
+            QVERIFY(child<QCheckBox>(*w, "aprDailyCheck")->isChecked());
+            QVERIFY(!child<QCheckBox>(*w, "chart3dCheck")->isChecked());
+            QVERIFY(!child<QCheckBox>(*w, "graphs3dCheck")->isChecked());
+            QCOMPARE(child<PickOnlyCombo>(*w, "scheduleMethodCombo")->currentText(), scheduleMethod);
+            QVERIFY(!w->isMaximized());
+            QCOMPARE(w->geometry(), QRect(40, 50, 900, 640));
+            QCOMPARE(child<OverviewBand>(*w, "overviewBand")->height(), 250);
+            QCOMPARE(child<QGroupBox>(*w, "comparisonGroup")->width(), 300);
+            QCOMPARE(w->lastOpenedFile(), lastOpened);
+            QSettings store;
+            QCOMPARE(store.childGroups(), QStringList({"Documents", "MainWindow"}));
+            QVERIFY(w->close());
+        }
+        QSettings store;
+        store.beginGroup("MainWindow");
+        QCOMPARE(store.value("startMonth").toString(), QString("Sep"));
+        QCOMPARE(store.value("startYear").toString(), year);
+        QCOMPARE(store.value("fundYearlyRate").toDouble(), 6.5);
+        QCOMPARE(store.value("aprDaily").toBool(), true);
+        QCOMPARE(store.value("chart3dLook").toBool(), false);
+        QCOMPARE(store.value("graphs3dLook").toBool(), false);
+        QCOMPARE(store.value("scheduleMethod").toString(), scheduleMethod);
+        QCOMPARE(store.value("lastOpenedFile").toString(), lastOpened);
+        QCOMPARE(store.value("normalGeometry").toRect(), QRect(40, 50, 900, 640));
+        QCOMPARE(store.value("maximized").toBool(), false);
+        QCOMPARE(store.value("overviewBandHeight").toInt(), 250);
+        QCOMPARE(store.value("comparisonWidth").toInt(), 300);
+        store.endGroup();
+        QCOMPARE(store.childGroups(), QStringList({"Documents", "MainWindow"}));
     }
 
     void extraPaymentNotANumberWarnsAndRefusesPageSwitch()
