@@ -157,7 +157,8 @@ void DebtDialog::acceptIfValid()
                          m_consolidationAprEdit, m_orderEdit, m_payDayEdit})
         if (!checkFilled(b))
             return;
-    for (QLineEdit *b : {m_balanceEdit, m_minPaymentEdit, m_consolidationPaymentEdit, m_aprEdit, m_consolidationAprEdit})
+    for (QLineEdit *b :
+         {m_balanceEdit, m_minPaymentEdit, m_consolidationPaymentEdit, m_aprEdit, m_consolidationAprEdit})
         if (!checkNumber(b))
             return;
     for (QLineEdit *b : {m_orderEdit, m_payDayEdit})
@@ -186,11 +187,16 @@ bool DebtDialog::check(bool ok, QLineEdit *box, const QString &message)
 }
 
 bool DebtDialog::checkFilled(QLineEdit *box) { return check(!box->text().isEmpty(), box, tr(kMustFill)); }
+
 bool DebtDialog::checkNumber(QLineEdit *box)
 {
     return check(parseLocaleDouble(box->text()).has_value(), box, tr(kBadValue));
 }
-bool DebtDialog::checkInteger(QLineEdit *box) { return check(parseInteger(box->text()).has_value(), box, tr(kBadValue)); }
+
+bool DebtDialog::checkInteger(QLineEdit *box)
+{
+    return check(parseInteger(box->text()).has_value(), box, tr(kBadValue));
+}
 
 bool DebtDialog::checkPaymentsAboveInterest()
 {

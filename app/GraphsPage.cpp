@@ -19,7 +19,8 @@ GraphsPage::GraphsPage(QWidget *parent) : QWidget(parent)
     }
     m_graphTypeCombo = new PickOnlyCombo(this);
     m_graphTypeCombo->setObjectName("graphTypeCombo");
-    m_graphTypeCombo->addItems({tr("Time Saving"), tr("Total Amount Paid"), tr("Total Interest Paid"), tr("Savings Plan")});
+    m_graphTypeCombo->addItems(
+        {tr("Time Saving"), tr("Total Amount Paid"), tr("Total Interest Paid"), tr("Savings Plan")});
     m_graphTypeCombo->setCurrentIndex(0);
     m_graphs3dCheck = new QCheckBox(tr("3D look"), this);
     m_graphs3dCheck->setObjectName("graphs3dCheck");

@@ -7,7 +7,7 @@
 
 namespace {
 
-char SingleByte(const QString &s, char fallback)
+char singleByte(const QString &s, char fallback)
 {
     return s.size() == 1 && s.at(0).unicode() < 128 ? static_cast<char>(s.at(0).unicode()) : fallback;
 }
@@ -38,8 +38,8 @@ std::optional<int> parseInteger(const QString &text)
 QString formatMaskText(double value, const char *mask)
 {
     const QLocale locale;
-    const char decimal = SingleByte(locale.decimalPoint(), '.');
-    char group = SingleByte(locale.groupSeparator(), ',');
+    const char decimal = singleByte(locale.decimalPoint(), '.');
+    char group = singleByte(locale.groupSeparator(), ',');
     if (group == decimal)
         group = decimal == ',' ? '.' : ',';
     return QString::fromStdString(FormatMask(value, mask, decimal, group));

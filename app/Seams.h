@@ -27,7 +27,10 @@ namespace Seams {
 // application's name, as a platform message box would have it.
 MessageAnswer ask(QWidget *parent, MessageKind kind, MessageButtons buttons, const QString &text);
 inline void warn(QWidget *parent, const QString &text) { ask(parent, MessageKind::Warning, MessageButtons::Ok, text); }
-inline void showError(QWidget *parent, const QString &text) { ask(parent, MessageKind::Error, MessageButtons::Ok, text); }
+inline void showError(QWidget *parent, const QString &text)
+{
+    ask(parent, MessageKind::Error, MessageButtons::Ok, text);
+}
 
 // Runs a dialog modally (QDialog::exec) and returns its result code.
 int exec(QDialog *dialog);

@@ -71,7 +71,7 @@ double residentMegabytes()
     return -1;
 }
 
-void BM_UpdateAll20Debts(benchmark::State &state)
+void BM_RefreshAll20Debts(benchmark::State &state)
 {
     MainWindow window(twentyDebtFile());
     window.show();
@@ -81,7 +81,7 @@ void BM_UpdateAll20Debts(benchmark::State &state)
         window.refreshAll();
     window.setDocumentModified(false);
 }
-BENCHMARK(BM_UpdateAll20Debts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshAll20Debts)->Unit(benchmark::kMillisecond);
 
 void BM_WindowToFirstPaint(benchmark::State &state)
 {

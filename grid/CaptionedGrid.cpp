@@ -19,7 +19,10 @@ constexpr int kTextInset = 2;
 }  // namespace
 
 CaptionedGrid::CaptionedGrid(QWidget *parent)
-    : QTableView(parent), m_model(new GridModel(this)), m_header(new GridHeader(this)), m_delegate(new GridDelegate(this))
+    : QTableView(parent),
+      m_model(new GridModel(this)),
+      m_header(new GridHeader(this)),
+      m_delegate(new GridDelegate(this))
 {
     setHorizontalHeader(m_header);
     setModel(m_model);

@@ -544,7 +544,7 @@ void CreditorsTest::screenshots()
     // The refused minimum payment: the dialog with the focus in its box, and
     // the message as the warning box shows it.
     Seams::setMessageResponder([&](const MessageRequest &m) {
-        QMessageBox box(QMessageBox::Warning, "Payquell", QString(m.text).replace('\r', '\n'), QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Warning, "Payquell", m.text, QMessageBox::Ok);
         box.show();
         if (QTest::qWaitForWindowExposed(&box))
             box.grab().save(dir + "/message.png");
