@@ -117,19 +117,19 @@ void CreditorsView::redraw()
 {
     CaptionedGrid *g = m_grid;
     g->removeRows(1, g->rowCount() - 2);
-    const int count = m_debts.DebtCount();
+    const int count = m_debts.debtCount();
     g->setRowCount(count > 0 ? count + 1 : 2);
     for (int i = 0; i < count; ++i) {
-        const Debt &d = *m_debts.GetDebt(i);
+        const Debt &d = *m_debts.debtAt(i);
         const int row = i + 1;
-        g->setCellTextIfChanged(0, row, QString::fromStdString(d.Name));
-        g->setCellTextIfChanged(1, row, formatMaskText(d.Balance, "$#0.##,"));
-        g->setCellTextIfChanged(2, row, formatMaskText(d.MinPayment, "$#0.##,"));
-        g->setCellTextIfChanged(3, row, formatMaskText(d.ConsolidationPayment, "$#0.##,"));
-        g->setCellTextIfChanged(4, row, formatMaskText(d.Apr, "#0.##,"));
-        g->setCellTextIfChanged(5, row, formatMaskText(d.ConsolidationApr, "#0.##,"));
-        g->setCellTextIfChanged(6, row, QString::number(d.Order));
-        g->setCellTextIfChanged(7, row, QString::number(d.PayDay));
+        g->setCellTextIfChanged(0, row, QString::fromStdString(d.name));
+        g->setCellTextIfChanged(1, row, formatMaskText(d.balance, "$#0.##,"));
+        g->setCellTextIfChanged(2, row, formatMaskText(d.minPayment, "$#0.##,"));
+        g->setCellTextIfChanged(3, row, formatMaskText(d.consolidationPayment, "$#0.##,"));
+        g->setCellTextIfChanged(4, row, formatMaskText(d.apr, "#0.##,"));
+        g->setCellTextIfChanged(5, row, formatMaskText(d.consolidationApr, "#0.##,"));
+        g->setCellTextIfChanged(6, row, QString::number(d.order));
+        g->setCellTextIfChanged(7, row, QString::number(d.payDay));
     }
     // Cutting the grid back leaves the former last row in row 1; with no
     // debts left it would go on showing a debt that is gone.
@@ -141,7 +141,7 @@ void CreditorsView::redraw()
 
 void CreditorsView::sortDebts()
 {
-    m_debts.SortDebts(sortKey(), m_sortDescending);
+    m_debts.sortDebts(sortKey(), m_sortDescending);
     redraw();
     // The arrow may have moved or turned.
     m_grid->horizontalHeader()->viewport()->update();
@@ -276,12 +276,12 @@ void CreditorsView::addDebt()
     DebtDialog dialog(m_debts, false, window());
     if (Seams::exec(&dialog) == QDialog::Accepted) {
         const DebtRecord v = dialog.values();
-        m_debts.AddDebt(v.Name, v.Order, v.Balance, v.MinPayment, v.ConsolidationPayment, v.Apr, v.ConsolidationApr,
-                        v.PayDay);
-        m_debts.SortDebts(sortKey(), m_sortDescending);
+        m_debts.addDebt(v.name, v.order, v.balance, v.minPayment, v.consolidationPayment, v.apr, v.consolidationApr,
+                        v.payDay);
+        m_debts.sortDebts(sortKey(), m_sortDescending);
         redraw();
         emit documentChanged();
-        const int index = m_debts.IndexOfDebt(v.Name);
+        const int index = m_debts.indexOfDebt(v.name);
         if (index >= 0)
             m_grid->setCurrentRow(index + 1);
     }
@@ -294,23 +294,23 @@ void CreditorsView::editSelectedDebt()
     if (m_pointerOverHeader || row == 0)
         return;
     const std::string oldName = m_grid->cellText(0, row).toStdString();
-    const int found = m_debts.IndexOfDebt(oldName);
+    const int found = m_debts.indexOfDebt(oldName);
     if (found < 0)
         return;
 
     DebtDialog dialog(m_debts, true, window());
-    dialog.fillFrom(*m_debts.GetDebt(found));
+    dialog.fillFrom(*m_debts.debtAt(found));
     if (Seams::exec(&dialog) == QDialog::Accepted) {
         // The debt is found again by its name: the list may have been
         // reordered while the dialog was open.
-        const int index = m_debts.IndexOfDebt(oldName);
+        const int index = m_debts.indexOfDebt(oldName);
         if (index >= 0) {
             const DebtRecord v = dialog.values();
-            m_debts.EditDebt(index, v.Name, v.Balance, v.MinPayment, v.ConsolidationPayment, v.Apr,
-                             v.ConsolidationApr, v.Order, v.PayDay);
+            m_debts.editDebt(index, v.name, v.balance, v.minPayment, v.consolidationPayment, v.apr,
+                             v.consolidationApr, v.order, v.payDay);
             sortDebts();
             emit documentChanged();
-            const int now = m_debts.IndexOfDebt(v.Name);
+            const int now = m_debts.indexOfDebt(v.name);
             if (now >= 0)
                 m_grid->setCurrentRow(now + 1);
         }
@@ -326,7 +326,7 @@ void CreditorsView::deleteSelectedDebt()
     if (Seams::ask(this, MessageKind::Confirmation, MessageButtons::YesNo,
                    tr("Are you sure you want to delete this Debt?")) != MessageAnswer::Yes)
         return;
-    m_debts.DeleteDebt(m_grid->cellText(0, row).toStdString());
+    m_debts.deleteDebt(m_grid->cellText(0, row).toStdString());
     if (m_grid->rowCount() == 2)
         for (int c = 0; c < kColumns; ++c)
             m_grid->setCellTextIfChanged(c, 1, QString());

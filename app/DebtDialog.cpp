@@ -91,28 +91,28 @@ DebtDialog::DebtDialog(const PayoffEngine &debts, bool editMode, QWidget *parent
 
 void DebtDialog::fillFrom(const Debt &debt)
 {
-    m_nameEdit->setText(QString::fromStdString(debt.Name));
-    m_balanceEdit->setText(formatMaskText(debt.Balance, "#0.##"));
-    m_minPaymentEdit->setText(formatMaskText(debt.MinPayment, "#0.##"));
-    m_consolidationPaymentEdit->setText(formatMaskText(debt.ConsolidationPayment, "#0.##"));
-    m_aprEdit->setText(formatMaskText(debt.Apr, "#0.##"));
-    m_consolidationAprEdit->setText(formatMaskText(debt.ConsolidationApr, "#0.##"));
-    m_orderEdit->setText(QString::number(debt.Order));
-    m_payDayEdit->setText(QString::number(debt.PayDay));
+    m_nameEdit->setText(QString::fromStdString(debt.name));
+    m_balanceEdit->setText(formatMaskText(debt.balance, "#0.##"));
+    m_minPaymentEdit->setText(formatMaskText(debt.minPayment, "#0.##"));
+    m_consolidationPaymentEdit->setText(formatMaskText(debt.consolidationPayment, "#0.##"));
+    m_aprEdit->setText(formatMaskText(debt.apr, "#0.##"));
+    m_consolidationAprEdit->setText(formatMaskText(debt.consolidationApr, "#0.##"));
+    m_orderEdit->setText(QString::number(debt.order));
+    m_payDayEdit->setText(QString::number(debt.payDay));
     m_nameAtOpening = m_nameEdit->text();
 }
 
 DebtRecord DebtDialog::values() const
 {
     DebtRecord v;
-    v.Name = m_nameEdit->text().toStdString();
-    v.Balance = numberIn(m_balanceEdit);
-    v.MinPayment = numberIn(m_minPaymentEdit);
-    v.ConsolidationPayment = numberIn(m_consolidationPaymentEdit);
-    v.Apr = numberIn(m_aprEdit);
-    v.ConsolidationApr = numberIn(m_consolidationAprEdit);
-    v.Order = integerIn(m_orderEdit);
-    v.PayDay = integerIn(m_payDayEdit);
+    v.name = m_nameEdit->text().toStdString();
+    v.balance = numberIn(m_balanceEdit);
+    v.minPayment = numberIn(m_minPaymentEdit);
+    v.consolidationPayment = numberIn(m_consolidationPaymentEdit);
+    v.apr = numberIn(m_aprEdit);
+    v.consolidationApr = numberIn(m_consolidationAprEdit);
+    v.order = integerIn(m_orderEdit);
+    v.payDay = integerIn(m_payDayEdit);
     return v;
 }
 
@@ -146,7 +146,7 @@ void DebtDialog::acceptIfValid()
     // 1. Duplicate name: Add ignores letter case; Edit lets the debt keep its
     // own name but counts a change of letter case only as a duplicate.
     const QString name = m_nameEdit->text();
-    const bool known = m_debts.IndexOfDebt(name.toStdString()) >= 0;
+    const bool known = m_debts.indexOfDebt(name.toStdString()) >= 0;
     if (known && (!m_editMode || name != m_nameAtOpening)) {
         m_nameEdit->setFocus();
         Seams::warn(this, tr(kDuplicate).arg(name));

@@ -5,12 +5,12 @@
 DebtTotals debtTotals(const PayoffEngine &debts)
 {
     DebtTotals totals;
-    totals.count = debts.DebtCount();
+    totals.count = debts.debtCount();
     for (int i = 0; i < totals.count; ++i) {
-        const Debt &d = *debts.GetDebt(i);
-        totals.balance += d.Balance;
-        totals.minPayment += d.MinPayment;
-        totals.consolidationPayment += d.ConsolidationPayment;
+        const Debt &d = *debts.debtAt(i);
+        totals.balance += d.balance;
+        totals.minPayment += d.minPayment;
+        totals.consolidationPayment += d.consolidationPayment;
     }
     return totals;
 }

@@ -106,7 +106,7 @@ double fileFirstSeen(const QString &path)
     QDateTime when = info.birthTime();
     if (!when.isValid())
         when = info.lastModified();
-    const double created = FileTimeToDateTime(static_cast<std::time_t>(when.toSecsSinceEpoch()));
+    const double created = fileTimeToDateTime(static_cast<std::time_t>(when.toSecsSinceEpoch()));
 
     // A save or an import replaces the document file with a new one (so that
     // a failure never leaves it half written), which gives it a new creation

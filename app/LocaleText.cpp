@@ -42,5 +42,5 @@ QString formatMaskText(double value, const char *mask)
     char group = singleByte(locale.groupSeparator(), ',');
     if (group == decimal)
         group = decimal == ',' ? '.' : ',';
-    return QString::fromStdString(FormatMask(value, mask, decimal, group));
+    return QString::fromStdString(formatMask(value, mask, decimal, group));
 }

@@ -55,7 +55,7 @@ public:
     // The data file loaded last; stored in the settings.
     const QString &lastOpenedFile() const { return m_lastOpenedFile; }
 
-    // Every PayoffEngine::Recalculate this window starts is counted here, and,
+    // Every PayoffEngine::recalculate this window starts is counted here, and,
     // while a trace is set, each step of the refresh is appended to it.
     int recalculationCount() const { return m_recalculationCount; }
     void setRefreshTrace(QStringList *trace) { m_trace = trace; }
@@ -106,7 +106,7 @@ private:
     // The start year as an integer; otherwise shows the conversion error and
     // returns none, and the recalculation that asked is abandoned.
     std::optional<int> startYear();
-    // PayoffEngine::Recalculate with the window's inputs and `extra`; false, with
+    // PayoffEngine::recalculate with the window's inputs and `extra`; false, with
     // nothing recalculated, when the start year is not a valid integer.
     bool recalculate(double extra);
     // Once ready: "APR Daily" into the engine, recalculate with the extra

@@ -1,6 +1,6 @@
 // MainWindow: the document's life. One current document file; loading and
 // saving it, New, Import, and the question before closing. The byte format
-// itself is LoadDataFile/SaveDataFile's.
+// itself is loadDataFile/saveDataFile's.
 #include <QDir>
 #include <QFileInfo>
 
@@ -31,21 +31,21 @@ bool MainWindow::loadDocument(const QString &fileName)
     // The file is opened for reading only: a data file that may be read but
     // not written still loads, and saving it later fails with the file error.
     const DataFileResult result =
-        LoadDataFile(fileName.toStdString(), *m_engine, info, [debtPage] { debtPage->sortCreditors(); });
+        loadDataFile(fileName.toStdString(), *m_engine, info, [debtPage] { debtPage->sortCreditors(); });
     // With no debt read, the grid is redrawn blank. A failure before the
     // count (the file cannot be opened, or is shorter than the count) leaves
     // the list untouched, and the grid then keeps showing it in the user's
     // sort order.
-    if (result.DebtsRead == 0 && m_engine->DebtCount() == 0)
+    if (result.debtsRead == 0 && m_engine->debtCount() == 0)
         m_debtPage->redrawCreditors();
-    if (result.UserInfoRead) {
+    if (result.userInfoRead) {
         m_userInfoPage->setRecord(info);
         m_documentModified = false;
     }
-    if (!result.Ok) {
+    if (!result.ok) {
         // A short file keeps the debts read so far; the User Info boxes and
         // the changed flag stay as they were.
-        Seams::showError(this, QString::fromStdString(result.Message));
+        Seams::showError(this, QString::fromStdString(result.message));
         return false;
     }
     m_documentModified = false;
@@ -65,9 +65,9 @@ bool MainWindow::saveDocument(const QString &fileName)
         return false;
     }
     QDir().mkpath(target.absolutePath());
-    const DataFileResult result = SaveDataFile(fileName.toStdString(), *m_engine, m_userInfoPage->toRecord());
-    if (!result.Ok) {
-        Seams::showError(this, QString::fromStdString(result.Message));
+    const DataFileResult result = saveDataFile(fileName.toStdString(), *m_engine, m_userInfoPage->toRecord());
+    if (!result.ok) {
+        Seams::showError(this, QString::fromStdString(result.message));
         return false;
     }
     m_documentModified = false;
@@ -76,7 +76,7 @@ bool MainWindow::saveDocument(const QString &fileName)
 
 void MainWindow::newDocument()
 {
-    if (m_engine->DebtCount() == 0)
+    if (m_engine->debtCount() == 0)
         return;
     if (m_documentModified) {
         const MessageAnswer answer =
@@ -89,11 +89,11 @@ void MainWindow::newDocument()
     }
     m_firstSeen.reset();
     m_overviewBand->clearLostMoney();
-    while (m_engine->DebtCount() > 0) {
-        const int before = m_engine->DebtCount();
-        m_engine->DeleteDebt(m_engine->GetDebt(0)->Name);
-        if (m_engine->DebtCount() >= before)  // a name the list cannot find again
-            m_engine->ClearDebts();
+    while (m_engine->debtCount() > 0) {
+        const int before = m_engine->debtCount();
+        m_engine->deleteDebt(m_engine->debtAt(0)->name);
+        if (m_engine->debtCount() >= before)  // a name the list cannot find again
+            m_engine->clearDebts();
     }
     m_debtPage->redrawCreditors();
     m_debtPage->resetExtraPayment();

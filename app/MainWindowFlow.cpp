@@ -60,7 +60,7 @@ void MainWindow::prepareFirstShowing()
     // first run could not be made.
     QStringList methods;
     for (int position = 1; position <= kMethodCount - 1; ++position)
-        methods << QString::fromStdString(PayoffEngine::MethodName(m_engine->MethodAt(position)));
+        methods << QString::fromStdString(PayoffEngine::methodName(m_engine->methodAt(position)));
     m_overviewBand->setMethods(methods);
     m_reportsPage->setMethods(methods, m_storedScheduleMethod);
     // 10.
@@ -192,7 +192,7 @@ bool MainWindow::recalculate(double extra)
     ++m_recalculationCount;
     traceStep("recalculate");
     m_paymentErrors.clear();
-    m_engine->Recalculate(m_debtPage->startMonth(), *year, m_savingsPage->monthlyFundRate(), extra);
+    m_engine->recalculate(m_debtPage->startMonth(), *year, m_savingsPage->monthlyFundRate(), extra);
     reportEngineProblems();
     return true;
 }
@@ -211,10 +211,10 @@ void MainWindow::reportEngineProblems()
         Seams::ask(this, MessageKind::Information, MessageButtons::Ok, text);
     }
     std::vector<std::string> stalled;
-    if (!m_engine->AllPaidOff()) {
+    if (!m_engine->allPaidOff()) {
         std::set<std::string> names;
         for (PayoffMethod m = 0; m < kMethodCount; ++m)
-            for (const std::string &name : m_engine->Stalled(m))
+            for (const std::string &name : m_engine->neverPaidOff(m))
                 names.insert(name);
         stalled.assign(names.begin(), names.end());
     }

@@ -93,14 +93,14 @@ void ReportsPage::refresh(const PayoffEngine &debts)
 {
     m_creditorCombo->clear();
     QStringList names;
-    for (int i = 0; i < debts.DebtCount(); ++i)
-        names << QString::fromStdString(debts.GetDebt(i)->Name);
+    for (int i = 0; i < debts.debtCount(); ++i)
+        names << QString::fromStdString(debts.debtAt(i)->name);
     const QString first = names.isEmpty() ? QString() : names.first();
     names.sort(Qt::CaseInsensitive);
     m_creditorCombo->addItems(names);
     m_creditorCombo->setCurrentIndex(m_creditorCombo->findText(first));
 
-    setReportButtonsEnabled(m_reportsAvailable && debts.DebtCount() > 0);
+    setReportButtonsEnabled(m_reportsAvailable && debts.debtCount() > 0);
 }
 
 void ReportsPage::setReportButtonsEnabled(bool enabled)

@@ -97,27 +97,27 @@ UserInfoPage::UserInfoPage(QWidget *parent) : QWidget(parent)
 UserInfoRecord UserInfoPage::toRecord() const
 {
     UserInfoRecord r;
-    r.FirstName = toStdString(m_firstNameEdit->text());
-    r.LastName = toStdString(m_lastNameEdit->text());
-    r.Address = toStdString(m_addressEdit->text());
-    r.City = toStdString(m_cityEdit->text());
-    r.State = toStdString(m_stateCombo->currentText());
-    r.Zip = toStdString(m_zipEdit->storedText());
-    r.Phone = toStdString(m_phoneEdit->storedText());
-    r.Fax = toStdString(m_faxEdit->storedText());
-    r.EMail = toStdString(m_emailEdit->text());
+    r.firstName = toStdString(m_firstNameEdit->text());
+    r.lastName = toStdString(m_lastNameEdit->text());
+    r.address = toStdString(m_addressEdit->text());
+    r.city = toStdString(m_cityEdit->text());
+    r.state = toStdString(m_stateCombo->currentText());
+    r.zip = toStdString(m_zipEdit->storedText());
+    r.phone = toStdString(m_phoneEdit->storedText());
+    r.fax = toStdString(m_faxEdit->storedText());
+    r.email = toStdString(m_emailEdit->text());
     return r;
 }
 
 void UserInfoPage::setRecord(const UserInfoRecord &r)
 {
-    m_firstNameEdit->setText(toQString(r.FirstName));
-    m_lastNameEdit->setText(toQString(r.LastName));
-    m_addressEdit->setText(toQString(r.Address));
-    m_cityEdit->setText(toQString(r.City));
-    m_stateCombo->setEditText(toQString(r.State));
-    m_zipEdit->setStoredText(toQString(r.Zip));
-    m_phoneEdit->setStoredText(toQString(r.Phone));
-    m_faxEdit->setStoredText(toQString(r.Fax));
-    m_emailEdit->setText(toQString(r.EMail));
+    m_firstNameEdit->setText(toQString(r.firstName));
+    m_lastNameEdit->setText(toQString(r.lastName));
+    m_addressEdit->setText(toQString(r.address));
+    m_cityEdit->setText(toQString(r.city));
+    m_stateCombo->setEditText(toQString(r.state));
+    m_zipEdit->setStoredText(toQString(r.zip));
+    m_phoneEdit->setStoredText(toQString(r.phone));
+    m_faxEdit->setStoredText(toQString(r.fax));
+    m_emailEdit->setText(toQString(r.email));
 }

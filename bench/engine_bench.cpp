@@ -1,4 +1,4 @@
-// Speed of PayoffEngine::Recalculate (all thirteen methods) on plans of realistic
+// Speed of PayoffEngine::recalculate (all thirteen methods) on plans of realistic
 // size. `debt_months` counts the schedule entries written per second over all
 // thirteen runs.
 #include <benchmark/benchmark.h>
@@ -28,7 +28,7 @@ void FillPlan(PayoffEngine &engine, int debts)
         do
             minimum = b * share(random);
         while (minimum <= b * rate * 31 / 36500);
-        engine.AddDebt("Debt " + std::to_string(i), i + 1, b, minimum, minimum * 1.1, rate, rate * 0.6,
+        engine.addDebt("Debt " + std::to_string(i), i + 1, b, minimum, minimum * 1.1, rate, rate * 0.6,
                        1 + i % 28);
     }
 }
@@ -36,9 +36,9 @@ void FillPlan(PayoffEngine &engine, int debts)
 std::int64_t ScheduleEntries(const PayoffEngine &engine)
 {
     std::int64_t n = 0;
-    for (int i = 0; i < engine.DebtCount(); ++i)
+    for (int i = 0; i < engine.debtCount(); ++i)
         for (PayoffMethod m = 0; m < kMethodCount; ++m)
-            n += static_cast<std::int64_t>(engine.GetDebt(i)->Schedule(m).size());
+            n += static_cast<std::int64_t>(engine.debtAt(i)->schedule(m).size());
     return n;
 }
 
@@ -47,11 +47,11 @@ void BM_Recalculate(benchmark::State &state)
     PayoffEngine engine;
     FillPlan(engine, static_cast<int>(state.range(0)));
     engine.AprDaily = state.range(1) != 0;
-    engine.Recalculate(1, 2027, 0.5, 100);  // schedules reach their size before timing
+    engine.recalculate(1, 2027, 0.5, 100);  // schedules reach their size before timing
     const std::int64_t entries = ScheduleEntries(engine);
     for (auto _ : state) {
-        engine.Recalculate(1, 2027, 0.5, 100);
-        benchmark::DoNotOptimize(engine.Summary.data());
+        engine.recalculate(1, 2027, 0.5, 100);
+        benchmark::DoNotOptimize(engine.results().data());
         benchmark::ClobberMemory();
     }
     // Every run writes the same schedules, so the entries of one run times the

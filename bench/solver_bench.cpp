@@ -1,5 +1,5 @@
 // The what-if solver on a large plan: ten debts totalling 150000, paid off
-// within 12 months. Every iteration is a whole ExtraForTerm search (about a
+// within 12 months. Every iteration is a whole extraForTerm search (about a
 // thousand full runs of the method).
 #include <benchmark/benchmark.h>
 
@@ -16,10 +16,10 @@ void FillTenDebts(PayoffEngine &engine)
     for (int i = 0; i < 10; ++i) {
         const double balance = 6000 + 2000 * i;
         const double apr = 6 + 2 * i;
-        engine.AddDebt("Debt " + std::to_string(i + 1), i + 1, balance, balance * 0.03, balance * 0.025,
+        engine.addDebt("Debt " + std::to_string(i + 1), i + 1, balance, balance * 0.03, balance * 0.025,
                        apr, apr / 2, 1 + i);
     }
-    engine.Recalculate(1, 2027, 1, 0);
+    engine.recalculate(1, 2027, 1, 0);
 }
 
 void BM_ExtraForTerm(benchmark::State &state)
@@ -30,7 +30,7 @@ void BM_ExtraForTerm(benchmark::State &state)
     const PayoffMethod m = static_cast<PayoffMethod>(state.range(0));
     int extra = 0;
     for (auto _ : state) {
-        extra = engine.ExtraForTerm(m, 1, 0);
+        extra = engine.extraForTerm(m, 1, 0);
         benchmark::DoNotOptimize(extra);
     }
     state.counters["extra"] = extra;

@@ -30,10 +30,10 @@ QString twentyDebtFile()
         PayoffEngine debts;
         for (int i = 0; i < 20; ++i) {
             const double balance = 500 + 750.0 * i;
-            debts.AddDebt("Creditor " + std::to_string(i + 1), i + 1, balance, balance * 0.03 + 15,
+            debts.addDebt("Creditor " + std::to_string(i + 1), i + 1, balance, balance * 0.03 + 15,
                           balance * 0.025 + 15, 6 + (i % 7) * 3.5, 5 + (i % 4), 1 + (i * 3) % 28);
         }
-        SaveDataFile(path.toStdString(), debts, UserInfoRecord{});
+        saveDataFile(path.toStdString(), debts, UserInfoRecord{});
     }
     return path;
 }
@@ -75,7 +75,7 @@ void BM_RefreshAll20Debts(benchmark::State &state)
 {
     MainWindow window(twentyDebtFile());
     window.show();
-    if (window.engine().DebtCount() != 20)
+    if (window.engine().debtCount() != 20)
         state.SkipWithError("the 20-debt file did not load");
     for (auto _ : state)
         window.refreshAll();

@@ -7,9 +7,9 @@
 
 void Load(const CliOptions &options, CliDocument &doc)
 {
-    const DataFileResult result = LoadDataFile(options.File, doc.Engine, doc.Info);
-    if (!result.Ok)
-        throw CliError(options.File + ": " + result.Message, kExitBadInput);
+    const DataFileResult result = loadDataFile(options.File, doc.Engine, doc.Info);
+    if (!result.ok)
+        throw CliError(options.File + ": " + result.message, kExitBadInput);
 }
 
 void Recalculate(const CliOptions &options, CliDocument &doc)
@@ -32,7 +32,7 @@ void Recalculate(const CliOptions &options, CliDocument &doc)
         }
     };
     doc.Engine.AprDaily = options.Daily;
-    doc.Engine.Recalculate(options.StartMonth, options.StartYear, options.FundApr / 12, options.Extra);
+    doc.Engine.recalculate(options.StartMonth, options.StartYear, options.FundApr / 12, options.Extra);
     doc.Engine.OnPaymentError = nullptr;
     if (!paymentErrors.empty())
         throw CliError(options.File + ": a payment could not be applied (" + paymentErrors + ")",
@@ -40,10 +40,10 @@ void Recalculate(const CliOptions &options, CliDocument &doc)
 
     // A plan that never ends has no results worth printing; such a file holds
     // a payment below its debt's interest, which the add dialog refuses.
-    if (!doc.Engine.AllPaidOff()) {
+    if (!doc.Engine.allPaidOff()) {
         std::vector<std::string> names;
         for (PayoffMethod m = 0; m < kMethodCount; ++m)
-            for (const std::string &name : doc.Engine.Stalled(m))
+            for (const std::string &name : doc.Engine.neverPaidOff(m))
                 if (std::find(names.begin(), names.end(), name) == names.end())
                     names.push_back(name);
         std::string list;
@@ -60,5 +60,5 @@ std::string Render(const CliOptions &options, const TextTable &table)
 
 std::string Money(double value)
 {
-    return FormatMask(value, "$#0.##,");
+    return formatMask(value, "$#0.##,");
 }

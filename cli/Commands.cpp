@@ -16,26 +16,26 @@ std::string Show(const CliOptions &options)
     Load(options, doc);
     const UserInfoRecord &u = doc.Info;
     const std::vector<std::pair<const char *, const std::string *>> info = {
-        {"first_name", &u.FirstName}, {"last_name", &u.LastName}, {"address", &u.Address},
-        {"city", &u.City},            {"state", &u.State},        {"zip", &u.Zip},
-        {"phone", &u.Phone},          {"fax", &u.Fax},            {"email", &u.EMail}};
+        {"first_name", &u.firstName}, {"last_name", &u.lastName}, {"address", &u.address},
+        {"city", &u.city},            {"state", &u.state},        {"zip", &u.zip},
+        {"phone", &u.phone},          {"fax", &u.fax},            {"email", &u.email}};
 
     if (options.Format == OutputFormat::Json) {
         JsonWriter json;
         json.BeginObject();
         json.Key("debts");
         json.BeginArray();
-        for (int i = 0; i < doc.Engine.DebtCount(); ++i) {
-            const Debt &d = *doc.Engine.GetDebt(i);
+        for (int i = 0; i < doc.Engine.debtCount(); ++i) {
+            const Debt &d = *doc.Engine.debtAt(i);
             json.BeginObject();
-            json.StringField("name", d.Name);
-            json.NumberField("balance", d.Balance);
-            json.NumberField("min_payment", d.MinPayment);
-            json.NumberField("consolidation_payment", d.ConsolidationPayment);
-            json.NumberField("apr", d.Apr);
-            json.NumberField("consolidation_apr", d.ConsolidationApr);
-            json.IntegerField("order", d.Order);
-            json.IntegerField("pay_day", d.PayDay);
+            json.StringField("name", d.name);
+            json.NumberField("balance", d.balance);
+            json.NumberField("min_payment", d.minPayment);
+            json.NumberField("consolidation_payment", d.consolidationPayment);
+            json.NumberField("apr", d.apr);
+            json.NumberField("consolidation_apr", d.consolidationApr);
+            json.IntegerField("order", d.order);
+            json.IntegerField("pay_day", d.payDay);
             json.EndObject();
         }
         json.EndArray();
@@ -56,18 +56,18 @@ std::string Show(const CliOptions &options)
                                                   "Debt Cons. Pmt.", "Current APR", "Debt Cons. APR",
                                                   "Order", "Due Day"};
     debts.RightAligned = {false, true, true, true, true, true, true, true};
-    for (int i = 0; i < doc.Engine.DebtCount(); ++i) {
-        const Debt &d = *doc.Engine.GetDebt(i);
+    for (int i = 0; i < doc.Engine.debtCount(); ++i) {
+        const Debt &d = *doc.Engine.debtAt(i);
         if (csv)
-            debts.Rows.push_back({d.Name, JsonNumber(d.Balance), JsonNumber(d.MinPayment),
-                                  JsonNumber(d.ConsolidationPayment), JsonNumber(d.Apr),
-                                  JsonNumber(d.ConsolidationApr), std::to_string(d.Order),
-                                  std::to_string(d.PayDay)});
+            debts.Rows.push_back({d.name, JsonNumber(d.balance), JsonNumber(d.minPayment),
+                                  JsonNumber(d.consolidationPayment), JsonNumber(d.apr),
+                                  JsonNumber(d.consolidationApr), std::to_string(d.order),
+                                  std::to_string(d.payDay)});
         else
-            debts.Rows.push_back({d.Name, Money(d.Balance), Money(d.MinPayment),
-                                  Money(d.ConsolidationPayment), FormatMask(d.Apr, "#0.##,"),
-                                  FormatMask(d.ConsolidationApr, "#0.##,"), std::to_string(d.Order),
-                                  std::to_string(d.PayDay)});
+            debts.Rows.push_back({d.name, Money(d.balance), Money(d.minPayment),
+                                  Money(d.consolidationPayment), formatMask(d.apr, "#0.##,"),
+                                  formatMask(d.consolidationApr, "#0.##,"), std::to_string(d.order),
+                                  std::to_string(d.payDay)});
     }
 
     // CSV: the debts and the User Info as two blocks, a blank line between.
@@ -96,10 +96,10 @@ std::vector<std::string> Marks(const MethodResult &row)
 {
     std::vector<std::string> marks;
     const std::pair<bool, const char *> all[] = {
-        {row.LeastMonths, "least_months"},       {row.GreatestMonths, "greatest_months"},
-        {row.LeastPaid, "least_paid"},           {row.GreatestPaid, "greatest_paid"},
-        {row.LeastInterest, "least_interest"},   {row.GreatestInterest, "greatest_interest"},
-        {row.LeastSavings, "least_savings"},     {row.GreatestSavings, "greatest_savings"}};
+        {row.leastMonths, "least_months"},       {row.greatestMonths, "greatest_months"},
+        {row.leastPaid, "least_paid"},           {row.greatestPaid, "greatest_paid"},
+        {row.leastInterest, "least_interest"},   {row.greatestInterest, "greatest_interest"},
+        {row.leastSavings, "least_savings"},     {row.greatestSavings, "greatest_savings"}};
     for (const auto &[set, name] : all)
         if (set)
             marks.emplace_back(name);
@@ -128,15 +128,15 @@ std::string Results(const CliOptions &options)
         json.BeginObject();
         json.Key("rows");
         json.BeginArray();
-        for (const MethodResult &row : engine.Summary) {
+        for (const MethodResult &row : engine.results()) {
             json.BeginObject();
-            json.IntegerField("position", row.Position);
-            json.IntegerField("method", engine.MethodAt(row.Position));
-            json.StringField("name", row.Name);
-            json.IntegerField("months", row.Months);
-            json.NumberField("total_paid", row.TotalPaid);
-            json.NumberField("interest_paid", row.InterestPaid);
-            json.NumberField("savings_plan", row.SavingsPlan);
+            json.IntegerField("position", row.position);
+            json.IntegerField("method", engine.methodAt(row.position));
+            json.StringField("name", row.name);
+            json.IntegerField("months", row.months);
+            json.NumberField("total_paid", row.totalPaid);
+            json.NumberField("interest_paid", row.interestPaid);
+            json.NumberField("savings_plan", row.savingsPlan);
             json.Key("marks");
             json.BeginArray();
             for (const std::string &mark : Marks(row))
@@ -157,15 +157,15 @@ std::string Results(const CliOptions &options)
                                                   "Total amount paid", "Interest paid",
                                                   "Total Savings Plan", "Marks"};
     table.RightAligned = {true, true, false, false, true, true, true, false};
-    for (const MethodResult &row : engine.Summary) {
-        const std::string method = std::to_string(engine.MethodAt(row.Position));
+    for (const MethodResult &row : engine.results()) {
+        const std::string method = std::to_string(engine.methodAt(row.position));
         if (csv)
-            table.Rows.push_back({std::to_string(row.Position), method, row.Name, std::to_string(row.Months),
-                                  JsonNumber(row.TotalPaid), JsonNumber(row.InterestPaid),
-                                  JsonNumber(row.SavingsPlan), Join(Marks(row), " ")});
+            table.Rows.push_back({std::to_string(row.position), method, row.name, std::to_string(row.months),
+                                  JsonNumber(row.totalPaid), JsonNumber(row.interestPaid),
+                                  JsonNumber(row.savingsPlan), Join(Marks(row), " ")});
         else
-            table.Rows.push_back({std::to_string(row.Position), method, row.Name, MonthsToStr(row.Months),
-                                  Money(row.TotalPaid), Money(row.InterestPaid), Money(row.SavingsPlan),
+            table.Rows.push_back({std::to_string(row.position), method, row.name, monthsText(row.months),
+                                  Money(row.totalPaid), Money(row.interestPaid), Money(row.savingsPlan),
                                   Join(Marks(row), " ")});
     }
     return Render(options, table);
@@ -184,13 +184,13 @@ std::string Schedule(const CliOptions &options)
 
     std::vector<const Debt *> debts;
     if (options.Debt) {
-        const int index = engine.IndexOfDebt(*options.Debt);
+        const int index = engine.indexOfDebt(*options.Debt);
         if (index < 0)
             throw CliError(options.File + ": no debt named \"" + *options.Debt + "\"", kExitBadInput);
-        debts.push_back(engine.GetDebt(index));
+        debts.push_back(engine.debtAt(index));
     } else {
-        for (int i = 0; i < engine.DebtCount(); ++i)
-            debts.push_back(engine.GetDebt(i));
+        for (int i = 0; i < engine.debtCount(); ++i)
+            debts.push_back(engine.debtAt(i));
     }
 
     if (options.Format == OutputFormat::Json) {
@@ -201,14 +201,14 @@ std::string Schedule(const CliOptions &options)
         json.BeginArray();
         for (const Debt *d : debts) {
             json.BeginObject();
-            json.StringField("name", d->Name);
+            json.StringField("name", d->name);
             json.Key("months");
             json.BeginArray();
-            for (const ScheduleEntry &month : d->Schedule(m)) {
+            for (const ScheduleEntry &month : d->schedule(m)) {
                 json.BeginObject();
-                json.NumberField("payment", month.Payment);
-                json.NumberField("interest", month.Interest);
-                json.NumberField("balance", month.Balance);
+                json.NumberField("payment", month.payment);
+                json.NumberField("interest", month.interest);
+                json.NumberField("balance", month.balance);
                 json.EndObject();
             }
             json.EndArray();
@@ -228,14 +228,14 @@ std::string Schedule(const CliOptions &options)
         int month = engine.StartMonth;
         int year = engine.StartYear;
         int k = 0;
-        for (const ScheduleEntry &entry : d->Schedule(m)) {
+        for (const ScheduleEntry &entry : d->schedule(m)) {
             ++k;
             if (csv)
-                table.Rows.push_back({d->Name, std::to_string(k), JsonNumber(entry.Payment),
-                                      JsonNumber(entry.Interest), JsonNumber(entry.Balance)});
+                table.Rows.push_back({d->name, std::to_string(k), JsonNumber(entry.payment),
+                                      JsonNumber(entry.interest), JsonNumber(entry.balance)});
             else
-                table.Rows.push_back({d->Name, MonthYearText(month, year), Money(entry.Payment),
-                                      Money(entry.Interest), Money(entry.Balance)});
+                table.Rows.push_back({d->name, monthYearText(month, year), Money(entry.payment),
+                                      Money(entry.interest), Money(entry.balance)});
             if (++month > 12) {
                 month = 1;
                 ++year;

@@ -160,7 +160,7 @@ CliOptions ParseOptions(const QStringList &arguments, int currentMonth, int curr
         // Negative values pass here: the what-if period check refuses them
         // with its own message. The months box of the dialog stops at 12.
         options.Years = IntOption(parser, "years", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), "a whole number of years");
-        options.Months = IntOption(parser, "months", std::numeric_limits<int>::min(), 12, "a whole number of months up to 12");
+        options.months = IntOption(parser, "months", std::numeric_limits<int>::min(), 12, "a whole number of months up to 12");
     }
     return options;
 }

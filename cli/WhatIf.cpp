@@ -14,7 +14,7 @@ bool PeriodRefused(int years, int months)
 std::string PeriodRefusedMessage(double totalBalance)
 {
     return "To pay off your debt in 0 years and 0 months you need to have $" +
-           FormatMask(totalBalance, "#0.##") +
+           formatMask(totalBalance, "#0.##") +
            ". If you do not have this money, please enter different time period.";
 }
 
@@ -27,13 +27,13 @@ std::string WhatIf(const CliOptions &options)
     PayoffEngine &engine = doc.Engine;
     const PayoffMethod m = *options.Method;
     const int years = *options.Years;
-    const int months = *options.Months;
+    const int months = *options.months;
 
     // The period is checked first, as the dialog's "Calculate" does.
     if (PeriodRefused(years, months)) {
         double total = 0;
-        for (int i = 0; i < engine.DebtCount(); ++i)
-            total += engine.GetDebt(i)->Balance;
+        for (int i = 0; i < engine.debtCount(); ++i)
+            total += engine.debtAt(i)->balance;
         throw CliError(PeriodRefusedMessage(total), kExitBadInput);
     }
     // The solver runs with the start month and year that a recalculation stores.
@@ -41,7 +41,7 @@ std::string WhatIf(const CliOptions &options)
 
     int extra = 0;
     try {
-        extra = engine.ExtraForTerm(m, years, months);
+        extra = engine.extraForTerm(m, years, months);
     } catch (const std::runtime_error &e) {
         throw CliError(options.File + ": " + e.what(), kExitBadInput);
     }
@@ -61,7 +61,7 @@ std::string WhatIf(const CliOptions &options)
     table.Header = csv ? std::vector<std::string>{"method", "name", "years", "months", "extra"}
                        : std::vector<std::string>{"Method", "Payoff method", "Years", "Months", "Extra payment"};
     table.RightAligned = {true, false, true, true, true};
-    table.Rows.push_back({std::to_string(m), PayoffEngine::MethodName(m), std::to_string(years),
+    table.Rows.push_back({std::to_string(m), PayoffEngine::methodName(m), std::to_string(years),
                           std::to_string(months), csv ? std::to_string(extra) : Money(extra)});
     return Render(options, table);
 }

@@ -98,7 +98,7 @@ long DecodeOne(const std::string &text, std::size_t &i)
 
 }  // namespace
 
-std::string Cp1252ToUtf8(const std::string &bytes)
+std::string cp1252ToUtf8(const std::string &bytes)
 {
     std::string out;
     out.reserve(bytes.size());
@@ -109,7 +109,7 @@ std::string Cp1252ToUtf8(const std::string &bytes)
     return out;
 }
 
-std::string Utf8ToCp1252(const std::string &text)
+std::string utf8ToCp1252(const std::string &text)
 {
     std::string out;
     out.reserve(text.size());

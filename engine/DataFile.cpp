@@ -32,9 +32,9 @@ struct UserInfoField {
     std::size_t width;
 };
 constexpr UserInfoField kUserInfoFields[] = {
-    {&UserInfoRecord::FirstName, 35}, {&UserInfoRecord::LastName, 35}, {&UserInfoRecord::Address, 255},
-    {&UserInfoRecord::City, 35},      {&UserInfoRecord::State, 30},    {&UserInfoRecord::Zip, 11},
-    {&UserInfoRecord::Phone, 13},     {&UserInfoRecord::Fax, 13},      {&UserInfoRecord::EMail, 255},
+    {&UserInfoRecord::firstName, 35}, {&UserInfoRecord::lastName, 35}, {&UserInfoRecord::address, 255},
+    {&UserInfoRecord::city, 35},      {&UserInfoRecord::state, 30},    {&UserInfoRecord::zip, 11},
+    {&UserInfoRecord::phone, 13},     {&UserInfoRecord::fax, 13},      {&UserInfoRecord::email, 255},
 };
 
 void PutInt32(std::uint8_t *p, std::int32_t value)
@@ -72,7 +72,7 @@ double GetDouble(const std::uint8_t *p)
 // characters. The bytes behind the text stay zero.
 void PutShortString(std::uint8_t *p, std::size_t width, const std::string &text)
 {
-    std::string bytes = Utf8ToCp1252(text);
+    std::string bytes = utf8ToCp1252(text);
     if (bytes.size() > width)
         bytes.resize(width);
     p[0] = static_cast<std::uint8_t>(bytes.size());
@@ -83,22 +83,22 @@ void PutShortString(std::uint8_t *p, std::size_t width, const std::string &text)
 std::string GetShortString(const std::uint8_t *p, std::size_t width)
 {
     const std::size_t length = p[0] < width ? p[0] : width;
-    return Cp1252ToUtf8(std::string(reinterpret_cast<const char *>(p + 1), length));
+    return cp1252ToUtf8(std::string(reinterpret_cast<const char *>(p + 1), length));
 }
 
 void EncodeDebt(std::uint8_t *p, const Debt &row)
 {
     DebtRecord record;
     row.ToRecord(record);
-    PutShortString(p, kNameWidth, record.Name);
+    PutShortString(p, kNameWidth, record.name);
     // Bytes 201 .. 207 are padding and stay zero.
-    PutDouble(p + 208, record.Balance);
-    PutDouble(p + 216, record.MinPayment);
-    PutDouble(p + 224, record.ConsolidationPayment);
-    PutDouble(p + 232, record.Apr);
-    PutDouble(p + 240, record.ConsolidationApr);
-    PutInt32(p + 248, record.Order);
-    PutInt32(p + 252, record.PayDay);
+    PutDouble(p + 208, record.balance);
+    PutDouble(p + 216, record.minPayment);
+    PutDouble(p + 224, record.consolidationPayment);
+    PutDouble(p + 232, record.apr);
+    PutDouble(p + 240, record.consolidationApr);
+    PutInt32(p + 248, record.order);
+    PutInt32(p + 252, record.payDay);
 }
 
 // Bytes come from memory or from an open file; both report a short read as
@@ -131,7 +131,7 @@ public:
         errno = 0;
         if (std::fread(dst, 1, n, file_) == n)
             return true;
-        error = std::ferror(file_) ? IoErrorMessage(errno) : kReadBeyondEnd;
+        error = std::ferror(file_) ? ioErrorMessage(errno) : kReadBeyondEnd;
         return false;
     }
 
@@ -148,8 +148,8 @@ DataFileResult Decode(Source &source, PayoffEngine &debts, UserInfoRecord &info,
     DataFileResult result;
     std::uint8_t buffer[kUserInfoRecordSize];
     const auto fail = [&](std::string message) {
-        result.Ok = false;
-        result.Message = std::move(message);
+        result.ok = false;
+        result.message = std::move(message);
         return result;
     };
 
@@ -158,16 +158,16 @@ DataFileResult Decode(Source &source, PayoffEngine &debts, UserInfoRecord &info,
         return fail(error);
     const std::int32_t count = GetInt32(buffer);
 
-    debts.ClearDebts();
+    debts.clearDebts();
     for (std::int32_t i = 0; i < count; ++i) {  // no rounds for a zero or negative count
         if (!source.Read(buffer, kDebtRecordSize, error))
             return fail(error);
-        // AddDebt renumbers the orders at or above the new one, exactly as when
+        // addDebt renumbers the orders at or above the new one, exactly as when
         // the user adds a debt by hand.
-        debts.AddDebt(GetShortString(buffer, kNameWidth), GetInt32(buffer + 248), GetDouble(buffer + 208),
+        debts.addDebt(GetShortString(buffer, kNameWidth), GetInt32(buffer + 248), GetDouble(buffer + 208),
                       GetDouble(buffer + 216), GetDouble(buffer + 224), GetDouble(buffer + 232),
                       GetDouble(buffer + 240), GetInt32(buffer + 252));
-        ++result.DebtsRead;
+        ++result.debtsRead;
         if (afterEachDebt)
             afterEachDebt();
     }
@@ -181,7 +181,7 @@ DataFileResult Decode(Source &source, PayoffEngine &debts, UserInfoRecord &info,
         p += field.width + 1;
     }
     info = std::move(read);
-    result.UserInfoRead = true;
+    result.userInfoRead = true;
     // Bytes after the user-info record are ignored, as the reader always has.
     return result;
 }
@@ -189,8 +189,8 @@ DataFileResult Decode(Source &source, PayoffEngine &debts, UserInfoRecord &info,
 DataFileResult Failure(std::string message)
 {
     DataFileResult result;
-    result.Ok = false;
-    result.Message = std::move(message);
+    result.ok = false;
+    result.message = std::move(message);
     return result;
 }
 
@@ -227,7 +227,7 @@ bool IsSpecialFile(const std::filesystem::path &path)
 
 }  // namespace
 
-std::string IoErrorMessage(int err)
+std::string ioErrorMessage(int err)
 {
     switch (err) {
     case ENOENT:
@@ -251,22 +251,22 @@ std::string IoErrorMessage(int err)
     }
 }
 
-DataFileResult DecodeDataFile(const std::uint8_t *data, std::size_t size, PayoffEngine &debts,
+DataFileResult decodeDataFile(const std::uint8_t *data, std::size_t size, PayoffEngine &debts,
                                UserInfoRecord &info, const std::function<void()> &afterEachDebt)
 {
     MemorySource source(data, size);
     return Decode(source, debts, info, afterEachDebt);
 }
 
-std::vector<std::uint8_t> EncodeDataFile(const PayoffEngine &debts, const UserInfoRecord &info)
+std::vector<std::uint8_t> encodeDataFile(const PayoffEngine &debts, const UserInfoRecord &info)
 {
-    const int count = debts.DebtCount();
+    const int count = debts.debtCount();
     std::vector<std::uint8_t> bytes(kCountSize + kDebtRecordSize * static_cast<std::size_t>(count) +
                                     kUserInfoRecordSize);
     PutInt32(bytes.data(), count);
     std::uint8_t *p = bytes.data() + kCountSize;
     for (int i = 0; i < count; ++i, p += kDebtRecordSize)
-        EncodeDebt(p, *debts.GetDebt(i));
+        EncodeDebt(p, *debts.debtAt(i));
     for (const UserInfoField &field : kUserInfoFields) {
         PutShortString(p, field.width, info.*field.member);
         p += field.width + 1;
@@ -278,21 +278,21 @@ std::vector<std::uint8_t> EncodeDataFile(const PayoffEngine &debts, const UserIn
 // quietly when its document file does not exist, checks that before calling.
 // The file is opened for reading only, so a read-only data file still loads
 // (its save then fails with the file error, leaving it as it was).
-DataFileResult LoadDataFile(const std::string &path, PayoffEngine &debts, UserInfoRecord &info,
+DataFileResult loadDataFile(const std::string &path, PayoffEngine &debts, UserInfoRecord &info,
                              const std::function<void()> &afterEachDebt)
 {
     if (!path.empty() && IsSpecialFile(path))
-        return Failure(IoErrorMessage(EACCES));
+        return Failure(ioErrorMessage(EACCES));
     errno = 0;
     std::FILE *file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
     if (file == nullptr)
-        return Failure(IoErrorMessage(path.empty() ? ENOENT : errno));
+        return Failure(ioErrorMessage(path.empty() ? ENOENT : errno));
     FileSource source(file);
     DataFileResult result = Decode(source, debts, info, afterEachDebt);
     errno = 0;
-    if (std::fclose(file) != 0 && result.Ok) {
-        result.Ok = false;
-        result.Message = IoErrorMessage(errno);
+    if (std::fclose(file) != 0 && result.ok) {
+        result.ok = false;
+        result.message = ioErrorMessage(errno);
     }
     return result;
 }
@@ -300,12 +300,12 @@ DataFileResult LoadDataFile(const std::string &path, PayoffEngine &debts, UserIn
 // Saves atomically: the document goes to a new file beside the target, is
 // flushed to the disk and then renamed over the target. Whatever fails on the
 // way, the temporary file is removed and the previous file stays byte for byte.
-DataFileResult SaveDataFile(const std::string &path, const PayoffEngine &debts, const UserInfoRecord &info)
+DataFileResult saveDataFile(const std::string &path, const PayoffEngine &debts, const UserInfoRecord &info)
 {
     namespace fs = std::filesystem;
     if (path.empty())
-        return Failure(IoErrorMessage(ENOENT));
-    const std::vector<std::uint8_t> bytes = EncodeDataFile(debts, info);
+        return Failure(ioErrorMessage(ENOENT));
+    const std::vector<std::uint8_t> bytes = encodeDataFile(debts, info);
 
     std::error_code ec;
     fs::path target(path);
@@ -319,13 +319,13 @@ DataFileResult SaveDataFile(const std::string &path, const PayoffEngine &debts, 
     // folder would allow the rename: opening it for update (without changing
     // it) is the same test the old in-place save made.
     if (IsSpecialFile(target))
-        return Failure(IoErrorMessage(EACCES));
+        return Failure(ioErrorMessage(EACCES));
     const bool exists = fs::exists(target, ec);
     if (exists) {
         errno = 0;
         std::FILE *probe = std::fopen(target.c_str(), "r+b");
         if (probe == nullptr)
-            return Failure(IoErrorMessage(errno));
+            return Failure(ioErrorMessage(errno));
         std::fclose(probe);
     }
 
@@ -333,7 +333,7 @@ DataFileResult SaveDataFile(const std::string &path, const PayoffEngine &debts, 
     int err = 0;
     std::FILE *file = CreateTempBeside(target, tempPath, err);
     if (file == nullptr)
-        return Failure(IoErrorMessage(err));
+        return Failure(ioErrorMessage(err));
 
     errno = 0;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
@@ -360,7 +360,7 @@ DataFileResult SaveDataFile(const std::string &path, const PayoffEngine &debts, 
     }
     if (!ok) {
         fs::remove(tempPath, ec);
-        return Failure(IoErrorMessage(err));
+        return Failure(ioErrorMessage(err));
     }
     return DataFileResult{};
 }

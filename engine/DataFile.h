@@ -2,7 +2,7 @@
 // and one 691-byte user-info record, all little-endian, no signature.
 //
 // Decoding and encoding work on bytes so that they can be tested and fuzzed
-// without files; LoadDataFile and SaveDataFile add the file handling.
+// without files; loadDataFile and saveDataFile add the file handling.
 #pragma once
 
 #include <cstdint>
@@ -39,27 +39,27 @@ struct DataFileResult {
     bool UserInfoRead = false;
 };
 
-// Reads a document. Debts go into `debts` through PayoffEngine::AddDebt after the
+// Reads a document. Debts go into `debts` through PayoffEngine::addDebt after the
 // list has been cleared; `afterEachDebt` runs after every added debt (the
 // window re-sorts and redraws there). `info` is written only when the whole
 // user-info record was read. A short file keeps the debts read so far.
-DataFileResult DecodeDataFile(const std::uint8_t *data, std::size_t size, PayoffEngine &debts,
+DataFileResult decodeDataFile(const std::uint8_t *data, std::size_t size, PayoffEngine &debts,
                                UserInfoRecord &info,
                                const std::function<void()> &afterEachDebt = {});
-std::vector<std::uint8_t> EncodeDataFile(const PayoffEngine &debts, const UserInfoRecord &info);
+std::vector<std::uint8_t> encodeDataFile(const PayoffEngine &debts, const UserInfoRecord &info);
 
 // File forms. Loading opens the file for reading only. Saving writes a
 // temporary file beside the target and renames it over the target, so a failed
 // save leaves the old file whole.
-DataFileResult LoadDataFile(const std::string &path, PayoffEngine &debts, UserInfoRecord &info,
+DataFileResult loadDataFile(const std::string &path, PayoffEngine &debts, UserInfoRecord &info,
                              const std::function<void()> &afterEachDebt = {});
-DataFileResult SaveDataFile(const std::string &path, const PayoffEngine &debts,
+DataFileResult saveDataFile(const std::string &path, const PayoffEngine &debts,
                              const UserInfoRecord &info);
 
 // The message of a file error (an errno value): "File not found", "File
 // access denied", "Disk full" or "I/O error %d".
-std::string IoErrorMessage(int err);
+std::string ioErrorMessage(int err);
 
 // Windows-1252 <-> UTF-8. A character Windows-1252 cannot hold becomes "?".
-std::string Cp1252ToUtf8(const std::string &bytes);
-std::string Utf8ToCp1252(const std::string &text);
+std::string cp1252ToUtf8(const std::string &bytes);
+std::string utf8ToCp1252(const std::string &text);

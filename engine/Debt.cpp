@@ -26,9 +26,9 @@ bool IsContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 }  // namespace
 
-void ClearMonthList(PaymentSchedule &list) { list.clear(); }
+void clearSchedule(PaymentSchedule &list) { list.clear(); }
 
-std::string CutToChars(const std::string &text, std::size_t maxChars)
+std::string cutToChars(const std::string &text, std::size_t maxChars)
 {
     std::size_t pos = 0;
     std::size_t chars = 0;
@@ -47,7 +47,7 @@ std::string CutToChars(const std::string &text, std::size_t maxChars)
 
 Debt::Debt(const std::string &name, double balance, double minPayment, double consolidationPayment,
                  double apr, double consolidationApr, std::int32_t order, std::int32_t payDay)
-    : Name(CutToChars(name, kMaxNameChars)),
+    : Name(cutToChars(name, kMaxNameChars)),
       Balance(balance),
       MinPayment(minPayment),
       ConsolidationPayment(consolidationPayment),
@@ -56,31 +56,31 @@ Debt::Debt(const std::string &name, double balance, double minPayment, double co
       Order(order),
       PayDay(payDay)
 {
-    UpdatePaymentRatio();
+    updatePaymentRatio();
 }
 
-void Debt::UpdatePaymentRatio()
+void Debt::updatePaymentRatio()
 {
     PaymentRatio = MinPayment == 0 ? kNoMinimumRatio : Balance / MinPayment;
 }
 
 void Debt::ToRecord(DebtRecord &record) const
 {
-    record.Name = Name;
-    record.Balance = Balance;
-    record.MinPayment = MinPayment;
-    record.ConsolidationPayment = ConsolidationPayment;
-    record.Apr = Apr;
-    record.ConsolidationApr = ConsolidationApr;
-    record.Order = Order;
-    record.PayDay = PayDay;
+    record.name = Name;
+    record.balance = Balance;
+    record.minPayment = MinPayment;
+    record.consolidationPayment = ConsolidationPayment;
+    record.apr = Apr;
+    record.consolidationApr = ConsolidationApr;
+    record.order = Order;
+    record.payDay = PayDay;
 }
 
-double Debt::BasePayment(PayoffMethod m) const { return BasePaymentOf(*this, m); }
+double Debt::basePayment(PayoffMethod m) const { return BasePaymentOf(*this, m); }
 
-double Debt::MethodApr(PayoffMethod m) const { return MethodAprOf(*this, m); }
+double Debt::methodApr(PayoffMethod m) const { return MethodAprOf(*this, m); }
 
-double Debt::PlannedPayment(PayoffMethod m) const { return PlannedOf(*this, m); }
+double Debt::plannedPayment(PayoffMethod m) const { return PlannedOf(*this, m); }
 
 // An arithmetic fault is a month whose payment, interest or new balance is not
 // a finite number: a NaN or infinite value read from a hand-made file, or a
@@ -88,14 +88,14 @@ double Debt::PlannedPayment(PayoffMethod m) const { return PlannedOf(*this, m); 
 // interest. The debt is then left exactly as it was (LastPayment 0, no month
 // recorded) and std::overflow_error is thrown. (The engine's own runs apply
 // these same steps to their working values, see Run.cpp.)
-double Debt::ApplyMonth(PayoffMethod m, int month, int year, double x, bool daily)
+double Debt::applyMonth(PayoffMethod m, int month, int year, double x, bool daily)
 {
     LastPayment = 0;
     if (CurBalance <= 0)
         return 0;
 
-    const double payment = PaymentOf(BasePayment(m) + x, CurBalance);
-    const double rate = MethodApr(m);
+    const double payment = PaymentOf(basePayment(m) + x, CurBalance);
+    const double rate = methodApr(m);
     double interest;
     const double balance = ChargeMonth(CurBalance, payment, rate, daily, month, year, interest);
     if (!AllFinite(payment, interest, balance))
@@ -112,10 +112,10 @@ double Debt::ApplyMonth(PayoffMethod m, int month, int year, double x, bool dail
 // Stops after `monthLimit` months with money still owed (a payment share
 // below the interest never ends), and before a month whose figures are not
 // finite numbers; the engine reports such a debt as never paid off.
-void Debt::BuildMinimumSchedule(int month, int year, bool daily, int monthLimit)
+void Debt::buildMinimumSchedule(int month, int year, bool daily, int monthLimit)
 {
-    PaymentSchedule &schedule = schedules_[kMinimumOnly];
-    ClearMonthList(schedule);
+    PaymentSchedule &schedule = schedules_[PayoffMethod::MinimumOnly];
+    clearSchedule(schedule);
     MinOnlyMonths = 0;
     double b = Balance;
     if (b <= 0)

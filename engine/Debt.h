@@ -2,7 +2,7 @@
 //
 // A debt carries the eight values the user typed, a few values derived from
 // them, the working state of a simulation run and thirteen month schedules,
-// one per payoff method. Only the simulation (PayoffEngine::RunMethod) writes the
+// one per payoff method. Only the simulation (PayoffEngine::runMethod) writes the
 // derived fields, the working fields and the schedules.
 #pragma once
 
@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-// Index 0 to 12 of the payoff methods; see MethodName in AllDebt.h.
+// Index 0 to 12 of the payoff methods; see methodName in AllDebt.h.
 using PayoffMethod = int;
 inline constexpr int kMethodCount = 13;
-inline constexpr PayoffMethod kMinimumOnly = 12;
-inline constexpr PayoffMethod kEvenSplit = 9;
+inline constexpr PayoffMethod PayoffMethod::MinimumOnly = 12;
+inline constexpr PayoffMethod PayoffMethod::EvenSplit = 9;
 
 // The longest a debt name may be, in characters (not bytes).
 inline constexpr std::size_t kMaxNameChars = 200;
@@ -31,10 +31,10 @@ using PaymentSchedule = std::vector<ScheduleEntry>;
 
 // Empties a schedule. The capacity is kept, so rebuilding a schedule of the
 // same length allocates nothing.
-void ClearMonthList(PaymentSchedule &list);
+void clearSchedule(PaymentSchedule &list);
 
 // The first `maxChars` characters of a UTF-8 text.
-std::string CutToChars(const std::string &text, std::size_t maxChars);
+std::string cutToChars(const std::string &text, std::size_t maxChars);
 
 struct DebtRecord;
 
@@ -69,13 +69,13 @@ public:
     void ToRecord(DebtRecord &record) const;
 
     // Per-debt simulation steps. `daily` selects daily instead of monthly interest.
-    double BasePayment(PayoffMethod m) const;
-    double MethodApr(PayoffMethod m) const;
-    double PlannedPayment(PayoffMethod m) const;
-    double ApplyMonth(PayoffMethod m, int month, int year, double x, bool daily);
-    void BuildMinimumSchedule(int month, int year, bool daily, int monthLimit);
+    double basePayment(PayoffMethod m) const;
+    double methodApr(PayoffMethod m) const;
+    double plannedPayment(PayoffMethod m) const;
+    double applyMonth(PayoffMethod m, int month, int year, double x, bool daily);
+    void buildMinimumSchedule(int month, int year, bool daily, int monthLimit);
 
-    void UpdatePaymentRatio();
+    void updatePaymentRatio();
 
 private:
     std::array<PaymentSchedule, kMethodCount> schedules_;

@@ -11,14 +11,14 @@
 
 #include "PayoffEngine.h"
 
-PayoffEngine::ProbeResult PayoffEngine::TermProbe(PayoffMethod m, int target, double extra)
+PayoffEngine::ProbeResult PayoffEngine::termProbe(PayoffMethod m, int target, double extra)
 {
-    RunMethod(m, extra);
+    runMethod(m, extra);
     // A run cut off at kMonthLimit never ends: it is too slow for any target,
     // whatever month count it reached.
     if (!Stalled(m).empty())
         return ProbeResult::Slower;
-    const int n = MonthsToPayOff(m);
+    const int n = monthsToPayOff(m);
     if (n > target)
         return ProbeResult::Slower;
     if (n < target)
@@ -41,7 +41,7 @@ public:
                                      std::to_string(target_) + " months after " +
                                      std::to_string(PayoffEngine::kMaxTrials) + " trials");
         ++used_;
-        return engine_.TermProbe(m_, target_, extra);
+        return engine_.termProbe(m_, target_, extra);
     }
 
 private:
@@ -53,7 +53,7 @@ private:
 
 } // namespace
 
-int PayoffEngine::ExtraForTerm(PayoffMethod m, int years, int months)
+int PayoffEngine::extraForTerm(PayoffMethod m, int years, int months)
 {
     if (m < 0 || m >= kMethodCount)
         throw std::runtime_error("Unknown payoff method " + std::to_string(m));
@@ -63,16 +63,16 @@ int PayoffEngine::ExtraForTerm(PayoffMethod m, int years, int months)
     const long long wanted = static_cast<long long>(years) * 12 + months;
     const int target = static_cast<int>(std::clamp<long long>(wanted, INT_MIN, INT_MAX));
 
-    RunMethod(m, 0);
-    if (Stalled(m).empty() && MonthsToPayOff(m) <= target)
+    runMethod(m, 0);
+    if (Stalled(m).empty() && monthsToPayOff(m) <= target)
         return 0;
     // No extra payment can end a plan in less than one month, and "Minimum
     // payments only" takes no extra payment at all: searching would only burn
     // the whole trial budget.
     if (target < 1)
         throw std::runtime_error("The period must be at least one month");
-    if (m == kMinimumOnly)
-        throw std::runtime_error("\"" + MethodName(m) + "\" takes no extra payment");
+    if (m == PayoffMethod::MinimumOnly)
+        throw std::runtime_error("\"" + methodName(m) + "\" takes no extra payment");
 
     TrialBudget trials(*this, m, target);
 

@@ -40,7 +40,7 @@ int Compare(double a, double b)
 
 }  // namespace
 
-bool PayoffEngine::MethodName(PayoffMethod m, std::string &name)
+bool PayoffEngine::methodName(PayoffMethod m, std::string &name)
 {
     if (m < 0 || m >= kMethodCount)
         return false;
@@ -48,23 +48,23 @@ bool PayoffEngine::MethodName(PayoffMethod m, std::string &name)
     return true;
 }
 
-std::string PayoffEngine::MethodName(PayoffMethod m)
+std::string PayoffEngine::methodName(PayoffMethod m)
 {
     std::string name;
-    MethodName(m, name);
+    methodName(m, name);
     return name;
 }
 
 // -1 for a position outside 1 to 13.
-PayoffMethod PayoffEngine::MethodAt(int position) const
+PayoffMethod PayoffEngine::methodAt(int position) const
 {
     return position >= 1 && position <= kMethodCount ? MethodOrder[static_cast<std::size_t>(position - 1)] : -1;
 }
 
-int PayoffEngine::MethodPosition(PayoffMethod m) const
+int PayoffEngine::methodPosition(PayoffMethod m) const
 {
     for (int p = 1; p <= kMethodCount; ++p)
-        if (MethodAt(p) == m)
+        if (methodAt(p) == m)
             return p;
     return -1;
 }
@@ -74,7 +74,7 @@ int PayoffEngine::MethodPosition(PayoffMethod m) const
 // and then by their other values, swapped alike. This makes the order
 // independent of the order the list was in before (so recalculating twice
 // gives the same plan), and among equal keys the debt with the lower Order
-// gets the pool first: ChooseTarget takes the first of equal keys for
+// gets the pool first: chooseTarget takes the first of equal keys for
 // least-key methods and the last for greatest-key methods. Method 9 compares
 // every debt as equal and leaves the list as it is.
 bool RanksBefore(const Debt &x, const Debt &y, PayoffMethod m)
@@ -84,32 +84,32 @@ bool RanksBefore(const Debt &x, const Debt &y, PayoffMethod m)
     const Debt &b = descending ? x : y;
     if (const int c = Compare(SortKey(a, m), SortKey(b, m)))
         return c < 0;
-    if (a.Order != b.Order)
-        return a.Order < b.Order;
-    if (const int c = a.Name.compare(b.Name))
+    if (a.order != b.order)
+        return a.order < b.order;
+    if (const int c = a.name.compare(b.name))
         return c < 0;
-    for (const auto field : {&Debt::Balance, &Debt::MinPayment, &Debt::ConsolidationPayment, &Debt::Apr,
-                             &Debt::ConsolidationApr})
+    for (const auto field : {&Debt::balance, &Debt::minPayment, &Debt::consolidationPayment, &Debt::apr,
+                             &Debt::consolidationApr})
         if (const int c = Compare(a.*field, b.*field))
             return c < 0;
-    return a.PayDay < b.PayDay;
+    return a.payDay < b.payDay;
 }
 
-void PayoffEngine::SortForMethod(PayoffMethod m)
+void PayoffEngine::sortForMethod(PayoffMethod m)
 {
-    if (m < 0 || m >= kMethodCount || m == kEvenSplit || m == kMinimumOnly)
+    if (m < 0 || m >= kMethodCount || m == PayoffMethod::EvenSplit || m == PayoffMethod::MinimumOnly)
         return;
     std::sort(Debts.begin(), Debts.end(),
               [m](const Entry &x, const Entry &y) { return RanksBefore(*x.Row, *y.Row, m); });
 }
 
-int PayoffEngine::ChooseTarget(PayoffMethod m, int target) const
+int PayoffEngine::chooseTarget(PayoffMethod m, int target) const
 {
-    if (m < 0 || m >= kMethodCount || m == kEvenSplit || m == kMinimumOnly)
+    if (m < 0 || m >= kMethodCount || m == PayoffMethod::EvenSplit || m == PayoffMethod::MinimumOnly)
         return target;
     const auto row = [this](std::size_t i) -> const Debt & { return *Debts[i].Row; };
     return BestDebt(
         Debts.size(), target, IsDescending(m),
-        [&](std::size_t i) { return row(i).CurBalance - PlannedOf(row(i), m) > 0; },
-        [&](std::size_t i) { return TargetKey(row(i), row(i).CurBalance, m); });
+        [&](std::size_t i) { return row(i).currentBalance - PlannedOf(row(i), m) > 0; },
+        [&](std::size_t i) { return TargetKey(row(i), row(i).currentBalance, m); });
 }

@@ -1,6 +1,6 @@
 // "Minimum payments only" (method 12) for all debts at once.
 //
-// Each debt's schedule is exactly the one Debt::BuildMinimumSchedule
+// Each debt's schedule is exactly the one Debt::buildMinimumSchedule
 // builds; the debts are only stepped side by side, one calendar month at a
 // time: monthly on their own, daily together with the other methods' runs, so
 // that their interest computations overlap (see MonthBatch). This is the
@@ -33,18 +33,18 @@ void MinimumRun::Begin()
     Rate.clear();
     Balance.clear();
     for (Debt *d : Rows) {
-        ClearMonthList(d->Schedule(kMinimumOnly));
-        d->MinOnlyMonths = 0;
-        if (!(d->Balance > 0))
+        clearSchedule(d->schedule(PayoffMethod::MinimumOnly));
+        d->minimumOnlyMonths = 0;
+        if (!(d->balance > 0))
             continue;  // no month at all, the floor stays as it was
-        if (d->MinPaymentFloor < kMinimumFloor)
-            d->MinPaymentFloor = kMinimumFloor;
+        if (d->minPaymentFloor < kMinimumFloor)
+            d->minPaymentFloor = kMinimumFloor;
         Rows[kept++] = d;
-        Lists.push_back(&d->Schedule(kMinimumOnly));
-        Share.push_back(d->MinPayment / d->Balance);
-        Floor.push_back(d->MinPaymentFloor);
-        Rate.push_back(d->Apr);
-        Balance.push_back(d->Balance);
+        Lists.push_back(&d->schedule(PayoffMethod::MinimumOnly));
+        Share.push_back(d->minPayment / d->balance);
+        Floor.push_back(d->minPaymentFloor);
+        Rate.push_back(d->apr);
+        Balance.push_back(d->balance);
     }
     Rows.resize(kept);
 }
@@ -52,11 +52,11 @@ void MinimumRun::Begin()
 inline bool MinimumRun::Append(std::size_t j, double payment, double interest, double balance)
 {
     if (!AllFinite(payment, interest, balance))
-        return false;  // stops here, as BuildMinimumSchedule does
+        return false;  // stops here, as buildMinimumSchedule does
     Lists[j]->push_back({payment, interest, balance});
     Debt &d = *Rows[j];
-    ++d.MinOnlyMonths;
-    return balance > 0 && d.MinOnlyMonths < kMonthLimit;
+    ++d.minimumOnlyMonths;
+    return balance > 0 && d.minimumOnlyMonths < kMonthLimit;
 }
 
 inline void MinimumRun::Keep(std::size_t j, std::size_t kept, double balance)
@@ -126,8 +126,8 @@ void MinimumRun::Settle(MonthBatch &batch)
     std::size_t slot = First;
     for (std::size_t j = 0; j < Rows.size(); ++j, ++slot) {
         const double b = Balance[j];
-        batch.Balance[slot] = b;
-        batch.Payment[slot] = MinimumPaymentOf(b, Share[j], Floor[j]);
+        batch.balance[slot] = b;
+        batch.payment[slot] = MinimumPaymentOf(b, Share[j], Floor[j]);
         batch.Rate[slot] = Rate[j];
     }
     batch.Count = slot;
@@ -139,7 +139,7 @@ void MinimumRun::Record(const MonthBatch &batch)
     std::size_t kept = 0;
     for (std::size_t j = 0, slot = First; slot < End; ++j, ++slot) {
         const double b = batch.NewBalance[slot];
-        if (Append(j, batch.Payment[slot], batch.Interest[slot], b))
+        if (Append(j, batch.payment[slot], batch.interest[slot], b))
             Keep(j, kept++, b);
     }
     Shrink(kept);
@@ -150,12 +150,12 @@ void MinimumRun::Record(const MonthBatch &batch)
 // number.
 void PayoffEngine::CollectMinimumStalled()
 {
-    std::vector<std::string> &names = stalled_[kMinimumOnly];
+    std::vector<std::string> &names = stalled_[PayoffMethod::MinimumOnly];
     names.clear();
     for (const Entry &e : Debts) {
         const Debt &d = *e.Row;
-        const PaymentSchedule &s = d.Schedule(kMinimumOnly);
-        if (!(d.Balance <= 0) && (s.empty() || !(s.back().Balance <= 0)))
-            names.push_back(d.Name);
+        const PaymentSchedule &s = d.schedule(PayoffMethod::MinimumOnly);
+        if (!(d.balance <= 0) && (s.empty() || !(s.back().balance <= 0)))
+            names.push_back(d.name);
     }
 }

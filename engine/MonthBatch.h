@@ -4,7 +4,7 @@
 // other. Charged side by side (day by day across all debts, or a few debts at
 // a time with their balances in registers) they overlap in the processor
 // instead of waiting on one long chain of divisions per debt. Each debt's own
-// arithmetic is exactly that of Debt::ApplyMonth, step for step, so the
+// arithmetic is exactly that of Debt::applyMonth, step for step, so the
 // results are identical to the bit.
 #pragma once
 
@@ -29,7 +29,7 @@ struct MonthBatch {
     void Clear() { Count = 0; }
 
     // Daily compounding over `days` days with what stays below 1.00 dropped,
-    // as Debt::ApplyMonth charges it, for every debt in the batch.
+    // as Debt::applyMonth charges it, for every debt in the batch.
     void ChargeDaily(int days);
     // False for an arithmetic fault in the slot's month.
     bool Finite(std::size_t slot) const { return AllFinite(Payment[slot], Interest[slot], NewBalance[slot]); }

@@ -12,10 +12,10 @@ inline bool IsConsolidation(PayoffMethod m) { return m == 5 || m == 6; }
 
 inline double BasePaymentOf(const Debt &d, PayoffMethod m)
 {
-    return IsConsolidation(m) ? d.ConsolidationPayment : d.MinPayment;
+    return IsConsolidation(m) ? d.consolidationPayment : d.minPayment;
 }
 
-inline double MethodAprOf(const Debt &d, PayoffMethod m) { return IsConsolidation(m) ? d.ConsolidationApr : d.Apr; }
+inline double MethodAprOf(const Debt &d, PayoffMethod m) { return IsConsolidation(m) ? d.consolidationApr : d.apr; }
 
 // What a debt is due in a month before any money from the pool. `due` is the
 // base payment (plus the debt's extra share under method 9).
@@ -28,7 +28,7 @@ inline double PlannedFrom(double curBalance, double due)
 
 inline double PlannedOf(const Debt &d, PayoffMethod m)
 {
-    return PlannedFrom(d.CurBalance, BasePaymentOf(d, m) + (m == kEvenSplit ? d.ExtraShare : 0));
+    return PlannedFrom(d.currentBalance, BasePaymentOf(d, m) + (m == PayoffMethod::EvenSplit ? d.extraShare : 0));
 }
 
 // The payment of a month: `due` capped at what is owed.
@@ -73,7 +73,7 @@ inline double ChargeMonth(double balance, double payment, double rate, bool dail
         interest = MonthlyInterest(balance, payment, rate);
         return balance - payment + interest;
     }
-    const double b = DailyMonth(balance, payment, rate, DaysInMonth(month, year), interest);
+    const double b = DailyMonth(balance, payment, rate, daysInMonth(month, year), interest);
     return b < kDailyDropBelow ? 0 : b;
 }
 

@@ -96,66 +96,66 @@ PayoffEngine::PayoffEngine()
 
 PayoffEngine::~PayoffEngine() = default;
 
-void PayoffEngine::AddDebt(const std::string &name, std::int32_t order, double balance, double minPayment,
+void PayoffEngine::addDebt(const std::string &name, std::int32_t order, double balance, double minPayment,
                        double consolidationPayment, double apr, double consolidationApr, std::int32_t payDay)
 {
     // Make room for the new debt in the user order. A debt already at the
     // largest order number stays there rather than overflowing.
     for (Entry &e : Debts)
-        if (e.Row->Order >= order && e.Row->Order < std::numeric_limits<std::int32_t>::max())
-            ++e.Row->Order;
+        if (e.Row->order >= order && e.Row->order < std::numeric_limits<std::int32_t>::max())
+            ++e.Row->order;
     Debts.push_back({name, std::make_unique<Debt>(name, balance, minPayment, consolidationPayment, apr,
                                                      consolidationApr, order, payDay)});
 }
 
-void PayoffEngine::EditDebt(int index, const std::string &name, double balance, double minPayment,
+void PayoffEngine::editDebt(int index, const std::string &name, double balance, double minPayment,
                         double consolidationPayment, double apr, double consolidationApr, std::int32_t order,
                         std::int32_t payDay)
 {
-    if (index < 0 || index >= DebtCount())
+    if (index < 0 || index >= debtCount())
         return;
     Entry &entry = Debts[static_cast<std::size_t>(index)];
     Debt &debt = *entry.Row;
     entry.Key = name;
-    debt.Name = CutToChars(name, kMaxNameChars);
-    debt.Balance = balance;
-    debt.MinPayment = minPayment;
-    debt.ConsolidationPayment = consolidationPayment;
-    debt.Apr = apr;
-    debt.ConsolidationApr = consolidationApr;
-    const std::int32_t oldOrder = debt.Order;
-    debt.Order = order;
-    debt.PayDay = payDay;
-    debt.UpdatePaymentRatio();
+    debt.name = cutToChars(name, kMaxNameChars);
+    debt.balance = balance;
+    debt.minPayment = minPayment;
+    debt.consolidationPayment = consolidationPayment;
+    debt.apr = apr;
+    debt.consolidationApr = consolidationApr;
+    const std::int32_t oldOrder = debt.order;
+    debt.order = order;
+    debt.payDay = payDay;
+    debt.updatePaymentRatio();
     // The debt that held the new order number takes the old one: the two swap
     // places in the user order.
     for (Entry &e : Debts)
-        if (e.Row.get() != &debt && e.Row->Order == order)
-            e.Row->Order = oldOrder;
+        if (e.Row.get() != &debt && e.Row->order == order)
+            e.Row->order = oldOrder;
 }
 
-void PayoffEngine::DeleteDebt(const std::string &name)
+void PayoffEngine::deleteDebt(const std::string &name)
 {
-    const int index = IndexOfDebt(name);
+    const int index = indexOfDebt(name);
     if (index >= 0)
         Debts.erase(Debts.begin() + index);
 }
 
-void PayoffEngine::ClearDebts() { Debts.clear(); }
+void PayoffEngine::clearDebts() { Debts.clear(); }
 
-Debt *PayoffEngine::GetDebt(int index)
+Debt *PayoffEngine::debtAt(int index)
 {
-    return index >= 0 && index < DebtCount() ? Debts[static_cast<std::size_t>(index)].Row.get() : nullptr;
+    return index >= 0 && index < debtCount() ? Debts[static_cast<std::size_t>(index)].Row.get() : nullptr;
 }
 
-const Debt *PayoffEngine::GetDebt(int index) const
+const Debt *PayoffEngine::debtAt(int index) const
 {
-    return index >= 0 && index < DebtCount() ? Debts[static_cast<std::size_t>(index)].Row.get() : nullptr;
+    return index >= 0 && index < debtCount() ? Debts[static_cast<std::size_t>(index)].Row.get() : nullptr;
 }
 
-int PayoffEngine::DebtCount() const { return static_cast<int>(Debts.size()); }
+int PayoffEngine::debtCount() const { return static_cast<int>(Debts.size()); }
 
-int PayoffEngine::IndexOfDebt(const std::string &name) const
+int PayoffEngine::indexOfDebt(const std::string &name) const
 {
     for (std::size_t i = 0; i < Debts.size(); ++i)
         if (SameNameIgnoringCase(Debts[i].Key, name))

@@ -50,55 +50,55 @@ public:
     std::function<void(const std::string &message)> OnPaymentError;
 
     // Debt list.
-    void AddDebt(const std::string &name, std::int32_t order, double balance, double minPayment,
+    void addDebt(const std::string &name, std::int32_t order, double balance, double minPayment,
                  double consolidationPayment, double apr, double consolidationApr, std::int32_t payDay);
-    void EditDebt(int index, const std::string &name, double balance, double minPayment,
+    void editDebt(int index, const std::string &name, double balance, double minPayment,
                   double consolidationPayment, double apr, double consolidationApr, std::int32_t order,
                   std::int32_t payDay);
-    void DeleteDebt(const std::string &name);
-    void ClearDebts();
-    Debt *GetDebt(int index);
-    const Debt *GetDebt(int index) const;
-    int DebtCount() const;
-    int IndexOfDebt(const std::string &name) const;  // letter case ignored
+    void deleteDebt(const std::string &name);
+    void clearDebts();
+    Debt *debtAt(int index);
+    const Debt *debtAt(int index) const;
+    int debtCount() const;
+    int indexOfDebt(const std::string &name) const;  // letter case ignored
 
     // Simulation.
-    void RunMethod(PayoffMethod m, double extra);
-    double SumPlanned(PayoffMethod m) const;
-    int CountUnfinished(PayoffMethod m) const;
-    double MaxBalance() const;
+    void runMethod(PayoffMethod m, double extra);
+    double sumPlanned(PayoffMethod m) const;
+    int countUnfinished(PayoffMethod m) const;
+    double maxBalance() const;
 
     // Names of the debts still owing money when the last run of method m hit
     // kMonthLimit; empty when that run paid everything off.
     const std::vector<std::string> &Stalled(PayoffMethod m) const;
     // True when the last Recalculate paid off every debt under every method.
-    bool AllPaidOff() const;
+    bool allPaidOff() const;
 
     // Methods.
-    static bool MethodName(PayoffMethod m, std::string &name);  // false, name untouched, outside 0..12
-    static std::string MethodName(PayoffMethod m);               // empty outside 0..12
-    PayoffMethod MethodAt(int position) const;                   // position 1 to 13
-    int MethodPosition(PayoffMethod m) const;                    // 1 to 13, or -1
-    void SortForMethod(PayoffMethod m);
+    static bool methodName(PayoffMethod m, std::string &name);  // false, name untouched, outside 0..12
+    static std::string methodName(PayoffMethod m);               // empty outside 0..12
+    PayoffMethod methodAt(int position) const;                   // position 1 to 13
+    int methodPosition(PayoffMethod m) const;                    // 1 to 13, or -1
+    void sortForMethod(PayoffMethod m);
     // Returns the new target (a list position) or `target` unchanged; -1 is "none".
-    int ChooseTarget(PayoffMethod m, int target) const;
+    int chooseTarget(PayoffMethod m, int target) const;
 
     // Results.
     void Recalculate(int startMonth, int startYear, double fundRate, double extra);
-    void MethodTotals(PayoffMethod m, double &totalPaid, double &totalInterest) const;
-    int MonthsToPayOff(PayoffMethod m) const;
+    void methodTotals(PayoffMethod m, double &totalPaid, double &totalInterest) const;
+    int monthsToPayOff(PayoffMethod m) const;
     double SavingsPlan(PayoffMethod m, double fundRate) const;
-    void ClearSummary();
-    void SortSummary(int key, bool descending);
-    void SortDebts(int key, bool descending);
+    void clearResults();
+    void sortResults(int key, bool descending);
+    void sortDebts(int key, bool descending);
 
     // What-if solver.
     enum class ProbeResult { Exact, Slower, Faster };
-    ProbeResult TermProbe(PayoffMethod m, int target, double extra);
+    ProbeResult termProbe(PayoffMethod m, int target, double extra);
     // The whole-dollar extra payment that pays everything off within
     // years * 12 + months. Throws std::runtime_error when no answer is found
     // within kMaxTrials trials.
-    int ExtraForTerm(PayoffMethod m, int years, int months);
+    int extraForTerm(PayoffMethod m, int years, int months);
     static constexpr int kMaxTrials = 200000;
 
 private:

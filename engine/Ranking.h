@@ -14,16 +14,16 @@ inline double SortKey(const Debt &d, PayoffMethod m)
 {
     switch (m) {
     case 0:
-    case 1: return d.Balance;
-    case 2: return d.Apr;
+    case 1: return d.balance;
+    case 2: return d.apr;
     case 3:
-    case 4: return d.MinPayment;
+    case 4: return d.minPayment;
     case 5:
-    case 6: return d.ConsolidationPayment;
+    case 6: return d.consolidationPayment;
     case 7:
-    case 8: return d.MinOnlyMonths;
-    case 10: return d.PaymentRatio;
-    case 11: return d.Order;
+    case 8: return d.minimumOnlyMonths;
+    case 10: return d.paymentRatio;
+    case 11: return d.order;
     default: return 0;
     }
 }

@@ -68,7 +68,7 @@ double FundStep(double fund, double budget, double fundRate, bool first)
 
 // Throws std::invalid_argument for a start month outside 1 to 12 (the plan's
 // month counter would never wrap).
-void PayoffEngine::Recalculate(int startMonth, int startYear, double fundRate, double extra)
+void PayoffEngine::recalculate(int startMonth, int startYear, double fundRate, double extra)
 {
     if (startMonth < 1 || startMonth > 12)
         throw std::invalid_argument("The start month must be 1 to 12");
@@ -81,34 +81,34 @@ void PayoffEngine::Recalculate(int startMonth, int startYear, double fundRate, d
     Simulate(kAfterMinimum, std::size(kAfterMinimum), false, extra);
     LeaveAsRun(11);
 
-    ClearSummary();
+    clearResults();
     const std::array<double, kMethodCount> savings = SavingsPlans(fundRate);
     std::array<double, kMethodCount> paid{};
     std::array<double, kMethodCount> interest{};
     AllMethodTotals(paid, interest);
     for (int p = 1; p <= kMethodCount; ++p) {
-        const PayoffMethod m = MethodAt(p);
+        const PayoffMethod m = methodAt(p);
         MethodResult row;
-        row.Name = MethodName(m);
-        row.Position = p;
-        row.TotalPaid = paid[static_cast<std::size_t>(m)];
-        row.InterestPaid = interest[static_cast<std::size_t>(m)];
-        row.Months = MonthsToPayOff(m);
-        row.SavingsPlan = savings[static_cast<std::size_t>(m)];
+        row.name = methodName(m);
+        row.position = p;
+        row.totalPaid = paid[static_cast<std::size_t>(m)];
+        row.interestPaid = interest[static_cast<std::size_t>(m)];
+        row.months = monthsToPayOff(m);
+        row.savingsPlan = savings[static_cast<std::size_t>(m)];
         Summary.push_back(std::move(row));
     }
 
-    MarkColumn(Summary, [](const MethodResult &r) { return r.Months; }, &MethodResult::LeastMonths,
-               &MethodResult::GreatestMonths);
-    MarkColumn(Summary, [](const MethodResult &r) { return r.TotalPaid; }, &MethodResult::LeastPaid,
-               &MethodResult::GreatestPaid);
-    MarkColumn(Summary, [](const MethodResult &r) { return r.InterestPaid; }, &MethodResult::LeastInterest,
-               &MethodResult::GreatestInterest);
-    MarkColumn(Summary, [](const MethodResult &r) { return r.SavingsPlan; }, &MethodResult::LeastSavings,
-               &MethodResult::GreatestSavings);
+    MarkColumn(Summary, [](const MethodResult &r) { return r.months; }, &MethodResult::leastMonths,
+               &MethodResult::greatestMonths);
+    MarkColumn(Summary, [](const MethodResult &r) { return r.totalPaid; }, &MethodResult::leastPaid,
+               &MethodResult::greatestPaid);
+    MarkColumn(Summary, [](const MethodResult &r) { return r.interestPaid; }, &MethodResult::leastInterest,
+               &MethodResult::greatestInterest);
+    MarkColumn(Summary, [](const MethodResult &r) { return r.savingsPlan; }, &MethodResult::leastSavings,
+               &MethodResult::greatestSavings);
 }
 
-void PayoffEngine::MethodTotals(PayoffMethod m, double &totalPaid, double &totalInterest) const
+void PayoffEngine::methodTotals(PayoffMethod m, double &totalPaid, double &totalInterest) const
 {
     // Summed in locals: the compiler may not keep a sum that lives behind a
     // reference in a register across the loads of the schedule.
@@ -116,18 +116,18 @@ void PayoffEngine::MethodTotals(PayoffMethod m, double &totalPaid, double &total
     double interest = 0;
     if (m >= 0 && m < kMethodCount)
         for (const Entry &e : Debts)
-            for (const ScheduleEntry &month : e.Row->Schedule(m)) {
-                paid += month.Payment;
-                interest += month.Interest;
+            for (const ScheduleEntry &month : e.Row->schedule(m)) {
+                paid += month.payment;
+                interest += month.interest;
             }
     totalPaid = paid;
     totalInterest = interest;
 }
 
-// MethodTotals of every method. One method's two sums are two chains of
+// methodTotals of every method. One method's two sums are two chains of
 // additions, each waiting on the one before; four methods summed side by side
 // are eight chains that overlap. Each method still adds its months debt by
-// debt in list order and month by month, exactly as MethodTotals does.
+// debt in list order and month by month, exactly as methodTotals does.
 void PayoffEngine::AllMethodTotals(std::array<double, kMethodCount> &paid,
                                std::array<double, kMethodCount> &interest) const
 {
@@ -140,27 +140,27 @@ void PayoffEngine::AllMethodTotals(std::array<double, kMethodCount> &paid,
             const PaymentSchedule *lists[kGroup];
             std::size_t common = 0;  // months all four schedules of the debt have
             if (count == kGroup) {
-                common = e.Row->Schedule(first).size();
+                common = e.Row->schedule(first).size();
                 for (int g = 0; g < kGroup; ++g) {
-                    lists[g] = &e.Row->Schedule(first + g);
+                    lists[g] = &e.Row->schedule(first + g);
                     common = std::min(common, lists[g]->size());
                 }
             } else {
                 for (int g = 0; g < count; ++g)
-                    lists[g] = &e.Row->Schedule(first + g);
+                    lists[g] = &e.Row->schedule(first + g);
             }
             for (std::size_t k = 0; k < common; ++k) {
 #pragma GCC unroll 4
                 for (int g = 0; g < kGroup; ++g) {
-                    p[g] += (*lists[g])[k].Payment;
-                    in[g] += (*lists[g])[k].Interest;
+                    p[g] += (*lists[g])[k].payment;
+                    in[g] += (*lists[g])[k].interest;
                 }
             }
             // The rest of each schedule of the debt, before the next debt.
             for (int g = 0; g < count; ++g)
                 for (std::size_t k = common; k < lists[g]->size(); ++k) {
-                    p[g] += (*lists[g])[k].Payment;
-                    in[g] += (*lists[g])[k].Interest;
+                    p[g] += (*lists[g])[k].payment;
+                    in[g] += (*lists[g])[k].interest;
                 }
         }
         for (int g = 0; g < count; ++g) {
@@ -170,13 +170,13 @@ void PayoffEngine::AllMethodTotals(std::array<double, kMethodCount> &paid,
     }
 }
 
-int PayoffEngine::MonthsToPayOff(PayoffMethod m) const
+int PayoffEngine::monthsToPayOff(PayoffMethod m) const
 {
     if (m < 0 || m >= kMethodCount)
         return 0;
     std::size_t longest = 0;
     for (const Entry &e : Debts)
-        longest = std::max(longest, e.Row->Schedule(m).size());
+        longest = std::max(longest, e.Row->schedule(m).size());
     return static_cast<int>(longest);
 }
 
@@ -184,15 +184,15 @@ int PayoffEngine::MonthsToPayOff(PayoffMethod m) const
 // minimum payments alone would have finished, the whole monthly budget goes
 // into a fund that earns fundRate percent a month. The first deposit already
 // earns a month's interest; every later one is added after that month's.
-double PayoffEngine::SavingsPlan(PayoffMethod m, double fundRate) const
+double PayoffEngine::savingsPlan(PayoffMethod m, double fundRate) const
 {
-    if (m < 0 || m >= kMethodCount || m == kMinimumOnly)
+    if (m < 0 || m >= kMethodCount || m == PayoffMethod::MinimumOnly)
         return 0;
     double budget = 0;
     for (const Entry &e : Debts)
-        budget += m == 5 || m == 6 ? e.Row->ConsolidationPayment : e.Row->MinPayment;
-    const int minimumMonths = MonthsToPayOff(kMinimumOnly);
-    const int methodMonths = MonthsToPayOff(m);
+        budget += m == 5 || m == 6 ? e.Row->consolidationPayment : e.Row->minPayment;
+    const int minimumMonths = monthsToPayOff(PayoffMethod::MinimumOnly);
+    const int methodMonths = monthsToPayOff(m);
     if (minimumMonths <= methodMonths)
         return 0;
     double fund = 0;
@@ -217,18 +217,18 @@ std::array<double, kMethodCount> PayoffEngine::SavingsPlans(double fundRate) con
         std::size_t next = 0;  // the first entry not yet given its value
     };
     std::array<double, kMethodCount> result{};
-    const int minimumMonths = MonthsToPayOff(kMinimumOnly);
+    const int minimumMonths = monthsToPayOff(PayoffMethod::MinimumOnly);
     std::array<double, 2> budget{};  // the common budget, then the consolidation one
     std::array<WantedMark, 2> wanted;
     int longest = 0;
     for (std::size_t c = 0; c < 2; ++c) {
         const bool consolidation = c == 1;
         for (const Entry &e : Debts)
-            budget[c] += consolidation ? e.Row->ConsolidationPayment : e.Row->MinPayment;
+            budget[c] += consolidation ? e.Row->consolidationPayment : e.Row->minPayment;
         WantedMark &w = wanted[c];
-        for (PayoffMethod m = 0; m < kMinimumOnly; ++m)
-            if ((m == 5 || m == 6) == consolidation && minimumMonths > MonthsToPayOff(m))
-                w.months[w.count++] = {minimumMonths - MonthsToPayOff(m), m};
+        for (PayoffMethod m = 0; m < PayoffMethod::MinimumOnly; ++m)
+            if ((m == 5 || m == 6) == consolidation && minimumMonths > monthsToPayOff(m))
+                w.months[w.count++] = {minimumMonths - monthsToPayOff(m), m};
         std::sort(w.months.begin(), w.months.begin() + static_cast<std::ptrdiff_t>(w.count));
         if (w.count > 0)
             longest = std::max(longest, w.months[w.count - 1].first);
@@ -251,19 +251,19 @@ std::array<double, kMethodCount> PayoffEngine::SavingsPlans(double fundRate) con
     return result;
 }
 
-void PayoffEngine::ClearSummary() { Summary.clear(); }
+void PayoffEngine::clearResults() { Summary.clear(); }
 
 // Ties keep their current order (a stable sort), so clicking a header twice
 // does not shuffle equal rows.
-void PayoffEngine::SortSummary(int key, bool descending)
+void PayoffEngine::sortResults(int key, bool descending)
 {
     const auto compare = [key](const MethodResult &a, const MethodResult &b) {
         switch (key) {
-        case 0: return Compare(a.Position, b.Position);
-        case 1: return Compare(a.Months, b.Months);
-        case 2: return Compare(a.TotalPaid, b.TotalPaid);
-        case 3: return Compare(a.InterestPaid, b.InterestPaid);
-        case 4: return Compare(a.SavingsPlan, b.SavingsPlan);
+        case 0: return Compare(a.position, b.position);
+        case 1: return Compare(a.months, b.months);
+        case 2: return Compare(a.totalPaid, b.totalPaid);
+        case 3: return Compare(a.interestPaid, b.interestPaid);
+        case 4: return Compare(a.savingsPlan, b.savingsPlan);
         default: return 0;
         }
     };
@@ -275,20 +275,20 @@ void PayoffEngine::SortSummary(int key, bool descending)
 
 // Key 0 compares the names as held in the list byte by byte, which for UTF-8
 // is code point order: upper-case letters sort before lower-case ones.
-void PayoffEngine::SortDebts(int key, bool descending)
+void PayoffEngine::sortDebts(int key, bool descending)
 {
     const auto compare = [key](const Entry &x, const Entry &y) {
         const Debt &a = *x.Row;
         const Debt &b = *y.Row;
         switch (key) {
         case 0: return x.Key.compare(y.Key) < 0 ? -1 : (y.Key.compare(x.Key) < 0 ? 1 : 0);
-        case 1: return Compare(a.Balance, b.Balance);
-        case 2: return Compare(a.MinPayment, b.MinPayment);
-        case 3: return Compare(a.ConsolidationPayment, b.ConsolidationPayment);
-        case 4: return Compare(a.Apr, b.Apr);
-        case 5: return Compare(a.ConsolidationApr, b.ConsolidationApr);
-        case 6: return Compare(a.Order, b.Order);
-        case 7: return Compare(a.PayDay, b.PayDay);
+        case 1: return Compare(a.balance, b.balance);
+        case 2: return Compare(a.minPayment, b.minPayment);
+        case 3: return Compare(a.consolidationPayment, b.consolidationPayment);
+        case 4: return Compare(a.apr, b.apr);
+        case 5: return Compare(a.consolidationApr, b.consolidationApr);
+        case 6: return Compare(a.order, b.order);
+        case 7: return Compare(a.payDay, b.payDay);
         default: return 0;
         }
     };

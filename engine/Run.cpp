@@ -3,7 +3,7 @@
 // Each month the budget is the run's total base payment B plus the extra
 // payment. Whatever the debts' own planned payments leave of it (the pool)
 // goes to one target debt, or under method 9 is split evenly. Each debt's
-// month is Debt::ApplyMonth's, step for step, on the run's own working
+// month is Debt::applyMonth's, step for step, on the run's own working
 // values: the order of every sum and step decides the last cent.
 //
 // Monthly, each run's debts are settled in one pass. Daily, every payment of
@@ -40,12 +40,12 @@ void MethodRun::Start(PayoffMethod m, double extra, const std::vector<Debt *> &r
     Planned = 0;
     for (std::size_t i = 0; i < n; ++i) {
         Debt &d = *Rows[i];
-        ClearMonthList(d.Schedule(m));
-        Lists[i] = &d.Schedule(m);
+        clearSchedule(d.schedule(m));
+        Lists[i] = &d.schedule(m);
         Base[i] = BasePaymentOf(d, m);
         Rate[i] = MethodAprOf(d, m);
         Key[i] = SortKey(d, m);
-        CurBalance[i] = d.Balance;
+        CurBalance[i] = d.balance;
         BaseSum += Base[i];
     }
     for (std::size_t i = 0; i < n; ++i)
@@ -59,7 +59,7 @@ void MethodRun::Start(PayoffMethod m, double extra, const std::vector<Debt *> &r
 
 double MethodRun::PlannedAt(std::size_t i) const
 {
-    return PlannedFrom(CurBalance[i], Base[i] + (Method == kEvenSplit ? ExtraShare[i] : 0));
+    return PlannedFrom(CurBalance[i], Base[i] + (Method == PayoffMethod::EvenSplit ? ExtraShare[i] : 0));
 }
 
 void MethodRun::ReopenAll()
@@ -92,19 +92,19 @@ namespace {
 [[gnu::cold]] void Fault(MethodRun &run, std::size_t i, const SimulatedMonth &when)
 {
     run.Faulted[i] = 1;
-    run.CurBalance[i] = 0;
-    run.ExtraShare[i] = 0;
-    run.LastPayment[i] = 0;
+    run.currentBalance[i] = 0;
+    run.extraShare[i] = 0;
+    run.lastPayment[i] = 0;
     if (when.onError)
         when.onError(std::to_string(i) + "\r" + std::to_string(when.month) + "\r" + std::to_string(when.year));
 }
 
-// Debt::ApplyMonth on the run's working values, x on top of the base
+// Debt::applyMonth on the run's working values, x on top of the base
 // payment. A month whose figures are not finite numbers is a fault.
 void ApplyOne(MethodRun &run, std::size_t i, double x, const SimulatedMonth &when)
 {
-    run.LastPayment[i] = 0;
-    const double cb = run.CurBalance[i];
+    run.lastPayment[i] = 0;
+    const double cb = run.currentBalance[i];
     if (cb <= 0)
         return;
     const double payment = PaymentOf(run.Base[i] + x, cb);
@@ -114,11 +114,11 @@ void ApplyOne(MethodRun &run, std::size_t i, double x, const SimulatedMonth &whe
         Fault(run, i, when);
         return;
     }
-    run.LastPayment[i] = payment;
-    run.CurBalance[i] = balance;
+    run.lastPayment[i] = payment;
+    run.currentBalance[i] = balance;
     run.Lists[i]->push_back({payment, interest, balance});
     if (balance <= 0)
-        run.ExtraShare[i] = 0;
+        run.extraShare[i] = 0;
 }
 
 // Recomputes the last recorded month of the target with x on top of its base
@@ -139,11 +139,11 @@ void RedoLastMonth(MethodRun &run, const SimulatedMonth &when)
     double paid = 0;
     for (const PaymentSchedule *s : run.Lists)
         if (s->size() > k)
-            paid += (*s)[k].Payment;
-    double x = (schedule[k].Payment - run.Base[t]) + ((run.BaseSum + run.Extra) - paid);
+            paid += (*s)[k].payment;
+    double x = (schedule[k].payment - run.Base[t]) + ((run.BaseSum + run.Extra) - paid);
     if (x < 0)
         x = 0;
-    run.CurBalance[t] = k > 0 ? schedule[k - 1].Balance : run.Rows[t]->Balance;
+    run.currentBalance[t] = k > 0 ? schedule[k - 1].balance : run.Rows[t]->balance;
     schedule.pop_back();
     ApplyOne(run, t, x, when);
     // The target may owe money again: it goes back into Open, in list order.
@@ -161,12 +161,12 @@ void TargetStep(MethodRun &run, double pool, const SimulatedMonth &when)
     if (!(pool > 0))
         return;
     if (run.Target < 0) {
-        run.Target = run.ChooseTarget(-1);
+        run.Target = run.chooseTarget(-1);
         return;
     }
     if (run.PlannedAt(static_cast<std::size_t>(run.Target)) != 0)
         return;
-    run.Target = run.ChooseTarget(run.Target);
+    run.Target = run.chooseTarget(run.Target);
     RedoLastMonth(run, when);
 }
 
@@ -182,13 +182,13 @@ void SplitPool(MethodRun &run, double pool)
     const std::size_t n = run.Rows.size();
     int unfinished = 0;
     for (std::size_t i = 0; i < n; ++i)
-        if (run.CurBalance[i] - run.PlannedAt(i) > 0)
+        if (run.currentBalance[i] - run.PlannedAt(i) > 0)
             ++unfinished;
     if (unfinished == 0)
         return;  // the debts served below are exactly the unfinished ones
     for (std::size_t i = 0; i < n; ++i)
-        if (run.CurBalance[i] > 0 && run.Rows[i]->MinPayment + run.ExtraShare[i] < run.CurBalance[i])
-            run.ExtraShare[i] += pool / unfinished;
+        if (run.currentBalance[i] > 0 && run.Rows[i]->minPayment + run.extraShare[i] < run.currentBalance[i])
+            run.extraShare[i] += pool / unfinished;
 }
 
 // The run's per-debt arrays as plain pointers, taken once per month. GCC
@@ -199,11 +199,11 @@ struct RunArrays {
         : lists(run.Lists.data()),
           base(run.Base.data()),
           rate(run.Rate.data()),
-          curBalance(run.CurBalance.data()),
-          lastPayment(run.LastPayment.data()),
-          extraShare(run.ExtraShare.data()),
+          curBalance(run.currentBalance.data()),
+          lastPayment(run.lastPayment.data()),
+          extraShare(run.extraShare.data()),
           open(run.Open.data()),
-          evenSplit(run.Method == kEvenSplit),
+          evenSplit(run.Method == PayoffMethod::EvenSplit),
           target(run.Target)
     {
     }
@@ -321,8 +321,8 @@ void SettlePayments(MethodRun &run, double pool, MonthBatch &batch)
         const double payment = PaymentOf(a.base[i] + x, cb);
         a.lastPayment[i] = payment;
         batch.Index[slot] = i;
-        batch.Balance[slot] = cb;
-        batch.Payment[slot] = payment;
+        batch.balance[slot] = cb;
+        batch.payment[slot] = payment;
         batch.Rate[slot] = a.rate[i];
         ++slot;
         amounts.Paid(payment);
@@ -345,7 +345,7 @@ void RecordCharged(MethodRun &run, double pool, const MonthBatch &batch, const S
     if (finite) {
         const RunArrays a(run);
         for (std::size_t j = run.First; j < run.End; ++j)
-            Record(a, batch.Index[j], batch.Payment[j], batch.Interest[j], batch.NewBalance[j], top, planned);
+            Record(a, batch.Index[j], batch.payment[j], batch.interest[j], batch.NewBalance[j], top, planned);
     } else {
         const RunArrays a(run);
         ExtraAmounts amounts{a, pool};
@@ -355,11 +355,11 @@ void RecordCharged(MethodRun &run, double pool, const MonthBatch &batch, const S
                 continue;
             ApplyOne(run, i, x, when);
             if (!run.Faulted[i])
-                amounts.Paid(run.LastPayment[i]);
+                amounts.Paid(run.lastPayment[i]);
         }
         for (std::size_t i = 0; i < run.Rows.size(); ++i) {
-            if (run.CurBalance[i] > top)
-                top = run.CurBalance[i];
+            if (run.currentBalance[i] > top)
+                top = run.currentBalance[i];
             planned += run.PlannedAt(i);
         }
         run.ReopenAll();
@@ -376,7 +376,7 @@ void SettleRuns(MethodRun *const *runs, std::size_t count, const SimulatedMonth 
     for (std::size_t r = 0; r < count; ++r) {
         MethodRun &run = *runs[r];
         run.Pool = run.BaseSum - run.Planned + run.Extra;
-        if (run.Method == kEvenSplit)
+        if (run.Method == PayoffMethod::EvenSplit)
             SplitPool(run, run.Pool);
         else
             TargetStep(run, run.Pool, when);

@@ -51,12 +51,12 @@ struct MethodRun {
     // Open again holds every debt that is not faulted, after a month has been
     // applied outside the month's pass.
     void ReopenAll();
-    int ChooseTarget(int target) const;
+    int chooseTarget(int target) const;
 };
 
 // "Minimum payments only" for all debts side by side: the debts whose
 // schedules are still being built, in list order. Each schedule is exactly the
-// one Debt::BuildMinimumSchedule builds.
+// one Debt::buildMinimumSchedule builds.
 struct MinimumRun {
     std::vector<Debt *> Rows;
     std::vector<PaymentSchedule *> Lists;  // each debt's schedule 12

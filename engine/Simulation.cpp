@@ -10,11 +10,11 @@
 #include "Ranking.h"
 #include "Run.h"
 
-void PayoffEngine::RunMethod(PayoffMethod m, double extra)
+void PayoffEngine::runMethod(PayoffMethod m, double extra)
 {
     if (m < 0 || m >= kMethodCount)
         return;
-    if (m == kMinimumOnly) {
+    if (m == PayoffMethod::MinimumOnly) {
         Simulate(nullptr, 0, true, extra);
         CurMonth = StartMonth;
         CurYear = StartYear;
@@ -31,17 +31,17 @@ void PayoffEngine::RunMethod(PayoffMethod m, double extra)
 void PayoffEngine::Simulate(const PayoffMethod *methods, std::size_t count, bool minimumOnly, double extra)
 {
     RunSet &set = *runs_;
-    set.Order.clear();
+    set.order.clear();
     for (Entry &e : Debts)
-        set.Order.push_back(e.Row.get());
+        set.order.push_back(e.Row.get());
     set.Active.clear();
     for (std::size_t k = 0; k < count; ++k) {
         const PayoffMethod m = methods[k];
-        if (m != kEvenSplit)
-            std::sort(set.Order.begin(), set.Order.end(),
+        if (m != PayoffMethod::EvenSplit)
+            std::sort(set.order.begin(), set.order.end(),
                       [m](const Debt *a, const Debt *b) { return RanksBefore(*a, *b, m); });
         MethodRun &run = set.Runs[static_cast<std::size_t>(m)];
-        run.Start(m, extra, set.Order);
+        run.Start(m, extra, set.order);
         set.Active.push_back(&run);
     }
     MinimumRun &minimum = set.Minimum;
@@ -62,7 +62,7 @@ void PayoffEngine::Simulate(const PayoffMethod *methods, std::size_t count, bool
         minimum.Settle(set.Batch);
         SettleRuns(set.Active.data(), set.Active.size(), when, set.Batch);
         if (when.daily)
-            set.Batch.ChargeDaily(DaysInMonth(month, year));
+            set.Batch.ChargeDaily(daysInMonth(month, year));
         minimum.Record(set.Batch);
         RecordRuns(set.Active.data(), set.Active.size(), when, set.Batch);
 
@@ -72,8 +72,8 @@ void PayoffEngine::Simulate(const PayoffMethod *methods, std::size_t count, bool
         }
         std::size_t kept = 0;
         for (MethodRun *run : set.Active) {
-            ++run->Months;
-            if (run->Top > 0 && run->Months < kMonthLimit) {
+            ++run->months;
+            if (run->Top > 0 && run->months < kMonthLimit) {
                 set.Active[kept++] = run;
                 continue;
             }
@@ -82,8 +82,8 @@ void PayoffEngine::Simulate(const PayoffMethod *methods, std::size_t count, bool
             std::vector<std::string> &names = stalled_[static_cast<std::size_t>(run->Method)];
             names.clear();
             for (std::size_t i = 0; i < run->Rows.size(); ++i)
-                if (run->Faulted[i] || run->CurBalance[i] > 0)
-                    names.push_back(run->Rows[i]->Name);
+                if (run->Faulted[i] || run->currentBalance[i] > 0)
+                    names.push_back(run->Rows[i]->name);
         }
         set.Active.resize(kept);
     }
@@ -98,22 +98,22 @@ void PayoffEngine::LeaveAsRun(PayoffMethod m)
     const MethodRun &run = runs_->Runs[static_cast<std::size_t>(m)];
     for (std::size_t i = 0; i < run.Rows.size(); ++i) {
         Debt &d = *run.Rows[i];
-        d.CurBalance = run.CurBalance[i];
-        d.LastPayment = run.LastPayment[i];
-        d.ExtraShare = run.ExtraShare[i];
+        d.currentBalance = run.currentBalance[i];
+        d.lastPayment = run.lastPayment[i];
+        d.extraShare = run.extraShare[i];
     }
-    SortForMethod(m);  // the order the run used
+    sortForMethod(m);  // the order the run used
     CurMonth = run.EndMonth;
     CurYear = run.EndYear;
 }
 
-const std::vector<std::string> &PayoffEngine::Stalled(PayoffMethod m) const
+const std::vector<std::string> &PayoffEngine::neverPaidOff(PayoffMethod m) const
 {
     static const std::vector<std::string> kNone;
     return m >= 0 && m < kMethodCount ? stalled_[static_cast<std::size_t>(m)] : kNone;
 }
 
-bool PayoffEngine::AllPaidOff() const
+bool PayoffEngine::allPaidOff() const
 {
     for (const auto &names : stalled_)
         if (!names.empty())
@@ -121,7 +121,7 @@ bool PayoffEngine::AllPaidOff() const
     return true;
 }
 
-double PayoffEngine::SumPlanned(PayoffMethod m) const
+double PayoffEngine::sumPlanned(PayoffMethod m) const
 {
     double sum = 0;
     for (const Entry &e : Debts)
@@ -129,20 +129,20 @@ double PayoffEngine::SumPlanned(PayoffMethod m) const
     return sum;
 }
 
-int PayoffEngine::CountUnfinished(PayoffMethod m) const
+int PayoffEngine::countUnfinished(PayoffMethod m) const
 {
     int n = 0;
     for (const Entry &e : Debts)
-        if (e.Row->CurBalance - PlannedOf(*e.Row, m) > 0)
+        if (e.Row->currentBalance - PlannedOf(*e.Row, m) > 0)
             ++n;
     return n;
 }
 
-double PayoffEngine::MaxBalance() const
+double PayoffEngine::maxBalance() const
 {
     double top = 0;
     for (const Entry &e : Debts)
-        if (e.Row->CurBalance > top)
-            top = e.Row->CurBalance;
+        if (e.Row->currentBalance > top)
+            top = e.Row->currentBalance;
     return top;
 }

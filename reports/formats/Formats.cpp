@@ -157,22 +157,22 @@ std::string FormatNumber(double value, const MaskShape &shape, char decimalSep, 
 
 }  // namespace
 
-std::string MonthNames(int month)
+std::string monthName(int month)
 {
     return month >= 1 && month <= 12 ? kMonthNames[month - 1] : std::string();
 }
 
-std::string MonthYearText(int month, int year)
+std::string monthYearText(int month, int year)
 {
-    return MonthNames(month) + ", " + std::to_string(year);
+    return monthName(month) + ", " + std::to_string(year);
 }
 
-std::string WeekdayName(int day)
+std::string weekdayName(int day)
 {
     return kWeekdayNames[day >= 0 && day <= 6 ? day : 0];
 }
 
-int DaysInMonth(int month, int year)
+int daysInMonth(int month, int year)
 {
     static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12)
@@ -181,7 +181,7 @@ int DaysInMonth(int month, int year)
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-double FileTimeToDateTime(std::time_t fileTime)
+double fileTimeToDateTime(std::time_t fileTime)
 {
     std::tm local{};
 #if defined(_WIN32)
@@ -200,12 +200,12 @@ double FileTimeToDateTime(std::time_t fileTime)
     return days >= 0 ? static_cast<double>(days) + fraction : static_cast<double>(days) - fraction;
 }
 
-std::string FormatMask(double value, const std::string &mask, char decimalSep, char thousandsSep)
+std::string formatMask(double value, const std::string &mask, char decimalSep, char thousandsSep)
 {
     return FormatNumber(value, ParseMask(mask), decimalSep, thousandsSep);
 }
 
-std::string FormatFixed1(double value, char decimalSep)
+std::string formatFixed1(double value, char decimalSep)
 {
     // "%.1f", but rounded like the masks (halves away from zero on the
     // number's 15-digit form); printf would round 0.25 down to "0.2".
@@ -215,7 +215,7 @@ std::string FormatFixed1(double value, char decimalSep)
     return FormatNumber(value, shape, decimalSep, ',');
 }
 
-std::string MonthsToStr(int months, char decimalSep)
+std::string monthsText(int months, char decimalSep)
 {
-    return std::to_string(months) + " months or " + FormatFixed1(months / 12.0, decimalSep) + " years";
+    return std::to_string(months) + " months or " + formatFixed1(months / 12.0, decimalSep) + " years";
 }

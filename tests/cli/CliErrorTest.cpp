@@ -17,7 +17,7 @@ struct ErrorCase {
 
 void PrintTo(const ErrorCase &c, std::ostream *os)
 {
-    *os << c.Name;
+    *os << c.name;
 }
 
 class CliErrors : public CliTest, public ::testing::WithParamInterface<ErrorCase> {};
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"whatif", "FILE", "--method", "2", "--years", "0", "--months", "13"},
                    "--months"},
         ErrorCase{"OptionOfAnotherCommand", {"results", "FILE", "--method", "2"}, "--method"}),
-    [](const ::testing::TestParamInfo<ErrorCase> &info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<ErrorCase> &info) { return std::string(info.param.name); });
 
 struct PeriodCase {
     const char *Name;
@@ -82,7 +82,7 @@ struct PeriodCase {
 
 void PrintTo(const PeriodCase &c, std::ostream *os)
 {
-    *os << c.Name;
+    *os << c.name;
 }
 
 class CliPeriods : public CliTest, public ::testing::WithParamInterface<PeriodCase> {};
@@ -93,7 +93,7 @@ TEST_P(CliPeriods, AreRefusedAsTheWhatIfDialogRefusesThem)
     // Total balance 1234.5 + 100.25 shows as "1334.75" under "#0.##".
     const QString file = WriteFile({{"A", 1234.5, 100, 100, 12, 12, 1}, {"B", 100.25, 50, 50, 0, 0, 2}});
     const CliRun run = RunCli({"whatif", file, "--method", "2", "--years", QString::number(c.Years),
-                                "--months", QString::number(c.Months), "--format", "json"});
+                                "--months", QString::number(c.months), "--format", "json"});
     if (c.Refused) {
         ExpectFailure(run, "To pay off your debt in 0 years and 0 months you need to have $1334.75. "
                            "If you do not have this money, please enter different time period.");
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliPeriods,
                                            PeriodCase{"TwoMonths", 0, 2, false},
                                            PeriodCase{"OneYear", 1, 0, false}),
                          [](const ::testing::TestParamInfo<PeriodCase> &info) {
-                             return std::string(info.param.Name);
+                             return std::string(info.param.name);
                          });
 
 class CliBadFiles : public CliTest {};

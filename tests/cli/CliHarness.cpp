@@ -24,11 +24,11 @@ QString CliTest::WriteFile(const std::vector<TestDebt> &debts, const UserInfoRec
 {
     PayoffEngine engine;
     for (const TestDebt &d : debts)
-        engine.AddDebt(d.Name, d.Order, d.Balance, d.MinPayment, d.ConsolidationPayment, d.Apr,
-                       d.ConsolidationApr, 10);
+        engine.addDebt(d.name, d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr,
+                       d.consolidationApr, 10);
     const QString path = dir_.filePath(name);
-    const DataFileResult result = SaveDataFile(path.toStdString(), engine, info);
-    EXPECT_TRUE(result.Ok) << result.Message;
+    const DataFileResult result = saveDataFile(path.toStdString(), engine, info);
+    EXPECT_TRUE(result.ok) << result.message;
     return path;
 }
 
@@ -36,10 +36,10 @@ void CliTest::Recalculated(PayoffEngine &engine, const std::vector<TestDebt> &de
                            double fundApr, double extra, bool daily)
 {
     for (const TestDebt &d : debts)
-        engine.AddDebt(d.Name, d.Order, d.Balance, d.MinPayment, d.ConsolidationPayment, d.Apr,
-                       d.ConsolidationApr, 10);
+        engine.addDebt(d.name, d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr,
+                       d.consolidationApr, 10);
     engine.AprDaily = daily;
-    engine.Recalculate(month, year, fundApr / 12, extra);
+    engine.recalculate(month, year, fundApr / 12, extra);
 }
 
 QJsonDocument CliTest::Json(const CliRun &run)

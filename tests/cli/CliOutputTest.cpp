@@ -46,24 +46,24 @@ TEST_P(CliOutput, ResultsRowsMatchTheEngineExactly)
     ASSERT_EQ(rows.size(), 13);
     for (int i = 0; i < 13; ++i) {
         const QJsonObject row = rows[i].toObject();
-        const MethodResult &want = engine.Summary[static_cast<std::size_t>(i)];
-        SCOPED_TRACE(want.Name);
+        const MethodResult &want = engine.results()[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(want.name);
         EXPECT_EQ(row["position"].toInt(), i + 1);
-        EXPECT_EQ(row["method"].toInt(), engine.MethodAt(i + 1));
-        EXPECT_EQ(row["name"].toString().toStdString(), PayoffEngine::MethodName(engine.MethodAt(i + 1)));
-        EXPECT_EQ(row["months"].toInt(), want.Months);
-        EXPECT_EQ(row["total_paid"].toDouble(), want.TotalPaid);
-        EXPECT_EQ(row["interest_paid"].toDouble(), want.InterestPaid);
-        EXPECT_EQ(row["savings_plan"].toDouble(), want.SavingsPlan);
+        EXPECT_EQ(row["method"].toInt(), engine.methodAt(i + 1));
+        EXPECT_EQ(row["name"].toString().toStdString(), PayoffEngine::methodName(engine.methodAt(i + 1)));
+        EXPECT_EQ(row["months"].toInt(), want.months);
+        EXPECT_EQ(row["total_paid"].toDouble(), want.totalPaid);
+        EXPECT_EQ(row["interest_paid"].toDouble(), want.interestPaid);
+        EXPECT_EQ(row["savings_plan"].toDouble(), want.savingsPlan);
 
         QStringList marks;
         for (const QJsonValue &mark : row["marks"].toArray())
             marks << mark.toString();
         const std::pair<bool, const char *> expected[] = {
-            {want.LeastMonths, "least_months"},     {want.GreatestMonths, "greatest_months"},
-            {want.LeastPaid, "least_paid"},         {want.GreatestPaid, "greatest_paid"},
-            {want.LeastInterest, "least_interest"}, {want.GreatestInterest, "greatest_interest"},
-            {want.LeastSavings, "least_savings"},   {want.GreatestSavings, "greatest_savings"}};
+            {want.leastMonths, "least_months"},     {want.greatestMonths, "greatest_months"},
+            {want.leastPaid, "least_paid"},         {want.greatestPaid, "greatest_paid"},
+            {want.leastInterest, "least_interest"}, {want.greatestInterest, "greatest_interest"},
+            {want.leastSavings, "least_savings"},   {want.greatestSavings, "greatest_savings"}};
         QStringList wanted;
         for (const auto &[set, name] : expected)
             if (set)
@@ -88,22 +88,22 @@ TEST_P(CliOutput, ScheduleListsEveryDebtInAscendingOrder)
     PayoffEngine engine;
     Recalculated(engine, debts, 3, 2027, 7.3, 25.5, daily);
     const QJsonArray got = out["debts"].toArray();
-    ASSERT_EQ(got.size(), engine.DebtCount());
+    ASSERT_EQ(got.size(), engine.debtCount());
     int lastOrder = 0;
-    for (int i = 0; i < engine.DebtCount(); ++i) {
-        const Debt &want = *engine.GetDebt(i);
-        EXPECT_GT(want.Order, lastOrder);
-        lastOrder = want.Order;
+    for (int i = 0; i < engine.debtCount(); ++i) {
+        const Debt &want = *engine.debtAt(i);
+        EXPECT_GT(want.order, lastOrder);
+        lastOrder = want.order;
         const QJsonObject debt = got[i].toObject();
-        EXPECT_EQ(debt["name"].toString().toStdString(), want.Name);
+        EXPECT_EQ(debt["name"].toString().toStdString(), want.name);
         const QJsonArray months = debt["months"].toArray();
-        ASSERT_EQ(static_cast<std::size_t>(months.size()), want.Schedule(0).size()) << want.Name;
+        ASSERT_EQ(static_cast<std::size_t>(months.size()), want.schedule(0).size()) << want.name;
         for (int k = 0; k < months.size(); ++k) {
             const QJsonObject month = months[k].toObject();
-            const ScheduleEntry &entry = want.Schedule(0)[static_cast<std::size_t>(k)];
-            EXPECT_EQ(month["payment"].toDouble(), entry.Payment);
-            EXPECT_EQ(month["interest"].toDouble(), entry.Interest);
-            EXPECT_EQ(month["balance"].toDouble(), entry.Balance);
+            const ScheduleEntry &entry = want.schedule(0)[static_cast<std::size_t>(k)];
+            EXPECT_EQ(month["payment"].toDouble(), entry.payment);
+            EXPECT_EQ(month["interest"].toDouble(), entry.interest);
+            EXPECT_EQ(month["balance"].toDouble(), entry.balance);
         }
     }
 }
@@ -146,7 +146,7 @@ TEST_F(CliCommands, WhatIfIgnoresTheExtraOptionButUsesTheStartMonth)
                                 "--start-month", "2", "--start-year", "2028", "--format", "json"};
     PayoffEngine engine;
     Recalculated(engine, debts, 2, 2028, 12, 0, true);
-    const int want = engine.ExtraForTerm(1, 1, 0);
+    const int want = engine.extraForTerm(1, 1, 0);
     EXPECT_EQ(Json(RunCli(common)).object()["extra"].toInt(), want);
     EXPECT_EQ(Json(RunCli(common + QStringList{"--extra", "300"})).object()["extra"].toInt(), want);
 }
@@ -154,10 +154,10 @@ TEST_F(CliCommands, WhatIfIgnoresTheExtraOptionButUsesTheStartMonth)
 TEST_F(CliCommands, ShowKeepsAccentsAndFileOrder)
 {
     UserInfoRecord info;
-    info.FirstName = "Zoë";
-    info.City = "Besançon";
-    info.Zip = "     -    ";
-    info.EMail = "zoe@example.org";
+    info.firstName = "Zoë";
+    info.city = "Besançon";
+    info.zip = "     -    ";
+    info.email = "zoe@example.org";
     const QString file = WriteFile({{"Crédit €", 1200.5, 40, 35, 17.25, 8, 2}, {"Bank", 300, 20, 20, 0, 0, 1}},
                                    info);
     const QJsonObject out = Json(RunCli({"show", file, "--format", "json"})).object();

@@ -123,8 +123,8 @@ void CreditorsTest::init()
         return m.buttons == MessageButtons::Ok ? MessageAnswer::Ok : m_answer;
     });
     m_debts = std::make_unique<PayoffEngine>();
-    m_debts->AddDebt("Visa", 1, 1000, 30, 25, 18, 9, 15);
-    m_debts->AddDebt("Mastercard", 2, 500, 20, 15, 12, 6, 1);
+    m_debts->addDebt("Visa", 1, 1000, 30, 25, 18, 9, 15);
+    m_debts->addDebt("Mastercard", 2, 500, 20, 15, 12, 6, 1);
     m_view = std::make_unique<CreditorsView>(*m_debts);
     m_view->sortDebts();
 }
@@ -275,7 +275,7 @@ void CreditorsTest::dialogChecks()
         const QString name = boxes.isEmpty() ? QStringLiteral("Visa") : boxes[0];
         QVERIFY(column(grid(), 0).contains(name));
         QCOMPARE(grid()->cellText(0, grid()->currentRow()), name);
-        QCOMPARE(m_debts->DebtCount(), edit ? 2 : 3);
+        QCOMPARE(m_debts->debtCount(), edit ? 2 : 3);
     } else {
         QCOMPARE(focused, focus);
         QCOMPARE(changed.count(), 0);
@@ -300,7 +300,7 @@ void CreditorsTest::enterAndEscapeInDialog()
         QTest::keyClick(box(dlg, "consolidationPaymentEdit"), Qt::Key(key));
     });
     m_view->addDebt();
-    QCOMPARE(m_debts->DebtCount(), debts);
+    QCOMPARE(m_debts->debtCount(), debts);
     QVERIFY(m_messages.isEmpty());
 }
 
@@ -345,7 +345,7 @@ void CreditorsTest::addEditDeleteChangeGrid()
     m_view->deleteSelectedDebt();
     QCOMPARE(m_messages, QStringList{"Are you sure you want to delete this Debt?"});
     QCOMPARE(column(grid, 0), (QStringList{"Amex Blue", "Visa"}));
-    QCOMPARE(m_debts->IndexOfDebt("Mastercard"), -1);
+    QCOMPARE(m_debts->indexOfDebt("Mastercard"), -1);
     QCOMPARE(changed.count(), 3);
     QCOMPARE(label("debtCountLabel"), QStringLiteral("(2 Debts)"));
 }
@@ -358,17 +358,17 @@ void CreditorsTest::deleteAnsweredNoKeepsDebt()
     m_view->deleteSelectedDebt();
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(column(grid(), 0), (QStringList{"Mastercard", "Visa"}));
-    QCOMPARE(m_debts->DebtCount(), 2);
+    QCOMPARE(m_debts->debtCount(), 2);
     QCOMPARE(changed.count(), 0);
 }
 
 void CreditorsTest::deleteOnlyDebtLeavesBlankRow()
 {
-    m_debts->DeleteDebt("Mastercard");
+    m_debts->deleteDebt("Mastercard");
     m_view->redraw();
     QSignalSpy finished(m_view.get(), &CreditorsView::commandFinished);
     m_view->deleteSelectedDebt();
-    QCOMPARE(m_debts->DebtCount(), 0);
+    QCOMPARE(m_debts->debtCount(), 0);
     QCOMPARE(grid()->rowCount(), 2);
     QCOMPARE(grid()->cellText(0, 0), QStringLiteral("   Debt Name"));
     for (int c = 0; c < 8; ++c)
@@ -390,7 +390,7 @@ void CreditorsTest::deleteOnlyDebtLeavesBlankRow()
 
 void CreditorsTest::redrawWithNoDebtsLeavesNoStaleRow()
 {
-    m_debts->ClearDebts();
+    m_debts->clearDebts();
     m_view->redraw();
     QCOMPARE(grid()->rowCount(), 2);
     QCOMPARE(grid()->cellText(0, 1), QString());
@@ -399,8 +399,8 @@ void CreditorsTest::redrawWithNoDebtsLeavesNoStaleRow()
 
 void CreditorsTest::headerClicksSortBalance()
 {
-    m_debts->AddDebt("Amex", 3, 2500, 60, 50, 21, 9, 20);
-    m_debts->AddDebt("Discover", 4, 50, 15, 10, 15, 9, 5);
+    m_debts->addDebt("Amex", 3, 2500, 60, 50, 21, 9, 20);
+    m_debts->addDebt("Discover", 4, 50, 15, 10, 15, 9, 5);
     m_view->sortDebts();
     showView();
     CaptionedGrid *grid = this->grid();
@@ -486,7 +486,7 @@ void CreditorsTest::rowOpensEditDialog()
     }
     QCOMPARE(grid->currentRow(), 2);
     QCOMPARE(opened, QStringLiteral("Visa"));
-    QCOMPARE(m_debts->GetDebt(m_debts->IndexOfDebt("Visa"))->Balance, 1000.0);
+    QCOMPARE(m_debts->debtAt(m_debts->indexOfDebt("Visa"))->balance, 1000.0);
 }
 
 void CreditorsTest::columnsKeepMinimumWidth()
@@ -534,8 +534,8 @@ void CreditorsTest::screenshots()
     const QString dir = qEnvironmentVariable("PAYQUELL_SHOT_DIR");
     if (dir.isEmpty())
         QSKIP("PAYQUELL_SHOT_DIR not set");
-    m_debts->AddDebt("Amex", 3, 2500, 60, 50, 21.9, 9.5, 20);
-    m_debts->AddDebt("Discover", 4, 750.25, 25, 20, 15.5, 9, 5);
+    m_debts->addDebt("Amex", 3, 2500, 60, 50, 21.9, 9.5, 20);
+    m_debts->addDebt("Discover", 4, 750.25, 25, 20, 15.5, 9, 5);
     m_view->setSort(1, true);
     m_view->sortDebts();
     showView();

@@ -24,8 +24,8 @@ class Cp1252RoundTripTest : public ::testing::TestWithParam<CodecCase> {};
 
 TEST_P(Cp1252RoundTripTest, BothWays)
 {
-    EXPECT_EQ(Utf8ToCp1252(GetParam().utf8), GetParam().stored);
-    EXPECT_EQ(Cp1252ToUtf8(GetParam().stored), GetParam().utf8);
+    EXPECT_EQ(utf8ToCp1252(GetParam().utf8), GetParam().stored);
+    EXPECT_EQ(cp1252ToUtf8(GetParam().stored), GetParam().utf8);
 }
 
 // clang-format off
@@ -55,7 +55,7 @@ class Cp1252LossyTest : public ::testing::TestWithParam<LossyCase> {};
 
 TEST_P(Cp1252LossyTest, UnstorableCharactersBecomeQuestionMarks)
 {
-    EXPECT_EQ(Utf8ToCp1252(GetParam().utf8), GetParam().stored);
+    EXPECT_EQ(utf8ToCp1252(GetParam().utf8), GetParam().stored);
 }
 
 // clang-format off
@@ -77,16 +77,16 @@ TEST(Cp1252Bytes, EveryByteSurvivesTheRoundTrip)
     std::string all;
     for (int b = 0; b < 256; ++b)
         all += static_cast<char>(b);
-    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+    EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(all)), all);
 }
 
 TEST(Cp1252Bytes, DocumentTextsAreStoredAsWindows1252)
 {
     PayoffEngine debts;
-    debts.AddDebt("Caf\xC3\xA9 \xE2\x82\xAC card \xE6\x97\xA5", 1, 1000, 100, 100, 10, 10, 1);
+    debts.addDebt("Caf\xC3\xA9 \xE2\x82\xAC card \xE6\x97\xA5", 1, 1000, 100, 100, 10, 10, 1);
     UserInfoRecord info;
-    info.City = "Z\xC3\xBCrich";
-    const std::vector<std::uint8_t> bytes = EncodeDataFile(debts, info);
+    info.city = "Z\xC3\xBCrich";
+    const std::vector<std::uint8_t> bytes = encodeDataFile(debts, info);
 
     const std::string name(bytes.begin() + 5, bytes.begin() + 5 + bytes[4]);
     EXPECT_EQ(name, "Caf\xE9 \x80 card ?");
@@ -95,9 +95,9 @@ TEST(Cp1252Bytes, DocumentTextsAreStoredAsWindows1252)
 
     PayoffEngine loaded;
     UserInfoRecord back;
-    ASSERT_TRUE(DecodeDataFile(bytes.data(), bytes.size(), loaded, back).Ok);
-    EXPECT_EQ(loaded.GetDebt(0)->Name, "Caf\xC3\xA9 \xE2\x82\xAC card ?");
-    EXPECT_EQ(back.City, "Z\xC3\xBCrich");
+    ASSERT_TRUE(decodeDataFile(bytes.data(), bytes.size(), loaded, back).ok);
+    EXPECT_EQ(loaded.debtAt(0)->name, "Caf\xC3\xA9 \xE2\x82\xAC card ?");
+    EXPECT_EQ(back.city, "Z\xC3\xBCrich");
 }
 
 }  // namespace

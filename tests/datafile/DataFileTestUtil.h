@@ -68,15 +68,15 @@ inline void PutUserInfo(std::vector<std::uint8_t> &out, const std::string &first
 inline UserInfoRecord SampleInfo()
 {
     UserInfoRecord info;
-    info.FirstName = "Ann";
-    info.LastName = "Lee";
-    info.Address = "1 Main St";
-    info.City = "Springfield";
-    info.State = "OR";
-    info.Zip = "97477-    ";
-    info.Phone = "(541)555-0100";
-    info.Fax = "(   )   -    ";
-    info.EMail = "ann@example.org";
+    info.firstName = "Ann";
+    info.lastName = "Lee";
+    info.address = "1 Main St";
+    info.city = "Springfield";
+    info.state = "OR";
+    info.zip = "97477-    ";
+    info.phone = "(541)555-0100";
+    info.fax = "(   )   -    ";
+    info.email = "ann@example.org";
     return info;
 }
 

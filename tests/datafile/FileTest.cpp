@@ -56,7 +56,7 @@ protected:
     static void Fill(PayoffEngine &debts, int count)
     {
         for (int i = 0; i < count; ++i)
-            debts.AddDebt("Debt " + std::to_string(i), i + 1, 1000 + i, 100, 90, 18, 9, 15);
+            debts.addDebt("Debt " + std::to_string(i), i + 1, 1000 + i, 100, 90, 18, 9, 15);
     }
 
     static bool IsRoot() { return geteuid() == 0; }
@@ -69,19 +69,19 @@ TEST_F(DataFileIo, SaveThenLoadGivesTheSameDocument)
     PayoffEngine debts;
     Fill(debts, 3);
     const std::string path = Path("debt.pqd");
-    const DataFileResult saved = SaveDataFile(path, debts, SampleInfo());
-    ASSERT_TRUE(saved.Ok) << saved.Message;
+    const DataFileResult saved = saveDataFile(path, debts, SampleInfo());
+    ASSERT_TRUE(saved.ok) << saved.message;
     EXPECT_EQ(fs::file_size(path), 695u + 3 * 256);
     EXPECT_EQ(Entries(), std::vector<std::string>{"debt.pqd"});
 
     PayoffEngine loaded;
     UserInfoRecord info;
-    const DataFileResult r = LoadDataFile(path, loaded, info);
-    ASSERT_TRUE(r.Ok) << r.Message;
-    EXPECT_EQ(r.DebtsRead, 3);
-    EXPECT_TRUE(r.UserInfoRead);
-    EXPECT_EQ(loaded.GetDebt(2)->Name, "Debt 2");
-    EXPECT_EQ(info.City, "Springfield");
+    const DataFileResult r = loadDataFile(path, loaded, info);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.debtsRead, 3);
+    EXPECT_TRUE(r.userInfoRead);
+    EXPECT_EQ(loaded.debtAt(2)->name, "Debt 2");
+    EXPECT_EQ(info.city, "Springfield");
 }
 
 TEST_F(DataFileIo, SaveReplacesTheOldFileAndKeepsItsMode)
@@ -89,11 +89,11 @@ TEST_F(DataFileIo, SaveReplacesTheOldFileAndKeepsItsMode)
     const std::string path = Path("debt.pqd");
     PayoffEngine one;
     Fill(one, 1);
-    ASSERT_TRUE(SaveDataFile(path, one, {}).Ok);
+    ASSERT_TRUE(saveDataFile(path, one, {}).ok);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
     PayoffEngine none;
-    ASSERT_TRUE(SaveDataFile(path, none, {}).Ok);
+    ASSERT_TRUE(saveDataFile(path, none, {}).ok);
     EXPECT_EQ(fs::file_size(path), 695u);
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(Entries(), std::vector<std::string>{"debt.pqd"});
@@ -102,11 +102,11 @@ TEST_F(DataFileIo, SaveReplacesTheOldFileAndKeepsItsMode)
 TEST_F(DataFileIo, SaveThroughALinkReplacesTheFileItNames)
 {
     PayoffEngine none;
-    ASSERT_TRUE(SaveDataFile(Path("real.pqd"), none, {}).Ok);
+    ASSERT_TRUE(saveDataFile(Path("real.pqd"), none, {}).ok);
     fs::create_symlink("real.pqd", dir_ / "debt.pqd");
     PayoffEngine debts;
     Fill(debts, 2);
-    ASSERT_TRUE(SaveDataFile(Path("debt.pqd"), debts, {}).Ok);
+    ASSERT_TRUE(saveDataFile(Path("debt.pqd"), debts, {}).ok);
     EXPECT_TRUE(fs::is_symlink(dir_ / "debt.pqd"));
     EXPECT_EQ(fs::file_size(Path("real.pqd")), 695u + 2 * 256);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"debt.pqd", "real.pqd"}));
@@ -117,12 +117,12 @@ TEST_F(DataFileIo, ReadOnlyFileLoads)
     const std::string path = Path("debt.pqd");
     PayoffEngine debts;
     Fill(debts, 2);
-    ASSERT_TRUE(SaveDataFile(path, debts, {}).Ok);
+    ASSERT_TRUE(saveDataFile(path, debts, {}).ok);
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     PayoffEngine loaded;
     UserInfoRecord info;
-    EXPECT_TRUE(LoadDataFile(path, loaded, info).Ok);
-    EXPECT_EQ(loaded.DebtCount(), 2);
+    EXPECT_TRUE(loadDataFile(path, loaded, info).ok);
+    EXPECT_EQ(loaded.debtCount(), 2);
 }
 
 struct LoadFailure {
@@ -144,14 +144,14 @@ TEST_P(DataFileLoadFailure, ReportsTheFileError)
     ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
     const std::string rel = GetParam().relativePath;
     PayoffEngine debts;
-    debts.AddDebt("Kept", 1, 500, 50, 50, 10, 10, 1);
+    debts.addDebt("Kept", 1, 500, 50, 50, 10, 10, 1);
     UserInfoRecord info;
-    info.FirstName = "Kept";
-    const DataFileResult r = LoadDataFile(rel.empty() ? rel : Path(rel), debts, info);
-    EXPECT_FALSE(r.Ok);
-    EXPECT_EQ(r.Message, GetParam().message);
-    EXPECT_EQ(debts.DebtCount(), 1) << "nothing was read, nothing changes";
-    EXPECT_EQ(info.FirstName, "Kept");
+    info.firstName = "Kept";
+    const DataFileResult r = loadDataFile(rel.empty() ? rel : Path(rel), debts, info);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, GetParam().message);
+    EXPECT_EQ(debts.debtCount(), 1) << "nothing was read, nothing changes";
+    EXPECT_EQ(info.firstName, "Kept");
 }
 
 INSTANTIATE_TEST_SUITE_P(Load, DataFileLoadFailure,
@@ -175,13 +175,13 @@ TEST_F(DataFileIo, TruncatedFileLoadsTheDebtsBeforeTheCut)
                                                 static_cast<std::streamsize>(bytes.size()));
     PayoffEngine debts;
     UserInfoRecord info;
-    const DataFileResult r = LoadDataFile(path, debts, info);
-    EXPECT_FALSE(r.Ok);
-    EXPECT_EQ(r.Message, "Read beyond end of file");
-    EXPECT_EQ(r.DebtsRead, 2);
-    EXPECT_FALSE(r.UserInfoRead);
-    ASSERT_EQ(debts.DebtCount(), 2);
-    EXPECT_EQ(debts.GetDebt(1)->Name, "Second");
+    const DataFileResult r = loadDataFile(path, debts, info);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "Read beyond end of file");
+    EXPECT_EQ(r.debtsRead, 2);
+    EXPECT_FALSE(r.userInfoRead);
+    ASSERT_EQ(debts.debtCount(), 2);
+    EXPECT_EQ(debts.debtAt(1)->name, "Second");
 }
 
 // A failed save leaves the previous file byte for byte and no temporary file.
@@ -210,7 +210,7 @@ TEST_P(DataFileSaveFailure, LeavesTheOldFileWhole)
     std::string target = Path("debt.pqd");
     PayoffEngine old;
     Fill(old, 1);
-    ASSERT_TRUE(SaveDataFile(target, old, SampleInfo()).Ok);
+    ASSERT_TRUE(saveDataFile(target, old, SampleInfo()).ok);
     const std::vector<char> before = ReadAll(target);
 
     PayoffEngine bigger;
@@ -246,15 +246,15 @@ TEST_P(DataFileSaveFailure, LeavesTheOldFileWhole)
         break;
     }
 
-    const DataFileResult r = SaveDataFile(target, bigger, {});
+    const DataFileResult r = saveDataFile(target, bigger, {});
     if (c.breakage == Breakage::WriteFails) {
         setrlimit(RLIMIT_FSIZE, &oldLimit);
         std::signal(SIGXFSZ, SIG_DFL);
     }
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
 
-    EXPECT_FALSE(r.Ok);
-    EXPECT_EQ(r.Message, c.message);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, c.message);
     EXPECT_EQ(ReadAll(Path("debt.pqd")), before);
     std::vector<std::string> expected{"debt.pqd"};
     if (c.breakage == Breakage::TargetIsFolder) {
@@ -281,15 +281,15 @@ INSTANTIATE_TEST_SUITE_P(Save, DataFileSaveFailure, ::testing::Values(
 
 TEST(DataFileErrors, EachSystemErrorHasItsMessage)
 {
-    EXPECT_EQ(IoErrorMessage(ENOENT), "File not found");
-    EXPECT_EQ(IoErrorMessage(ENOTDIR), "File not found");
-    EXPECT_EQ(IoErrorMessage(EACCES), "File access denied");
-    EXPECT_EQ(IoErrorMessage(EROFS), "File access denied");
-    EXPECT_EQ(IoErrorMessage(EISDIR), "File access denied");
-    EXPECT_EQ(IoErrorMessage(ENOSPC), "Disk full");
-    EXPECT_EQ(IoErrorMessage(EIO), "I/O error 5");
-    EXPECT_EQ(IoErrorMessage(0), "I/O error 5");
-    EXPECT_EQ(IoErrorMessage(EFBIG), "I/O error 27");
+    EXPECT_EQ(ioErrorMessage(ENOENT), "File not found");
+    EXPECT_EQ(ioErrorMessage(ENOTDIR), "File not found");
+    EXPECT_EQ(ioErrorMessage(EACCES), "File access denied");
+    EXPECT_EQ(ioErrorMessage(EROFS), "File access denied");
+    EXPECT_EQ(ioErrorMessage(EISDIR), "File access denied");
+    EXPECT_EQ(ioErrorMessage(ENOSPC), "Disk full");
+    EXPECT_EQ(ioErrorMessage(EIO), "I/O error 5");
+    EXPECT_EQ(ioErrorMessage(0), "I/O error 5");
+    EXPECT_EQ(ioErrorMessage(EFBIG), "I/O error 27");
 }
 
 }  // namespace

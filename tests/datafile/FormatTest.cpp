@@ -29,7 +29,7 @@ std::vector<std::uint8_t> Slice(const std::vector<std::uint8_t> &bytes, std::siz
 TEST(DataFileLayout, EmptyDocumentIs695ZeroBytes)
 {
     PayoffEngine debts;
-    const std::vector<std::uint8_t> bytes = EncodeDataFile(debts, UserInfoRecord{});
+    const std::vector<std::uint8_t> bytes = encodeDataFile(debts, UserInfoRecord{});
     ASSERT_EQ(bytes.size(), 695u);
     EXPECT_EQ(bytes, std::vector<std::uint8_t>(695, 0));
 }
@@ -37,27 +37,27 @@ TEST(DataFileLayout, EmptyDocumentIs695ZeroBytes)
 TEST(DataFileLayout, LoadingTheEmptyDocumentEmptiesTheListAndFillsUserInfo)
 {
     PayoffEngine debts;
-    debts.AddDebt("Old", 1, 500, 50, 50, 10, 10, 1);
+    debts.addDebt("Old", 1, 500, 50, 50, 10, 10, 1);
     std::vector<std::uint8_t> file;
     PutInt32(file, 0);
     PutUserInfo(file);
     UserInfoRecord info;
-    const DataFileResult r = DecodeDataFile(file.data(), file.size(), debts, info);
-    EXPECT_TRUE(r.Ok) << r.Message;
-    EXPECT_EQ(debts.DebtCount(), 0);
-    EXPECT_TRUE(r.UserInfoRead);
-    EXPECT_EQ(info.FirstName, "Ann");
-    EXPECT_EQ(info.Fax, "(   )   -    ");
-    EXPECT_EQ(info.EMail, "ann@example.org");
+    const DataFileResult r = decodeDataFile(file.data(), file.size(), debts, info);
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(debts.debtCount(), 0);
+    EXPECT_TRUE(r.userInfoRead);
+    EXPECT_EQ(info.firstName, "Ann");
+    EXPECT_EQ(info.fax, "(   )   -    ");
+    EXPECT_EQ(info.email, "ann@example.org");
 }
 
 TEST(DataFileLayout, WriterPlacesEveryFieldLittleEndianWithZeroPadding)
 {
     PayoffEngine debts;
-    debts.AddDebt("Visa", 7, 5000, 100, 90, 18, 9, 15);
-    debts.AddDebt("Car", 3, 0.5, 0, 0, 0, 0, -1);
+    debts.addDebt("Visa", 7, 5000, 100, 90, 18, 9, 15);
+    debts.addDebt("Car", 3, 0.5, 0, 0, 0, 0, -1);
     const UserInfoRecord info = SampleInfo();
-    const std::vector<std::uint8_t> bytes = EncodeDataFile(debts, info);
+    const std::vector<std::uint8_t> bytes = encodeDataFile(debts, info);
     ASSERT_EQ(bytes.size(), 695u + 2 * 256);
 
     EXPECT_EQ(Slice(bytes, 0, 4), Bytes({2, 0, 0, 0}));
@@ -82,31 +82,31 @@ TEST(DataFileLayout, WriterPlacesEveryFieldLittleEndianWithZeroPadding)
 TEST(DataFileLayout, SaveAndReloadKeepsEveryValue)
 {
     PayoffEngine debts;
-    debts.AddDebt("Visa", 1, 5234.17, 104.68, 95.5, 18.99, 7.25, 15);
-    debts.AddDebt("Student loan", 2, 0.1 + 0.2, 1e-300, 1e300, 0, 29.99, 31);
-    const std::vector<std::uint8_t> bytes = EncodeDataFile(debts, SampleInfo());
+    debts.addDebt("Visa", 1, 5234.17, 104.68, 95.5, 18.99, 7.25, 15);
+    debts.addDebt("Student loan", 2, 0.1 + 0.2, 1e-300, 1e300, 0, 29.99, 31);
+    const std::vector<std::uint8_t> bytes = encodeDataFile(debts, SampleInfo());
 
     PayoffEngine loaded;
     UserInfoRecord info;
-    ASSERT_TRUE(DecodeDataFile(bytes.data(), bytes.size(), loaded, info).Ok);
-    ASSERT_EQ(loaded.DebtCount(), 2);
+    ASSERT_TRUE(decodeDataFile(bytes.data(), bytes.size(), loaded, info).ok);
+    ASSERT_EQ(loaded.debtCount(), 2);
     for (int i = 0; i < 2; ++i) {
-        const Debt &a = *debts.GetDebt(i);
-        const Debt &b = *loaded.GetDebt(i);
-        EXPECT_EQ(a.Name, b.Name);
-        EXPECT_EQ(a.Balance, b.Balance);  // bit for bit, never rounded
-        EXPECT_EQ(a.MinPayment, b.MinPayment);
-        EXPECT_EQ(a.ConsolidationPayment, b.ConsolidationPayment);
-        EXPECT_EQ(a.Apr, b.Apr);
-        EXPECT_EQ(a.ConsolidationApr, b.ConsolidationApr);
-        EXPECT_EQ(a.Order, b.Order);
-        EXPECT_EQ(a.PayDay, b.PayDay);
+        const Debt &a = *debts.debtAt(i);
+        const Debt &b = *loaded.debtAt(i);
+        EXPECT_EQ(a.name, b.name);
+        EXPECT_EQ(a.balance, b.balance);  // bit for bit, never rounded
+        EXPECT_EQ(a.minPayment, b.minPayment);
+        EXPECT_EQ(a.consolidationPayment, b.consolidationPayment);
+        EXPECT_EQ(a.apr, b.apr);
+        EXPECT_EQ(a.consolidationApr, b.consolidationApr);
+        EXPECT_EQ(a.order, b.order);
+        EXPECT_EQ(a.payDay, b.payDay);
     }
-    EXPECT_EQ(info.Phone, "(541)555-0100");
-    EXPECT_EQ(EncodeDataFile(loaded, info), bytes);
+    EXPECT_EQ(info.phone, "(541)555-0100");
+    EXPECT_EQ(encodeDataFile(loaded, info), bytes);
 }
 
-// Orders come back through AddDebt's renumbering.
+// Orders come back through addDebt's renumbering.
 struct OrderCase {
     const char *label;
     std::vector<std::int32_t> saved;
@@ -131,10 +131,10 @@ TEST_P(DataFileOrderTest, ReloadRenumbersLikeAddingByHand)
 
     PayoffEngine debts;
     UserInfoRecord info;
-    ASSERT_TRUE(DecodeDataFile(file.data(), file.size(), debts, info).Ok);
+    ASSERT_TRUE(decodeDataFile(file.data(), file.size(), debts, info).ok);
     std::vector<std::int32_t> orders;
-    for (int i = 0; i < debts.DebtCount(); ++i)
-        orders.push_back(debts.GetDebt(i)->Order);
+    for (int i = 0; i < debts.debtCount(); ++i)
+        orders.push_back(debts.debtAt(i)->order);
     EXPECT_EQ(orders, c.reloaded);
 }
 
@@ -154,13 +154,13 @@ TEST_P(DataFileCountTest, NoDebtRecordsAndUserInfoAtOffset4)
     PutInt32(file, GetParam());
     PutUserInfo(file, "Bo");
     PayoffEngine debts;
-    debts.AddDebt("Old", 1, 500, 50, 50, 10, 10, 1);
+    debts.addDebt("Old", 1, 500, 50, 50, 10, 10, 1);
     UserInfoRecord info;
-    const DataFileResult r = DecodeDataFile(file.data(), file.size(), debts, info);
-    EXPECT_TRUE(r.Ok) << r.Message;
-    EXPECT_EQ(r.DebtsRead, 0);
-    EXPECT_EQ(debts.DebtCount(), 0);
-    EXPECT_EQ(info.FirstName, "Bo");
+    const DataFileResult r = decodeDataFile(file.data(), file.size(), debts, info);
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.debtsRead, 0);
+    EXPECT_EQ(debts.debtCount(), 0);
+    EXPECT_EQ(info.firstName, "Bo");
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, DataFileCountTest, ::testing::Values(0, -1, -256, INT_MIN),
@@ -203,27 +203,27 @@ TEST_P(DataFileShortTest, ReadBeyondEndKeepsDebtsReadSoFar)
         file.resize(c.tailBytes);
 
     PayoffEngine debts;
-    debts.AddDebt("Old", 1, 500, 50, 50, 10, 10, 1);
+    debts.addDebt("Old", 1, 500, 50, 50, 10, 10, 1);
     UserInfoRecord info;
-    info.FirstName = "unchanged";
+    info.firstName = "unchanged";
     int calls = 0;
-    const DataFileResult r = DecodeDataFile(file.data(), file.size(), debts, info, [&] {
+    const DataFileResult r = decodeDataFile(file.data(), file.size(), debts, info, [&] {
         ++calls;
-        EXPECT_EQ(debts.DebtCount(), calls) << "the callback runs after each added debt";
+        EXPECT_EQ(debts.debtCount(), calls) << "the callback runs after each added debt";
     });
-    EXPECT_FALSE(r.Ok);
-    EXPECT_EQ(r.Message, "Read beyond end of file");
-    EXPECT_FALSE(r.UserInfoRead);
-    EXPECT_EQ(info.FirstName, "unchanged");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "Read beyond end of file");
+    EXPECT_FALSE(r.userInfoRead);
+    EXPECT_EQ(info.firstName, "unchanged");
     if (c.debtsKept < 0) {
-        ASSERT_EQ(debts.DebtCount(), 1);
-        EXPECT_EQ(debts.GetDebt(0)->Name, "Old");
+        ASSERT_EQ(debts.debtCount(), 1);
+        EXPECT_EQ(debts.debtAt(0)->name, "Old");
     } else {
-        EXPECT_EQ(r.DebtsRead, c.debtsKept);
+        EXPECT_EQ(r.debtsRead, c.debtsKept);
         EXPECT_EQ(calls, c.debtsKept);
-        ASSERT_EQ(debts.DebtCount(), c.debtsKept);
+        ASSERT_EQ(debts.debtCount(), c.debtsKept);
         for (int i = 0; i < c.debtsKept; ++i)
-            EXPECT_EQ(debts.GetDebt(i)->Name, "Debt" + std::to_string(i));
+            EXPECT_EQ(debts.debtAt(i)->name, "Debt" + std::to_string(i));
     }
 }
 
@@ -254,11 +254,11 @@ TEST(DataFileLayout, OverlongLengthBytesAreCutToTheirFieldWidth)
 
     PayoffEngine debts;
     UserInfoRecord info;
-    ASSERT_TRUE(DecodeDataFile(file.data(), file.size(), debts, info).Ok);
-    EXPECT_EQ(debts.GetDebt(0)->Name, Repeat("n", 200));
-    EXPECT_EQ(info.FirstName, Repeat("f", 35));
-    EXPECT_EQ(info.Zip, std::string("97477-    ") + '\0');  // the eleventh byte, a zero
-    EXPECT_EQ(info.LastName, "Lee");
+    ASSERT_TRUE(decodeDataFile(file.data(), file.size(), debts, info).ok);
+    EXPECT_EQ(debts.debtAt(0)->name, Repeat("n", 200));
+    EXPECT_EQ(info.firstName, Repeat("f", 35));
+    EXPECT_EQ(info.zip, std::string("97477-    ") + '\0');  // the eleventh byte, a zero
+    EXPECT_EQ(info.lastName, "Lee");
 }
 
 struct CutCase {
@@ -277,19 +277,19 @@ TEST_P(DataFileNameCutTest, LongTextsAreCutByCharacters)
 {
     const std::string &ch = GetParam().character;
     PayoffEngine debts;
-    debts.AddDebt(Repeat(ch, 250), 1, 1000, 100, 100, 10, 10, 1);
+    debts.addDebt(Repeat(ch, 250), 1, 1000, 100, 100, 10, 10, 1);
     UserInfoRecord info;
-    info.FirstName = Repeat(ch, 40);
-    info.Address = Repeat(ch, 300);
-    const std::vector<std::uint8_t> bytes = EncodeDataFile(debts, info);
+    info.firstName = Repeat(ch, 40);
+    info.address = Repeat(ch, 300);
+    const std::vector<std::uint8_t> bytes = encodeDataFile(debts, info);
     ASSERT_EQ(bytes.size(), 951u);
 
     PayoffEngine loaded;
     UserInfoRecord back;
-    ASSERT_TRUE(DecodeDataFile(bytes.data(), bytes.size(), loaded, back).Ok);
-    EXPECT_EQ(loaded.GetDebt(0)->Name, Repeat(ch, 200));
-    EXPECT_EQ(back.FirstName, Repeat(ch, 35));
-    EXPECT_EQ(back.Address, Repeat(ch, 255));
+    ASSERT_TRUE(decodeDataFile(bytes.data(), bytes.size(), loaded, back).ok);
+    EXPECT_EQ(loaded.debtAt(0)->name, Repeat(ch, 200));
+    EXPECT_EQ(back.firstName, Repeat(ch, 35));
+    EXPECT_EQ(back.address, Repeat(ch, 255));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cut, DataFileNameCutTest,

@@ -15,7 +15,7 @@ std::vector<int> OrdersByName(PayoffEngine &engine, const std::vector<std::strin
 {
     std::vector<int> orders;
     for (const std::string &name : names)
-        orders.push_back(engine.GetDebt(engine.IndexOfDebt(name))->Order);
+        orders.push_back(engine.debtAt(engine.indexOfDebt(name))->order);
     return orders;
 }
 
@@ -29,8 +29,8 @@ TEST_F(DebtListTest, AddDebtMakesRoomInTheUserOrder)
     Add("New", 100, 10, 5, 2);
     EXPECT_EQ(OrdersByName(engine, {"A", "B", "C", "New"}), (std::vector<int>{1, 3, 4, 2}));
     // Appended in the order of adding.
-    EXPECT_EQ(engine.GetDebt(3)->Name, "New");
-    EXPECT_EQ(engine.DebtCount(), 4);
+    EXPECT_EQ(engine.debtAt(3)->name, "New");
+    EXPECT_EQ(engine.debtCount(), 4);
 }
 
 TEST_F(DebtListTest, AddDebtAtTheLargestOrderDoesNotOverflow)
@@ -47,35 +47,35 @@ TEST_F(DebtListTest, EditDebtSwapsOrderWithTheDebtThatHadIt)
     Add("B", 100, 10, 5, 2);
     Add("C", 100, 10, 5, 3);
     Add("D", 100, 10, 5, 4);
-    engine.EditDebt(engine.IndexOfDebt("D"), "D", 200, 20, 25, 6, 4, 1, 15);
+    engine.editDebt(engine.indexOfDebt("D"), "D", 200, 20, 25, 6, 4, 1, 15);
     EXPECT_EQ(OrdersByName(engine, {"A", "B", "C", "D"}), (std::vector<int>{4, 2, 3, 1}));
     const Debt &d = DebtNamed("D");
-    EXPECT_EQ(d.Balance, 200);
-    EXPECT_EQ(d.MinPayment, 20);
-    EXPECT_EQ(d.ConsolidationPayment, 25);
-    EXPECT_EQ(d.Apr, 6);
-    EXPECT_EQ(d.ConsolidationApr, 4);
-    EXPECT_EQ(d.PayDay, 15);
+    EXPECT_EQ(d.balance, 200);
+    EXPECT_EQ(d.minPayment, 20);
+    EXPECT_EQ(d.consolidationPayment, 25);
+    EXPECT_EQ(d.apr, 6);
+    EXPECT_EQ(d.consolidationApr, 4);
+    EXPECT_EQ(d.payDay, 15);
 }
 
 TEST_F(DebtListTest, EditDebtRenamesTheListEntry)
 {
     Add("Visa", 100, 10, 5);
-    engine.EditDebt(0, "Mastercard", 100, 10, 10, 5, 5, 1, 1);
-    EXPECT_EQ(engine.IndexOfDebt("Visa"), -1);
-    EXPECT_EQ(engine.IndexOfDebt("mastercard"), 0);
-    EXPECT_EQ(engine.GetDebt(0)->Name, "Mastercard");
+    engine.editDebt(0, "Mastercard", 100, 10, 10, 5, 5, 1, 1);
+    EXPECT_EQ(engine.indexOfDebt("Visa"), -1);
+    EXPECT_EQ(engine.indexOfDebt("mastercard"), 0);
+    EXPECT_EQ(engine.debtAt(0)->name, "Mastercard");
 }
 
 TEST_F(DebtListTest, PositionsOutsideTheListAreIgnored)
 {
     Add("A", 100, 10, 5);
-    engine.EditDebt(1, "X", 1, 1, 1, 1, 1, 1, 1);
-    engine.EditDebt(-1, "X", 1, 1, 1, 1, 1, 1, 1);
-    EXPECT_EQ(engine.GetDebt(0)->Name, "A");
-    EXPECT_EQ(engine.GetDebt(0)->Balance, 100);
-    EXPECT_EQ(engine.GetDebt(1), nullptr);
-    EXPECT_EQ(engine.GetDebt(-1), nullptr);
+    engine.editDebt(1, "X", 1, 1, 1, 1, 1, 1, 1);
+    engine.editDebt(-1, "X", 1, 1, 1, 1, 1, 1, 1);
+    EXPECT_EQ(engine.debtAt(0)->name, "A");
+    EXPECT_EQ(engine.debtAt(0)->balance, 100);
+    EXPECT_EQ(engine.debtAt(1), nullptr);
+    EXPECT_EQ(engine.debtAt(-1), nullptr);
 }
 
 TEST_F(DebtListTest, DeleteDebtRemovesTheFirstMatchOnly)
@@ -83,15 +83,15 @@ TEST_F(DebtListTest, DeleteDebtRemovesTheFirstMatchOnly)
     Add("Car", 100, 10, 5, 1);
     Add("Card", 200, 10, 5, 2);
     Add("CAR", 300, 10, 5, 3);
-    engine.DeleteDebt("car");
-    ASSERT_EQ(engine.DebtCount(), 2);
-    EXPECT_EQ(engine.GetDebt(0)->Name, "Card");
-    EXPECT_EQ(engine.GetDebt(1)->Name, "CAR");
-    EXPECT_EQ(engine.GetDebt(1)->Order, 3);  // no renumbering
-    engine.DeleteDebt("Boat");
-    EXPECT_EQ(engine.DebtCount(), 2);
-    engine.ClearDebts();
-    EXPECT_EQ(engine.DebtCount(), 0);
+    engine.deleteDebt("car");
+    ASSERT_EQ(engine.debtCount(), 2);
+    EXPECT_EQ(engine.debtAt(0)->name, "Card");
+    EXPECT_EQ(engine.debtAt(1)->name, "CAR");
+    EXPECT_EQ(engine.debtAt(1)->order, 3);  // no renumbering
+    engine.deleteDebt("Boat");
+    EXPECT_EQ(engine.debtCount(), 2);
+    engine.clearDebts();
+    EXPECT_EQ(engine.debtCount(), 0);
 }
 
 struct NameCase {
@@ -106,9 +106,9 @@ class IndexOfDebtTest : public ::testing::TestWithParam<NameCase> {};
 TEST_P(IndexOfDebtTest, IgnoresLetterCase)
 {
     PayoffEngine engine;
-    engine.AddDebt("Other", 1, 1, 1, 1, 1, 1, 1);
-    engine.AddDebt(GetParam().stored, 2, 1, 1, 1, 1, 1, 1);
-    EXPECT_EQ(engine.IndexOfDebt(GetParam().looked), GetParam().found ? 1 : -1);
+    engine.addDebt("Other", 1, 1, 1, 1, 1, 1, 1);
+    engine.addDebt(GetParam().stored, 2, 1, 1, 1, 1, 1, 1);
+    EXPECT_EQ(engine.indexOfDebt(GetParam().looked), GetParam().found ? 1 : -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,12 +130,12 @@ TEST_F(DebtListTest, SortDebtsByNameComparesCharacterCodes)
     Add("car", 100, 10, 5, 1);
     Add("Visa", 200, 20, 5, 2);
     Add("\xC3\x89" "cole", 300, 30, 5, 3);
-    engine.SortDebts(0, false);
-    EXPECT_EQ(engine.GetDebt(0)->Name, "Visa");
-    EXPECT_EQ(engine.GetDebt(1)->Name, "car");
-    EXPECT_EQ(engine.GetDebt(2)->Name, "\xC3\x89" "cole");
-    engine.SortDebts(0, true);
-    EXPECT_EQ(engine.GetDebt(0)->Name, "\xC3\x89" "cole");
+    engine.sortDebts(0, false);
+    EXPECT_EQ(engine.debtAt(0)->name, "Visa");
+    EXPECT_EQ(engine.debtAt(1)->name, "car");
+    EXPECT_EQ(engine.debtAt(2)->name, "\xC3\x89" "cole");
+    engine.sortDebts(0, true);
+    EXPECT_EQ(engine.debtAt(0)->name, "\xC3\x89" "cole");
 }
 
 struct SortCase {
@@ -149,13 +149,13 @@ class SortDebtsTest : public EngineTest, public ::testing::WithParamInterface<So
 
 TEST_P(SortDebtsTest, SortsByTheChosenColumn)
 {
-    engine.AddDebt("A", 1, 300, 20, 40, 9, 3, 28);
-    engine.AddDebt("B", 2, 100, 30, 10, 7, 5, 1);
-    engine.AddDebt("C", 3, 200, 10, 20, 8, 4, 15);
-    engine.SortDebts(GetParam().key, GetParam().descending);
+    engine.addDebt("A", 1, 300, 20, 40, 9, 3, 28);
+    engine.addDebt("B", 2, 100, 30, 10, 7, 5, 1);
+    engine.addDebt("C", 3, 200, 10, 20, 8, 4, 15);
+    engine.sortDebts(GetParam().key, GetParam().descending);
     std::vector<std::string> names;
-    for (int i = 0; i < engine.DebtCount(); ++i)
-        names.push_back(engine.GetDebt(i)->Name);
+    for (int i = 0; i < engine.debtCount(); ++i)
+        names.push_back(engine.debtAt(i)->name);
     EXPECT_EQ(names, GetParam().expected);
 }
 

@@ -10,23 +10,23 @@ namespace {
 TEST(OneRowTest, PaymentRatioFollowsBalanceAndMinimum)
 {
     PayoffEngine engine;
-    engine.AddDebt("Card", 1, 1000, 40, 40, 10, 10, 5);
-    EXPECT_DOUBLE_EQ(engine.GetDebt(0)->PaymentRatio, 25);
-    engine.EditDebt(0, "Card", 1200, 60, 60, 10, 10, 1, 5);
-    EXPECT_DOUBLE_EQ(engine.GetDebt(0)->PaymentRatio, 20);
+    engine.addDebt("Card", 1, 1000, 40, 40, 10, 10, 5);
+    EXPECT_DOUBLE_EQ(engine.debtAt(0)->paymentRatio, 25);
+    engine.editDebt(0, "Card", 1200, 60, 60, 10, 10, 1, 5);
+    EXPECT_DOUBLE_EQ(engine.debtAt(0)->paymentRatio, 20);
 }
 
 TEST(OneRowTest, NewDebtStartsWithZeroWorkingValues)
 {
     const Debt debt("Card", 1000, 40, 45, 18, 9, 3, 12);
-    EXPECT_EQ(debt.MinPaymentFloor, 0);
-    EXPECT_EQ(debt.CalendarPaymentCount, 0);
-    EXPECT_EQ(debt.CurBalance, 0);
-    EXPECT_EQ(debt.LastPayment, 0);
-    EXPECT_EQ(debt.ExtraShare, 0);
-    EXPECT_EQ(debt.MinOnlyMonths, 0);
+    EXPECT_EQ(debt.minPaymentFloor, 0);
+    EXPECT_EQ(debt.calendarPaymentCount, 0);
+    EXPECT_EQ(debt.currentBalance, 0);
+    EXPECT_EQ(debt.lastPayment, 0);
+    EXPECT_EQ(debt.extraShare, 0);
+    EXPECT_EQ(debt.minimumOnlyMonths, 0);
     for (PayoffMethod m = 0; m < kMethodCount; ++m)
-        EXPECT_TRUE(debt.Schedule(m).empty()) << m;
+        EXPECT_TRUE(debt.schedule(m).empty()) << m;
 }
 
 struct CutCase {
@@ -40,7 +40,7 @@ class CutToCharsTest : public ::testing::TestWithParam<CutCase> {};
 
 TEST_P(CutToCharsTest, KeepsWholeCharacters)
 {
-    EXPECT_EQ(CutToChars(GetParam().text, GetParam().chars), GetParam().expected);
+    EXPECT_EQ(cutToChars(GetParam().text, GetParam().chars), GetParam().expected);
 }
 
 std::string Repeat(const std::string &piece, int n)
@@ -66,10 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OneRowTest, LongNameIsCutTo200Characters)
 {
     PayoffEngine engine;
-    engine.AddDebt(Repeat("\xC3\x9C", 250), 1, 100, 10, 10, 0, 0, 1);
-    EXPECT_EQ(engine.GetDebt(0)->Name, Repeat("\xC3\x9C", 200));
-    engine.EditDebt(0, Repeat("x", 300), 100, 10, 10, 0, 0, 1, 1);
-    EXPECT_EQ(engine.GetDebt(0)->Name, Repeat("x", 200));
+    engine.addDebt(Repeat("\xC3\x9C", 250), 1, 100, 10, 10, 0, 0, 1);
+    EXPECT_EQ(engine.debtAt(0)->name, Repeat("\xC3\x9C", 200));
+    engine.editDebt(0, Repeat("x", 300), 100, 10, 10, 0, 0, 1, 1);
+    EXPECT_EQ(engine.debtAt(0)->name, Repeat("x", 200));
 }
 
 class MonthStepTest : public EngineTest {};
@@ -80,36 +80,36 @@ TEST_F(MonthStepTest, MonthlyInterestIsChargedAfterThePayment)
     Run(2, 0);
     const PaymentSchedule &s = Months("Card", 2);
     ASSERT_EQ(s.size(), 11u);
-    EXPECT_NEAR(s[0].Payment, 100.00, kCent);
-    EXPECT_NEAR(s[0].Interest, 9.00, kCent);
-    EXPECT_NEAR(s[0].Balance, 909.00, kCent);
-    EXPECT_NEAR(s[1].Payment, 100.00, kCent);
-    EXPECT_NEAR(s[1].Interest, 8.09, kCent);
-    EXPECT_NEAR(s[1].Balance, 817.09, kCent);
-    EXPECT_NEAR(s[10].Payment, 47.94, kCent);
-    EXPECT_EQ(s[10].Interest, 0);
-    EXPECT_EQ(s[10].Balance, 0);
+    EXPECT_NEAR(s[0].payment, 100.00, kCent);
+    EXPECT_NEAR(s[0].interest, 9.00, kCent);
+    EXPECT_NEAR(s[0].balance, 909.00, kCent);
+    EXPECT_NEAR(s[1].payment, 100.00, kCent);
+    EXPECT_NEAR(s[1].interest, 8.09, kCent);
+    EXPECT_NEAR(s[1].balance, 817.09, kCent);
+    EXPECT_NEAR(s[10].payment, 47.94, kCent);
+    EXPECT_EQ(s[10].interest, 0);
+    EXPECT_EQ(s[10].balance, 0);
 }
 
 TEST_F(MonthStepTest, MinimumOnlyPaymentShrinksWithTheBalanceDownToTheFloor)
 {
     Add("Card", 1000, 100, 12);
-    Run(kMinimumOnly, 0);
+    Run(PayoffMethod::MinimumOnly, 0);
     const Debt &debt = DebtNamed("Card");
-    const PaymentSchedule &s = debt.Schedule(kMinimumOnly);
+    const PaymentSchedule &s = debt.schedule(PayoffMethod::MinimumOnly);
     ASSERT_EQ(s.size(), 31u);
-    EXPECT_EQ(debt.MinOnlyMonths, 31);
-    EXPECT_EQ(debt.MinPaymentFloor, 15.00);
-    EXPECT_NEAR(s[0].Payment, 100.00, kCent);
-    EXPECT_NEAR(s[0].Interest, 9.00, kCent);
-    EXPECT_NEAR(s[0].Balance, 909.00, kCent);
-    EXPECT_NEAR(s[1].Payment, 90.90, kCent);
-    EXPECT_NEAR(s[1].Interest, 8.18, kCent);
-    EXPECT_NEAR(s[1].Balance, 826.28, kCent);
+    EXPECT_EQ(debt.minimumOnlyMonths, 31);
+    EXPECT_EQ(debt.minPaymentFloor, 15.00);
+    EXPECT_NEAR(s[0].payment, 100.00, kCent);
+    EXPECT_NEAR(s[0].interest, 9.00, kCent);
+    EXPECT_NEAR(s[0].balance, 909.00, kCent);
+    EXPECT_NEAR(s[1].payment, 90.90, kCent);
+    EXPECT_NEAR(s[1].interest, 8.18, kCent);
+    EXPECT_NEAR(s[1].balance, 826.28, kCent);
     for (std::size_t k = 0; k + 1 < s.size(); ++k)
-        EXPECT_GE(s[k].Payment, 15.00) << "month " << k;
-    EXPECT_NEAR(s.back().Payment, 5.36, kCent);
-    EXPECT_EQ(s.back().Balance, 0);
+        EXPECT_GE(s[k].payment, 15.00) << "month " << k;
+    EXPECT_NEAR(s.back().payment, 5.36, kCent);
+    EXPECT_EQ(s.back().balance, 0);
 }
 
 TEST_F(MonthStepTest, DailyInterestChargesDayOneBeforeThePayment)
@@ -118,12 +118,12 @@ TEST_F(MonthStepTest, DailyInterestChargesDayOneBeforeThePayment)
     engine.AprDaily = true;
     engine.StartMonth = 4;  // April: 30 days
     engine.StartYear = 2027;
-    engine.RunMethod(2, 0);
+    engine.runMethod(2, 0);
     const PaymentSchedule &s = Months("Card", 2);
     ASSERT_FALSE(s.empty());
-    EXPECT_NEAR(s[0].Payment, 100.00, kCent);
-    EXPECT_NEAR(s[0].Interest, 27.50, kCent);
-    EXPECT_NEAR(s[0].Balance, 927.50, kCent);
+    EXPECT_NEAR(s[0].payment, 100.00, kCent);
+    EXPECT_NEAR(s[0].interest, 27.50, kCent);
+    EXPECT_NEAR(s[0].balance, 927.50, kCent);
 }
 
 TEST_F(MonthStepTest, DailyRemainderOfOneDollarOrMoreNeedsAnotherMonth)
@@ -133,10 +133,10 @@ TEST_F(MonthStepTest, DailyRemainderOfOneDollarOrMoreNeedsAnotherMonth)
     Run(2, 10000);
     const PaymentSchedule &s = Months("Loan", 2);
     ASSERT_EQ(s.size(), 2u);
-    EXPECT_NEAR(s[0].Payment, 5000.00, kCent);
-    EXPECT_NEAR(s[0].Balance, 1.38, kCent);
-    EXPECT_NEAR(s[1].Payment, 1.38, kCent);
-    EXPECT_EQ(s[1].Balance, 0);
+    EXPECT_NEAR(s[0].payment, 5000.00, kCent);
+    EXPECT_NEAR(s[0].balance, 1.38, kCent);
+    EXPECT_NEAR(s[1].payment, 1.38, kCent);
+    EXPECT_EQ(s[1].balance, 0);
 }
 
 TEST_F(MonthStepTest, DailyRemainderBelowOneDollarIsDropped)
@@ -146,21 +146,21 @@ TEST_F(MonthStepTest, DailyRemainderBelowOneDollarIsDropped)
     Run(2, 0);
     const PaymentSchedule &s = Months("Small", 2);
     ASSERT_EQ(s.size(), 1u);
-    EXPECT_NEAR(s[0].Payment, 300, kCent);
-    EXPECT_GT(s[0].Interest, 0);
-    EXPECT_EQ(s[0].Balance, 0);
+    EXPECT_NEAR(s[0].payment, 300, kCent);
+    EXPECT_GT(s[0].interest, 0);
+    EXPECT_EQ(s[0].balance, 0);
 }
 
 TEST_F(MonthStepTest, PaidOffDebtKeepsEmptySchedulesAndNoFloor)
 {
     Add("Done", 0, 25, 10);
     Add("Open", 500, 25, 10, 2);
-    engine.Recalculate(1, 2027, 0.5, 50);
+    engine.recalculate(1, 2027, 0.5, 50);
     for (PayoffMethod m = 0; m < kMethodCount; ++m)
         EXPECT_TRUE(Months("Done", m).empty()) << "method " << m;
-    EXPECT_EQ(DebtNamed("Done").MinOnlyMonths, 0);
-    EXPECT_EQ(DebtNamed("Done").MinPaymentFloor, 0);
-    EXPECT_EQ(DebtNamed("Open").MinPaymentFloor, 15.00);
+    EXPECT_EQ(DebtNamed("Done").minimumOnlyMonths, 0);
+    EXPECT_EQ(DebtNamed("Done").minPaymentFloor, 0);
+    EXPECT_EQ(DebtNamed("Open").minPaymentFloor, 15.00);
 }
 
 TEST_F(MonthStepTest, AllDebtsPaidOffMakesOnePassAndRecordsNothing)
@@ -170,7 +170,7 @@ TEST_F(MonthStepTest, AllDebtsPaidOffMakesOnePassAndRecordsNothing)
     Run(0, 100);
     EXPECT_TRUE(Months("A", 0).empty());
     EXPECT_TRUE(Months("B", 0).empty());
-    EXPECT_EQ(engine.CurMonth, 2);  // exactly one month simulated
+    EXPECT_EQ(engine.endMonth(), 2);  // exactly one month simulated
 }
 
 // A hand-made file can hold a minimum payment of 0; the ratio stays finite
@@ -179,12 +179,12 @@ TEST_F(MonthStepTest, ZeroMinimumPaymentRanksLastAndIsStillPaidOff)
 {
     Add("NoMinimum", 1000, 0, 0);
     Add("Regular", 500, 50, 0, 2);
-    EXPECT_GT(DebtNamed("NoMinimum").PaymentRatio, 1e20);
-    EXPECT_LT(DebtNamed("NoMinimum").PaymentRatio, 1.7e38);
+    EXPECT_GT(DebtNamed("NoMinimum").paymentRatio, 1e20);
+    EXPECT_LT(DebtNamed("NoMinimum").paymentRatio, 1.7e38);
     Run(10, 100);
-    EXPECT_EQ(engine.GetDebt(0)->Name, "Regular");
-    EXPECT_EQ(Months("NoMinimum", 10).back().Balance, 0);
-    EXPECT_TRUE(engine.Stalled(10).empty());
+    EXPECT_EQ(engine.debtAt(0)->name, "Regular");
+    EXPECT_EQ(Months("NoMinimum", 10).back().balance, 0);
+    EXPECT_TRUE(engine.neverPaidOff(10).empty());
 }
 
 }  // namespace

@@ -25,18 +25,18 @@ protected:
     // Adds a debt whose consolidation payment and rate equal the current ones.
     void Add(const std::string &name, double balance, double minPayment, double apr, int order = 1)
     {
-        engine.AddDebt(name, order, balance, minPayment, minPayment, apr, apr, 1);
+        engine.addDebt(name, order, balance, minPayment, minPayment, apr, apr, 1);
     }
 
-    Debt &DebtNamed(const std::string &name) { return *engine.GetDebt(engine.IndexOfDebt(name)); }
-    const PaymentSchedule &Months(const std::string &name, PayoffMethod m) { return DebtNamed(name).Schedule(m); }
+    Debt &DebtNamed(const std::string &name) { return *engine.debtAt(engine.indexOfDebt(name)); }
+    const PaymentSchedule &Months(const std::string &name, PayoffMethod m) { return DebtNamed(name).schedule(m); }
 
     // Runs one method from January 2027.
     void Run(PayoffMethod m, double extra)
     {
         engine.StartMonth = 1;
         engine.StartYear = 2027;
-        engine.RunMethod(m, extra);
+        engine.runMethod(m, extra);
     }
 
     PayoffEngine engine;

@@ -14,25 +14,25 @@ TEST(MethodsTest, DisplayPositionsFollowMethodOrder)
     const std::vector<std::pair<PayoffMethod, int>> positions = {
         {2, 1}, {0, 2}, {1, 3}, {3, 4}, {9, 10}, {11, 12}, {12, 13}, {13, -1}, {-1, -1}};
     for (const auto &[m, p] : positions)
-        EXPECT_EQ(engine.MethodPosition(m), p) << "method " << m;
-    EXPECT_EQ(engine.MethodAt(1), 2);
-    EXPECT_EQ(engine.MethodAt(2), 0);
-    EXPECT_EQ(engine.MethodAt(13), 12);
+        EXPECT_EQ(engine.methodPosition(m), p) << "method " << m;
+    EXPECT_EQ(engine.methodAt(1), 2);
+    EXPECT_EQ(engine.methodAt(2), 0);
+    EXPECT_EQ(engine.methodAt(13), 12);
     for (int p = 1; p <= kMethodCount; ++p)
-        EXPECT_EQ(engine.MethodPosition(engine.MethodAt(p)), p);
+        EXPECT_EQ(engine.methodPosition(engine.methodAt(p)), p);
 }
 
 TEST(MethodsTest, MethodNames)
 {
-    EXPECT_EQ(PayoffEngine::MethodName(2), "Highest rate first");
-    EXPECT_EQ(PayoffEngine::MethodName(9), "Disburse extra funds equally");
-    EXPECT_EQ(PayoffEngine::MethodName(10), "Brell's method");
-    EXPECT_EQ(PayoffEngine::MethodName(12), "Minimum payments only");
-    EXPECT_EQ(PayoffEngine::MethodName(13), "");
+    EXPECT_EQ(PayoffEngine::methodName(2), "Highest rate first");
+    EXPECT_EQ(PayoffEngine::methodName(9), "Disburse extra funds equally");
+    EXPECT_EQ(PayoffEngine::methodName(10), "Brell's method");
+    EXPECT_EQ(PayoffEngine::methodName(12), "Minimum payments only");
+    EXPECT_EQ(PayoffEngine::methodName(13), "");
     std::string name = "unchanged";
-    EXPECT_FALSE(PayoffEngine::MethodName(-1, name));
+    EXPECT_FALSE(PayoffEngine::methodName(-1, name));
     EXPECT_EQ(name, "unchanged");
-    EXPECT_TRUE(PayoffEngine::MethodName(4, name));
+    EXPECT_TRUE(PayoffEngine::methodName(4, name));
     EXPECT_EQ(name, "Largest min. pmt first");
 }
 
@@ -42,21 +42,21 @@ class SortForMethodTest : public EngineTest,
 protected:
     void SetUp() override
     {
-        engine.AddDebt("P", 3, 1000, 100, 50, 5, 1, 1);
-        engine.AddDebt("Q", 1, 300, 15, 60, 20, 2, 1);
-        engine.AddDebt("R", 2, 2000, 40, 30, 12, 3, 1);
-        DebtNamed("P").MinOnlyMonths = 5;
-        DebtNamed("Q").MinOnlyMonths = 30;
-        DebtNamed("R").MinOnlyMonths = 12;
+        engine.addDebt("P", 3, 1000, 100, 50, 5, 1, 1);
+        engine.addDebt("Q", 1, 300, 15, 60, 20, 2, 1);
+        engine.addDebt("R", 2, 2000, 40, 30, 12, 3, 1);
+        DebtNamed("P").minimumOnlyMonths = 5;
+        DebtNamed("Q").minimumOnlyMonths = 30;
+        DebtNamed("R").minimumOnlyMonths = 12;
     }
 };
 
 TEST_P(SortForMethodTest, SortsByTheMethodsKey)
 {
-    engine.SortForMethod(GetParam().first);
+    engine.sortForMethod(GetParam().first);
     std::string order;
-    for (int i = 0; i < engine.DebtCount(); ++i)
-        order += engine.GetDebt(i)->Name;
+    for (int i = 0; i < engine.debtCount(); ++i)
+        order += engine.debtAt(i)->name;
     EXPECT_EQ(order, GetParam().second);
 }
 
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Methods, SortForMethodTest,
 class ChooseTargetTest : public EngineTest {
 protected:
     // Debts as the simulation sees them in a month: balance, planned payment.
-    void Working(const std::string &name, double curBalance) { DebtNamed(name).CurBalance = curBalance; }
+    void Working(const std::string &name, double curBalance) { DebtNamed(name).currentBalance = curBalance; }
 };
 
 TEST_F(ChooseTargetTest, GreatestKeyTiesGoToTheLaterDebt)
@@ -79,7 +79,7 @@ TEST_F(ChooseTargetTest, GreatestKeyTiesGoToTheLaterDebt)
     Add("Second", 800, 10, 18);
     Working("First", 500);
     Working("Second", 800);
-    EXPECT_EQ(engine.ChooseTarget(2, -1), 1);
+    EXPECT_EQ(engine.chooseTarget(2, -1), 1);
 }
 
 TEST_F(ChooseTargetTest, LeastKeyTiesGoToTheEarlierDebt)
@@ -88,7 +88,7 @@ TEST_F(ChooseTargetTest, LeastKeyTiesGoToTheEarlierDebt)
     Add("Second", 500, 10, 12);
     Working("First", 400);
     Working("Second", 400);
-    EXPECT_EQ(engine.ChooseTarget(0, -1), 0);
+    EXPECT_EQ(engine.chooseTarget(0, -1), 0);
 }
 
 TEST_F(ChooseTargetTest, ZeroKeyCanWinUnderGreatestKeyMethods)
@@ -97,7 +97,7 @@ TEST_F(ChooseTargetTest, ZeroKeyCanWinUnderGreatestKeyMethods)
     Add("Free", 500, 10, 0);
     Working("Done", 0);
     Working("Free", 300);
-    EXPECT_EQ(engine.ChooseTarget(2, -1), 1);
+    EXPECT_EQ(engine.chooseTarget(2, -1), 1);
 }
 
 TEST_F(ChooseTargetTest, OnlyUnfinishedDebtsOtherThanTheTargetQualify)
@@ -108,21 +108,21 @@ TEST_F(ChooseTargetTest, OnlyUnfinishedDebtsOtherThanTheTargetQualify)
     Working("Small", 100);
     Working("Ending", 40);  // its planned payment pays it off
     Working("Large", 900);
-    EXPECT_EQ(engine.ChooseTarget(0, -1), 0);
-    EXPECT_EQ(engine.ChooseTarget(0, 0), 2);
-    EXPECT_EQ(engine.ChooseTarget(1, 2), 0);
+    EXPECT_EQ(engine.chooseTarget(0, -1), 0);
+    EXPECT_EQ(engine.chooseTarget(0, 0), 2);
+    EXPECT_EQ(engine.chooseTarget(1, 2), 0);
     // Nothing else qualifies: the current target stays.
     Working("Small", 0);
-    EXPECT_EQ(engine.ChooseTarget(0, 2), 2);
-    EXPECT_EQ(engine.ChooseTarget(0, -1), 2);
+    EXPECT_EQ(engine.chooseTarget(0, 2), 2);
+    EXPECT_EQ(engine.chooseTarget(0, -1), 2);
 }
 
 TEST_F(ChooseTargetTest, EvenSplitAndMinimumOnlyHaveNoTarget)
 {
     Add("A", 500, 10, 10);
     Working("A", 500);
-    EXPECT_EQ(engine.ChooseTarget(kEvenSplit, -1), -1);
-    EXPECT_EQ(engine.ChooseTarget(kMinimumOnly, -1), -1);
+    EXPECT_EQ(engine.chooseTarget(PayoffMethod::EvenSplit, -1), -1);
+    EXPECT_EQ(engine.chooseTarget(PayoffMethod::MinimumOnly, -1), -1);
 }
 
 // Equal keys are ordered by the user's Order, whatever order the list had:
@@ -132,7 +132,7 @@ TEST_F(ChooseTargetTest, EvenSplitAndMinimumOnlyHaveNoTarget)
 TEST_F(ChooseTargetTest, EqualKeysFavourTheLowerOrderWhateverTheListOrder)
 {
     for (const bool reversed : {false, true}) {
-        engine.ClearDebts();
+        engine.clearDebts();
         if (!reversed) {
             Add("Late", 1000, 50, 18, 2);
             Add("Early", 1000, 50, 18, 1);
@@ -143,8 +143,8 @@ TEST_F(ChooseTargetTest, EqualKeysFavourTheLowerOrderWhateverTheListOrder)
         for (const PayoffMethod m : {0, 1, 2, 3, 4, 10}) {
             Run(m, 100);
             const double early = m == 1 || m == 2 || m == 4 ? 100 : 150;
-            EXPECT_NEAR(Months("Early", m)[0].Payment, early, kCent) << "method " << m << " reversed " << reversed;
-            EXPECT_NEAR(Months("Late", m)[0].Payment, 50, kCent) << "method " << m << " reversed " << reversed;
+            EXPECT_NEAR(Months("Early", m)[0].payment, early, kCent) << "method " << m << " reversed " << reversed;
+            EXPECT_NEAR(Months("Late", m)[0].payment, 50, kCent) << "method " << m << " reversed " << reversed;
         }
     }
 }

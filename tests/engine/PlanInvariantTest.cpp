@@ -64,10 +64,10 @@ PlanFixture MakePlan(std::mt19937 &random, bool daily)
 
 void Load(PayoffEngine &engine, const PlanFixture &plan)
 {
-    engine.ClearDebts();
+    engine.clearDebts();
     for (std::size_t i = 0; i < plan.debts.size(); ++i) {
         const PlanFixture::Debt &d = plan.debts[i];
-        engine.AddDebt("D" + std::to_string(i), d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr,
+        engine.addDebt("D" + std::to_string(i), d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr,
                        d.consolidationApr, 1);
     }
     engine.AprDaily = plan.daily;
@@ -80,58 +80,58 @@ void Load(PayoffEngine &engine, const PlanFixture &plan)
 void PlainRun(PayoffEngine &e, PayoffMethod m, double extra)
 {
     const bool daily = e.AprDaily;
-    const auto row = [&](int i) -> Debt & { return *e.GetDebt(i); };
-    const int n = e.DebtCount();
-    if (m == kMinimumOnly) {
+    const auto row = [&](int i) -> Debt & { return *e.debtAt(i); };
+    const int n = e.debtCount();
+    if (m == PayoffMethod::MinimumOnly) {
         for (int i = 0; i < n; ++i)
-            row(i).BuildMinimumSchedule(e.StartMonth, e.StartYear, daily, kMonthLimit);
+            row(i).buildMinimumSchedule(e.StartMonth, e.StartYear, daily, kMonthLimit);
         return;
     }
     int month = e.StartMonth;
     int year = e.StartYear;
     double lastPool = 0;
     for (int i = 0; i < n; ++i) {
-        ClearMonthList(row(i).Schedule(m));
-        row(i).CurBalance = row(i).Balance;
+        clearSchedule(row(i).schedule(m));
+        row(i).currentBalance = row(i).balance;
     }
     int target = -1;
-    e.SortForMethod(m);
+    e.sortForMethod(m);
     double base = 0;  // summed in the sorted order
     for (int i = 0; i < n; ++i)
-        base += row(i).BasePayment(m);
+        base += row(i).basePayment(m);
     int months = 0;
     double top;
     do {
-        const double pool = base - e.SumPlanned(m) + extra;
-        if (m == kEvenSplit) {
+        const double pool = base - e.sumPlanned(m) + extra;
+        if (m == PayoffMethod::EvenSplit) {
             if (pool > 0) {
-                const int unfinished = e.CountUnfinished(m);
+                const int unfinished = e.countUnfinished(m);
                 if (pool != lastPool) {
                     lastPool = pool;
                     for (int i = 0; i < n; ++i)
-                        if (row(i).CurBalance > 0 && row(i).MinPayment + row(i).ExtraShare < row(i).CurBalance)
-                            row(i).ExtraShare += pool / unfinished;
+                        if (row(i).currentBalance > 0 && row(i).minPayment + row(i).extraShare < row(i).currentBalance)
+                            row(i).extraShare += pool / unfinished;
                 }
             }
             for (int i = 0; i < n; ++i)
-                row(i).ApplyMonth(m, month, year, row(i).ExtraShare, daily);
+                row(i).applyMonth(m, month, year, row(i).extraShare, daily);
         } else {
             if (pool > 0 && target < 0) {
-                target = e.ChooseTarget(m, -1);
-            } else if (pool > 0 && row(target).PlannedPayment(m) == 0) {
-                target = e.ChooseTarget(m, target);
-                PaymentSchedule &s = row(target).Schedule(m);
+                target = e.chooseTarget(m, -1);
+            } else if (pool > 0 && row(target).plannedPayment(m) == 0) {
+                target = e.chooseTarget(m, target);
+                PaymentSchedule &s = row(target).schedule(m);
                 const std::size_t k = s.size() - 1;
                 double paid = 0;
                 for (int i = 0; i < n; ++i)
-                    if (row(i).Schedule(m).size() > k)
-                        paid += row(i).Schedule(m)[k].Payment;
-                double x = (s[k].Payment - row(target).BasePayment(m)) + ((base + extra) - paid);
+                    if (row(i).schedule(m).size() > k)
+                        paid += row(i).schedule(m)[k].payment;
+                double x = (s[k].payment - row(target).basePayment(m)) + ((base + extra) - paid);
                 if (x < 0)
                     x = 0;
-                row(target).CurBalance = k > 0 ? s[k - 1].Balance : row(target).Balance;
+                row(target).currentBalance = k > 0 ? s[k - 1].balance : row(target).balance;
                 s.pop_back();
-                row(target).ApplyMonth(m, month, year, x, daily);
+                row(target).applyMonth(m, month, year, x, daily);
             }
             double p = pool;
             bool reached = false;
@@ -141,15 +141,15 @@ void PlainRun(PayoffEngine &e, PayoffMethod m, double extra)
                     reached = true;
                 if (reached)
                     amount = p;
-                if (row(i).CurBalance < amount)
-                    amount = row(i).CurBalance;
-                row(i).ApplyMonth(m, month, year, amount, daily);
-                p = p - row(i).LastPayment;
+                if (row(i).currentBalance < amount)
+                    amount = row(i).currentBalance;
+                row(i).applyMonth(m, month, year, amount, daily);
+                p = p - row(i).lastPayment;
                 if (p < 0)
                     p = 0;
             }
         }
-        top = e.MaxBalance();
+        top = e.maxBalance();
         if (++month > 12) {
             month = 1;
             ++year;
@@ -162,11 +162,11 @@ using ScheduleTable = std::vector<std::vector<PaymentSchedule>>;  // [debt by na
 
 ScheduleTable SchedulesByName(PayoffEngine &engine)
 {
-    ScheduleTable all(static_cast<std::size_t>(engine.DebtCount()));
+    ScheduleTable all(static_cast<std::size_t>(engine.debtCount()));
     for (std::size_t i = 0; i < all.size(); ++i) {
-        const Debt &d = *engine.GetDebt(engine.IndexOfDebt("D" + std::to_string(i)));
+        const Debt &d = *engine.debtAt(engine.indexOfDebt("D" + std::to_string(i)));
         for (PayoffMethod m = 0; m < kMethodCount; ++m)
-            all[i].push_back(d.Schedule(m));
+            all[i].push_back(d.schedule(m));
     }
     return all;
 }
@@ -181,9 +181,9 @@ void ExpectSameSchedules(const ScheduleTable &a, const ScheduleTable &b, const s
             const PaymentSchedule &y = b[i][static_cast<std::size_t>(m)];
             ASSERT_EQ(x.size(), y.size()) << what << ", debt D" << i << ", method " << m;
             for (std::size_t k = 0; k < x.size(); ++k) {
-                ASSERT_EQ(x[k].Payment, y[k].Payment) << what << ", D" << i << ", method " << m << ", month " << k;
-                ASSERT_EQ(x[k].Interest, y[k].Interest) << what << ", D" << i << ", method " << m << ", month " << k;
-                ASSERT_EQ(x[k].Balance, y[k].Balance) << what << ", D" << i << ", method " << m << ", month " << k;
+                ASSERT_EQ(x[k].payment, y[k].payment) << what << ", D" << i << ", method " << m << ", month " << k;
+                ASSERT_EQ(x[k].interest, y[k].interest) << what << ", D" << i << ", method " << m << ", month " << k;
+                ASSERT_EQ(x[k].balance, y[k].balance) << what << ", D" << i << ", method " << m << ", month " << k;
             }
         }
 }
@@ -196,17 +196,17 @@ TEST_P(PlanInvariantTest, NoMonthPaysMoreThanTheBudget)
     for (int trial = 0; trial < 400; ++trial) {
         const PlanFixture plan = MakePlan(random, GetParam());
         Load(engine, plan);
-        engine.Recalculate(plan.startMonth, plan.startYear, 0.4, plan.extra);
-        for (PayoffMethod m = 0; m < kMinimumOnly; ++m) {
+        engine.recalculate(plan.startMonth, plan.startYear, 0.4, plan.extra);
+        for (PayoffMethod m = 0; m < PayoffMethod::MinimumOnly; ++m) {
             double budget = plan.extra;
-            for (int i = 0; i < engine.DebtCount(); ++i)
-                budget += engine.GetDebt(i)->BasePayment(m);
-            for (int k = 0; k < engine.MonthsToPayOff(m); ++k) {
+            for (int i = 0; i < engine.debtCount(); ++i)
+                budget += engine.debtAt(i)->basePayment(m);
+            for (int k = 0; k < engine.monthsToPayOff(m); ++k) {
                 double paid = 0;
-                for (int i = 0; i < engine.DebtCount(); ++i) {
-                    const PaymentSchedule &s = engine.GetDebt(i)->Schedule(m);
+                for (int i = 0; i < engine.debtCount(); ++i) {
+                    const PaymentSchedule &s = engine.debtAt(i)->schedule(m);
                     if (static_cast<int>(s.size()) > k)
-                        paid += s[static_cast<std::size_t>(k)].Payment;
+                        paid += s[static_cast<std::size_t>(k)].payment;
                 }
                 ASSERT_LE(paid, budget * (1 + 1e-12)) << "trial " << trial << ", method " << m << ", month " << k;
             }
@@ -222,17 +222,17 @@ TEST_P(PlanInvariantTest, MatchesThePlainDebtByDebtSimulation)
         const PlanFixture plan = MakePlan(random, GetParam());
         Load(engine, plan);
         Load(plain, plan);
-        engine.Recalculate(plan.startMonth, plan.startYear, 0.4, plan.extra);
+        engine.recalculate(plan.startMonth, plan.startYear, 0.4, plan.extra);
         for (const PayoffMethod m : kRunOrder)
             PlainRun(plain, m, plan.extra);
         ExpectSameSchedules(SchedulesByName(engine), SchedulesByName(plain), "trial " + std::to_string(trial));
-        for (int i = 0; i < engine.DebtCount(); ++i) {
-            EXPECT_EQ(engine.GetDebt(i)->Name, plain.GetDebt(i)->Name) << "list order, trial " << trial;
-            EXPECT_EQ(engine.GetDebt(i)->MinOnlyMonths, plain.GetDebt(i)->MinOnlyMonths) << "trial " << trial;
+        for (int i = 0; i < engine.debtCount(); ++i) {
+            EXPECT_EQ(engine.debtAt(i)->name, plain.debtAt(i)->name) << "list order, trial " << trial;
+            EXPECT_EQ(engine.debtAt(i)->minimumOnlyMonths, plain.debtAt(i)->minimumOnlyMonths) << "trial " << trial;
         }
         for (PayoffMethod m = 0; m < kMethodCount; ++m)
-            ASSERT_TRUE(engine.Stalled(m).empty()) << "trial " << trial << ", method " << m << ", "
-                                                   << engine.Stalled(m)[0] << " months " << engine.MonthsToPayOff(m);
+            ASSERT_TRUE(engine.neverPaidOff(m).empty()) << "trial " << trial << ", method " << m << ", "
+                                                   << engine.neverPaidOff(m)[0] << " months " << engine.monthsToPayOff(m);
     }
 }
 
@@ -242,15 +242,15 @@ TEST_P(PlanInvariantTest, RecalculatingAgainGivesTheSamePlan)
     for (int trial = 0; trial < 100; ++trial) {
         const PlanFixture plan = MakePlan(random, GetParam());
         Load(engine, plan);
-        engine.Recalculate(plan.startMonth, plan.startYear, 0.4, plan.extra);
+        engine.recalculate(plan.startMonth, plan.startYear, 0.4, plan.extra);
         const ScheduleTable first = SchedulesByName(engine);
-        const std::vector<MethodResult> rows = engine.Summary;
-        engine.Recalculate(plan.startMonth, plan.startYear, 0.4, plan.extra);
+        const std::vector<MethodResult> rows = engine.results();
+        engine.recalculate(plan.startMonth, plan.startYear, 0.4, plan.extra);
         ExpectSameSchedules(SchedulesByName(engine), first, "trial " + std::to_string(trial));
-        ASSERT_EQ(engine.Summary.size(), rows.size());
+        ASSERT_EQ(engine.results().size(), rows.size());
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            EXPECT_EQ(engine.Summary[r].TotalPaid, rows[r].TotalPaid);
-            EXPECT_EQ(engine.Summary[r].SavingsPlan, rows[r].SavingsPlan);
+            EXPECT_EQ(engine.results()[r].totalPaid, rows[r].totalPaid);
+            EXPECT_EQ(engine.results()[r].savingsPlan, rows[r].savingsPlan);
         }
     }
 }
@@ -263,10 +263,10 @@ TEST_P(PlanInvariantTest, OneMethodAtATimeGivesTheRecalculatedSchedules)
     for (int trial = 0; trial < 100; ++trial) {
         const PlanFixture plan = MakePlan(random, GetParam());
         Load(engine, plan);
-        engine.Recalculate(plan.startMonth, plan.startYear, 0.4, plan.extra);
+        engine.recalculate(plan.startMonth, plan.startYear, 0.4, plan.extra);
         const ScheduleTable together = SchedulesByName(engine);
         for (const PayoffMethod m : kRunOrder)
-            engine.RunMethod(m, plan.extra);
+            engine.runMethod(m, plan.extra);
         ExpectSameSchedules(SchedulesByName(engine), together, "trial " + std::to_string(trial));
     }
 }
@@ -279,21 +279,21 @@ TEST_P(PlanInvariantTest, SummaryRowsAgreeWithThePerMethodFunctions)
     for (int trial = 0; trial < 100; ++trial) {
         const PlanFixture plan = MakePlan(random, GetParam());
         Load(engine, plan);
-        engine.Recalculate(plan.startMonth, plan.startYear, 0.7, plan.extra);
-        for (const MethodResult &row : engine.Summary) {
-            const PayoffMethod m = engine.MethodAt(row.Position);
+        engine.recalculate(plan.startMonth, plan.startYear, 0.7, plan.extra);
+        for (const MethodResult &row : engine.results()) {
+            const PayoffMethod m = engine.methodAt(row.position);
             double paid, interest;
-            engine.MethodTotals(m, paid, interest);
-            EXPECT_EQ(row.Name, PayoffEngine::MethodName(m));
-            EXPECT_EQ(row.TotalPaid, paid);
-            EXPECT_EQ(row.InterestPaid, interest);
-            EXPECT_EQ(row.Months, engine.MonthsToPayOff(m));
-            EXPECT_EQ(row.SavingsPlan, engine.SavingsPlan(m, 0.7)) << "trial " << trial << ", method " << m;
+            engine.methodTotals(m, paid, interest);
+            EXPECT_EQ(row.name, PayoffEngine::methodName(m));
+            EXPECT_EQ(row.totalPaid, paid);
+            EXPECT_EQ(row.interestPaid, interest);
+            EXPECT_EQ(row.months, engine.monthsToPayOff(m));
+            EXPECT_EQ(row.savingsPlan, engine.savingsPlan(m, 0.7)) << "trial " << trial << ", method " << m;
             if (!plan.daily) {
                 // Monthly, every dollar owed or charged is paid.
                 double owed = 0;
-                for (int i = 0; i < engine.DebtCount(); ++i)
-                    owed += std::max(0.0, engine.GetDebt(i)->Balance);
+                for (int i = 0; i < engine.debtCount(); ++i)
+                    owed += std::max(0.0, engine.debtAt(i)->balance);
                 EXPECT_NEAR(paid - interest, owed, 1e-6 * (1 + owed)) << "trial " << trial << ", method " << m;
             }
         }

@@ -16,10 +16,10 @@ protected:
     double MonthTotal(PayoffMethod m, std::size_t k)
     {
         double sum = 0;
-        for (int i = 0; i < engine.DebtCount(); ++i) {
-            const PaymentSchedule &s = engine.GetDebt(i)->Schedule(m);
+        for (int i = 0; i < engine.debtCount(); ++i) {
+            const PaymentSchedule &s = engine.debtAt(i)->schedule(m);
             if (s.size() > k)
-                sum += s[k].Payment;
+                sum += s[k].payment;
         }
         return sum;
     }
@@ -36,16 +36,16 @@ TEST_F(SimulationTest, LowestBalanceFirstRedoesTheMonthTheTargetWasPaidOff)
     ASSERT_EQ(b.size(), 11u);
     const double aLeft[] = {353.50, 205.53, 56.09};
     for (std::size_t k = 0; k < 3; ++k) {
-        EXPECT_NEAR(a[k].Payment, 150, kCent) << k;
-        EXPECT_NEAR(a[k].Balance, aLeft[k], kCent) << k;
-        EXPECT_NEAR(b[k].Payment, 100, kCent) << k;
+        EXPECT_NEAR(a[k].payment, 150, kCent) << k;
+        EXPECT_NEAR(a[k].balance, aLeft[k], kCent) << k;
+        EXPECT_NEAR(b[k].payment, 100, kCent) << k;
     }
-    EXPECT_NEAR(a[3].Payment, 56.09, kCent);
-    EXPECT_NEAR(b[3].Payment, 193.91, kCent);
-    EXPECT_NEAR(b[3].Balance, 1612.18, kCent);
+    EXPECT_NEAR(a[3].payment, 56.09, kCent);
+    EXPECT_NEAR(b[3].payment, 193.91, kCent);
+    EXPECT_NEAR(b[3].balance, 1612.18, kCent);
     for (std::size_t k = 4; k + 1 < b.size(); ++k)
-        EXPECT_NEAR(b[k].Payment, 250, kCent) << k;
-    EXPECT_EQ(b.back().Balance, 0);
+        EXPECT_NEAR(b[k].payment, 250, kCent) << k;
+    EXPECT_EQ(b.back().balance, 0);
 }
 
 // The old target's leftover used to be the pool less its final payment. When
@@ -58,12 +58,12 @@ TEST_F(SimulationTest, RedoNeverPaysMoreThanTheBudget)
     Add("B", 30, 10, 15, 2);
     Add("C", 5000, 100, 10, 3);
     Run(2, 300);
-    EXPECT_NEAR(Months("A", 2)[0].Payment, 200, kCent);
-    EXPECT_NEAR(Months("B", 2)[0].Payment, 30, kCent);
-    EXPECT_NEAR(Months("C", 2)[0].Payment, 200, kCent);
-    EXPECT_NEAR(Months("C", 2)[0].Balance, 4840, kCent);
+    EXPECT_NEAR(Months("A", 2)[0].payment, 200, kCent);
+    EXPECT_NEAR(Months("B", 2)[0].payment, 30, kCent);
+    EXPECT_NEAR(Months("C", 2)[0].payment, 200, kCent);
+    EXPECT_NEAR(Months("C", 2)[0].balance, 4840, kCent);
     EXPECT_NEAR(MonthTotal(2, 0), 430, kCent);
-    EXPECT_NEAR(Months("C", 2)[1].Payment, 430, kCent);
+    EXPECT_NEAR(Months("C", 2)[1].payment, 430, kCent);
 }
 
 TEST_F(SimulationTest, OldTargetIsRedoneWhenNoOtherDebtIsUnfinished)
@@ -75,11 +75,11 @@ TEST_F(SimulationTest, OldTargetIsRedoneWhenNoOtherDebtIsUnfinished)
     const PaymentSchedule &b = Months("B", 0);
     ASSERT_EQ(a.size(), 1u);
     ASSERT_EQ(b.size(), 2u);
-    EXPECT_NEAR(a[0].Payment, 300, kCent);
-    EXPECT_NEAR(b[0].Payment, 775, kCent);
-    EXPECT_NEAR(b[0].Balance, 25.25, kCent);
-    EXPECT_NEAR(b[1].Payment, 25.25, kCent);
-    EXPECT_EQ(b[1].Balance, 0);
+    EXPECT_NEAR(a[0].payment, 300, kCent);
+    EXPECT_NEAR(b[0].payment, 775, kCent);
+    EXPECT_NEAR(b[0].balance, 25.25, kCent);
+    EXPECT_NEAR(b[1].payment, 25.25, kCent);
+    EXPECT_EQ(b[1].balance, 0);
 }
 
 TEST_F(SimulationTest, DebtsAheadOfTheTargetLowerThePool)
@@ -92,23 +92,23 @@ TEST_F(SimulationTest, DebtsAheadOfTheTargetLowerThePool)
     const PaymentSchedule &y = Months("Y", 0);
     const PaymentSchedule &x = Months("X", 0);
     ASSERT_EQ(t.size(), 3u);
-    EXPECT_NEAR(t[2].Payment, 160, kCent);
-    EXPECT_NEAR(x[2].Balance, 390, kCent);  // month 3 redone for X, the new target
-    EXPECT_NEAR(y[2].Balance, 870, kCent);
-    EXPECT_NEAR(y[3].Payment, 10, kCent);
-    EXPECT_NEAR(x[3].Payment, 360, kCent);
+    EXPECT_NEAR(t[2].payment, 160, kCent);
+    EXPECT_NEAR(x[2].balance, 390, kCent);  // month 3 redone for X, the new target
+    EXPECT_NEAR(y[2].balance, 870, kCent);
+    EXPECT_NEAR(y[3].payment, 10, kCent);
+    EXPECT_NEAR(x[3].payment, 360, kCent);
 }
 
 TEST_F(SimulationTest, UserSpecifiedPaysInTheUsersOrder)
 {
-    engine.AddDebt("Third", 3, 1000, 30, 30, 5, 5, 1);
-    engine.AddDebt("First", 1, 1000, 30, 30, 20, 20, 1);
-    engine.AddDebt("Second", 2, 1000, 30, 30, 1, 1, 1);
-    EXPECT_EQ(DebtNamed("Third").Order, 5);  // renumbered twice by the later adds
+    engine.addDebt("Third", 3, 1000, 30, 30, 5, 5, 1);
+    engine.addDebt("First", 1, 1000, 30, 30, 20, 20, 1);
+    engine.addDebt("Second", 2, 1000, 30, 30, 1, 1, 1);
+    EXPECT_EQ(DebtNamed("Third").order, 5);  // renumbered twice by the later adds
     Run(11, 200);
-    EXPECT_EQ(engine.GetDebt(0)->Name, "First");
-    EXPECT_NEAR(Months("First", 11)[0].Payment, 230, kCent);
-    EXPECT_NEAR(Months("Second", 11)[0].Payment, 30, kCent);
+    EXPECT_EQ(engine.debtAt(0)->name, "First");
+    EXPECT_NEAR(Months("First", 11)[0].payment, 230, kCent);
+    EXPECT_NEAR(Months("Second", 11)[0].payment, 30, kCent);
     EXPECT_LT(Months("First", 11).size(), Months("Second", 11).size());
     EXPECT_LT(Months("Second", 11).size(), Months("Third", 11).size());
 }
@@ -118,56 +118,56 @@ TEST_F(SimulationTest, BrellsMethodTargetsTheFewestMinimumPayments)
     Add("P", 1000, 100, 10);
     Add("Q", 300, 15, 10, 2);
     Run(10, 50);
-    EXPECT_EQ(engine.GetDebt(0)->Name, "P");
-    EXPECT_NEAR(Months("P", 10)[0].Payment, 150, kCent);
-    EXPECT_NEAR(Months("Q", 10)[0].Payment, 15, kCent);
+    EXPECT_EQ(engine.debtAt(0)->name, "P");
+    EXPECT_NEAR(Months("P", 10)[0].payment, 150, kCent);
+    EXPECT_NEAR(Months("Q", 10)[0].payment, 15, kCent);
 }
 
 TEST_F(SimulationTest, EvenSplitSharesFreedMoneyAmongUnfinishedDebts)
 {
     Add("A", 500, 50, 12);
     Add("B", 2000, 100, 18, 2);
-    Run(kEvenSplit, 100);
-    const PaymentSchedule &a = Months("A", kEvenSplit);
-    const PaymentSchedule &b = Months("B", kEvenSplit);
-    EXPECT_NEAR(a[0].Payment, 100, kCent);
-    EXPECT_NEAR(b[0].Payment, 150, kCent);
+    Run(PayoffMethod::EvenSplit, 100);
+    const PaymentSchedule &a = Months("A", PayoffMethod::EvenSplit);
+    const PaymentSchedule &b = Months("B", PayoffMethod::EvenSplit);
+    EXPECT_NEAR(a[0].payment, 100, kCent);
+    EXPECT_NEAR(b[0].payment, 150, kCent);
     for (std::size_t k = 0; k < b.size(); ++k)
-        EXPECT_LE(MonthTotal(kEvenSplit, k), 250 + 1e-9) << k;
+        EXPECT_LE(MonthTotal(PayoffMethod::EvenSplit, k), 250 + 1e-9) << k;
     // Once A is paid off its whole budget has gone to B.
     for (std::size_t k = a.size(); k + 1 < b.size(); ++k)
-        EXPECT_NEAR(b[k].Payment, 250, kCent) << k;
-    EXPECT_EQ(DebtNamed("A").ExtraShare, 0);
-    EXPECT_EQ(DebtNamed("B").ExtraShare, 0);
+        EXPECT_NEAR(b[k].payment, 250, kCent) << k;
+    EXPECT_EQ(DebtNamed("A").extraShare, 0);
+    EXPECT_EQ(DebtNamed("B").extraShare, 0);
 }
 
 TEST_F(SimulationTest, ConsolidationMethodsUseConsolidationPaymentsAndRates)
 {
-    engine.AddDebt("Card", 1, 1000, 100, 200, 24, 0, 1);
+    engine.addDebt("Card", 1, 1000, 100, 200, 24, 0, 1);
     Run(5, 0);
     const PaymentSchedule &s = Months("Card", 5);
     ASSERT_EQ(s.size(), 5u);
-    EXPECT_NEAR(s[0].Payment, 200, kCent);
-    EXPECT_EQ(s[0].Interest, 0);
+    EXPECT_NEAR(s[0].payment, 200, kCent);
+    EXPECT_EQ(s[0].interest, 0);
 }
 
 TEST_F(SimulationTest, PlanThatNeverEndsStopsAtTheMonthLimitAndNamesTheDebt)
 {
     Add("Never", 10000, 50, 24);  // 200 of interest a month
     Add("Fine", 1000, 100, 12, 2);
-    engine.Recalculate(1, 2027, 0.5, 0);
+    engine.recalculate(1, 2027, 0.5, 0);
     for (PayoffMethod m = 0; m < kMethodCount; ++m) {
-        EXPECT_EQ(engine.MonthsToPayOff(m), kMonthLimit) << "method " << m;
-        EXPECT_EQ(engine.Stalled(m), std::vector<std::string>{"Never"}) << "method " << m;
-        EXPECT_EQ(Months("Fine", m).back().Balance, 0) << "method " << m;
+        EXPECT_EQ(engine.monthsToPayOff(m), kMonthLimit) << "method " << m;
+        EXPECT_EQ(engine.neverPaidOff(m), std::vector<std::string>{"Never"}) << "method " << m;
+        EXPECT_EQ(Months("Fine", m).back().balance, 0) << "method " << m;
     }
-    EXPECT_FALSE(engine.AllPaidOff());
+    EXPECT_FALSE(engine.allPaidOff());
 
     // A plan that ends clears the report.
-    engine.EditDebt(engine.IndexOfDebt("Never"), "Never", 10000, 500, 500, 24, 24, 1, 1);
-    engine.Recalculate(1, 2027, 0.5, 0);
-    EXPECT_TRUE(engine.AllPaidOff());
-    EXPECT_TRUE(engine.Stalled(0).empty());
+    engine.editDebt(engine.indexOfDebt("Never"), "Never", 10000, 500, 500, 24, 24, 1, 1);
+    engine.recalculate(1, 2027, 0.5, 0);
+    EXPECT_TRUE(engine.allPaidOff());
+    EXPECT_TRUE(engine.neverPaidOff(0).empty());
 }
 
 TEST_F(SimulationTest, BalanceThatIsNotANumberIsReportedAndLeavesTheRun)
@@ -175,7 +175,7 @@ TEST_F(SimulationTest, BalanceThatIsNotANumberIsReportedAndLeavesTheRun)
     collectErrors = true;
     for (const bool daily : {false, true}) {
         errors.clear();
-        engine.ClearDebts();
+        engine.clearDebts();
         engine.AprDaily = daily;
         Add("Broken", std::numeric_limits<double>::quiet_NaN(), 50, 30);
         Add("Card", 1000, 100, 12, 2);
@@ -183,9 +183,9 @@ TEST_F(SimulationTest, BalanceThatIsNotANumberIsReportedAndLeavesTheRun)
         EXPECT_EQ(errors, std::vector<std::string>{"0\r1\r2027"}) << "daily " << daily;
         EXPECT_TRUE(Months("Broken", 2).empty());
         // Its base payment joins the pool for the debts that are left.
-        EXPECT_NEAR(Months("Card", 2)[1].Payment, 150, kCent) << "daily " << daily;
-        EXPECT_EQ(Months("Card", 2).back().Balance, 0);
-        EXPECT_EQ(engine.Stalled(2), std::vector<std::string>{"Broken"});
+        EXPECT_NEAR(Months("Card", 2)[1].payment, 150, kCent) << "daily " << daily;
+        EXPECT_EQ(Months("Card", 2).back().balance, 0);
+        EXPECT_EQ(engine.neverPaidOff(2), std::vector<std::string>{"Broken"});
     }
 }
 
@@ -196,31 +196,31 @@ TEST_F(SimulationTest, BalanceOverflowIsReportedOncePerRunAndEndsTheRun)
     collectErrors = true;
     for (const bool daily : {false, true}) {
         errors.clear();
-        engine.ClearDebts();
+        engine.clearDebts();
         engine.AprDaily = daily;
         Add("Absurd", 1000, 1, 5000);
-        engine.Recalculate(3, 2027, 0.5, 0);
+        engine.recalculate(3, 2027, 0.5, 0);
         // Twelve walks report it once each; the minimum-only schedule stops quietly.
         ASSERT_EQ(errors.size(), 12u) << "daily " << daily;
         EXPECT_EQ(errors[0].substr(0, 2), "0\r");
         for (PayoffMethod m = 0; m < kMethodCount; ++m) {
-            EXPECT_LT(engine.MonthsToPayOff(m), kMonthLimit) << m;
-            EXPECT_EQ(engine.Stalled(m), std::vector<std::string>{"Absurd"}) << m;
+            EXPECT_LT(engine.monthsToPayOff(m), kMonthLimit) << m;
+            EXPECT_EQ(engine.neverPaidOff(m), std::vector<std::string>{"Absurd"}) << m;
             for (const ScheduleEntry &month : Months("Absurd", m))
-                ASSERT_TRUE(std::isfinite(month.Balance));
+                ASSERT_TRUE(std::isfinite(month.balance));
         }
     }
 }
 
 TEST_F(SimulationTest, RecalculateLeavesTheListInTheUsersOrder)
 {
-    engine.AddDebt("C", 3, 100, 10, 10, 30, 30, 1);
-    engine.AddDebt("A", 1, 900, 10, 10, 10, 10, 1);
-    engine.AddDebt("B", 2, 500, 10, 10, 20, 20, 1);
-    engine.Recalculate(1, 2027, 0.5, 0);
-    for (int i = 0; i + 1 < engine.DebtCount(); ++i)
-        EXPECT_LT(engine.GetDebt(i)->Order, engine.GetDebt(i + 1)->Order);
-    EXPECT_EQ(engine.GetDebt(0)->Name, "A");
+    engine.addDebt("C", 3, 100, 10, 10, 30, 30, 1);
+    engine.addDebt("A", 1, 900, 10, 10, 10, 10, 1);
+    engine.addDebt("B", 2, 500, 10, 10, 20, 20, 1);
+    engine.recalculate(1, 2027, 0.5, 0);
+    for (int i = 0; i + 1 < engine.debtCount(); ++i)
+        EXPECT_LT(engine.debtAt(i)->order, engine.debtAt(i + 1)->order);
+    EXPECT_EQ(engine.debtAt(0)->name, "A");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class FormatMaskTest : public ::testing::TestWithParam<MaskCase> {};
 TEST_P(FormatMaskTest, Formats)
 {
     const MaskCase &c = GetParam();
-    EXPECT_EQ(FormatMask(c.value, c.mask), c.expected) << c.mask << " " << c.value;
+    EXPECT_EQ(formatMask(c.value, c.mask), c.expected) << c.mask << " " << c.value;
 }
 
 // clang-format off
@@ -84,18 +84,18 @@ INSTANTIATE_TEST_SUITE_P(Masks, FormatMaskTest, ::testing::ValuesIn(kMaskCases),
 
 TEST(FormatMaskSeparators, UsesTheGivenSeparators)
 {
-    EXPECT_EQ(FormatMask(1234567.5, "$#0.##,", ',', '.'), "$1.234.567,5");
-    EXPECT_EQ(FormatMask(1234.25, "#0.##,", ',', ' '), "1 234,25");
-    EXPECT_EQ(FormatMask(0.5, "#.##", ','), ",5");
-    EXPECT_EQ(FormatFixed1(2.25, ','), "2,3");
-    EXPECT_EQ(MonthsToStr(30, ','), "30 months or 2,5 years");
+    EXPECT_EQ(formatMask(1234567.5, "$#0.##,", ',', '.'), "$1.234.567,5");
+    EXPECT_EQ(formatMask(1234.25, "#0.##,", ',', ' '), "1 234,25");
+    EXPECT_EQ(formatMask(0.5, "#.##", ','), ",5");
+    EXPECT_EQ(formatFixed1(2.25, ','), "2,3");
+    EXPECT_EQ(monthsText(30, ','), "30 months or 2,5 years");
 }
 
 TEST(FormatMaskSpecial, NonFiniteValuesAreNamed)
 {
-    EXPECT_EQ(FormatMask(std::numeric_limits<double>::infinity(), "$#0.##,"), "INF");
-    EXPECT_EQ(FormatMask(-std::numeric_limits<double>::infinity(), "$#0.##,"), "-INF");
-    EXPECT_EQ(FormatMask(std::numeric_limits<double>::quiet_NaN(), "#0.##"), "NAN");
+    EXPECT_EQ(formatMask(std::numeric_limits<double>::infinity(), "$#0.##,"), "INF");
+    EXPECT_EQ(formatMask(-std::numeric_limits<double>::infinity(), "$#0.##,"), "-INF");
+    EXPECT_EQ(formatMask(std::numeric_limits<double>::quiet_NaN(), "#0.##"), "NAN");
 }
 
 struct Fixed1Case {
@@ -113,7 +113,7 @@ class FormatFixed1Test : public ::testing::TestWithParam<Fixed1Case> {};
 
 TEST_P(FormatFixed1Test, RoundsHalvesAwayFromZero)
 {
-    EXPECT_EQ(FormatFixed1(GetParam().value), GetParam().expected);
+    EXPECT_EQ(formatFixed1(GetParam().value), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixed1, FormatFixed1Test,
@@ -142,7 +142,7 @@ class MonthsToStrTest : public ::testing::TestWithParam<MonthsCase> {};
 
 TEST_P(MonthsToStrTest, Text)
 {
-    EXPECT_EQ(MonthsToStr(GetParam().months), GetParam().expected);
+    EXPECT_EQ(monthsText(GetParam().months), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, MonthsToStrTest,
@@ -156,17 +156,17 @@ INSTANTIATE_TEST_SUITE_P(Months, MonthsToStrTest,
 
 TEST(CalendarNames, MonthsAndWeekdays)
 {
-    EXPECT_EQ(MonthNames(1), "January");
-    EXPECT_EQ(MonthNames(9), "September");
-    EXPECT_EQ(MonthNames(12), "December");
-    EXPECT_EQ(MonthNames(0), "");
-    EXPECT_EQ(MonthNames(13), "");
-    EXPECT_EQ(MonthYearText(3, 2027), "March, 2027");
-    EXPECT_EQ(WeekdayName(0), "Sunday");
-    EXPECT_EQ(WeekdayName(3), "Wednesday");
-    EXPECT_EQ(WeekdayName(6), "Saturday");
-    EXPECT_EQ(WeekdayName(7), "Sunday");
-    EXPECT_EQ(WeekdayName(-1), "Sunday");
+    EXPECT_EQ(monthName(1), "January");
+    EXPECT_EQ(monthName(9), "September");
+    EXPECT_EQ(monthName(12), "December");
+    EXPECT_EQ(monthName(0), "");
+    EXPECT_EQ(monthName(13), "");
+    EXPECT_EQ(monthYearText(3, 2027), "March, 2027");
+    EXPECT_EQ(weekdayName(0), "Sunday");
+    EXPECT_EQ(weekdayName(3), "Wednesday");
+    EXPECT_EQ(weekdayName(6), "Saturday");
+    EXPECT_EQ(weekdayName(7), "Sunday");
+    EXPECT_EQ(weekdayName(-1), "Sunday");
 }
 
 struct DaysCase {
@@ -182,7 +182,7 @@ class DaysInMonthTest : public ::testing::TestWithParam<DaysCase> {};
 
 TEST_P(DaysInMonthTest, Length)
 {
-    EXPECT_EQ(DaysInMonth(GetParam().month, GetParam().year), GetParam().days);
+    EXPECT_EQ(daysInMonth(GetParam().month, GetParam().year), GetParam().days);
 }
 
 INSTANTIATE_TEST_SUITE_P(Calendar, DaysInMonthTest,
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Calendar, DaysInMonthTest,
                                     std::to_string(info.param.year);
                          });
 
-// FileTimeToDateTime reads the local time zone; pin it to UTC for exact values.
+// fileTimeToDateTime reads the local time zone; pin it to UTC for exact values.
 class FileTimeTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -223,17 +223,17 @@ private:
 
 TEST_F(FileTimeTest, DaysSince1899WithTimeOfDay)
 {
-    EXPECT_DOUBLE_EQ(FileTimeToDateTime(0), 25569.0);             // 1970-01-01 00:00
-    EXPECT_DOUBLE_EQ(FileTimeToDateTime(43200), 25569.5);         // 12:00 the same day
-    EXPECT_DOUBLE_EQ(FileTimeToDateTime(946684800), 36526.0);     // 2000-01-01
-    EXPECT_DOUBLE_EQ(FileTimeToDateTime(951782400 + 21600), 36585.25);  // 2000-02-29 06:00
+    EXPECT_DOUBLE_EQ(fileTimeToDateTime(0), 25569.0);             // 1970-01-01 00:00
+    EXPECT_DOUBLE_EQ(fileTimeToDateTime(43200), 25569.5);         // 12:00 the same day
+    EXPECT_DOUBLE_EQ(fileTimeToDateTime(946684800), 36526.0);     // 2000-01-01
+    EXPECT_DOUBLE_EQ(fileTimeToDateTime(951782400 + 21600), 36585.25);  // 2000-02-29 06:00
 }
 
 TEST_F(FileTimeTest, FollowsTheLocalZone)
 {
     setenv("TZ", "EST5", 1);  // five hours behind UTC, no summer time
     tzset();
-    EXPECT_DOUBLE_EQ(FileTimeToDateTime(0), 25568.0 + 19.0 / 24.0);  // 1969-12-31 19:00
+    EXPECT_DOUBLE_EQ(fileTimeToDateTime(0), 25568.0 + 19.0 / 24.0);  // 1969-12-31 19:00
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ void Check(bool condition, const char *what)
 
 bool SameInfo(const UserInfoRecord &a, const UserInfoRecord &b)
 {
-    return a.FirstName == b.FirstName && a.LastName == b.LastName && a.Address == b.Address &&
-           a.City == b.City && a.State == b.State && a.Zip == b.Zip && a.Phone == b.Phone && a.Fax == b.Fax &&
-           a.EMail == b.EMail;
+    return a.firstName == b.firstName && a.lastName == b.lastName && a.address == b.address &&
+           a.city == b.city && a.state == b.state && a.zip == b.zip && a.phone == b.phone && a.fax == b.fax &&
+           a.email == b.email;
 }
 
 }  // namespace
@@ -36,26 +36,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     PayoffEngine debts;
     UserInfoRecord info;
     int callbacks = 0;
-    const DataFileResult result = DecodeDataFile(data, size, debts, info, [&] { ++callbacks; });
-    Check(callbacks == result.DebtsRead, "one callback per debt");
-    Check(debts.DebtCount() == result.DebtsRead, "debts added match DebtsRead");
-    Check(result.Ok == result.UserInfoRead, "success means the user info was read");
-    Check(result.Ok || !result.Message.empty(), "a failure has a message");
+    const DataFileResult result = decodeDataFile(data, size, debts, info, [&] { ++callbacks; });
+    Check(callbacks == result.debtsRead, "one callback per debt");
+    Check(debts.debtCount() == result.debtsRead, "debts added match DebtsRead");
+    Check(result.ok == result.userInfoRead, "success means the user info was read");
+    Check(result.ok || !result.message.empty(), "a failure has a message");
 
-    if (result.Ok) {
-        const std::vector<std::uint8_t> bytes = EncodeDataFile(debts, info);
-        Check(bytes.size() == 695 + 256 * static_cast<std::size_t>(result.DebtsRead), "encoded size");
+    if (result.ok) {
+        const std::vector<std::uint8_t> bytes = encodeDataFile(debts, info);
+        Check(bytes.size() == 695 + 256 * static_cast<std::size_t>(result.debtsRead), "encoded size");
         PayoffEngine again;
         UserInfoRecord againInfo;
-        const DataFileResult reread = DecodeDataFile(bytes.data(), bytes.size(), again, againInfo);
-        Check(reread.Ok && reread.DebtsRead == result.DebtsRead, "an encoded document reads back");
+        const DataFileResult reread = decodeDataFile(bytes.data(), bytes.size(), again, againInfo);
+        Check(reread.ok && reread.debtsRead == result.debtsRead, "an encoded document reads back");
         Check(SameInfo(info, againInfo), "user info survives a save and reload");
-        for (int i = 0; i < again.DebtCount(); ++i)
-            Check(again.GetDebt(i)->Name == debts.GetDebt(i)->Name, "names survive a save and reload");
+        for (int i = 0; i < again.debtCount(); ++i)
+            Check(again.debtAt(i)->name == debts.debtAt(i)->name, "names survive a save and reload");
     }
 
     const std::string text(reinterpret_cast<const char *>(data), size);
-    Check(Utf8ToCp1252(Cp1252ToUtf8(text)) == text, "Windows-1252 bytes round-trip");
-    Check(Utf8ToCp1252(text).size() <= text.size(), "one byte at most per UTF-8 byte");
+    Check(utf8ToCp1252(cp1252ToUtf8(text)) == text, "Windows-1252 bytes round-trip");
+    Check(utf8ToCp1252(text).size() <= text.size(), "one byte at most per UTF-8 byte");
     return 0;
 }

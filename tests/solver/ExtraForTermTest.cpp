@@ -26,12 +26,12 @@ void Fill(PayoffEngine &engine, const std::vector<SolverDebt> &debts, bool daily
 {
     int order = 1;
     for (const SolverDebt &d : debts) {
-        engine.AddDebt("D" + std::to_string(order - 1), order, d.Balance, d.MinPayment, d.MinPayment,
-                       d.Apr, d.Apr, 15);
+        engine.addDebt("D" + std::to_string(order - 1), order, d.balance, d.minPayment, d.minPayment,
+                       d.apr, d.apr, 15);
         ++order;
     }
     engine.AprDaily = daily;
-    engine.Recalculate(1, 2027, 1, 0);
+    engine.recalculate(1, 2027, 1, 0);
 }
 
 // Months of method m with this extra payment, on an engine that has seen no
@@ -40,8 +40,8 @@ int MonthsWith(const std::vector<SolverDebt> &debts, PayoffMethod m, bool daily,
 {
     PayoffEngine engine;
     Fill(engine, debts, daily);
-    engine.RunMethod(m, extra);
-    return engine.Stalled(m).empty() ? engine.MonthsToPayOff(m) : -1;
+    engine.runMethod(m, extra);
+    return engine.neverPaidOff(m).empty() ? engine.monthsToPayOff(m) : -1;
 }
 
 struct SolverCase {
@@ -56,7 +56,7 @@ struct SolverCase {
 
 void PrintTo(const SolverCase &c, std::ostream *os)
 {
-    *os << c.Name;
+    *os << c.name;
 }
 
 class ExtraForTermCases : public ::testing::TestWithParam<SolverCase> {};
@@ -66,9 +66,9 @@ TEST_P(ExtraForTermCases, AnswersTheSmallestExtraFoundByTheSearch)
     const SolverCase &c = GetParam();
     PayoffEngine engine;
     Fill(engine, c.Debts, c.Daily);
-    const int target = c.Years * 12 + c.Months;
+    const int target = c.Years * 12 + c.months;
 
-    EXPECT_EQ(engine.ExtraForTerm(c.Method, c.Years, c.Months), c.Expected);
+    EXPECT_EQ(engine.extraForTerm(c.Method, c.Years, c.months), c.Expected);
 
     const int with = MonthsWith(c.Debts, c.Method, c.Daily, c.Expected);
     EXPECT_GE(with, 0) << "the answer never pays everything off";
@@ -97,9 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         // run never ends, which counts as slower even for a period longer than
         // the engine's month limit.
         SolverCase{"NeverEndingPlanCountsAsSlower", {{1000, 10, 24}}, kHighestRate, false, 1000, 0, 10}),
-    [](const ::testing::TestParamInfo<SolverCase> &info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<SolverCase> &info) { return std::string(info.param.name); });
 
-TEST(ExtraForTerm, MonthsAroundTheGapAreAsDescribed)
+TEST(extraForTerm, MonthsAroundTheGapAreAsDescribed)
 {
     // Guards the premise of DescentStartsInASlowerGap: the month count is not
     // monotone in the extra payment.
@@ -111,47 +111,47 @@ TEST(ExtraForTerm, MonthsAroundTheGapAreAsDescribed)
         EXPECT_EQ(MonthsWith(debts, kHighestRate, false, extra), 8) << extra;
 }
 
-TEST(ExtraForTerm, NoDebtsNeedNoExtra)
+TEST(extraForTerm, NoDebtsNeedNoExtra)
 {
     PayoffEngine engine;
-    engine.Recalculate(1, 2027, 1, 0);
-    EXPECT_EQ(engine.ExtraForTerm(kHighestRate, 0, 0), 0);
+    engine.recalculate(1, 2027, 1, 0);
+    EXPECT_EQ(engine.extraForTerm(kHighestRate, 0, 0), 0);
 }
 
-TEST(ExtraForTerm, RefusesWhatNoExtraPaymentCanReach)
+TEST(extraForTerm, RefusesWhatNoExtraPaymentCanReach)
 {
     PayoffEngine engine;
     Fill(engine, {{1000, 100, 12}}, false);
-    EXPECT_THROW(engine.ExtraForTerm(kHighestRate, 0, 0), std::runtime_error);
-    EXPECT_THROW(engine.ExtraForTerm(kMinimumOnly, 0, 6), std::runtime_error);
+    EXPECT_THROW(engine.extraForTerm(kHighestRate, 0, 0), std::runtime_error);
+    EXPECT_THROW(engine.extraForTerm(PayoffMethod::MinimumOnly, 0, 6), std::runtime_error);
 }
 
-TEST(ExtraForTerm, GivesUpAfterTheTrialLimitInsteadOfRunningOn)
+TEST(extraForTerm, GivesUpAfterTheTrialLimitInsteadOfRunningOn)
 {
     // About 10^8 dollars more a month are needed: far beyond 200000 climbing
     // steps of 10.
     PayoffEngine engine;
     Fill(engine, {{1e9, 1e8, 12}}, false);
     try {
-        engine.ExtraForTerm(kHighestRate, 0, 5);
+        engine.extraForTerm(kHighestRate, 0, 5);
         FAIL() << "no error after the trial limit";
     } catch (const std::runtime_error &e) {
         EXPECT_NE(std::string(e.what()).find("200000 trials"), std::string::npos) << e.what();
     }
 }
 
-TEST(ExtraForTerm, TermProbeComparesTheMonthsWithTheTarget)
+TEST(extraForTerm, TermProbeComparesTheMonthsWithTheTarget)
 {
     PayoffEngine engine;
     Fill(engine, {{1000, 100, 12}}, false);
-    EXPECT_EQ(engine.TermProbe(kHighestRate, 6, 70), PayoffEngine::ProbeResult::Slower);
-    EXPECT_EQ(engine.TermProbe(kHighestRate, 6, 71), PayoffEngine::ProbeResult::Exact);
-    EXPECT_EQ(engine.TermProbe(kHighestRate, 6, 500), PayoffEngine::ProbeResult::Faster);
+    EXPECT_EQ(engine.termProbe(kHighestRate, 6, 70), PayoffEngine::ProbeResult::Slower);
+    EXPECT_EQ(engine.termProbe(kHighestRate, 6, 71), PayoffEngine::ProbeResult::Exact);
+    EXPECT_EQ(engine.termProbe(kHighestRate, 6, 500), PayoffEngine::ProbeResult::Faster);
 }
 
 // Random plans under every method that takes an extra payment, monthly and
 // daily: the answer finishes within the period and one dollar less does not.
-TEST(ExtraForTerm, AnswerAlwaysFinishesWithinThePeriod)
+TEST(extraForTerm, AnswerAlwaysFinishesWithinThePeriod)
 {
     std::mt19937 random(20261220);
     auto uniform = [&random](double low, double high) {
@@ -178,7 +178,7 @@ TEST(ExtraForTerm, AnswerAlwaysFinishesWithinThePeriod)
 
         PayoffEngine engine;
         Fill(engine, debts, daily);
-        const int answer = engine.ExtraForTerm(m, 0, target);
+        const int answer = engine.extraForTerm(m, 0, target);
         const int with = MonthsWith(debts, m, daily, answer);
         ASSERT_GE(with, 0);
         EXPECT_LE(with, target) << "answer " << answer;

@@ -25,8 +25,8 @@ const SampleDebt kStudent{"Student loan", 12000, 130, 120, 6.8, 6, 5, 1};
 QStringList debtNames(PayoffEngine &debts)
 {
     QStringList names;
-    for (int i = 0; i < debts.DebtCount(); ++i)
-        names << QString::fromStdString(debts.GetDebt(i)->Name);
+    for (int i = 0; i < debts.debtCount(); ++i)
+        names << QString::fromStdString(debts.debtAt(i)->name);
     names.sort();
     return names;
 }
@@ -58,7 +58,7 @@ private slots:
     void missingStartupDocumentIsAnEmptyDocument()
     {
         auto w = showWindow(documentPath());
-        QCOMPARE(w->engine().DebtCount(), 0);
+        QCOMPARE(w->engine().debtCount(), 0);
         QVERIFY(m_log.messages.isEmpty());
         QVERIFY(w->lastOpenedFile().isEmpty() || w->lastOpenedFile() != documentPath());
         QVERIFY(!w->firstSeen());
@@ -121,16 +121,16 @@ private slots:
         QVERIFY(m_log.messages.isEmpty());
         auto w = showWindow(documentPath());
         QCOMPARE(debtNames(w->engine()), QStringList({"Car loan", "Doctor", "Visa"}));
-        const Debt *car = w->engine().GetDebt(w->engine().IndexOfDebt("Car loan"));
-        QCOMPARE(car->Balance, 8000.0);
-        QCOMPARE(car->ConsolidationApr, 5.0);
-        QCOMPARE(car->PayDay, 3);
+        const Debt *car = w->engine().debtAt(w->engine().indexOfDebt("Car loan"));
+        QCOMPARE(car->balance, 8000.0);
+        QCOMPARE(car->consolidationApr, 5.0);
+        QCOMPARE(car->payDay, 3);
         const UserInfoRecord loaded = child<UserInfoPage>(*w, "userInfoPage")->toRecord();
-        QCOMPARE(QString::fromStdString(loaded.FirstName), QString("Zoë"));
-        QCOMPARE(QString::fromStdString(loaded.Fax), QString("(312)555-0199"));
-        QCOMPARE(loaded.Phone, typed.Phone);
-        QCOMPARE(loaded.State, typed.State);
-        QCOMPARE(loaded.Address, typed.Address);
+        QCOMPARE(QString::fromStdString(loaded.firstName), QString("Zoë"));
+        QCOMPARE(QString::fromStdString(loaded.fax), QString("(312)555-0199"));
+        QCOMPARE(loaded.phone, typed.phone);
+        QCOMPARE(loaded.state, typed.state);
+        QCOMPARE(loaded.address, typed.address);
     }
 
     void shortFileKeepsDebtsReadAndLeavesUserInfo()
@@ -184,7 +184,7 @@ private slots:
         child<QAction>(*w, "newTool")->trigger();
         QCOMPARE(m_log.texts(), QStringList{"Debt information has changed. Save information first?"});
         QCOMPARE(m_log.messages.first().buttons, MessageButtons::YesNoCancel);
-        QCOMPARE(w->engine().DebtCount(), 2);
+        QCOMPARE(w->engine().debtCount(), 2);
         QCOMPARE(w->firstSeen(), start);
         QVERIFY(child<QCheckBox>(*w, "extraPaymentCheck")->isChecked());
         QCOMPARE(child<QLineEdit>(*w, "extraPaymentEdit")->text(), QString("12"));
@@ -216,7 +216,7 @@ private slots:
         const int runs = w->recalculationCount();
         w->newDocument();
         QCOMPARE(m_log.messages.size(), changed ? 1 : 0);
-        QCOMPARE(w->engine().DebtCount(), 0);
+        QCOMPARE(w->engine().debtCount(), 0);
         QCOMPARE(child<QLineEdit>(*w, "lostMoneyEdit")->text(), QString("$"));
         QVERIFY(!w->firstSeen());
         QVERIFY(!child<QCheckBox>(*w, "extraPaymentCheck")->isChecked());
@@ -226,9 +226,9 @@ private slots:
         QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), changed ? QString("Janet") : QString("Jane"));
         PayoffEngine reread;
         UserInfoRecord info;
-        LoadDataFile(documentPath().toStdString(), reread, info);
-        QCOMPARE(info.FirstName, std::string(saved ? "Janet" : "Jane"));
-        QCOMPARE(reread.DebtCount(), 2);
+        loadDataFile(documentPath().toStdString(), reread, info);
+        QCOMPARE(info.firstName, std::string(saved ? "Janet" : "Jane"));
+        QCOMPARE(reread.debtCount(), 2);
     }
 
     void failedSaveStopsNewAndClose()
@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(m_log.messages.size(), 2);
         QCOMPARE(m_log.messages.at(0).text, QString("Debt information has changed. Save information first?"));
         QCOMPARE(m_log.messages.at(1).kind, MessageKind::Error);
-        QCOMPARE(w->engine().DebtCount(), 1);
+        QCOMPARE(w->engine().debtCount(), 1);
         QVERIFY(w->isDocumentModified());
         m_log.messages.clear();
         QVERIFY(!w->close());
@@ -262,7 +262,7 @@ private slots:
             QSKIP("running with rights that ignore file permissions");
         const QByteArray before = fileBytes(documentPath());
         auto w = showWindow(documentPath());
-        QCOMPARE(w->engine().DebtCount(), 1);
+        QCOMPARE(w->engine().debtCount(), 1);
         QVERIFY(m_log.messages.isEmpty());
         QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "x");
         QVERIFY(!w->save());
@@ -289,7 +289,7 @@ private slots:
         writeDataFile(documentPath(), {kVisa, kCar}, sampleUserInfo("Jane"));
         const QByteArray before = fileBytes(documentPath());
         auto w = showWindow(documentPath());
-        w->engine().AddDebt("Gym", 3, 200, 20, 20, 0, 0, 5);
+        w->engine().addDebt("Gym", 3, 200, 20, 20, 0, 0, 5);
         w->setDocumentModified(true);
         m_log.messages.clear();
         m_log.answer = MessageAnswer(answer);
@@ -304,7 +304,7 @@ private slots:
         writeDataFile(otherPath("three.pqd"), {kDoctor, kCar, {"Phone", 90, 20, 20, 0, 0, 3, 12}}, sampleUserInfo("Ann"));
         const QByteArray chosen = fileBytes(otherPath("three.pqd"));
         auto w = showWindow(documentPath());
-        QCOMPARE(w->engine().DebtCount(), 5);
+        QCOMPARE(w->engine().debtCount(), 5);
         QTest::keyClicks(child<QLineEdit>(*w, "lastNameEdit"), "unsaved");
         QString filter;
         Seams::setFileResponder([&](const QString &, const QString &f) {
@@ -342,7 +342,7 @@ private slots:
         w->importDocument();
         QCOMPARE(m_log.texts(), QStringList{message});
         QCOMPARE(fileBytes(documentPath()), before);
-        QCOMPARE(w->engine().DebtCount(), 2);
+        QCOMPARE(w->engine().debtCount(), 2);
         QCOMPARE(QDir(m_dir.filePath("data")).entryList(QDir::Files), QStringList{"debt.pqd"});
     }
 
@@ -374,7 +374,7 @@ private slots:
         m_log.messages.clear();
         w->importDocument();
         QCOMPARE(m_log.texts(), QStringList{"Read beyond end of file"});
-        QCOMPARE(w->engine().DebtCount(), 3);
+        QCOMPARE(w->engine().debtCount(), 3);
         QCOMPARE(column0(), sorted);
     }
 
@@ -386,10 +386,10 @@ private slots:
         auto w = showWindow(documentPath());
         for (const QString &chosen : {documentPath(), otherPath("alias.pqd")}) {
             Seams::setFileResponder([&](const QString &, const QString &) { return chosen; });
-            w->engine().ClearDebts();
+            w->engine().clearDebts();
             w->importDocument();
             QCOMPARE(fileBytes(documentPath()), before);
-            QCOMPARE(w->engine().DebtCount(), 2);  // reloaded
+            QCOMPARE(w->engine().debtCount(), 2);  // reloaded
         }
         QVERIFY(m_log.messages.isEmpty());
     }

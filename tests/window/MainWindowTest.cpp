@@ -299,18 +299,18 @@ private slots:
     void startYearNotAnIntegerKeepsResults()
     {
         auto w = showWindow(documentPath());
-        w->engine().AddDebt("Visa", 1, 1000, 50, 40, 18, 10, 15);
+        w->engine().addDebt("Visa", 1, 1000, 50, 40, 18, 10, 15);
         w->refreshAll();
         const int runs = w->recalculationCount();
-        const std::vector<MethodResult> before = w->engine().Summary;
+        const std::vector<MethodResult> before = w->engine().results();
         QCOMPARE(before.size(), std::size_t(13));
         m_log.messages.clear();
         child<QLineEdit>(*w, "startYearEdit")->setText("abc");
         QCOMPARE(m_log.texts(), QStringList{"'abc' is not a valid integer value"});
         QCOMPARE(m_log.messages.first().kind, MessageKind::Error);
         QCOMPARE(w->recalculationCount(), runs);
-        QCOMPARE(w->engine().Summary.size(), before.size());
-        QCOMPARE(w->engine().Summary.front().Months, before.front().Months);
+        QCOMPARE(w->engine().results().size(), before.size());
+        QCOMPARE(w->engine().results().front().months, before.front().months);
 
         // Leaving the box brings the user back to it on the "Debt" page.
         child<VetoTabWidget>(*w, "pages")->setActivePage(4);
@@ -421,7 +421,7 @@ private slots:
         QTest::keyClicks(child<QLineEdit>(*w, "cityEdit"), "-");
         QCOMPARE(child<QLineEdit>(*w, "cityEdit")->text(), city + "-");
         QCOMPARE(m_log.texts(), withDebt ? QStringList{"Are you sure you want to delete this Debt?"} : QStringList{});
-        QCOMPARE(w->engine().DebtCount(), debtsAfter);
+        QCOMPARE(w->engine().debtCount(), debtsAfter);
         QCOMPARE(child<QPushButton>(*w, "deleteButton")->isEnabled(), debtsAfter > 0);
         w->setDocumentModified(false);
     }

@@ -50,22 +50,22 @@ struct SampleDebt {
 inline void addDebts(PayoffEngine &list, std::initializer_list<SampleDebt> debts)
 {
     for (const SampleDebt &d : debts)
-        list.AddDebt(d.name, d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr,
+        list.addDebt(d.name, d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr,
                      d.consolidationApr, d.payDay);
 }
 
 inline UserInfoRecord sampleUserInfo(const char *firstName)
 {
     UserInfoRecord info;
-    info.FirstName = firstName;
-    info.LastName = "Doe";
-    info.Address = "12 Elm Street";
-    info.City = "Springfield";
-    info.State = "Illinois";
-    info.Zip = "62701-    ";
-    info.Phone = "(217)555-0134";
-    info.Fax = "(   )   -    ";
-    info.EMail = "jane@example.com";
+    info.firstName = firstName;
+    info.lastName = "Doe";
+    info.address = "12 Elm Street";
+    info.city = "Springfield";
+    info.state = "Illinois";
+    info.zip = "62701-    ";
+    info.phone = "(217)555-0134";
+    info.fax = "(   )   -    ";
+    info.email = "jane@example.com";
     return info;
 }
 
@@ -74,8 +74,8 @@ inline void writeDataFile(const QString &path, std::initializer_list<SampleDebt>
 {
     PayoffEngine list;
     addDebts(list, debts);
-    const DataFileResult r = SaveDataFile(path.toStdString(), list, info);
-    QVERIFY2(r.Ok, r.Message.c_str());
+    const DataFileResult r = saveDataFile(path.toStdString(), list, info);
+    QVERIFY2(r.ok, r.message.c_str());
 }
 
 inline QByteArray fileBytes(const QString &path)
