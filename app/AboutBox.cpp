@@ -13,18 +13,21 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     setFont(font);
     setAutoFillBackground(true);
 
-    Image1 = new QLabel(this);
-    Image1->setPixmap(QPixmap(":/artwork.png"));
-    Image1->setGeometry(0, 0, 265, 137);
-    Label1 = new QLabel("Payquell", this);
-    Label1->move(3, 142);
-    Label2 = new QLabel("version 1.0", this);
-    Label2->move(209, 142);
-    for (QLabel *l : {Image1, Label1, Label2}) {
+    m_artwork = new QLabel(this);
+    m_artwork->setObjectName("artwork");
+    m_artwork->setPixmap(QPixmap(":/artwork.png"));
+    m_artwork->setGeometry(0, 0, 265, 137);
+    m_nameLabel = new QLabel("Payquell", this);
+    m_nameLabel->setObjectName("nameLabel");
+    m_nameLabel->move(3, 142);
+    m_versionLabel = new QLabel(tr("version %1").arg("1.0"), this);
+    m_versionLabel->setObjectName("versionLabel");
+    m_versionLabel->move(209, 142);
+    for (QLabel *l : {m_artwork, m_nameLabel, m_versionLabel}) {
         l->adjustSize();
         l->installEventFilter(this);
     }
-    Image1->setGeometry(0, 0, 265, 137);
+    m_artwork->setGeometry(0, 0, 265, 137);
 }
 
 void AboutBox::showEvent(QShowEvent *event)
@@ -37,19 +40,16 @@ void AboutBox::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void AboutBox::FormClick() { accept(); }
-void AboutBox::FormKeyPress() { accept(); }
-
-void AboutBox::mousePressEvent(QMouseEvent *) { FormClick(); }
+void AboutBox::mousePressEvent(QMouseEvent *) { accept(); }
 
 // Every key closes the window, Escape and Enter included (QDialog would
 // treat them as reject and default button).
-void AboutBox::keyPressEvent(QKeyEvent *) { FormKeyPress(); }
+void AboutBox::keyPressEvent(QKeyEvent *) { accept(); }
 
 bool AboutBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
-        FormClick();
+        accept();
         return true;
     }
     return QDialog::eventFilter(watched, event);

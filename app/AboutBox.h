@@ -12,10 +12,6 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(QWidget *parent = nullptr);
 
-    QLabel *Image1 = nullptr;
-    QLabel *Label1 = nullptr;  // "Payquell"
-    QLabel *Label2 = nullptr;  // "version 1.0"
-
 protected:
     void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -23,6 +19,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void FormClick();
-    void FormKeyPress();
+    QLabel *m_artwork = nullptr;
+    QLabel *m_nameLabel = nullptr;     // "Payquell"
+    QLabel *m_versionLabel = nullptr;  // "version 1.0"
 };

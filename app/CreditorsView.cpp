@@ -7,32 +7,24 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "AppResources.h"
 #include "DebtDialog.h"
-#include "PayoffEngine.h"
+#include "DebtTotals.h"
 #include "LocaleText.h"
+#include "PayoffEngine.h"
 #include "Seams.h"
-
-// The resources live in this static library; registering them here keeps
-// the linker from dropping them from programs that use the creditors list.
-static void InitResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(resources);
-        return true;
-    }();
-    (void)done;
-}
 
 namespace {
 
 constexpr int kColumns = 8;
+// Start widths; a caption that does not fit its start width in the header's
+// font widens its column (see fitColumnsToCaptions).
 const std::array<int, kColumns> kWidths = {94, 67, 110, 113, 84, 107, 53, 64};
-// Column 7 has no minimum.
+// The narrowest the user may drag a column; column 7 has no minimum.
 const std::array<int, kColumns> kMinWidths = {77, 61, 90, 109, 88, 42, 64, 0};
 const QColor kSelectedColor(55, 83, 254);
-const char *const kAskDelete = "Are you sure you want to delete this Debt?";
 
-QFont Arial(int pixelSize = 0, int pointSize = 0, bool bold = false)
+QFont arial(int pixelSize = 0, int pointSize = 0, bool bold = false)
 {
     QFont font(QStringLiteral("Arial"));
     if (pixelSize > 0)
@@ -45,113 +37,129 @@ QFont Arial(int pixelSize = 0, int pointSize = 0, bool bold = false)
 
 }  // namespace
 
-CreditorsView::CreditorsView(PayoffEngine &debts, QWidget *parent) : QWidget(parent), debts_(debts)
+CreditorsView::CreditorsView(PayoffEngine &debts, QWidget *parent) : QWidget(parent), m_debts(debts)
 {
-    InitResources();
-    up_.load(QStringLiteral(":/AUP.png"));
-    down_.load(QStringLiteral(":/ADOWN.png"));
+    loadAppResources();
+    m_arrowUp.load(QStringLiteral(":/sort-arrow-up.png"));
+    m_arrowDown.load(QStringLiteral(":/sort-arrow-down.png"));
 
-    auto *g = CreditorsGrid = new CaptionedGrid(this);
-    g->SetFixedCols(0);
-    g->SetColCount(kColumns);
-    g->SetRowCount(2);
-    g->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRowSizing | goColSizing |
-                  goTabs | goRowSelect);
+    auto *g = m_grid = new CaptionedGrid(this);
+    g->setObjectName("creditorsGrid");
+    g->setFixedColumnCount(0);
+    g->setColumnCount(kColumns);
+    g->setRowCount(2);
+    using Option = CaptionedGrid::Option;
+    g->setOptions(Option::FixedVerticalLines | Option::FixedHorizontalLines | Option::VerticalLines |
+                  Option::HorizontalLines | Option::RowSizing | Option::ColumnSizing | Option::TabKeys |
+                  Option::RowSelect);
     g->setFrameShape(QFrame::NoFrame);
-    g->setFont(Arial(12));
-    g->SetDefaultRowHeight(17);
-    g->Grid3D = true;
-    for (int c = 0; c < kColumns; ++c)
-        g->SetColWidths(c, kWidths[c]);
-    // The ninth, empty line is ignored by the grid.
-    g->SetHCol({"   Debt Name", "   Balance", "   Current Min.Pmt.", "   Debt Cons. Pmt.", "   Current APR",
-                "   Debt Cons. APR", "   Order", "   Due Day", ""});
+    g->setFont(arial(12));
+    g->setDefaultCellHeight(17);
+    g->setRaisedLook(true);
+    // The blanks before each caption leave room for the sort arrow. The ninth,
+    // empty line is ignored by the grid.
+    const QString pad = QStringLiteral("   ");
+    g->setColumnCaptions({pad + tr("Debt Name"), pad + tr("Balance"), pad + tr("Current Min.Pmt."),
+                          pad + tr("Debt Cons. Pmt."), pad + tr("Current APR"), pad + tr("Debt Cons. APR"),
+                          pad + tr("Order"), pad + tr("Due Day"), QString()});
+    fitColumnsToCaptions();
 
-    g->OnGetCellColor = [this](CaptionedGrid *, int row, int, CellDrawState state, QBrush &brush, QFont &font,
-                               QColor &color) { CreditorsGridGetCellColor(row, state, brush, font, color); };
-    g->OnGetAlignment = [this](CaptionedGrid *, int row, int col, Qt::Alignment &a) {
-        CreditorsGridGetAlignment(row, col, a);
-    };
-    g->OnCellPainted = [this](CaptionedGrid *, QPainter &painter, int col, int row, const QRect &rect,
-                              CellDrawState) { CreditorsGridCellPainted(painter, col, row, rect); };
-    connect(g, &CaptionedGrid::MouseMove, this, [this](Qt::KeyboardModifiers, int x, int y) {
-        CreditorsGridMouseMove(x, y);
-    });
-    connect(g, &CaptionedGrid::MouseUp, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { CreditorsGridMouseUp(x, y); });
-    connect(g, &CaptionedGrid::DblClick, this, &CreditorsView::DoEdit);
-    connect(g, &CaptionedGrid::KeyDown, this, &CreditorsView::CreditorsGridKeyDown);
+    connect(g, &CaptionedGrid::cellColorsRequested, this,
+            [this](int, int row, CaptionedGrid::CellStates state, QBrush &brush, QFont &font, QColor &color) {
+                setCellColors(row, state, brush, font, color);
+            });
+    connect(g, &CaptionedGrid::cellAlignmentRequested, this, &CreditorsView::alignCell);
+    connect(g, &CaptionedGrid::cellPainted, this,
+            [this](QPainter &painter, int col, int row, const QRect &rect, CaptionedGrid::CellStates) {
+                drawSortArrow(painter, col, row, rect);
+            });
+    connect(g, &CaptionedGrid::mouseMoved, this, [this](Qt::KeyboardModifiers, int, int y) { trackPointer(y); });
+    connect(g, &CaptionedGrid::mouseReleased, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { sortByClickedHeader(x, y); });
+    connect(g, &CaptionedGrid::gridDoubleClicked, this, &CreditorsView::editSelectedDebt);
+    connect(g, &CaptionedGrid::keyPressed, this, &CreditorsView::onGridKeyPressed);
     connect(g->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col) {
-        EnforceMinWidths(col);
-        CalcTotal();
+        enforceMinimumWidth(col);
+        updateTotals();
     });
 
     // The totals line: labels placed by hand under their columns.
-    totals_ = new QWidget(this);
-    totals_->setFixedHeight(20);
-    const QFont bold = Arial(0, 9, true);
-    for (QLabel **label : {&Label4, &Label5, &Label6, &Label7}) {
-        *label = new QLabel(totals_);
+    m_totals = new QWidget(this);
+    m_totals->setFixedHeight(20);
+    const QFont bold = arial(0, 9, true);
+    const std::pair<QLabel **, const char *> labels[] = {{&m_debtCountLabel, "debtCountLabel"},
+                                                         {&m_balanceTotalLabel, "balanceTotalLabel"},
+                                                         {&m_minPaymentTotalLabel, "minPaymentTotalLabel"},
+                                                         {&m_consolidationTotalLabel, "consolidationTotalLabel"}};
+    for (const auto &[label, name] : labels) {
+        *label = new QLabel(m_totals);
+        (*label)->setObjectName(name);
         (*label)->setFont(bold);
     }
-    for (QLabel *label : {Label5, Label6, Label7})
+    for (QLabel *label : {m_balanceTotalLabel, m_minPaymentTotalLabel, m_consolidationTotalLabel})
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(CreditorsGrid, 1);
-    layout->addWidget(totals_);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(m_totals);
     // "Current APR" and "Order" start narrower than their minimums; the grid
     // is never seen before they are widened.
     for (int c = 0; c < kColumns; ++c)
-        EnforceMinWidths(c);
-    CalcTotal();
+        enforceMinimumWidth(c);
+    updateTotals();
 }
 
 // --- The grid ---------------------------------------------------------------
 
-void CreditorsView::RedrawGrid()
+void CreditorsView::redraw()
 {
-    CaptionedGrid *g = CreditorsGrid;
-    g->RemoveRows(1, g->RowCount() - 2);
-    const int count = debts_.debtCount();
-    g->SetRowCount(count > 0 ? count + 1 : 2);
+    CaptionedGrid *g = m_grid;
+    g->removeRows(1, g->rowCount() - 2);
+    const int count = m_debts.debtCount();
+    g->setRowCount(count > 0 ? count + 1 : 2);
     for (int i = 0; i < count; ++i) {
-        const Debt &d = *debts_.debtAt(i);
+        const Debt &d = *m_debts.debtAt(i);
         const int row = i + 1;
-        g->PutCell(0, row, QString::fromStdString(d.name));
-        g->PutCell(1, row, FormatMaskText(d.balance, "$#0.##,"));
-        g->PutCell(2, row, FormatMaskText(d.minPayment, "$#0.##,"));
-        g->PutCell(3, row, FormatMaskText(d.consolidationPayment, "$#0.##,"));
-        g->PutCell(4, row, FormatMaskText(d.apr, "#0.##,"));
-        g->PutCell(5, row, FormatMaskText(d.consolidationApr, "#0.##,"));
-        g->PutCell(6, row, QString::number(d.order));
-        g->PutCell(7, row, QString::number(d.payDay));
+        g->setCellTextIfChanged(0, row, QString::fromStdString(d.name));
+        g->setCellTextIfChanged(1, row, formatMaskText(d.balance, "$#0.##,"));
+        g->setCellTextIfChanged(2, row, formatMaskText(d.minPayment, "$#0.##,"));
+        g->setCellTextIfChanged(3, row, formatMaskText(d.consolidationPayment, "$#0.##,"));
+        g->setCellTextIfChanged(4, row, formatMaskText(d.apr, "#0.##,"));
+        g->setCellTextIfChanged(5, row, formatMaskText(d.consolidationApr, "#0.##,"));
+        g->setCellTextIfChanged(6, row, QString::number(d.order));
+        g->setCellTextIfChanged(7, row, QString::number(d.payDay));
     }
     // Cutting the grid back leaves the former last row in row 1; with no
     // debts left it would go on showing a debt that is gone.
     if (count == 0)
         for (int c = 0; c < kColumns; ++c)
-            g->PutCell(c, 1, QString());
-    CalcTotal();
+            g->setCellTextIfChanged(c, 1, QString());
+    updateTotals();
 }
 
-void CreditorsView::SortGrid()
+void CreditorsView::sortDebts()
 {
-    debts_.sortDebts(GetSortTypeByCol(), SortDescending);
-    RedrawGrid();
+    m_debts.sortDebts(sortKey(), m_sortDescending);
+    redraw();
     // The arrow may have moved or turned.
-    CreditorsGrid->horizontalHeader()->viewport()->update();
+    m_grid->horizontalHeader()->viewport()->update();
 }
 
-int CreditorsView::GetSortTypeByCol() const { return SortCol >= 1 && SortCol <= 7 ? SortCol : 0; }
+void CreditorsView::setSort(int column, bool descending)
+{
+    m_sortColumn = column;
+    m_sortDescending = descending;
+}
 
-int CreditorsView::GetColIndex(const CaptionedGrid *grid, int x)
+int CreditorsView::sortKey() const { return m_sortColumn >= 1 && m_sortColumn <= 7 ? m_sortColumn : 0; }
+
+int CreditorsView::columnAt(const CaptionedGrid *grid, int x)
 {
     int border = 0;
-    for (int c = 0; c < grid->ColCount(); ++c) {
-        border += grid->ColWidths(c) + 1;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        border += grid->cellWidth(c) + 1;
         if (std::abs(x - border) < 3)
             return -1;  // on a border: the user is resizing the column
         if (x < border)
@@ -160,28 +168,20 @@ int CreditorsView::GetColIndex(const CaptionedGrid *grid, int x)
     return -1;
 }
 
-int CreditorsView::GetLeftCol(const CaptionedGrid *grid, int n)
+int CreditorsView::columnContentLeft(const CaptionedGrid *grid, int col)
 {
     int left = 3;
-    for (int c = 0; c < n && c < grid->ColCount(); ++c)
-        left += grid->ColWidths(c) + 1;
+    for (int c = 0; c < col && c < grid->columnCount(); ++c)
+        left += grid->cellWidth(c) + 1;
     return left;
 }
 
-int CreditorsView::GetIndByName(const std::string &name) const
-{
-    for (int i = 0; i < debts_.debtCount(); ++i)
-        if (debts_.debtAt(i)->name == name)
-            return i;
-    return -1;
-}
+bool CreditorsView::showsDebt() const { return !m_grid->cellText(0, 1).isEmpty(); }
 
-bool CreditorsView::ShowsDebt() const { return !CreditorsGrid->Cells(0, 1).isEmpty(); }
-
-void CreditorsView::CreditorsGridGetCellColor(int row, CellDrawState state, QBrush &brush, QFont &font,
-                                               QColor &color)
+void CreditorsView::setCellColors(int row, CaptionedGrid::CellStates state, QBrush &brush, QFont &font,
+                                  QColor &color)
 {
-    if (state & gdSelected) {
+    if (state.testFlag(CaptionedGrid::CellState::Selected)) {
         brush = kSelectedColor;
         color = Qt::white;
     }
@@ -189,7 +189,7 @@ void CreditorsView::CreditorsGridGetCellColor(int row, CellDrawState state, QBru
         font.setBold(true);
 }
 
-void CreditorsView::CreditorsGridGetAlignment(int row, int col, Qt::Alignment &alignment)
+void CreditorsView::alignCell(int col, int row, Qt::Alignment &alignment)
 {
     if (col > 0 && row > 0)
         alignment = Qt::AlignRight;
@@ -198,134 +198,141 @@ void CreditorsView::CreditorsGridGetAlignment(int row, int col, Qt::Alignment &a
 // The sort arrow goes into the sort column's header cell once that cell is
 // painted, 2 pixels in from its left edge and 5 down; drawn there it follows
 // the column when the grid scrolls sideways.
-void CreditorsView::CreditorsGridCellPainted(QPainter &painter, int col, int row, const QRect &rect)
+void CreditorsView::drawSortArrow(QPainter &painter, int col, int row, const QRect &rect)
 {
-    if (row == 0 && col == SortCol)
-        painter.drawPixmap(rect.left() + 2, rect.top() + 5, SortDescending ? up_ : down_);
+    if (row == 0 && col == m_sortColumn)
+        painter.drawPixmap(rect.left() + 2, rect.top() + 5, m_sortDescending ? m_arrowUp : m_arrowDown);
+}
+
+// A caption wider than its column's start width in the header's font (the
+// grid's font, bold, as setCellColors paints row 0) would be cut off; its
+// column starts wide enough to show it whole. Measured once: the grid's font
+// is fixed, only the font the system finds for it varies.
+void CreditorsView::fitColumnsToCaptions()
+{
+    QFont headerFont = m_grid->font();
+    headerFont.setBold(true);
+    for (int c = 0; c < kColumns; ++c)
+        m_grid->setCellWidth(c, std::max(kWidths[c], m_grid->widthToFit(m_grid->cellText(c, 0), headerFont)));
 }
 
 // A column narrower than its minimum is widened back to it. This runs once
 // at creation and on every change of a column's width rather than on every
 // painted cell, so that no width changes in the middle of a repaint.
-void CreditorsView::EnforceMinWidths(int col)
+void CreditorsView::enforceMinimumWidth(int col)
 {
-    if (col >= 0 && col < kColumns && CreditorsGrid->ColWidths(col) < kMinWidths[col])
-        CreditorsGrid->SetColWidths(col, kMinWidths[col]);
+    if (col >= 0 && col < kColumns && m_grid->cellWidth(col) < kMinWidths[col])
+        m_grid->setCellWidth(col, kMinWidths[col]);
 }
 
-void CreditorsView::CreditorsGridMouseMove(int, int y) { HeaderHover = y < CreditorsGrid->RowHeights(0); }
+void CreditorsView::trackPointer(int y) { m_pointerOverHeader = y < m_grid->cellHeight(0); }
 
-void CreditorsView::CreditorsGridMouseUp(int x, int y)
+void CreditorsView::sortByClickedHeader(int x, int y)
 {
-    if (!ShowsDebt() || y > CreditorsGrid->RowHeights(0))
+    if (!showsDebt() || y > m_grid->cellHeight(0))
         return;
-    const int col = GetColIndex(CreditorsGrid, x);
+    const int col = columnAt(m_grid, x);
     if (col < 0)
         return;
-    if (col == SortCol)
-        SortDescending = !SortDescending;
+    if (col == m_sortColumn)
+        m_sortDescending = !m_sortDescending;
     else
-        SortCol = col;
-    SortGrid();
+        m_sortColumn = col;
+    sortDebts();
 }
 
-void CreditorsView::CreditorsGridKeyDown(QKeyEvent *event)
+void CreditorsView::onGridKeyPressed(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        DoEdit();
+        editSelectedDebt();
 }
 
 // The totals line follows the debts and the column widths: it is rewritten
 // after every redraw and every change of a column's width.
-void CreditorsView::CalcTotal()
+void CreditorsView::updateTotals()
 {
-    double balance = 0, minPayment = 0, consolidation = 0;
-    const int count = debts_.debtCount();
-    for (int i = 0; i < count; ++i) {
-        const Debt &d = *debts_.debtAt(i);
-        balance += d.balance;
-        minPayment += d.minPayment;
-        consolidation += d.consolidationPayment;
-    }
-    Label5->setText(FormatMaskText(balance, "#0.##,"));
-    Label6->setText(FormatMaskText(minPayment, "#0.##,"));
-    Label7->setText(FormatMaskText(consolidation, "#0.##,"));
-    Label4->setText(QStringLiteral("(%1 Debt%2)").arg(count).arg(count >= 2 ? "s" : ""));
+    const DebtTotals totals = debtTotals(m_debts);
+    m_balanceTotalLabel->setText(formatMaskText(totals.balance, "#0.##,"));
+    m_minPaymentTotalLabel->setText(formatMaskText(totals.minPayment, "#0.##,"));
+    m_consolidationTotalLabel->setText(formatMaskText(totals.consolidationPayment, "#0.##,"));
+    m_debtCountLabel->setText(totals.count >= 2 ? tr("(%1 Debts)").arg(totals.count)
+                                                : tr("(%1 Debt)").arg(totals.count));
 
-    Label4->adjustSize();
-    Label4->move(3, (totals_->height() - Label4->height()) / 2);
-    int right = CreditorsGrid->ColWidths(0);
+    m_debtCountLabel->adjustSize();
+    m_debtCountLabel->move(3, (m_totals->height() - m_debtCountLabel->height()) / 2);
+    int right = m_grid->cellWidth(0);
     int col = 1;
-    for (QLabel *label : {Label5, Label6, Label7}) {
-        right += CreditorsGrid->ColWidths(col++);
+    for (QLabel *label : {m_balanceTotalLabel, m_minPaymentTotalLabel, m_consolidationTotalLabel}) {
+        right += m_grid->cellWidth(col++);
         label->adjustSize();
-        label->move(right - label->width(), (totals_->height() - label->height()) / 2);
+        label->move(right - label->width(), (m_totals->height() - label->height()) / 2);
     }
 }
 
 // --- Commands ---------------------------------------------------------------
 
-void CreditorsView::SpeedButton1Click()
+void CreditorsView::addDebt()
 {
-    DebtDialog dlg(debts_, false, window());
-    if (Seams::Exec(&dlg) == QDialog::Accepted) {
-        const DebtRecord v = dlg.Values();
-        debts_.addDebt(v.name, v.order, v.balance, v.minPayment, v.consolidationPayment, v.apr, v.consolidationApr,
-                       v.payDay);
-        debts_.sortDebts(GetSortTypeByCol(), SortDescending);
-        RedrawGrid();
+    DebtDialog dialog(m_debts, false, window());
+    if (Seams::exec(&dialog) == QDialog::Accepted) {
+        const DebtRecord v = dialog.values();
+        m_debts.addDebt(v.name, v.order, v.balance, v.minPayment, v.consolidationPayment, v.apr, v.consolidationApr,
+                        v.payDay);
+        m_debts.sortDebts(sortKey(), m_sortDescending);
+        redraw();
         emit documentChanged();
-        const int index = debts_.indexOfDebt(v.name);
+        const int index = m_debts.indexOfDebt(v.name);
         if (index >= 0)
-            CreditorsGrid->SetRow(index + 1);
+            m_grid->setCurrentRow(index + 1);
     }
     emit commandFinished();
 }
 
-void CreditorsView::DoEdit()
+void CreditorsView::editSelectedDebt()
 {
-    const int row = CreditorsGrid->Row();
-    if (HeaderHover || row == 0)
+    const int row = m_grid->currentRow();
+    if (m_pointerOverHeader || row == 0)
         return;
-    const std::string oldName = CreditorsGrid->Cells(0, row).toStdString();
-    const int found = GetIndByName(oldName);
+    const std::string oldName = m_grid->cellText(0, row).toStdString();
+    const int found = m_debts.indexOfDebt(oldName);
     if (found < 0)
         return;
 
-    DebtDialog dlg(debts_, true, window());
-    dlg.FillFrom(*debts_.debtAt(found));
-    if (Seams::Exec(&dlg) == QDialog::Accepted) {
+    DebtDialog dialog(m_debts, true, window());
+    dialog.fillFrom(*m_debts.debtAt(found));
+    if (Seams::exec(&dialog) == QDialog::Accepted) {
         // The debt is found again by its name: the list may have been
         // reordered while the dialog was open.
-        const int index = GetIndByName(oldName);
+        const int index = m_debts.indexOfDebt(oldName);
         if (index >= 0) {
-            const DebtRecord v = dlg.Values();
-            debts_.editDebt(index, v.name, v.balance, v.minPayment, v.consolidationPayment, v.apr,
-                            v.consolidationApr, v.order, v.payDay);
-            SortGrid();
+            const DebtRecord v = dialog.values();
+            m_debts.editDebt(index, v.name, v.balance, v.minPayment, v.consolidationPayment, v.apr,
+                             v.consolidationApr, v.order, v.payDay);
+            sortDebts();
             emit documentChanged();
-            const int now = debts_.indexOfDebt(v.name);
+            const int now = m_debts.indexOfDebt(v.name);
             if (now >= 0)
-                CreditorsGrid->SetRow(now + 1);
+                m_grid->setCurrentRow(now + 1);
         }
     }
     emit commandFinished();
 }
 
-void CreditorsView::SpeedButton3Click()
+void CreditorsView::deleteSelectedDebt()
 {
-    const int row = CreditorsGrid->Row();
-    if (HeaderHover || row == 0 || !ShowsDebt())
+    const int row = m_grid->currentRow();
+    if (m_pointerOverHeader || row == 0 || !showsDebt())
         return;
-    if (Seams::Ask(this, MessageKind::Confirmation, MessageButtons::YesNo, kAskDelete) != MessageAnswer::Yes)
+    if (Seams::ask(this, MessageKind::Confirmation, MessageButtons::YesNo,
+                   tr("Are you sure you want to delete this Debt?")) != MessageAnswer::Yes)
         return;
-    debts_.deleteDebt(CreditorsGrid->Cells(0, row).toStdString());
-    if (CreditorsGrid->RowCount() == 2)
+    m_debts.deleteDebt(m_grid->cellText(0, row).toStdString());
+    if (m_grid->rowCount() == 2)
         for (int c = 0; c < kColumns; ++c)
-            CreditorsGrid->PutCell(c, 1, QString());
+            m_grid->setCellTextIfChanged(c, 1, QString());
     else
-        CreditorsGrid->DeleteRow(row);
-    CalcTotal();
+        m_grid->deleteRow(row);
+    updateTotals();
     emit documentChanged();
     emit commandFinished();
 }

@@ -1,11 +1,10 @@
 // The creditors list of the "Debt" page: the creditors grid, the totals line
 // under it, header-click sorting, and the add, edit and delete commands with
-// their dialog. The window owns the buttons and calls the commands.
+// their dialog. The page owns the buttons and calls the commands.
 #pragma once
 
 #include <QPixmap>
 #include <QWidget>
-#include <string>
 
 #include "CaptionedGrid.h"
 
@@ -17,51 +16,63 @@ class CreditorsView : public QWidget {
 public:
     explicit CreditorsView(PayoffEngine &debts, QWidget *parent = nullptr);
 
-    CaptionedGrid *CreditorsGrid = nullptr;
-    // The totals line under the grid: the debt count and the sums of the
-    // balance, minimum payment and consolidation payment columns.
-    QLabel *Label4 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label6 = nullptr;
-    QLabel *Label7 = nullptr;
-
-    void RedrawGrid();
-    void SortGrid();
-    int GetSortTypeByCol() const;
-    static int GetColIndex(const CaptionedGrid *grid, int x);
-    static int GetLeftCol(const CaptionedGrid *grid, int n);
-    int GetIndByName(const std::string &name) const;
+    // Rewrites the grid from the debt list, in list order.
+    void redraw();
+    // Sorts the debt list by the sort column and direction, then redraws.
+    void sortDebts();
     // True while the grid shows at least one debt (cell (0, 1) is not empty).
-    bool ShowsDebt() const;
-    void CalcTotal();
+    bool showsDebt() const;
+    // Rewrites the debt count and the column sums under the grid.
+    void updateTotals();
+
+    // The sort state: column 0..7 and direction; zero at start, not stored.
+    int sortColumn() const { return m_sortColumn; }
+    bool isSortDescending() const { return m_sortDescending; }
+    // Sets the state only; sortDebts() applies it.
+    void setSort(int column, bool descending);
+    // The engine's sort key of the sort column.
+    int sortKey() const;
+
+    // The column under horizontal position `x` of the grid, or -1 on a column
+    // border (the user is resizing) and past the last column.
+    static int columnAt(const CaptionedGrid *grid, int x);
+    // 3 plus the sum of (width + 1) of the columns before `col`: 3 pixels
+    // right of the column's left edge.
+    static int columnContentLeft(const CaptionedGrid *grid, int col);
 
     // Commands: add, edit (also double-click and Enter on a row), delete.
-    void SpeedButton1Click();
-    void DoEdit();
-    void SpeedButton3Click();
-
-    // Creditors sort state: column 0..7 and direction; zero at start, not stored.
-    int SortCol = 0;
-    bool SortDescending = false;
-    bool HeaderHover = false;
+    void addDebt();
+    void editSelectedDebt();
+    void deleteSelectedDebt();
 
 signals:
-    // A debt was added, edited or deleted: the window sets its changed flag.
+    // A debt was added, edited or deleted: the document has changed.
     void documentChanged();
-    // The command has ended: the window runs UpdateBtnState.
+    // A command has ended, whatever it did.
     void commandFinished();
 
 private:
-    void CreditorsGridGetCellColor(int row, CellDrawState state, QBrush &brush, QFont &font, QColor &color);
-    void CreditorsGridGetAlignment(int row, int col, Qt::Alignment &alignment);
-    void CreditorsGridCellPainted(QPainter &painter, int col, int row, const QRect &rect);
-    void CreditorsGridMouseMove(int x, int y);
-    void CreditorsGridMouseUp(int x, int y);
-    void CreditorsGridKeyDown(QKeyEvent *event);
-    void EnforceMinWidths(int col);
+    void setCellColors(int row, CaptionedGrid::CellStates state, QBrush &brush, QFont &font, QColor &color);
+    void alignCell(int col, int row, Qt::Alignment &alignment);
+    void drawSortArrow(QPainter &painter, int col, int row, const QRect &rect);
+    void trackPointer(int y);
+    void sortByClickedHeader(int x, int y);
+    void onGridKeyPressed(QKeyEvent *event);
+    void fitColumnsToCaptions();
+    void enforceMinimumWidth(int col);
 
-    PayoffEngine &debts_;
-    QWidget *totals_ = nullptr;
-    QPixmap up_;    // "AUP": the sort is descending
-    QPixmap down_;  // "ADOWN": the sort is ascending
+    PayoffEngine &m_debts;
+    CaptionedGrid *m_grid = nullptr;
+    // The totals line under the grid: the debt count and the sums of the
+    // balance, minimum payment and consolidation payment columns.
+    QWidget *m_totals = nullptr;
+    QLabel *m_debtCountLabel = nullptr;
+    QLabel *m_balanceTotalLabel = nullptr;
+    QLabel *m_minPaymentTotalLabel = nullptr;
+    QLabel *m_consolidationTotalLabel = nullptr;
+    int m_sortColumn = 0;
+    bool m_sortDescending = false;
+    bool m_pointerOverHeader = false;
+    QPixmap m_arrowUp;    // the sort is descending
+    QPixmap m_arrowDown;  // the sort is ascending
 };

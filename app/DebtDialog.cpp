@@ -18,36 +18,40 @@
 
 namespace {
 
-const char *const kMustFill = "You must fill in thise field.";
-const char *const kBadValue = "Please enter a valid value.";
-const char *const kDuplicate = "'%1' is already in your creditors list. Please use different name";
-const char *const kBadPayDay = "Please enter number between 1 and 31.\rThis is a day of the month when your payment is due.";
-const char *const kMinTooLow =
-    "The minimum payment is too low.\rYou would not be able to pay off your debt.\r"
-    "Please try monthly payments higher then: %1";
-const char *const kConsTooLow =
-    "The debt consolidation is too low.\rYou would not be able to pay off your debt.\r"
-    "Please try monthly payments higher then: %1";
+const char *const kMustFill = QT_TRANSLATE_NOOP("DebtDialog", "You must fill in this field.");
+const char *const kBadValue = QT_TRANSLATE_NOOP("DebtDialog", "Please enter a valid value.");
+const char *const kDuplicate =
+    QT_TRANSLATE_NOOP("DebtDialog", "'%1' is already in your creditors list. Please use different name");
+const char *const kBadPayDay = QT_TRANSLATE_NOOP(
+    "DebtDialog", "Please enter number between 1 and 31.\nThis is a day of the month when your payment is due.");
+const char *const kMinTooLow = QT_TRANSLATE_NOOP("DebtDialog",
+                                                 "The minimum payment is too low.\n"
+                                                 "You would not be able to pay off your debt.\n"
+                                                 "Please try monthly payments higher than: %1");
+const char *const kConsolidationTooLow = QT_TRANSLATE_NOOP("DebtDialog",
+                                                           "The debt consolidation is too low.\n"
+                                                           "You would not be able to pay off your debt.\n"
+                                                           "Please try monthly payments higher than: %1");
 
 // "%.2f" with the user's decimal separator and no thousands separators.
-QString Fixed2(double value)
+QString fixed2(double value)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(value, 'f', 2);
 }
 
-double Real(const QLineEdit *box) { return ParseLocaleDouble(box->text()).value_or(0.0); }
-int Int(const QLineEdit *box) { return ParseInteger(box->text()).value_or(0); }
+double numberIn(const QLineEdit *box) { return parseLocaleDouble(box->text()).value_or(0.0); }
+int integerIn(const QLineEdit *box) { return parseInteger(box->text()).value_or(0); }
 
 }  // namespace
 
 DebtDialog::DebtDialog(const PayoffEngine &debts, bool editMode, QWidget *parent)
-    : QDialog(parent), debts_(debts), editMode_(editMode)
+    : QDialog(parent), m_debts(debts), m_editMode(editMode)
 {
-    setWindowTitle(editMode ? "Edit" : "Add");
+    setWindowTitle(editMode ? tr("Edit") : tr("Add"));
     auto *form = new QFormLayout;
-    const auto box = [this, form](const char *name, const char *label) {
+    const auto box = [this, form](const char *name, const QString &label) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(name);
         edit->setMinimumWidth(160);
@@ -55,73 +59,70 @@ DebtDialog::DebtDialog(const PayoffEngine &debts, bool editMode, QWidget *parent
         return edit;
     };
     // Created in tab order.
-    Edit1 = box("Edit1", "Debt Name:");
-    Edit2 = box("Edit2", "Balance:");
-    Edit3 = box("Edit3", "Current Min.Pmt.:");
-    Edit4 = box("Edit4", "Debt Consolidation Pmt.:");
-    Edit5 = box("Edit5", "Current APR:");
-    Edit8 = box("Edit8", "Debt Consolidation APR:");
-    Edit6 = box("Edit6", "Order:");
-    Edit7 = box("Edit7", "Pay Date:");
-    Edit1->setMaxLength(static_cast<int>(kMaxNameChars));
+    m_nameEdit = box("nameEdit", tr("Debt Name:"));
+    m_balanceEdit = box("balanceEdit", tr("Balance:"));
+    m_minPaymentEdit = box("minPaymentEdit", tr("Current Min.Pmt.:"));
+    m_consolidationPaymentEdit = box("consolidationPaymentEdit", tr("Debt Consolidation Pmt.:"));
+    m_aprEdit = box("aprEdit", tr("Current APR:"));
+    m_consolidationAprEdit = box("consolidationAprEdit", tr("Debt Consolidation APR:"));
+    m_orderEdit = box("orderEdit", tr("Order:"));
+    m_payDayEdit = box("payDayEdit", tr("Pay Date:"));
+    m_nameEdit->setMaxLength(static_cast<int>(kMaxNameChars));
 
-    SpeedButton1 = new QPushButton("Ok", this);
-    SpeedButton2 = new QPushButton("Cancel", this);
+    m_okButton = new QPushButton(tr("Ok"), this);
+    m_okButton->setObjectName("okButton");
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
+    m_cancelButton->setObjectName("cancelButton");
     // Enter means "Ok" wherever the focus is, so no button takes it as its own.
-    SpeedButton1->setAutoDefault(false);
-    SpeedButton2->setAutoDefault(false);
-    connect(SpeedButton1, &QPushButton::clicked, this, &DebtDialog::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &DebtDialog::SpeedButton2Click);
+    m_okButton->setAutoDefault(false);
+    m_cancelButton->setAutoDefault(false);
+    connect(m_okButton, &QPushButton::clicked, this, &DebtDialog::acceptIfValid);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void DebtDialog::FillFrom(const Debt &debt)
+void DebtDialog::fillFrom(const Debt &debt)
 {
-    Edit1->setText(QString::fromStdString(debt.name));
-    Edit2->setText(FormatMaskText(debt.balance, "#0.##"));
-    Edit3->setText(FormatMaskText(debt.minPayment, "#0.##"));
-    Edit4->setText(FormatMaskText(debt.consolidationPayment, "#0.##"));
-    Edit5->setText(FormatMaskText(debt.apr, "#0.##"));
-    Edit8->setText(FormatMaskText(debt.consolidationApr, "#0.##"));
-    Edit6->setText(QString::number(debt.order));
-    Edit7->setText(QString::number(debt.payDay));
-    nameAtOpening_ = Edit1->text();
+    m_nameEdit->setText(QString::fromStdString(debt.name));
+    m_balanceEdit->setText(formatMaskText(debt.balance, "#0.##"));
+    m_minPaymentEdit->setText(formatMaskText(debt.minPayment, "#0.##"));
+    m_consolidationPaymentEdit->setText(formatMaskText(debt.consolidationPayment, "#0.##"));
+    m_aprEdit->setText(formatMaskText(debt.apr, "#0.##"));
+    m_consolidationAprEdit->setText(formatMaskText(debt.consolidationApr, "#0.##"));
+    m_orderEdit->setText(QString::number(debt.order));
+    m_payDayEdit->setText(QString::number(debt.payDay));
+    m_nameAtOpening = m_nameEdit->text();
 }
 
-DebtRecord DebtDialog::Values() const
+DebtRecord DebtDialog::values() const
 {
     DebtRecord v;
-    v.name = Edit1->text().toStdString();
-    v.balance = Real(Edit2);
-    v.minPayment = Real(Edit3);
-    v.consolidationPayment = Real(Edit4);
-    v.apr = Real(Edit5);
-    v.consolidationApr = Real(Edit8);
-    v.order = Int(Edit6);
-    v.payDay = Int(Edit7);
+    v.name = m_nameEdit->text().toStdString();
+    v.balance = numberIn(m_balanceEdit);
+    v.minPayment = numberIn(m_minPaymentEdit);
+    v.consolidationPayment = numberIn(m_consolidationPaymentEdit);
+    v.apr = numberIn(m_aprEdit);
+    v.consolidationApr = numberIn(m_consolidationAprEdit);
+    v.order = integerIn(m_orderEdit);
+    v.payDay = integerIn(m_payDayEdit);
     return v;
 }
 
 void DebtDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FormShow();
-}
-
-void DebtDialog::FormShow()
-{
-    nameAtOpening_ = Edit1->text();
+    m_nameAtOpening = m_nameEdit->text();
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
-    Edit1->setFocus();
+    m_nameEdit->setFocus();
 }
 
 // The dialog sees Enter and Escape before its boxes and buttons.
@@ -130,86 +131,95 @@ void DebtDialog::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        SpeedButton1Click();
+        acceptIfValid();
         return;
     case Qt::Key_Escape:
-        SpeedButton2Click();
+        reject();
         return;
     default:
         QDialog::keyPressEvent(event);
     }
 }
 
-void DebtDialog::SpeedButton2Click() { reject(); }
-
-void DebtDialog::SpeedButton1Click()
+void DebtDialog::acceptIfValid()
 {
     // 1. Duplicate name: Add ignores letter case; Edit lets the debt keep its
     // own name but counts a change of letter case only as a duplicate.
-    const QString name = Edit1->text();
-    const bool known = debts_.indexOfDebt(name.toStdString()) >= 0;
-    if (known && (!editMode_ || name != nameAtOpening_)) {
-        Edit1->setFocus();
-        Seams::Warn(this, QString::fromLatin1(kDuplicate).arg(name));
+    const QString name = m_nameEdit->text();
+    const bool known = m_debts.indexOfDebt(name.toStdString()) >= 0;
+    if (known && (!m_editMode || name != m_nameAtOpening)) {
+        m_nameEdit->setFocus();
+        Seams::warn(this, tr(kDuplicate).arg(name));
         return;
     }
     // 2. to 4. Every box filled, then the numbers.
-    for (QLineEdit *b : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit8, Edit6, Edit7})
-        if (!TestEdit(b))
+    for (QLineEdit *b : {m_nameEdit, m_balanceEdit, m_minPaymentEdit, m_consolidationPaymentEdit, m_aprEdit,
+                         m_consolidationAprEdit, m_orderEdit, m_payDayEdit})
+        if (!checkFilled(b))
             return;
-    for (QLineEdit *b : {Edit2, Edit3, Edit4, Edit5, Edit8})
-        if (!TestReal(b))
+    for (QLineEdit *b :
+         {m_balanceEdit, m_minPaymentEdit, m_consolidationPaymentEdit, m_aprEdit, m_consolidationAprEdit})
+        if (!checkNumber(b))
             return;
-    for (QLineEdit *b : {Edit6, Edit7})
-        if (!TestInt(b))
+    for (QLineEdit *b : {m_orderEdit, m_payDayEdit})
+        if (!checkInteger(b))
             return;
     // 5. The pay date is a day of the month; the order has no range.
-    const int payDay = Int(Edit7);
+    const int payDay = integerIn(m_payDayEdit);
     if (payDay < 1 || payDay > 31) {
-        Edit7->setFocus();
-        Seams::Warn(this, kBadPayDay);
+        m_payDayEdit->setFocus();
+        Seams::warn(this, tr(kBadPayDay));
         return;
     }
     // 6.
-    if (!TestARP())
+    if (!checkPaymentsAboveInterest())
         return;
     accept();
 }
 
-bool DebtDialog::Check(bool ok, QLineEdit *box, const char *message)
+bool DebtDialog::check(bool ok, QLineEdit *box, const QString &message)
 {
     if (!ok) {
-        Seams::Warn(this, message);
+        Seams::warn(this, message);
         box->setFocus();
     }
     return ok;
 }
 
-bool DebtDialog::TestEdit(QLineEdit *box) { return Check(!box->text().isEmpty(), box, kMustFill); }
-bool DebtDialog::TestReal(QLineEdit *box) { return Check(ParseLocaleDouble(box->text()).has_value(), box, kBadValue); }
-bool DebtDialog::TestInt(QLineEdit *box) { return Check(ParseInteger(box->text()).has_value(), box, kBadValue); }
+bool DebtDialog::checkFilled(QLineEdit *box) { return check(!box->text().isEmpty(), box, tr(kMustFill)); }
 
-bool DebtDialog::TestARP()
+bool DebtDialog::checkNumber(QLineEdit *box)
 {
-    return TestTerms(Edit5, Edit3, kMinTooLow) && TestTerms(Edit8, Edit4, kConsTooLow);
+    return check(parseLocaleDouble(box->text()).has_value(), box, tr(kBadValue));
 }
 
-bool DebtDialog::TestTerms(QLineEdit *aprBox, QLineEdit *paymentBox, const char *message)
+bool DebtDialog::checkInteger(QLineEdit *box)
 {
-    const double apr = Real(aprBox);
+    return check(parseInteger(box->text()).has_value(), box, tr(kBadValue));
+}
+
+bool DebtDialog::checkPaymentsAboveInterest()
+{
+    return checkPaymentAboveInterest(m_aprEdit, m_minPaymentEdit, kMinTooLow) &&
+           checkPaymentAboveInterest(m_consolidationAprEdit, m_consolidationPaymentEdit, kConsolidationTooLow);
+}
+
+bool DebtDialog::checkPaymentAboveInterest(QLineEdit *aprBox, QLineEdit *paymentBox, const char *message)
+{
+    const double apr = numberIn(aprBox);
     // At -1200 % or below the rate base A + 1200 is zero or negative and the
     // check has no meaning: such a rate is refused as an invalid value.
-    if (!Check(apr > -1200, aprBox, kBadValue))
+    if (!check(apr > -1200, aprBox, tr(kBadValue)))
         return false;
-    const double q = LargestFailingPayment(Real(Edit2), apr);
-    if (Real(paymentBox) > q)
+    const double q = largestFailingPayment(numberIn(m_balanceEdit), apr);
+    if (numberIn(paymentBox) > q)
         return true;
-    Seams::Warn(this, QString::fromLatin1(message).arg(Fixed2(q)));
+    Seams::warn(this, tr(message).arg(fixed2(q)));
     paymentBox->setFocus();
     return false;
 }
 
-bool DebtDialog::BadPayMin(double payment, double balance, double apr)
+bool DebtDialog::failsToReduceBalance(double payment, double balance, double apr)
 {
     const double daily = apr / 36500;
     double x = balance + balance * daily - payment;
@@ -218,22 +228,22 @@ bool DebtDialog::BadPayMin(double payment, double balance, double apr)
     return x >= balance;
 }
 
-double DebtDialog::LargestFailingPayment(double balance, double apr)
+double DebtDialog::largestFailingPayment(double balance, double apr)
 {
     // Start near one month's interest, rounded half to even.
     const double start = std::nearbyint(balance * (apr / (apr + 1200)));
-    if (!BadPayMin(start, balance, apr))
+    if (!failsToReduceBalance(start, balance, apr))
         return start;
     // Stepping up by one dollar until the payment passes could take billions
     // of steps on a large balance, and never ends once start + 1 == start.
-    // BadPayMin falls as the payment grows (the balance after the month is
-    // the balance less the payment, times an even power), so the first
-    // passing step is found by doubling and halving instead; the answer is
-    // the same whole-dollar step.
+    // Once a payment passes, every larger one does too (the balance after the
+    // month is the balance less the payment, times an even power), so the
+    // first passing step is found by doubling and halving instead; the answer
+    // is the same whole-dollar step.
     constexpr double kMaxSteps = 9007199254740992.0;  // 2^53
     double failing = 0;  // steps known to fail
     double passing = 1;
-    while (BadPayMin(start + passing, balance, apr)) {
+    while (failsToReduceBalance(start + passing, balance, apr)) {
         failing = passing;
         passing *= 2;
         if (passing > kMaxSteps)
@@ -241,7 +251,7 @@ double DebtDialog::LargestFailingPayment(double balance, double apr)
     }
     while (passing - failing > 1) {
         const double mid = std::floor((failing + passing) / 2);
-        if (BadPayMin(start + mid, balance, apr))
+        if (failsToReduceBalance(start + mid, balance, apr))
             failing = mid;
         else
             passing = mid;

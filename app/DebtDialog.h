@@ -20,51 +20,49 @@ public:
     // `editMode` is false for "Add".
     DebtDialog(const PayoffEngine &debts, bool editMode, QWidget *parent = nullptr);
 
-    QLineEdit *Edit1 = nullptr;  // "Debt Name:"
-    QLineEdit *Edit2 = nullptr;  // "Balance:"
-    QLineEdit *Edit3 = nullptr;  // "Current Min.Pmt.:"
-    QLineEdit *Edit4 = nullptr;  // "Debt Consolidation Pmt.:"
-    QLineEdit *Edit5 = nullptr;  // "Current APR:"
-    QLineEdit *Edit8 = nullptr;  // "Debt Consolidation APR:"
-    QLineEdit *Edit6 = nullptr;  // "Order:"
-    QLineEdit *Edit7 = nullptr;  // "Pay Date:"
-    QPushButton *SpeedButton1 = nullptr;  // "Ok"
-    QPushButton *SpeedButton2 = nullptr;  // "Cancel"
-
-    bool EditMode() const { return editMode_; }
+    bool isEditMode() const { return m_editMode; }
     // The name box's text when the dialog was shown (or filled for editing).
-    const QString &NameAtOpening() const { return nameAtOpening_; }
+    const QString &nameAtOpening() const { return m_nameAtOpening; }
 
     // Fills the boxes from a debt for editing: amounts and rates "#0.##".
-    void FillFrom(const Debt &debt);
+    void fillFrom(const Debt &debt);
     // The eight boxes converted; meaningful once "Ok" has passed.
-    DebtRecord Values() const;
+    DebtRecord values() const;
 
-    void SpeedButton1Click();  // "Ok"
-    void SpeedButton2Click();  // "Cancel"
-
-    bool TestEdit(QLineEdit *box);
-    bool TestReal(QLineEdit *box);
-    bool TestInt(QLineEdit *box);
-    bool TestARP();
     // True when `payment`, paid on the first day of a 31-day month with daily
     // interest at `apr`, does not bring `balance` below where it started.
-    static bool BadPayMin(double payment, double balance, double apr);
+    static bool failsToReduceBalance(double payment, double balance, double apr);
     // The largest whole-dollar step from about one month's interest that
-    // still fails BadPayMin; a payment must be greater than this.
-    static double LargestFailingPayment(double balance, double apr);
+    // still fails failsToReduceBalance; a payment must be greater than this.
+    static double largestFailingPayment(double balance, double apr);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void FormShow();
-    bool TestTerms(QLineEdit *aprBox, QLineEdit *paymentBox, const char *message);
+    // "Ok": accepts the dialog once every check has passed.
+    void acceptIfValid();
+    bool checkFilled(QLineEdit *box);
+    bool checkNumber(QLineEdit *box);
+    bool checkInteger(QLineEdit *box);
+    bool checkPaymentsAboveInterest();
+    bool checkPaymentAboveInterest(QLineEdit *aprBox, QLineEdit *paymentBox, const char *message);
     // Shows `message` and moves the focus to `box` unless `ok`; returns `ok`.
-    bool Check(bool ok, QLineEdit *box, const char *message);
+    bool check(bool ok, QLineEdit *box, const QString &message);
 
-    const PayoffEngine &debts_;
-    bool editMode_;
-    QString nameAtOpening_;
+    const PayoffEngine &m_debts;
+    bool m_editMode;
+    QString m_nameAtOpening;
+
+    QLineEdit *m_nameEdit = nullptr;                  // "Debt Name:"
+    QLineEdit *m_balanceEdit = nullptr;               // "Balance:"
+    QLineEdit *m_minPaymentEdit = nullptr;            // "Current Min.Pmt.:"
+    QLineEdit *m_consolidationPaymentEdit = nullptr;  // "Debt Consolidation Pmt.:"
+    QLineEdit *m_aprEdit = nullptr;                   // "Current APR:"
+    QLineEdit *m_consolidationAprEdit = nullptr;      // "Debt Consolidation APR:"
+    QLineEdit *m_orderEdit = nullptr;                 // "Order:"
+    QLineEdit *m_payDayEdit = nullptr;                // "Pay Date:"
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "Document.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -10,12 +11,12 @@
 
 #include "Formats.h"
 
-QString DefaultDocumentPath()
+QString defaultDocumentPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/debt.pqd";
 }
 
-QString StartupDocumentPath(const QStringList &arguments)
+QString startupDocumentPath(const QStringList &arguments)
 {
     QString chosen;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -28,19 +29,22 @@ QString StartupDocumentPath(const QStringList &arguments)
     if (chosen.isEmpty())
         chosen = qEnvironmentVariable("PAYQUELL_DATA");
     if (chosen.isEmpty())
-        return DefaultDocumentPath();
+        return defaultDocumentPath();
     return QFileInfo(chosen).absoluteFilePath();
 }
 
 namespace {
 
-QString OpenError(const QFile &file)
+QString fileNotFound() { return QCoreApplication::translate("Document", "File not found"); }
+QString accessDenied() { return QCoreApplication::translate("Document", "File access denied"); }
+
+QString openError(const QFile &file)
 {
     switch (file.error()) {
     case QFileDevice::OpenError:
-        return file.exists() ? "File access denied" : "File not found";
+        return file.exists() ? accessDenied() : fileNotFound();
     case QFileDevice::PermissionsError:
-        return "File access denied";
+        return accessDenied();
     default:
         return file.errorString();
     }
@@ -48,21 +52,21 @@ QString OpenError(const QFile &file)
 
 }  // namespace
 
-bool CopyDataFile(const QString &source, const QString &target, QString &error)
+bool copyDataFile(const QString &source, const QString &target, QString &error)
 {
     QFile in(source);
     if (!QFileInfo(source).isFile()) {
-        error = "File not found";
+        error = fileNotFound();
         return false;
     }
     if (!in.open(QIODevice::ReadOnly)) {
-        error = OpenError(in);
+        error = openError(in);
         return false;
     }
     QDir().mkpath(QFileInfo(target).absolutePath());
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly)) {
-        error = out.error() == QFileDevice::OpenError ? "File access denied" : out.errorString();
+        error = out.error() == QFileDevice::OpenError ? accessDenied() : out.errorString();
         return false;
     }
     char block[2048];
@@ -88,7 +92,7 @@ bool CopyDataFile(const QString &source, const QString &target, QString &error)
     return true;
 }
 
-bool SameFile(const QString &a, const QString &b)
+bool isSameFile(const QString &a, const QString &b)
 {
     const QFileInfo fa(a), fb(b);
     if (!fa.exists() || !fb.exists())
@@ -96,7 +100,7 @@ bool SameFile(const QString &a, const QString &b)
     return fa.canonicalFilePath() == fb.canonicalFilePath();
 }
 
-double FileFirstSeen(const QString &path)
+double fileFirstSeen(const QString &path)
 {
     const QFileInfo info(path);
     QDateTime when = info.birthTime();
@@ -122,7 +126,12 @@ double FileFirstSeen(const QString &path)
     return created;
 }
 
-int EmptyTmpFolder(const QString &folder)
+QString temporaryFilesFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/tmp";
+}
+
+int emptyTempFolder(const QString &folder)
 {
     const QFileInfo self(folder);
     if (self.isSymLink() || !self.isDir())

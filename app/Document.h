@@ -1,5 +1,6 @@
 // File-system helpers of the document's life: where the start-up document
-// lives, the import copy, the first-seen moment and the "tmp" clean-up.
+// lives, the import copy, the first-seen moment and the temporary files'
+// folder with its clean-up.
 #pragma once
 
 #include <QString>
@@ -10,26 +11,33 @@
 // `--data=FILE`) on the command line, else the PAYQUELL_DATA environment
 // variable, puts it elsewhere; relative paths are taken from the current
 // folder.
-QString StartupDocumentPath(const QStringList &arguments);
-QString DefaultDocumentPath();
+QString startupDocumentPath(const QStringList &arguments);
+QString defaultDocumentPath();
 
 // Copies `source` over `target` byte for byte in 2048-byte blocks. The copy
 // goes to a temporary file beside `target` that replaces it only once every
 // byte is written, so a failed copy leaves `target` whole. On failure returns
 // false with the message for the error box.
-bool CopyDataFile(const QString &source, const QString &target, QString &error);
+bool copyDataFile(const QString &source, const QString &target, QString &error);
 
 // True when both paths name the same existing file (also through links).
-bool SameFile(const QString &a, const QString &b);
+bool isSameFile(const QString &a, const QString &b);
 
 // The moment the file was first seen, as a day count since 30 December 1899
 // in local time: its creation time, or its last change where the file system
 // keeps no creation time; the earliest such moment ever seen for this path,
 // since saving replaces the file (see the definition).
-double FileFirstSeen(const QString &path);
+double fileFirstSeen(const QString &path);
+
+// The program's own folder for temporary files, "tmp" in the user's cache
+// folder (~/.cache/Payquell/Payquell/tmp). It is per user and belongs to the
+// program alone, so emptying it when the window closes touches nothing else;
+// a folder beside the executable would be a system folder (/usr/bin/tmp) once
+// the program is installed, shared by every user and not ours to empty.
+QString temporaryFilesFolder();
 
 // Deletes the files directly in `folder`. Symbolic links are removed as links,
 // never their targets; sub-folders and their contents stay; a `folder` that is
 // itself a link is left alone; a missing folder is no error. An entry that
 // cannot be deleted stays. Returns the number of entries deleted.
-int EmptyTmpFolder(const QString &folder);
+int emptyTempFolder(const QString &folder);

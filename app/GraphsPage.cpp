@@ -10,34 +10,46 @@
 
 GraphsPage::GraphsPage(QWidget *parent) : QWidget(parent)
 {
-    Notebook1 = new QStackedWidget(this);
-    for (const char *name : {"TimeSaving", "TotalAmount", "TotalInterest", "SavingPlan"}) {
-        auto *page = new QWidget(Notebook1);
+    m_chartStack = new QStackedWidget(this);
+    m_chartStack->setObjectName("chartStack");
+    for (const char *name : {"timeSavingChart", "totalAmountChart", "totalInterestChart", "savingsPlanChart"}) {
+        auto *page = new QWidget(m_chartStack);
         page->setObjectName(name);
-        Notebook1->addWidget(page);
+        m_chartStack->addWidget(page);
     }
-    ComboBox1 = new PickOnlyCombo(this);
-    ComboBox1->addItems({"Time Saving", "Total Amount Paid", "Total Interest Paid", "Savings Plan"});
-    ComboBox1->setCurrentIndex(0);
-    CheckBox2 = new QCheckBox("3D look", this);
-    CheckBox2->setChecked(true);
+    m_graphTypeCombo = new PickOnlyCombo(this);
+    m_graphTypeCombo->setObjectName("graphTypeCombo");
+    m_graphTypeCombo->addItems(
+        {tr("Time Saving"), tr("Total Amount Paid"), tr("Total Interest Paid"), tr("Savings Plan")});
+    m_graphTypeCombo->setCurrentIndex(0);
+    m_graphs3dCheck = new QCheckBox(tr("3D look"), this);
+    m_graphs3dCheck->setObjectName("graphs3dCheck");
+    m_graphs3dCheck->setChecked(true);
 
     auto *right = new QVBoxLayout;
-    right->addWidget(new QLabel("Graph Type", this));
-    right->addWidget(ComboBox1);
-    right->addWidget(CheckBox2);
+    right->addWidget(new QLabel(tr("Graph Type"), this));
+    right->addWidget(m_graphTypeCombo);
+    right->addWidget(m_graphs3dCheck);
     right->addStretch(1);
 
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(Notebook1, 1);
+    layout->addWidget(m_chartStack, 1);
     layout->addLayout(right);
 
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &GraphsPage::ComboBox1Change);
-    connect(CheckBox2, &QCheckBox::toggled, this, &GraphsPage::Set3dLook);
+    connect(m_graphTypeCombo, &QComboBox::currentIndexChanged, this, &GraphsPage::showChosenGraph);
+    connect(m_graphs3dCheck, &QCheckBox::toggled, this, &GraphsPage::apply3dLook);
 }
 
-void GraphsPage::ComboBox1Change()
+bool GraphsPage::has3dLook() const { return m_graphs3dCheck->isChecked(); }
+void GraphsPage::set3dLook(bool on) { m_graphs3dCheck->setChecked(on); }
+
+void GraphsPage::reselectGraphType()
 {
-    if (ComboBox1->currentIndex() >= 0)
-        Notebook1->setCurrentIndex(ComboBox1->currentIndex());
+    m_graphTypeCombo->setCurrentIndex(m_graphTypeCombo->findText(m_graphTypeCombo->currentText()));
+}
+
+void GraphsPage::showChosenGraph()
+{
+    if (m_graphTypeCombo->currentIndex() >= 0)
+        m_chartStack->setCurrentIndex(m_graphTypeCombo->currentIndex());
 }

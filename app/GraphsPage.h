@@ -13,12 +13,19 @@ class GraphsPage : public QWidget {
 public:
     explicit GraphsPage(QWidget *parent = nullptr);
 
-    QStackedWidget *Notebook1 = nullptr;  // one page per chart
-    PickOnlyCombo *ComboBox1 = nullptr;      // "Graph Type"
-    QCheckBox *CheckBox2 = nullptr;       // "3D look", stored
+    // "3D look" of the charts, stored.
+    bool has3dLook() const;
+    void set3dLook(bool on);
 
-    void ShowGraph() {}
-    void Set3dLook() {}
+    void refreshCharts() {}
+    void apply3dLook() {}
+    // Selects again the graph type item of the type's text.
+    void reselectGraphType();
     // Shows the chart page of the chosen graph type; none chosen, no change.
-    void ComboBox1Change();
+    void showChosenGraph();
+
+private:
+    QStackedWidget *m_chartStack = nullptr;  // one page per chart
+    PickOnlyCombo *m_graphTypeCombo = nullptr;
+    QCheckBox *m_graphs3dCheck = nullptr;
 };

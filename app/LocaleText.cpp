@@ -7,14 +7,14 @@
 
 namespace {
 
-char SingleByte(const QString &s, char fallback)
+char singleByte(const QString &s, char fallback)
 {
     return s.size() == 1 && s.at(0).unicode() < 128 ? static_cast<char>(s.at(0).unicode()) : fallback;
 }
 
 }  // namespace
 
-std::optional<double> ParseLocaleDouble(const QString &text)
+std::optional<double> parseLocaleDouble(const QString &text)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::RejectGroupSeparator);
@@ -26,7 +26,7 @@ std::optional<double> ParseLocaleDouble(const QString &text)
     return value;
 }
 
-std::optional<int> ParseInteger(const QString &text)
+std::optional<int> parseInteger(const QString &text)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok, 10);
@@ -35,11 +35,11 @@ std::optional<int> ParseInteger(const QString &text)
     return value;
 }
 
-QString FormatMaskText(double value, const char *mask)
+QString formatMaskText(double value, const char *mask)
 {
     const QLocale locale;
-    const char decimal = SingleByte(locale.decimalPoint(), '.');
-    char group = SingleByte(locale.groupSeparator(), ',');
+    const char decimal = singleByte(locale.decimalPoint(), '.');
+    char group = singleByte(locale.groupSeparator(), ',');
     if (group == decimal)
         group = decimal == ',' ? '.' : ',';
     return QString::fromStdString(formatMask(value, mask, decimal, group));

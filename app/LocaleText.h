@@ -8,6 +8,6 @@
 #include <QString>
 #include <optional>
 
-std::optional<double> ParseLocaleDouble(const QString &text);
-std::optional<int> ParseInteger(const QString &text);
-QString FormatMaskText(double value, const char *mask);
+std::optional<double> parseLocaleDouble(const QString &text);
+std::optional<int> parseInteger(const QString &text);
+QString formatMaskText(double value, const char *mask);

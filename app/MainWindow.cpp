@@ -1,16 +1,11 @@
 // MainWindow: creation, layout, menus and tool bar, stored settings, keyboard
-// and closing. The recalculation flow is in MainFlow.cpp, the document's life
-// in MainDocument.cpp.
+// and closing. The recalculation flow is in MainWindowFlow.cpp, the
+// document's life in MainWindowDocument.cpp.
 #include "MainWindow.h"
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QDoubleSpinBox>
-#include <QGroupBox>
-#include <QLineEdit>
+#include <QCoreApplication>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
 #include <QStyle>
@@ -19,274 +14,249 @@
 #include <QVBoxLayout>
 
 #include "AboutBox.h"
-#include "PayoffEngine.h"
-#include "CreditorsView.h"
 #include "DebtPage.h"
 #include "Document.h"
 #include "GraphsPage.h"
-#include "VetoTabWidget.h"
-#include "PickOnlyCombo.h"
+#include "OverviewBand.h"
+#include "PayoffEngine.h"
 #include "ReportsPage.h"
 #include "SavingsPage.h"
 #include "Seams.h"
 #include "SummaryPage.h"
-#include "OverviewBand.h"
 #include "UserInfoPage.h"
+#include "VetoTabWidget.h"
+#include "WindowKeyWatcher.h"
 #include "WindowSettings.h"
 
 MainWindow::MainWindow(const QString &documentFile, QWidget *parent)
-    : QMainWindow(parent), DocumentFile(documentFile.isEmpty() ? DefaultDocumentPath() : documentFile)
+    : QMainWindow(parent), m_documentFile(documentFile.isEmpty() ? defaultDocumentPath() : documentFile)
 {
     setWindowTitle("Payquell");
-    debts_ = std::make_unique<PayoffEngine>();
-    BuildMenus();
-    BuildPages();
-    FormCreate();
+    m_engine = std::make_unique<PayoffEngine>();
+    createActions();
+    createPages();
+    connectPages();
+    setInitialStates();
     readSettings();
 }
 
-MainWindow::~MainWindow()
-{
-    qApp->removeEventFilter(this);
-}
+MainWindow::~MainWindow() = default;
 
-void MainWindow::BuildMenus()
+void MainWindow::createActions()
 {
-    QMenu *file = menuBar()->addMenu("File");
-    New1 = file->addAction("New");
-    Open1 = file->addAction("Open...");
-    Save1 = file->addAction("Save");
-    Saveas1 = file->addAction("Save as...");
-    Import1 = file->addAction("Import...");
+    const auto action = [this](QMenu *menu, const QString &text, const char *name) {
+        QAction *a = menu->addAction(text);
+        a->setObjectName(name);
+        return a;
+    };
+    QMenu *file = menuBar()->addMenu(tr("File"));
+    m_newAction = action(file, tr("New"), "newAction");
+    m_openAction = action(file, tr("Open..."), "openAction");
+    m_saveAction = action(file, tr("Save"), "saveAction");
+    m_saveAsAction = action(file, tr("Save as..."), "saveAsAction");
+    m_importAction = action(file, tr("Import..."), "importAction");
     file->addSeparator();
-    Close1 = file->addAction("Close");
-    Settings1 = menuBar()->addAction("Settings");
-    QMenu *help = menuBar()->addMenu("Help");
-    About1 = help->addAction("About");
+    m_closeAction = action(file, tr("Close"), "closeAction");
+    m_settingsAction = menuBar()->addAction(tr("Settings"));
+    m_settingsAction->setObjectName("settingsAction");
+    QMenu *help = menuBar()->addMenu(tr("Help"));
+    m_aboutAction = action(help, tr("About"), "aboutAction");
 
-    QToolBar *bar = addToolBar("Tools");
-    bar->setObjectName("ToolBar1");
+    QToolBar *bar = addToolBar(tr("Tools"));
+    bar->setObjectName("toolBar");
     bar->setMovable(false);
     bar->setIconSize(QSize(20, 20));
     QStyle *s = style();
-    auto tool = [&](QStyle::StandardPixmap icon, const QString &hint) {
+    const auto tool = [&](QStyle::StandardPixmap icon, const QString &hint, const char *name) {
         QAction *a = bar->addAction(s->standardIcon(icon), hint);
+        a->setObjectName(name);
         a->setToolTip(hint);
         return a;
     };
-    ToolButton3 = tool(QStyle::SP_FileIcon, "New");
-    ToolButton4 = tool(QStyle::SP_DialogOpenButton, "Open");
-    ToolButton2 = tool(QStyle::SP_DialogSaveButton, "Save");
-    ToolButton5 = tool(QStyle::SP_DriveFDIcon, "Save as");
-    ToolButton9 = tool(QStyle::SP_ArrowDown, "Import data");
+    m_newTool = tool(QStyle::SP_FileIcon, tr("New"), "newTool");
+    m_openTool = tool(QStyle::SP_DialogOpenButton, tr("Open"), "openTool");
+    m_saveTool = tool(QStyle::SP_DialogSaveButton, tr("Save"), "saveTool");
+    m_saveAsTool = tool(QStyle::SP_DriveFDIcon, tr("Save as"), "saveAsTool");
+    m_importTool = tool(QStyle::SP_ArrowDown, tr("Import data"), "importTool");
     bar->addSeparator();
-    ToolButton6 = tool(QStyle::SP_FileDialogDetailedView, "Settings");
+    m_settingsTool = tool(QStyle::SP_FileDialogDetailedView, tr("Settings"), "settingsTool");
     bar->addSeparator();
-    ToolButton7 = tool(QStyle::SP_MessageBoxInformation, "About");
+    m_aboutTool = tool(QStyle::SP_MessageBoxInformation, tr("About"), "aboutTool");
 
-    connect(Save1, &QAction::triggered, this, [this] { DoSave(); });        // Save1Click
-    connect(ToolButton2, &QAction::triggered, this, [this] { DoSave(); });  // ToolButton2Click
-    connect(New1, &QAction::triggered, this, &MainWindow::doNew);
-    connect(ToolButton3, &QAction::triggered, this, &MainWindow::doNew);      // ToolButton3Click
-    connect(Import1, &QAction::triggered, this, &MainWindow::DoInport);       // Import1Click
-    connect(ToolButton9, &QAction::triggered, this, &MainWindow::DoInport);   // ToolButton9Click
-    connect(Close1, &QAction::triggered, this, &QWidget::close);            // Close1Click
-    connect(About1, &QAction::triggered, this, &MainWindow::doAbout);         // About1Click
-    connect(ToolButton7, &QAction::triggered, this, &MainWindow::doAbout);    // ToolButton7Click
+    for (QAction *a : {m_saveAction, m_saveTool})
+        connect(a, &QAction::triggered, this, [this] { save(); });
+    for (QAction *a : {m_newAction, m_newTool})
+        connect(a, &QAction::triggered, this, &MainWindow::newDocument);
+    for (QAction *a : {m_importAction, m_importTool})
+        connect(a, &QAction::triggered, this, &MainWindow::importDocument);
+    for (QAction *a : {m_aboutAction, m_aboutTool})
+        connect(a, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(m_closeAction, &QAction::triggered, this, &QWidget::close);
 }
 
-void MainWindow::BuildPages()
+void MainWindow::createPages()
 {
-    Panel2 = new OverviewBand;
-    PageControl2 = new VetoTabWidget;
-    debtPage = new DebtPage(*debts_);
-    summaryPage = new SummaryPage;
-    savingsPage = new SavingsPage;
-    graphsPage = new GraphsPage;
-    userInfoPage = new UserInfoPage;
-    reportsPage = new ReportsPage;
-    PageControl2->addTab(debtPage, "Debt");
-    PageControl2->addTab(summaryPage, "Strategies Summary");
-    PageControl2->addTab(savingsPage, "Savings Plan");
-    PageControl2->addTab(graphsPage, "Graphs");
-    PageControl2->addTab(userInfoPage, "User Info");
-    PageControl2->addTab(reportsPage, "Reports");
+    m_overviewBand = new OverviewBand;
+    m_overviewBand->setObjectName("overviewBand");
+    m_pages = new VetoTabWidget;
+    m_pages->setObjectName("pages");
+    m_debtPage = new DebtPage(*m_engine);
+    m_debtPage->setObjectName("debtPage");
+    m_summaryPage = new SummaryPage;
+    m_summaryPage->setObjectName("summaryPage");
+    m_savingsPage = new SavingsPage;
+    m_savingsPage->setObjectName("savingsPage");
+    m_graphsPage = new GraphsPage;
+    m_graphsPage->setObjectName("graphsPage");
+    m_userInfoPage = new UserInfoPage;
+    m_userInfoPage->setObjectName("userInfoPage");
+    m_reportsPage = new ReportsPage;
+    m_reportsPage->setObjectName("reportsPage");
+    m_pages->addTab(m_debtPage, tr("Debt"));
+    m_pages->addTab(m_summaryPage, tr("Strategies Summary"));
+    m_pages->addTab(m_savingsPage, tr("Savings Plan"));
+    m_pages->addTab(m_graphsPage, tr("Graphs"));
+    m_pages->addTab(m_userInfoPage, tr("User Info"));
+    m_pages->addTab(m_reportsPage, tr("Reports"));
 
-    BandSplitter = new QSplitter(Qt::Vertical);
-    BandSplitter->addWidget(Panel2);
-    BandSplitter->addWidget(PageControl2);
-    BandSplitter->setStretchFactor(0, 0);
-    BandSplitter->setStretchFactor(1, 1);
-    BandSplitter->setChildrenCollapsible(false);
+    m_bandSplitter = new QSplitter(Qt::Vertical);
+    m_bandSplitter->setObjectName("bandSplitter");
+    m_bandSplitter->addWidget(m_overviewBand);
+    m_bandSplitter->addWidget(m_pages);
+    m_bandSplitter->setStretchFactor(0, 0);
+    m_bandSplitter->setStretchFactor(1, 1);
+    m_bandSplitter->setChildrenCollapsible(false);
 
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(BandSplitter);
-    edTimeStart = new QLineEdit(central);
-    edTimeStart->hide();
-    edLastOpendFile = new QLineEdit(central);
-    edLastOpendFile->hide();
+    layout->addWidget(m_bandSplitter);
     setCentralWidget(central);
 
-    Timer2 = new QTimer(this);
-    Timer2->setInterval(5000);
-    connect(Timer2, &QTimer::timeout, this, &MainWindow::Timer2Timer);
-
-    DebtPage *d = debtPage;
-    connect(d->SpeedButton1, &QPushButton::clicked, d->Creditors, &CreditorsView::SpeedButton1Click);
-    connect(d->SpeedButton2, &QPushButton::clicked, d->Creditors, &CreditorsView::DoEdit);
-    connect(d->SpeedButton3, &QPushButton::clicked, d->Creditors, &CreditorsView::SpeedButton3Click);
-    connect(d->BitBtn6, &QPushButton::clicked, this, &MainWindow::BitBtn6Click);
-    connect(d->Creditors, &CreditorsView::documentChanged, this, [this] { Changed = true; });
-    connect(d->Creditors, &CreditorsView::commandFinished, this, &MainWindow::UpdateBtnState);
-    connect(d->cbMonthFrom, &QComboBox::currentIndexChanged, this, &MainWindow::cbMonthFromChange);
-    connect(d->edYearFrom, &QLineEdit::textChanged, this, &MainWindow::cbMonthFromChange);
-    connect(d->Edit1, &QLineEdit::textChanged, this, &MainWindow::Edit1Change);
-    connect(d->CheckBox1, &QCheckBox::toggled, this, &MainWindow::CheckBox1Click);
-    connect(summaryPage->ckAprDaily, &QCheckBox::toggled, this, &MainWindow::ckAprDailyClick);
-    connect(savingsPage->RxSpinEdit2, &QDoubleSpinBox::valueChanged, this, &MainWindow::UpdateAll);  // RxSpinEdit2Change
-    connect(userInfoPage, &UserInfoPage::userInfoChanged, this, &MainWindow::Edit2Change);
-    connect(graphsPage->CheckBox2, &QCheckBox::toggled, this, &MainWindow::Set3dLook);  // CheckBox2Click
-    PageControl2->OnChanging = [this] { return PageControl1Changing(); };
-    PageControl2->OnChange = [this](int index) { PageControl1Change(index); };
+    m_lostMoneyTimer = new QTimer(this);
+    m_lostMoneyTimer->setObjectName("lostMoneyTimer");
+    m_lostMoneyTimer->setInterval(5000);
+    connect(m_lostMoneyTimer, &QTimer::timeout, m_overviewBand, &OverviewBand::updateLostMoney);
 }
 
-void MainWindow::FormCreate()
+void MainWindow::connectPages()
 {
-    for (QAction *a : {ToolButton4, ToolButton5, New1, Saveas1, ToolButton6, Settings1, Open1})
+    connect(m_debtPage, &DebtPage::whatIfRequested, this, &MainWindow::showWhatIf);
+    connect(m_debtPage, &DebtPage::documentChanged, this, [this] { m_documentModified = true; });
+    connect(m_debtPage, &DebtPage::debtCommandFinished, this, &MainWindow::onDebtCommandFinished);
+    connect(m_debtPage, &DebtPage::startChanged, this, &MainWindow::refreshAll);
+    connect(m_debtPage, &DebtPage::startYearLeft, this, &MainWindow::checkStartYearOnLeave);
+    connect(m_debtPage, &DebtPage::extraPaymentChanged, this, &MainWindow::onExtraPaymentChanged);
+    connect(m_summaryPage, &SummaryPage::aprDailyToggled, this, &MainWindow::onAprDailyToggled);
+    connect(m_savingsPage, &SavingsPage::yearlyFundRateChanged, this, &MainWindow::refreshAll);
+    connect(m_userInfoPage, &UserInfoPage::userInfoChanged, this, [this] { m_documentModified = true; });
+    connect(m_pages, &VetoTabWidget::leaveRequested, this, [this](bool &allowed) { allowed = canLeavePage(); });
+    connect(m_pages, &VetoTabWidget::pageSwitched, this, &MainWindow::onPageSwitched);
+}
+
+void MainWindow::setInitialStates()
+{
+    // Open, Save as and Settings have no command yet; "New" is a tool button
+    // only.
+    for (QAction *a : {m_openTool, m_saveAsTool, m_newAction, m_saveAsAction, m_settingsTool, m_settingsAction,
+                       m_openAction})
         a->setEnabled(false);
-    Import1->setEnabled(true);
-    ToolButton9->setEnabled(true);
-    Ready = Changed = PlanChanged = false;
-    for (QPushButton *b : {debtPage->SpeedButton2, debtPage->SpeedButton3, debtPage->BitBtn6})
-        b->setEnabled(false);
-    Panel2->ComboBox2->clear();
-    reportsPage->ComboBox4->clear();
-    reportsPage->ComboBox5->clear();
-    debts_->setPaymentFaultHandler([this](const PaymentFault &fault) { paymentErrors_.push_back(fault); });
+    m_importAction->setEnabled(true);
+    m_importTool->setEnabled(true);
+    m_ready = m_documentModified = m_planChanged = false;
+    m_engine->setPaymentFaultHandler([this](const PaymentFault &fault) { m_paymentErrors.push_back(fault); });
     // The window sees every typed character before the focused box does.
-    qApp->installEventFilter(this);
+    connect(new WindowKeyWatcher(this), &WindowKeyWatcher::keyTyped, this, &MainWindow::onKeyTyped);
 }
 
 void MainWindow::readSettings()
 {
     QSettings store;
-    const WindowSettings s = WindowSettings::Read(store);
-    Panel2->CheckBox4->setChecked(s.CheckBox4Checked);
-    // A text that is no item leaves the month unselected; the first showing
+    const WindowSettings s = WindowSettings::read(store);
+    m_overviewBand->setChart3dLook(s.chart3dLook);
+    // A month that is no item leaves the month unselected; the first showing
     // then picks today's month.
-    debtPage->cbMonthFrom->setCurrentIndex(debtPage->cbMonthFrom->findText(s.cbMonthFromText));
-    debtPage->edYearFrom->setText(s.edYearFromText);
-    summaryPage->ckAprDaily->setChecked(s.ckAprDailyChecked);
-    savingsPage->RxSpinEdit2->setValue(s.RxSpinEdit2Value);
-    graphsPage->CheckBox2->setChecked(s.CheckBox2Checked);
+    m_debtPage->setStartMonthKey(s.startMonth);
+    m_debtPage->setStartYearText(s.startYear);
+    m_summaryPage->setAprDaily(s.aprDaily);
+    m_savingsPage->setYearlyFundRate(s.fundYearlyRate);
+    m_graphsPage->set3dLook(s.graphs3dLook);
     // The method list is filled at the first showing, which then selects
     // the item of this text.
-    storedComboBox5Text_ = s.ComboBox5Text;
-    edLastOpendFile->setText(s.edLastOpendFileText);
+    m_storedScheduleMethod = s.scheduleMethod;
+    m_lastOpenedFile = s.lastOpenedFile;
     // The splitters get their stored sizes once the window has its real
     // size, at the first showing (see showEvent).
-    storedPanel2Height_ = s.Panel2Height;
-    storedGroupBox4Width_ = s.GroupBox4Width;
-    if (s.NormalGeometry.isValid())
-        setGeometry(s.NormalGeometry);
+    m_storedBandHeight = s.overviewBandHeight;
+    m_storedComparisonWidth = s.comparisonWidth;
+    if (s.normalGeometry.isValid())
+        setGeometry(s.normalGeometry);
     else
         resize(1024, 720);
-    if (s.Maximized)
+    if (s.maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void MainWindow::writeSettings()
 {
     WindowSettings s;
-    s.CheckBox4Checked = Panel2->CheckBox4->isChecked();
-    s.cbMonthFromText = debtPage->cbMonthFrom->currentText();
-    s.edYearFromText = debtPage->edYearFrom->text();
-    s.GroupBox4Width = Panel2->GroupBox4->width();
-    s.ckAprDailyChecked = summaryPage->ckAprDaily->isChecked();
-    s.RxSpinEdit2Value = savingsPage->RxSpinEdit2->value();
-    s.CheckBox2Checked = graphsPage->CheckBox2->isChecked();
-    s.ComboBox5Text = reportsPage->ComboBox5->currentText();
-    s.edLastOpendFileText = edLastOpendFile->text();
-    s.Panel2Height = Panel2->height();
-    s.NormalGeometry = normalGeometry();
-    s.Maximized = isMaximized();
+    s.chart3dLook = m_overviewBand->hasChart3dLook();
+    s.startMonth = m_debtPage->startMonthKey();
+    s.startYear = m_debtPage->startYearText();
+    s.comparisonWidth = m_overviewBand->comparisonWidth();
+    s.aprDaily = m_summaryPage->isAprDaily();
+    s.fundYearlyRate = m_savingsPage->yearlyFundRate();
+    s.graphs3dLook = m_graphsPage->has3dLook();
+    s.scheduleMethod = m_reportsPage->scheduleMethod();
+    s.lastOpenedFile = m_lastOpenedFile;
+    s.overviewBandHeight = m_overviewBand->height();
+    s.normalGeometry = normalGeometry();
+    s.maximized = isMaximized();
     QSettings store;
-    s.Write(store);
+    s.write(store);
 }
 
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        const int band = BandSplitter->height() - BandSplitter->handleWidth();
-        BandSplitter->setSizes({storedPanel2Height_, qMax(1, band - storedPanel2Height_)});
-        Panel2->SetGroupBox4Width(storedGroupBox4Width_);
-        FormShow();
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        const int band = m_bandSplitter->height() - m_bandSplitter->handleWidth();
+        m_bandSplitter->setSizes({m_storedBandHeight, qMax(1, band - m_storedBandHeight)});
+        m_overviewBand->setComparisonWidth(m_storedComparisonWidth);
+        prepareFirstShowing();
     }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!FormCloseQuery()) {
+    if (!maybeSave()) {
         event->ignore();
         return;
     }
-    FormClose();
+    writeSettings();
+    m_lostMoneyTimer->stop();
+    emptyTempFolder(temporaryFilesFolder());
     event->accept();
 }
 
-void MainWindow::FormClose()
+void MainWindow::onKeyTyped(const QString &text)
 {
-    writeSettings();
-    Timer2->stop();
-    EmptyTmpFolder(QCoreApplication::applicationDirPath() + "/tmp");
+    if (text == "+")
+        m_debtPage->addDebt();
+    else if (text == "-")
+        m_debtPage->deleteSelectedDebt();
 }
 
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+void MainWindow::showAbout()
 {
-    if (event->type() == QEvent::KeyPress) {
-        // A key a box ignores travels on to its parents, and this filter sees
-        // it at each; only its first delivery counts.
-        auto *w = qobject_cast<QWidget *>(watched);
-        const bool propagated = event == lastKey_ && lastKeyReceiver_ && w && w != lastKeyReceiver_ &&
-                                w->isAncestorOf(lastKeyReceiver_);
-        lastKey_ = event;
-        lastKeyReceiver_ = w;
-        if (w && w->window() == this && !propagated)
-            FormKeyPress(static_cast<QKeyEvent *>(event)->text());
-        return false;  // the character still reaches the focused box
-    }
-    if (event->type() == QEvent::KeyRelease)
-        lastKey_ = nullptr;
-    if (watched == debtPage->edYearFrom && event->type() == QEvent::FocusOut) {
-        // Leaving for another window (a message box, a menu) is no exit.
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            edYearFromExit();
-    }
-    return QMainWindow::eventFilter(watched, event);
+    if (m_aboutBox)
+        Seams::exec(m_aboutBox);
 }
 
-void MainWindow::FormKeyPress(const QString &key)
-{
-    if (key == "+")
-        debtPage->Creditors->SpeedButton1Click();
-    else if (key == "-" && debtPage->SpeedButton3->isEnabled())
-        debtPage->Creditors->SpeedButton3Click();
-}
-
-void MainWindow::doAbout()
-{
-    if (aboutBox)
-        Seams::Exec(aboutBox);
-}
-
-void MainWindow::BitBtn6Click()
+void MainWindow::showWhatIf()
 {
     // The what-if dialog, its solver and the answer come in here; whatever
     // the user does there, the flow ends with a full recalculation.
-    UpdateAll();
+    refreshAll();
 }

@@ -1,22 +1,23 @@
 // The main window, MainWindow: menus, tool bar, the commands, and the order in
-// which things refresh. It owns the debt list; each page is its own class
-// that owns its widgets.
+// which things refresh. It owns the payoff engine with the debt list; each
+// page is its own class that owns its widgets, and the window wires the pages
+// through their signals and getters.
 //
-//   Main.cpp          creation, layout, commands, stored settings, closing
-//   MainFlow.cpp      the first showing and the recalculation flow
-//   MainDocument.cpp  loading, saving, New, Import and the changed flag
+//   MainWindow.cpp          creation, layout, commands, stored settings, closing
+//   MainWindowFlow.cpp      the first showing and the recalculation flow
+//   MainWindowDocument.cpp  loading, saving, New, Import and the changed flag
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "PaymentFault.h"
 
 class QAction;
-class QLineEdit;
 class QSplitter;
 class QTimer;
 class AboutBox;
@@ -34,113 +35,126 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `documentFile` is the current document file; empty means the default
-    // start-up document (see StartupDocumentPath).
+    // start-up document (see startupDocumentPath).
     explicit MainWindow(const QString &documentFile = {}, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    PayoffEngine &Debts() { return *debts_; }
+    PayoffEngine &engine() { return *m_engine; }
+    // The about window of the About command; set by the program, not owned.
+    void setAboutBox(AboutBox *box) { m_aboutBox = box; }
 
-    // Pages and bands, in the order they are shown.
-    OverviewBand *Panel2 = nullptr;
-    VetoTabWidget *PageControl2 = nullptr;
-    DebtPage *debtPage = nullptr;
-    SummaryPage *summaryPage = nullptr;
-    SavingsPage *savingsPage = nullptr;
-    GraphsPage *graphsPage = nullptr;
-    UserInfoPage *userInfoPage = nullptr;
-    ReportsPage *reportsPage = nullptr;
-    QSplitter *BandSplitter = nullptr;  // the splitter under the upper band
-    QLineEdit *edTimeStart = nullptr;   // hidden: first-seen moment, decimal text
-    QLineEdit *edLastOpendFile = nullptr;  // hidden: the data file loaded last
-    QTimer *Timer2 = nullptr;           // lost-money counter
-    AboutBox *aboutBox = nullptr;      // set by the program; not owned
-
-    // Menu items and tool buttons (separate, since their states differ).
-    QAction *New1 = nullptr, *Open1 = nullptr, *Save1 = nullptr, *Saveas1 = nullptr,
-            *Import1 = nullptr, *Close1 = nullptr, *Settings1 = nullptr, *About1 = nullptr;
-    QAction *ToolButton3 = nullptr /* New */, *ToolButton4 = nullptr /* Open */,
-            *ToolButton2 = nullptr /* Save */, *ToolButton5 = nullptr /* Save as */,
-            *ToolButton9 = nullptr /* Import data */, *ToolButton6 = nullptr /* Settings */,
-            *ToolButton7 = nullptr /* About */;
-
-    // Window state.
-    QString DocumentFile;
-    bool Ready = false;
-    bool Changed = false;
-    bool PlanChanged = false;
+    const QString &documentFile() const { return m_documentFile; }
+    // The debts or the user info differ from the document file.
+    bool isDocumentModified() const { return m_documentModified; }
+    void setDocumentModified(bool modified) { m_documentModified = modified; }
+    // The extra payment or its switch has been edited.
+    bool isPlanChanged() const { return m_planChanged; }
+    // True once the first showing has ended.
+    bool isReady() const { return m_ready; }
+    // The moment the loaded document was first seen, as a day count since
+    // 30 December 1899; none before a document is loaded and after New.
+    std::optional<double> firstSeen() const { return m_firstSeen; }
+    // The data file loaded last; stored in the settings.
+    const QString &lastOpenedFile() const { return m_lastOpenedFile; }
 
     // Every PayoffEngine::recalculate this window starts is counted here, and,
-    // when Trace is set, each step of the refresh is appended to it.
-    int RecalculateCount = 0;
-    QStringList *Trace = nullptr;
+    // while a trace is set, each step of the refresh is appended to it.
+    int recalculationCount() const { return m_recalculationCount; }
+    void setRefreshTrace(QStringList *trace) { m_trace = trace; }
 
-    // Recalculation flow.
-    void UpdateAll();
-    double testExtraPmt();
-    void UpdateBtnState();
-    void ShowSummPmt(double extra);
-    void ShowSummaryTable();
-    void ShowChGrid();
-    void ShowSavingGrid();
-    void ShowGraph();
-    void Set3dLook();
-    void ComboBox1Change();
-    void Timer2Timer();
+    // The full recalculation every change of the plan runs.
+    void refreshAll();
 
-    // Document.
-    bool OpenData(const QString &fileName);
-    bool SaveData(const QString &fileName);
-    void doNew();
-    void DoOpen();
-    bool DoSave();
-    void DoInport();
-    bool FormCloseQuery();
+    // Document commands.
+    bool loadDocument(const QString &fileName);
+    bool saveDocument(const QString &fileName);
+    void newDocument();
+    void openDocument();
+    bool save();
+    void importDocument();
+    // Asks to save a changed document; false keeps the window open.
+    bool maybeSave();
 
-    // Commands.
-    void doAbout();
-    void BitBtn6Click();
+    void showAbout();
+    void showWhatIf();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void BuildMenus();
-    void BuildPages();
-    void FormCreate();
-    void FormShow();
-    void FormClose();
-    void FormKeyPress(const QString &key);
+    // The views a recalculation refreshes, each a step of the trace, and the
+    // events whose recalculation refreshes a set of them.
+    enum class RefreshStep { TotalPayment, SummaryTable, StrategyList, SavingsGrid, Graphs };
+    enum class RefreshEvent { PlanInputChanged, AprDailySwitched, PageSwitchedAfterEdits };
+    static std::span<const RefreshStep> stepsAfter(RefreshEvent event);
+
+    void createActions();
+    void createPages();
+    void connectPages();
+    void setInitialStates();
     void readSettings();
     void writeSettings();
+    void prepareFirstShowing();
 
-    void ckAprDailyClick();
-    void cbMonthFromChange();
-    void edYearFromExit();
-    void Edit1Change();
-    void CheckBox1Click();
-    bool PageControl1Changing();
-    void PageControl1Change(int index);
-    void Edit2Change();
+    void onKeyTyped(const QString &text);
+    void onAprDailyToggled();
+    void onExtraPaymentChanged();
+    void onDebtCommandFinished();
+    void checkStartYearOnLeave();
+    bool canLeavePage();
+    void onPageSwitched(int index);
 
     // The start year as an integer; otherwise shows the conversion error and
-    // returns false, and the recalculation that asked is abandoned.
-    bool StartYear(int &year);
+    // returns none, and the recalculation that asked is abandoned.
+    std::optional<int> startYear();
     // PayoffEngine::recalculate with the window's inputs and `extra`; false, with
     // nothing recalculated, when the start year is not a valid integer.
-    bool Recalculate(double extra);
-    void ReportEngineProblems();
-    void Step(const char *name);
+    bool recalculate(double extra);
+    // Once ready: "APR Daily" into the engine, recalculate with the extra
+    // payment (0 after warning when it is no number), then the event's steps.
+    void recalculateAndRefresh(RefreshEvent event);
+    void refresh(std::span<const RefreshStep> steps, double extra);
+    void refresh(RefreshStep step, double extra);
+    void reportEngineProblems();
+    void traceStep(const char *name);
 
-    std::unique_ptr<PayoffEngine> debts_;
-    std::vector<PaymentFault> paymentErrors_;
-    std::vector<std::string> reportedStalled_;
-    QString storedComboBox5Text_;
-    int storedPanel2Height_ = 0;
-    int storedGroupBox4Width_ = 0;
-    const QEvent *lastKey_ = nullptr;
-    QPointer<QWidget> lastKeyReceiver_;
-    bool shownOnce_ = false;
-    bool checkingYear_ = false;
+    std::unique_ptr<PayoffEngine> m_engine;
+    QString m_documentFile;
+    bool m_ready = false;
+    bool m_documentModified = false;
+    bool m_planChanged = false;
+    std::optional<double> m_firstSeen;
+    QString m_lastOpenedFile;
+    int m_recalculationCount = 0;
+    QStringList *m_trace = nullptr;
+    AboutBox *m_aboutBox = nullptr;
+
+    // Pages and bands, in the order they are shown.
+    OverviewBand *m_overviewBand = nullptr;
+    QSplitter *m_bandSplitter = nullptr;  // between the band and the pages
+    VetoTabWidget *m_pages = nullptr;
+    DebtPage *m_debtPage = nullptr;
+    SummaryPage *m_summaryPage = nullptr;
+    SavingsPage *m_savingsPage = nullptr;
+    GraphsPage *m_graphsPage = nullptr;
+    UserInfoPage *m_userInfoPage = nullptr;
+    ReportsPage *m_reportsPage = nullptr;
+    QTimer *m_lostMoneyTimer = nullptr;
+
+    // Menu items and tool buttons (separate, since their states differ).
+    QAction *m_newAction = nullptr, *m_openAction = nullptr, *m_saveAction = nullptr,
+            *m_saveAsAction = nullptr, *m_importAction = nullptr, *m_closeAction = nullptr,
+            *m_settingsAction = nullptr, *m_aboutAction = nullptr;
+    QAction *m_newTool = nullptr, *m_openTool = nullptr, *m_saveTool = nullptr, *m_saveAsTool = nullptr,
+            *m_importTool = nullptr, *m_settingsTool = nullptr, *m_aboutTool = nullptr;
+
+    std::vector<PaymentFault> m_paymentErrors;
+    std::vector<std::string> m_reportedStalled;
+    // Stored settings applied at the first showing.
+    QString m_storedScheduleMethod;
+    int m_storedBandHeight = 0;
+    int m_storedComparisonWidth = 0;
+    bool m_shownOnce = false;
+    bool m_checkingStartYear = false;
 };

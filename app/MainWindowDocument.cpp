@@ -1,147 +1,143 @@
 // MainWindow: the document's life. One current document file; loading and
 // saving it, New, Import, and the question before closing. The byte format
 // itself is loadDataFile/saveDataFile's.
-#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 
-#include "PayoffEngine.h"
-#include "CreditorsView.h"
 #include "DataFile.h"
 #include "DebtPage.h"
 #include "Document.h"
 #include "MainWindow.h"
-#include "Seams.h"
 #include "OverviewBand.h"
+#include "PayoffEngine.h"
+#include "Seams.h"
 #include "UserInfoPage.h"
 
 namespace {
-const char *const kSaveFirst = "Debt information has changed. Save information first?";
+const char *const kSaveFirst = QT_TRANSLATE_NOOP("MainWindow", "Debt information has changed. Save information first?");
 }
 
-bool MainWindow::OpenData(const QString &fileName)
+bool MainWindow::loadDocument(const QString &fileName)
 {
     if (fileName.isEmpty() || !QFileInfo::exists(fileName))
         return true;
-    edLastOpendFile->setText(fileName);
-    edTimeStart->setText(QString::number(FileFirstSeen(fileName), 'g', 15));
-    Timer2Timer();
+    m_lastOpenedFile = fileName;
+    m_firstSeen = fileFirstSeen(fileName);
+    m_overviewBand->updateLostMoney();
     setWindowTitle("Payquell");
 
-    CreditorsView *creditors = debtPage->Creditors;
+    DebtPage *debtPage = m_debtPage;
     UserInfoRecord info;
     // The file is opened for reading only: a data file that may be read but
     // not written still loads, and saving it later fails with the file error.
     const DataFileResult result =
-        loadDataFile(fileName.toStdString(), *debts_, info, [creditors] { creditors->SortGrid(); });
+        loadDataFile(fileName.toStdString(), *m_engine, info, [debtPage] { debtPage->sortCreditors(); });
     // With no debt read, the grid is redrawn blank. A failure before the
     // count (the file cannot be opened, or is shorter than the count) leaves
     // the list untouched, and the grid then keeps showing it in the user's
     // sort order.
-    if (result.debtsRead == 0 && debts_->debtCount() == 0)
-        creditors->RedrawGrid();
+    if (result.debtsRead == 0 && m_engine->debtCount() == 0)
+        m_debtPage->redrawCreditors();
     if (result.userInfoRead) {
-        userInfoPage->FromRecord(info);
-        Changed = false;
+        m_userInfoPage->setRecord(info);
+        m_documentModified = false;
     }
     if (!result.ok) {
         // A short file keeps the debts read so far; the User Info boxes and
         // the changed flag stay as they were.
-        Seams::ShowError(this, QString::fromStdString(result.message));
+        Seams::showError(this, QString::fromStdString(result.message));
         return false;
     }
-    Changed = false;
-    if (Ready)
-        UpdateAll();
+    m_documentModified = false;
+    if (m_ready)
+        refreshAll();
     return true;
 }
 
-bool MainWindow::SaveData(const QString &fileName)
+bool MainWindow::saveDocument(const QString &fileName)
 {
     const QFileInfo target(fileName);
     // The document is replaced through a new file beside it, which would
     // succeed even over a write-protected file: refuse that as the file
     // system would refuse writing it.
     if (target.exists() && !target.isWritable()) {
-        Seams::ShowError(this, "File access denied");
+        Seams::showError(this, tr("File access denied"));
         return false;
     }
     QDir().mkpath(target.absolutePath());
-    const DataFileResult result =
-        saveDataFile(fileName.toStdString(), *debts_, userInfoPage->ToRecord());
+    const DataFileResult result = saveDataFile(fileName.toStdString(), *m_engine, m_userInfoPage->toRecord());
     if (!result.ok) {
-        Seams::ShowError(this, QString::fromStdString(result.message));
+        Seams::showError(this, QString::fromStdString(result.message));
         return false;
     }
-    Changed = false;
+    m_documentModified = false;
     return true;
 }
 
-void MainWindow::doNew()
+void MainWindow::newDocument()
 {
-    if (debts_->debtCount() == 0)
+    if (m_engine->debtCount() == 0)
         return;
-    if (Changed) {
-        const MessageAnswer answer = Seams::Ask(this, MessageKind::Confirmation, MessageButtons::YesNoCancel, kSaveFirst);
+    if (m_documentModified) {
+        const MessageAnswer answer =
+            Seams::ask(this, MessageKind::Confirmation, MessageButtons::YesNoCancel, tr(kSaveFirst));
         if (answer == MessageAnswer::Cancel)
             return;
         // A save that fails stops New: nothing is emptied.
-        if (answer == MessageAnswer::Yes && !SaveData(DocumentFile))
+        if (answer == MessageAnswer::Yes && !saveDocument(m_documentFile))
             return;
     }
-    edTimeStart->clear();
-    Panel2->Edit7->setText("$");
-    while (debts_->debtCount() > 0) {
-        const int before = debts_->debtCount();
-        debts_->deleteDebt(debts_->debtAt(0)->name);
-        if (debts_->debtCount() >= before)  // a name the list cannot find again
-            debts_->clearDebts();
+    m_firstSeen.reset();
+    m_overviewBand->clearLostMoney();
+    while (m_engine->debtCount() > 0) {
+        const int before = m_engine->debtCount();
+        m_engine->deleteDebt(m_engine->debtAt(0)->name);
+        if (m_engine->debtCount() >= before)  // a name the list cannot find again
+            m_engine->clearDebts();
     }
-    debtPage->Creditors->RedrawGrid();
-    debtPage->CheckBox1->setChecked(false);
-    debtPage->Edit1->setText("0");
-    Changed = true;
-    UpdateAll();
-    UpdateBtnState();
+    m_debtPage->redrawCreditors();
+    m_debtPage->resetExtraPayment();
+    m_documentModified = true;
+    refreshAll();
+    onDebtCommandFinished();
 }
 
-void MainWindow::DoOpen()
+void MainWindow::openDocument()
 {
-    OpenData(DocumentFile);
+    loadDocument(m_documentFile);
     // Also after a failed load: the buttons and results then follow the
     // debts that were read.
-    UpdateBtnState();
+    onDebtCommandFinished();
 }
 
-bool MainWindow::DoSave() { return SaveData(DocumentFile); }
+bool MainWindow::save() { return saveDocument(m_documentFile); }
 
-void MainWindow::DoInport()
+void MainWindow::importDocument()
 {
-    const QString source = Seams::OpenFileName(this, "Import", "Payquell data files (*.pqd)");
+    const QString source = Seams::openFileName(this, tr("Import"), tr("Payquell data files (*.pqd)"));
     if (source.isEmpty())
         return;
     // Importing the current document file onto itself is a plain reload:
     // copying a file over itself would first empty it.
-    if (!SameFile(source, DocumentFile)) {
+    if (!isSameFile(source, m_documentFile)) {
         QString error;
-        if (!CopyDataFile(source, DocumentFile, error)) {
-            Seams::ShowError(this, error);
+        if (!copyDataFile(source, m_documentFile, error)) {
+            Seams::showError(this, error);
             return;
         }
     }
-    DoOpen();
+    openDocument();
 }
 
-bool MainWindow::FormCloseQuery()
+bool MainWindow::maybeSave()
 {
-    if (!Changed)
+    if (!m_documentModified)
         return true;
-    switch (Seams::Ask(this, MessageKind::Confirmation, MessageButtons::YesNoCancel, kSaveFirst)) {
+    switch (Seams::ask(this, MessageKind::Confirmation, MessageButtons::YesNoCancel, tr(kSaveFirst))) {
     case MessageAnswer::Cancel:
         return false;
     case MessageAnswer::Yes:
-        return SaveData(DocumentFile);  // a failed save keeps the window open
+        return saveDocument(m_documentFile);  // a failed save keeps the window open
     default:
         return true;
     }

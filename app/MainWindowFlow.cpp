@@ -1,28 +1,22 @@
 // MainWindow: the first showing and the recalculation flow. Which event runs
 // which steps, and in what order, is kept here in one place.
-#include <QCheckBox>
 #include <QDate>
-#include <QDoubleSpinBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
-#include <algorithm>
 
-#include "PayoffEngine.h"
-#include "CreditorsView.h"
 #include "DebtPage.h"
 #include "GraphsPage.h"
 #include "LocaleText.h"
 #include "MainWindow.h"
-#include "VetoTabWidget.h"
-#include "PickOnlyCombo.h"
+#include "OverviewBand.h"
+#include "PayoffEngine.h"
 #include "ReportsPage.h"
 #include "SavingsPage.h"
 #include "Seams.h"
 #include "SummaryPage.h"
-#include "OverviewBand.h"
+#include "VetoTabWidget.h"
 
 namespace {
+
 constexpr int kDebtPage = 0;
 constexpr int kReportsPage = 5;
 // The engine keeps years in 16 bits and runs up to 500 years past the start.
@@ -30,134 +24,181 @@ constexpr int kFirstYear = 1;
 constexpr int kLastYear = 9999;
 }  // namespace
 
-void MainWindow::Step(const char *name)
+void MainWindow::traceStep(const char *name)
 {
-    if (Trace)
-        Trace->append(QString::fromLatin1(name));
+    if (m_trace)
+        m_trace->append(QString::fromLatin1(name));
 }
 
-void MainWindow::FormShow()
+void MainWindow::prepareFirstShowing()
 {
     // 1. The what-if dialog joins here once it exists.
     // 2. The start-up document; a missing file leaves the document empty.
-    OpenData(DocumentFile);
-    // 3, 4. The extra payment starts at 0 ("APR Daily" goes with every
-    // recalculation).
-    debtPage->CheckBox1->setChecked(false);
+    loadDocument(m_documentFile);
+    // 3, 4. The extra payment starts at 0 ("APR Daily" travels with every
+    // recalculation's inputs).
     {
-        const QSignalBlocker blocker(debtPage->Edit1);
-        debtPage->Edit1->setText("0");
+        const QSignalBlocker quiet(m_debtPage);
+        m_debtPage->resetExtraPayment();
     }
     // 5.
-    ShowSummPmt(0);
+    refresh(RefreshStep::TotalPayment, 0);
     // 6. The graph type shown is the item of its text.
-    graphsPage->ComboBox1->setCurrentIndex(graphsPage->ComboBox1->findText(graphsPage->ComboBox1->currentText()));
+    m_graphsPage->reselectGraphType();
     // 7. Today's month and year where the stored settings gave none.
     const QDate today = QDate::currentDate();
-    PickOnlyCombo *month = debtPage->cbMonthFrom;
-    if (month->currentText().isEmpty())
-        month->setCurrentIndex(today.month() - 1);
-    if (debtPage->edYearFrom->text().isEmpty())
-        debtPage->edYearFrom->setText(QString::number(today.year()));
+    if (m_debtPage->startMonth() == 0)
+        m_debtPage->setStartMonth(today.month());
+    if (m_debtPage->startYearText().isEmpty())
+        m_debtPage->setStartYearText(QString::number(today.year()));
     // 8. The first run. A start year that is no integer is reported and the
     // showing goes on, so the window still becomes ready.
-    Recalculate(0);
+    recalculate(0);
     // 9. The method lists hold display positions 1 to 12. Their names are
     // taken from the display order itself, so they are there even when the
     // first run could not be made.
     QStringList methods;
     for (int position = 1; position <= kMethodCount - 1; ++position)
         methods << QString::fromStdString(PayoffEngine::methodName(*PayoffEngine::methodAt(position)));
-    Panel2->ComboBox2->addItems(methods);
-    Panel2->ComboBox2->setCurrentIndex(0);
-    reportsPage->ComboBox4->addItems(methods);
-    reportsPage->ComboBox4->setCurrentIndex(0);
-    reportsPage->ComboBox5->addItems(methods);
-    // A stored method name that is no longer an item selects the first item
-    // rather than leaving the schedule without a method.
-    const int stored = reportsPage->ComboBox5->findText(storedComboBox5Text_);
-    reportsPage->ComboBox5->setCurrentIndex(storedComboBox5Text_.isEmpty() || stored < 0 ? 0 : stored);
+    m_overviewBand->setMethods(methods);
+    m_reportsPage->setMethods(methods, m_storedScheduleMethod);
     // 10.
-    Panel2->ComboBox7->setCurrentIndex(0);
+    m_overviewBand->selectFirstCriterion();
     // 11.
-    Set3dLook();
-    ShowSummaryTable();
-    ShowGraph();
-    ComboBox1Change();
-    ShowChGrid();
-    ShowSavingGrid();
-    // 12. The button states, without the recalculation UpdateBtnState adds.
-    const bool hasDebt = debtPage->Creditors->ShowsDebt();
-    for (QPushButton *b : {debtPage->SpeedButton2, debtPage->SpeedButton3, debtPage->BitBtn6})
-        b->setEnabled(hasDebt);
+    m_graphsPage->apply3dLook();
+    refresh(RefreshStep::SummaryTable, 0);
+    refresh(RefreshStep::Graphs, 0);
+    m_graphsPage->showChosenGraph();
+    refresh(RefreshStep::StrategyList, 0);
+    refresh(RefreshStep::SavingsGrid, 0);
+    // 12. The button states, without the recalculation a finished debt
+    // command adds.
+    m_debtPage->updateCommandStates();
     // 13.
-    Changed = false;
-    Ready = true;
+    m_documentModified = false;
+    m_ready = true;
     // 14.
-    Timer2->start();
-    Timer2Timer();
+    m_lostMoneyTimer->start();
+    m_overviewBand->updateLostMoney();
 }
 
-void MainWindow::UpdateAll()
+// What each event refreshes after its recalculation, in this order. The
+// orders differ on purpose (the tests pin them): a change of a plan input
+// refreshes every view, the "APR Daily" switch all but the total payment, and
+// a page switch after edits only what the other pages show.
+std::span<const MainWindow::RefreshStep> MainWindow::stepsAfter(RefreshEvent event)
 {
-    const double fundRate = savingsPage->RxSpinEdit2->value() / 12;
-    savingsPage->Edit6->setText(FormatMaskText(fundRate, ".##"));
-    if (!Ready)
+    using S = RefreshStep;
+    static constexpr S kPlanInputChanged[] = {S::TotalPayment, S::SummaryTable, S::StrategyList, S::SavingsGrid,
+                                              S::Graphs};
+    static constexpr S kAprDailySwitched[] = {S::SummaryTable, S::Graphs, S::StrategyList, S::SavingsGrid};
+    static constexpr S kPageSwitchedAfterEdits[] = {S::SummaryTable, S::Graphs, S::SavingsGrid};
+    switch (event) {
+    case RefreshEvent::PlanInputChanged: return kPlanInputChanged;
+    case RefreshEvent::AprDailySwitched: return kAprDailySwitched;
+    case RefreshEvent::PageSwitchedAfterEdits: return kPageSwitchedAfterEdits;
+    }
+    return {};
+}
+
+void MainWindow::refreshAll()
+{
+    m_savingsPage->updateMonthlyFundRate();
+    recalculateAndRefresh(RefreshEvent::PlanInputChanged);
+}
+
+void MainWindow::onAprDailyToggled() { recalculateAndRefresh(RefreshEvent::AprDailySwitched); }
+
+void MainWindow::onPageSwitched(int index)
+{
+    if (index == kReportsPage)
+        m_reportsPage->refresh(*m_engine);
+    if (!(m_documentModified || m_planChanged) || index == kDebtPage)
         return;
-    const double extra = testExtraPmt();
-    if (!Recalculate(extra))
+    // A bad extra payment is warned about and stops the switch's refresh.
+    const std::optional<double> extra = m_debtPage->extraPayment();
+    if (!extra || !recalculate(*extra))
         return;
-    ShowSummPmt(extra);
-    ShowSummaryTable();
-    ShowChGrid();
-    ShowSavingGrid();
-    ShowGraph();
+    refresh(stepsAfter(RefreshEvent::PageSwitchedAfterEdits), *extra);
 }
 
-double MainWindow::testExtraPmt()
+void MainWindow::recalculateAndRefresh(RefreshEvent event)
 {
-    if (!debtPage->CheckBox1->isChecked())
-        return 0;
-    if (const auto value = ParseLocaleDouble(debtPage->Edit1->text()))
-        return *value;
-    Seams::Warn(this, "Invalid number.");
-    debtPage->Edit1->setFocus();
-    return 0;
+    if (!m_ready)
+        return;
+    // A bad extra payment is warned about and planned as 0.
+    const double extra = m_debtPage->extraPayment().value_or(0.0);
+    if (!recalculate(extra))
+        return;
+    refresh(stepsAfter(event), extra);
 }
 
-bool MainWindow::StartYear(int &year)
+void MainWindow::refresh(std::span<const RefreshStep> steps, double extra)
 {
-    const QString text = debtPage->edYearFrom->text();
-    const auto value = ParseInteger(text);
+    for (const RefreshStep step : steps)
+        refresh(step, extra);
+}
+
+void MainWindow::refresh(RefreshStep step, double extra)
+{
+    switch (step) {
+    case RefreshStep::TotalPayment:
+        traceStep("totalPayment");
+        m_debtPage->showTotalPayment(extra);
+        break;
+    case RefreshStep::SummaryTable:
+        traceStep("summaryTable");
+        m_summaryPage->refreshSummaryTable();
+        break;
+    case RefreshStep::StrategyList:
+        traceStep("strategyList");
+        m_overviewBand->refreshStrategyList();
+        break;
+    case RefreshStep::SavingsGrid:
+        traceStep("savingsGrid");
+        m_savingsPage->refreshSavingsGrid();
+        break;
+    case RefreshStep::Graphs:
+        traceStep("graphs");
+        m_graphsPage->refreshCharts();
+        m_overviewBand->drawComparisonChart();
+        break;
+    }
+}
+
+std::optional<int> MainWindow::startYear()
+{
+    const QString text = m_debtPage->startYearText();
+    const auto value = parseInteger(text);
     if (!value) {
-        Seams::ShowError(this, QString("'%1' is not a valid integer value").arg(text));
-        return false;
+        Seams::showError(this, tr("'%1' is not a valid integer value").arg(text));
+        return std::nullopt;
     }
     // The engine counts years in 16 bits and a plan may run 500 years on.
     if (*value < kFirstYear || *value > kLastYear) {
-        Seams::ShowError(this, QString("The start year must be between %1 and %2.").arg(kFirstYear).arg(kLastYear));
-        return false;
+        Seams::showError(this, tr("The start year must be between %1 and %2.").arg(kFirstYear).arg(kLastYear));
+        return std::nullopt;
     }
-    year = *value;
-    return true;
+    return value;
 }
 
-bool MainWindow::Recalculate(double extra)
+bool MainWindow::recalculate(double extra)
 {
-    int year = 0;
-    if (!StartYear(year))
+    const std::optional<int> year = startYear();
+    // No month is chosen only before the first showing picks one.
+    if (!year || m_debtPage->startMonth() < 1)
         return false;
-    ++RecalculateCount;
-    Step("Recalculate");
-    paymentErrors_.clear();
+    ++m_recalculationCount;
+    traceStep("recalculate");
+    m_paymentErrors.clear();
     PlanInputs inputs;
-    inputs.startMonth = debtPage->cbMonthFrom->currentIndex() + 1;
-    inputs.startYear = year;
+    inputs.startMonth = m_debtPage->startMonth();
+    inputs.startYear = *year;
     inputs.extraPayment = extra;
-    inputs.dailyInterest = summaryPage->ckAprDaily->isChecked();
-    inputs.fundRate = savingsPage->RxSpinEdit2->value() / 12;
-    debts_->recalculate(inputs);
-    ReportEngineProblems();
+    inputs.dailyInterest = m_summaryPage->isAprDaily();
+    inputs.fundRate = m_savingsPage->monthlyFundRate();
+    m_engine->recalculate(inputs);
+    reportEngineProblems();
     return true;
 }
 
@@ -165,155 +206,62 @@ bool MainWindow::Recalculate(double extra)
 // lines, instead of one box per failing month. A plan that never ends (debts
 // loaded from a file whose payments do not cover the interest) is reported
 // once for each new set of such debts, not on every keystroke that keeps it.
-void MainWindow::ReportEngineProblems()
+void MainWindow::reportEngineProblems()
 {
-    if (!paymentErrors_.empty()) {
-        const PaymentFault &fault = paymentErrors_.front();
+    if (!m_paymentErrors.empty()) {
+        // The debt's list position, the month and the year, a line each.
+        const PaymentFault &fault = m_paymentErrors.front();
         QString text = QString("%1\n%2\n%3").arg(fault.debt).arg(fault.month).arg(fault.year);
-        if (paymentErrors_.size() > 1)
-            text += QString("\r(%1 more like this)").arg(paymentErrors_.size() - 1);
-        paymentErrors_.clear();
-        Seams::Ask(this, MessageKind::Information, MessageButtons::Ok, text);
+        if (m_paymentErrors.size() > 1)
+            text += tr("\n(%1 more like this)").arg(m_paymentErrors.size() - 1);
+        m_paymentErrors.clear();
+        Seams::ask(this, MessageKind::Information, MessageButtons::Ok, text);
     }
-    const std::vector<std::string> stalled = debts_->neverPaidOffByAnyMethod();
-    if (stalled == reportedStalled_)
+    const std::vector<std::string> stalled = m_engine->neverPaidOffByAnyMethod();
+    if (stalled == m_reportedStalled)
         return;
-    reportedStalled_ = stalled;
+    m_reportedStalled = stalled;
     if (stalled.empty())
         return;
     QStringList names;
     for (const std::string &name : stalled)
         names << QString::fromStdString(name);
-    Seams::Warn(this, QString("These debts are never paid off with their payments: %1.\r"
-                              "Please raise their payments above a month's interest.")
+    Seams::warn(this, tr("These debts are never paid off with their payments: %1.\n"
+                         "Please raise their payments above a month's interest.")
                           .arg(names.join(", ")));
 }
 
-void MainWindow::UpdateBtnState()
+void MainWindow::onDebtCommandFinished()
 {
-    const bool hasDebt = debtPage->Creditors->ShowsDebt();
-    for (QPushButton *b : {debtPage->SpeedButton2, debtPage->SpeedButton3, debtPage->BitBtn6})
-        b->setEnabled(hasDebt);
-    UpdateAll();
+    m_debtPage->updateCommandStates();
+    refreshAll();
 }
 
-void MainWindow::ShowSummPmt(double extra)
+void MainWindow::onExtraPaymentChanged()
 {
-    Step("ShowSummPmt");
-    double sum = 0;
-    for (int i = 0; i < debts_->debtCount(); ++i)
-        sum += debts_->debtAt(i)->minPayment;
-    debtPage->Edit8->setText(FormatMaskText(extra + sum, "$#0.##"));
+    m_planChanged = true;
+    refreshAll();
 }
 
-void MainWindow::ShowSummaryTable()
+void MainWindow::checkStartYearOnLeave()
 {
-    Step("ShowSummaryTable");
-    summaryPage->ShowSummaryTable();
-}
-
-void MainWindow::ShowChGrid()
-{
-    Step("ShowChGrid");
-    Panel2->ShowChGrid();
-}
-
-void MainWindow::ShowSavingGrid()
-{
-    Step("ShowSavingGrid");
-    savingsPage->ShowSavingGrid();
-}
-
-void MainWindow::ShowGraph()
-{
-    Step("ShowGraph");
-    graphsPage->ShowGraph();
-    Panel2->DrawPayoffCompChart();
-}
-
-void MainWindow::Set3dLook() { graphsPage->Set3dLook(); }
-void MainWindow::ComboBox1Change() { graphsPage->ComboBox1Change(); }
-void MainWindow::Timer2Timer() { Panel2->Timer2Timer(); }
-
-void MainWindow::ckAprDailyClick()
-{
-    if (!Ready)
+    if (m_checkingStartYear)
         return;
-    const double extra = testExtraPmt();
-    if (!Recalculate(extra))
-        return;
-    ShowSummaryTable();
-    ShowGraph();
-    ShowChGrid();
-    ShowSavingGrid();
-}
-
-void MainWindow::cbMonthFromChange() { UpdateAll(); }
-
-void MainWindow::Edit1Change()
-{
-    PlanChanged = true;
-    UpdateAll();
-}
-
-void MainWindow::CheckBox1Click()
-{
-    PlanChanged = true;
-    UpdateAll();
-}
-
-void MainWindow::edYearFromExit()
-{
-    if (checkingYear_)
-        return;
-    const auto value = ParseInteger(debtPage->edYearFrom->text());
+    const auto value = parseInteger(m_debtPage->startYearText());
     if (value && *value >= kFirstYear && *value <= kLastYear)
         return;
-    checkingYear_ = true;
-    PageControl2->SetActivePage(kDebtPage);
-    debtPage->edYearFrom->setFocus();
-    Seams::Warn(this, "Invalid number. Please correct.");
+    m_checkingStartYear = true;
+    m_pages->setActivePage(kDebtPage);
+    m_debtPage->focusStartYear();
+    Seams::warn(this, tr("Invalid number. Please correct."));
     // When a page switch hid the box, the rest of that switch still moves
     // the focus to the other page after this check. That is no second exit:
     // the check stays off, and the focus comes back to the box, until the
     // switch has ended.
     QTimer::singleShot(0, this, [this] {
-        debtPage->edYearFrom->setFocus();
-        checkingYear_ = false;
+        m_debtPage->focusStartYear();
+        m_checkingStartYear = false;
     });
 }
 
-bool MainWindow::PageControl1Changing()
-{
-    if (debtPage->CheckBox1->isChecked() && !ParseLocaleDouble(debtPage->Edit1->text())) {
-        Seams::Warn(this, "Invalid number.");
-        debtPage->Edit1->setFocus();
-        return false;
-    }
-    return true;
-}
-
-void MainWindow::PageControl1Change(int index)
-{
-    if (index == kReportsPage)
-        reportsPage->Refresh(*debts_);
-    if (!(Changed || PlanChanged) || index == kDebtPage)
-        return;
-    double extra = 0;
-    if (debtPage->CheckBox1->isChecked()) {
-        const auto value = ParseLocaleDouble(debtPage->Edit1->text());
-        if (!value) {
-            Seams::Warn(this, "Invalid number.");
-            debtPage->Edit1->setFocus();
-            return;
-        }
-        extra = *value;
-    }
-    if (!Recalculate(extra))
-        return;
-    ShowSummaryTable();
-    ShowGraph();
-    ShowSavingGrid();
-}
-
-void MainWindow::Edit2Change() { Changed = true; }
+bool MainWindow::canLeavePage() { return m_debtPage->extraPayment().has_value(); }

@@ -3,7 +3,7 @@
 //
 // The stored text is the box as displayed, literals included, with a blank in
 // every empty digit position: an empty phone box is "(   )   -    ". That is
-// the form the data file keeps, so StoredText/SetStoredText are what the
+// the form the data file keeps, so storedText/setStoredText are what the
 // window reads and writes; text() of QLineEdit drops the blanks.
 #pragma once
 
@@ -16,12 +16,12 @@ public:
     // literal ("#####-####", "(###)###-####").
     explicit MaskedLineEdit(const QString &layout, QWidget *parent = nullptr);
 
-    QString StoredText() const;
+    QString storedText() const;
     // Digits of `text` land in the digit positions they occupy in `text`;
     // anything else there leaves the position blank.
-    void SetStoredText(const QString &text);
-    QString BlankForm() const;
+    void setStoredText(const QString &text);
+    QString blankForm() const;
 
 private:
-    QString layout_;
+    QString m_layout;
 };

@@ -14,73 +14,95 @@
 
 OverviewBand::OverviewBand(QWidget *parent) : QWidget(parent)
 {
-    GroupBox4 = new QGroupBox("Payoff Comparison");
-    ComboBox2 = new PickOnlyCombo(GroupBox4);
-    CheckBox4 = new QCheckBox("3D look", GroupBox4);
-    CheckBox4->setChecked(true);
-    ChartArea = new QWidget(GroupBox4);
+    m_comparisonGroup = new QGroupBox(tr("Payoff Comparison"));
+    m_comparisonGroup->setObjectName("comparisonGroup");
+    m_chartMethodCombo = new PickOnlyCombo(m_comparisonGroup);
+    m_chartMethodCombo->setObjectName("chartMethodCombo");
+    m_chart3dCheck = new QCheckBox(tr("3D look"), m_comparisonGroup);
+    m_chart3dCheck->setObjectName("chart3dCheck");
+    m_chart3dCheck->setChecked(true);
+    m_chartArea = new QWidget(m_comparisonGroup);
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel("Method", GroupBox4));
-    top->addWidget(ComboBox2, 1);
-    top->addWidget(CheckBox4);
-    auto *chartLayout = new QVBoxLayout(GroupBox4);
+    top->addWidget(new QLabel(tr("Method"), m_comparisonGroup));
+    top->addWidget(m_chartMethodCombo, 1);
+    top->addWidget(m_chart3dCheck);
+    auto *chartLayout = new QVBoxLayout(m_comparisonGroup);
     chartLayout->addLayout(top);
-    chartLayout->addWidget(ChartArea, 1);
+    chartLayout->addWidget(m_chartArea, 1);
 
     auto *rest = new QWidget;
-    GroupBox5 = new QGroupBox("Strategies ", rest);
-    ComboBox7 = new PickOnlyCombo(GroupBox5);
-    ComboBox7->addItems({"Time to pay off all debts", "Total amount paid", "Interest paid"});
-    GridArea = new QWidget(GroupBox5);
-    auto *listLayout = new QVBoxLayout(GroupBox5);
-    listLayout->addWidget(ComboBox7);
-    listLayout->addWidget(GridArea, 1);
+    m_strategiesGroup = new QGroupBox(tr("Strategies "), rest);
+    m_strategyCriterionCombo = new PickOnlyCombo(m_strategiesGroup);
+    m_strategyCriterionCombo->setObjectName("strategyCriterionCombo");
+    m_strategyCriterionCombo->addItems({tr("Time to pay off all debts"), tr("Total amount paid"), tr("Interest paid")});
+    m_strategyGridArea = new QWidget(m_strategiesGroup);
+    auto *listLayout = new QVBoxLayout(m_strategiesGroup);
+    listLayout->addWidget(m_strategyCriterionCombo);
+    listLayout->addWidget(m_strategyGridArea, 1);
 
-    GroupBox6 = new QGroupBox("Your wealth", rest);
-    QFont bold = GroupBox6->font();
+    m_wealthGroup = new QGroupBox(tr("Your wealth"), rest);
+    QFont bold = m_wealthGroup->font();
     bold.setBold(true);
-    GroupBox6->setFont(bold);
-    auto *lead = new QLabel("This is how \nmuch money \nyou have already \nlost by putting off \n"
-                            "this plan \nsince you \nfirst saw it:",
-                            GroupBox6);
-    Edit7 = new QLineEdit(GroupBox6);
-    Edit7->setReadOnly(true);
-    auto *urge = new QLabel(QString::fromUtf8("Don\u2019t wait \nany longer! \nAct now!"), GroupBox6);
+    m_wealthGroup->setFont(bold);
+    auto *lead = new QLabel(tr("This is how \nmuch money \nyou have already \nlost by putting off \n"
+                               "this plan \nsince you \nfirst saw it:"),
+                            m_wealthGroup);
+    m_lostMoneyEdit = new QLineEdit(m_wealthGroup);
+    m_lostMoneyEdit->setObjectName("lostMoneyEdit");
+    m_lostMoneyEdit->setReadOnly(true);
+    auto *urge = new QLabel(tr("Don\u2019t wait \nany longer! \nAct now!"), m_wealthGroup);
     for (QLabel *l : {lead, urge}) {
         l->setStyleSheet("color: navy;");
         QFont plain = l->font();
         plain.setBold(false);
         l->setFont(plain);
     }
-    Button1 = new QPushButton("What is this?", GroupBox6);
-    Button1->setEnabled(false);  // enabled by the lost-money counter once it has a method
-    auto *wealthLayout = new QVBoxLayout(GroupBox6);
+    m_whatIsThisButton = new QPushButton(tr("What is this?"), m_wealthGroup);
+    m_whatIsThisButton->setObjectName("whatIsThisButton");
+    m_whatIsThisButton->setEnabled(false);  // enabled by the lost-money counter once it has a method
+    auto *wealthLayout = new QVBoxLayout(m_wealthGroup);
     wealthLayout->addWidget(lead);
-    wealthLayout->addWidget(Edit7);
+    wealthLayout->addWidget(m_lostMoneyEdit);
     wealthLayout->addWidget(urge);
-    wealthLayout->addWidget(Button1);
+    wealthLayout->addWidget(m_whatIsThisButton);
     wealthLayout->addStretch(1);
-    GroupBox6->setFixedWidth(150);
+    m_wealthGroup->setFixedWidth(150);
 
     auto *restLayout = new QHBoxLayout(rest);
     restLayout->setContentsMargins(0, 0, 0, 0);
-    restLayout->addWidget(GroupBox5, 1);
-    restLayout->addWidget(GroupBox6);
+    restLayout->addWidget(m_strategiesGroup, 1);
+    restLayout->addWidget(m_wealthGroup);
 
-    Splitter = new QSplitter(Qt::Horizontal, this);
-    Splitter->addWidget(GroupBox4);
-    Splitter->addWidget(rest);
-    Splitter->setStretchFactor(0, 0);
-    Splitter->setStretchFactor(1, 1);
-    Splitter->setChildrenCollapsible(false);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName("overviewSplitter");
+    m_splitter->addWidget(m_comparisonGroup);
+    m_splitter->addWidget(rest);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setChildrenCollapsible(false);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(Splitter);
+    layout->addWidget(m_splitter);
 }
 
-void OverviewBand::SetGroupBox4Width(int width)
+void OverviewBand::setMethods(const QStringList &methods)
+{
+    m_chartMethodCombo->addItems(methods);
+    m_chartMethodCombo->setCurrentIndex(0);
+}
+
+void OverviewBand::selectFirstCriterion() { m_strategyCriterionCombo->setCurrentIndex(0); }
+
+bool OverviewBand::hasChart3dLook() const { return m_chart3dCheck->isChecked(); }
+void OverviewBand::setChart3dLook(bool on) { m_chart3dCheck->setChecked(on); }
+
+int OverviewBand::comparisonWidth() const { return m_comparisonGroup->width(); }
+
+void OverviewBand::setComparisonWidth(int width)
 {
     // The rest gets whatever is left once the band has its real width.
-    Splitter->setSizes({width, qMax(1, Splitter->width() - Splitter->handleWidth() - width)});
+    m_splitter->setSizes({width, qMax(1, m_splitter->width() - m_splitter->handleWidth() - width)});
 }
+
+void OverviewBand::clearLostMoney() { m_lostMoneyEdit->setText("$"); }

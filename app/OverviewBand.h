@@ -1,7 +1,7 @@
-// The upper band of the main window (Panel2): the "Payoff Comparison" chart
-// group, the "Strategies " list and the "Your wealth" box, with a splitter
-// between the chart group and the rest. The chart, the list and the
-// lost-money counter fill these groups in later views.
+// The upper band of the main window: the "Payoff Comparison" chart group, the
+// "Strategies " list and the "Your wealth" box, with a splitter between the
+// chart group and the rest. The chart, the list and the lost-money counter
+// fill these groups in later views.
 #pragma once
 
 #include <QWidget>
@@ -19,22 +19,34 @@ class OverviewBand : public QWidget {
 public:
     explicit OverviewBand(QWidget *parent = nullptr);
 
-    QSplitter *Splitter = nullptr;
-    QGroupBox *GroupBox4 = nullptr;  // "Payoff Comparison", width stored
-    PickOnlyCombo *ComboBox2 = nullptr; // the chart's method
-    QCheckBox *CheckBox4 = nullptr;  // "3D look" of the chart, stored
-    QWidget *ChartArea = nullptr;
-    QGroupBox *GroupBox5 = nullptr;  // "Strategies "
-    QComboBox *ComboBox7 = nullptr;  // criterion
-    QWidget *GridArea = nullptr;     // where ChGrid goes
-    QGroupBox *GroupBox6 = nullptr;  // "Your wealth"
-    QLineEdit *Edit7 = nullptr;      // the lost money, read-only
-    QPushButton *Button1 = nullptr;  // "What is this?"
-
-    void ShowChGrid() {}
-    void DrawPayoffCompChart() {}
-    void Timer2Timer() {}
-
+    // Fills the chart's method list and selects the first method.
+    void setMethods(const QStringList &methods);
+    // Selects the strategies list's first criterion.
+    void selectFirstCriterion();
+    // "3D look" of the payoff comparison chart, stored.
+    bool hasChart3dLook() const;
+    void setChart3dLook(bool on);
+    // The width of the "Payoff Comparison" group, stored.
+    int comparisonWidth() const;
     // Keeps the chart group at `width` pixels when the band is resized.
-    void SetGroupBox4Width(int width);
+    void setComparisonWidth(int width);
+    // Empties the lost-money box to its bare "$".
+    void clearLostMoney();
+
+    void refreshStrategyList() {}
+    void drawComparisonChart() {}
+    void updateLostMoney() {}
+
+private:
+    QSplitter *m_splitter = nullptr;
+    QGroupBox *m_comparisonGroup = nullptr;  // "Payoff Comparison"
+    PickOnlyCombo *m_chartMethodCombo = nullptr;
+    QCheckBox *m_chart3dCheck = nullptr;
+    QWidget *m_chartArea = nullptr;
+    QGroupBox *m_strategiesGroup = nullptr;  // "Strategies "
+    QComboBox *m_strategyCriterionCombo = nullptr;
+    QWidget *m_strategyGridArea = nullptr;   // where the strategies list goes
+    QGroupBox *m_wealthGroup = nullptr;      // "Your wealth"
+    QLineEdit *m_lostMoneyEdit = nullptr;    // read-only
+    QPushButton *m_whatIsThisButton = nullptr;
 };

@@ -9,7 +9,7 @@ PickOnlyCombo::PickOnlyCombo(QWidget *parent) : QComboBox(parent)
     view()->installEventFilter(this);
 }
 
-bool PickOnlyCombo::IsTypedCharacter(const QKeyEvent *event)
+bool PickOnlyCombo::isTypedCharacter(const QKeyEvent *event)
 {
     const QString text = event->text();
     if (text.isEmpty())
@@ -20,7 +20,7 @@ bool PickOnlyCombo::IsTypedCharacter(const QKeyEvent *event)
 
 void PickOnlyCombo::keyPressEvent(QKeyEvent *event)
 {
-    if (IsTypedCharacter(event)) {
+    if (isTypedCharacter(event)) {
         event->accept();  // swallowed: the selection stays as it is
         return;
     }
@@ -30,7 +30,7 @@ void PickOnlyCombo::keyPressEvent(QKeyEvent *event)
 bool PickOnlyCombo::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == view() && event->type() == QEvent::KeyPress &&
-        IsTypedCharacter(static_cast<QKeyEvent *>(event)))
+        isTypedCharacter(static_cast<QKeyEvent *>(event)))
         return true;
     return QComboBox::eventFilter(watched, event);
 }

@@ -15,7 +15,7 @@ public:
     explicit PickOnlyCombo(QWidget *parent = nullptr);
 
     // True for a key press that carries a printable character.
-    static bool IsTypedCharacter(const QKeyEvent *event);
+    static bool isTypedCharacter(const QKeyEvent *event);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -43,7 +43,7 @@ bool openPaymentCalendar(QWidget *parent, const PayoffEngine &engine, const Cale
                          ReportDestination destination)
 {
     if (!isValidDaysPrior(request.daysPrior)) {
-        Seams::Warn(parent, QString::fromLatin1(kDaysPriorRangeMessage));
+        Seams::warn(parent, QString::fromLatin1(kDaysPriorRangeMessage));
         return false;
     }
     const CalendarInput input =

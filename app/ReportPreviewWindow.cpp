@@ -312,5 +312,5 @@ void ReportPreviewWindow::reportChanged()
 void previewReport(QWidget *parent, std::unique_ptr<Report> report)
 {
     ReportPreviewWindow window(std::move(report), parent);
-    Seams::Exec(&window);
+    Seams::exec(&window);
 }

@@ -77,6 +77,6 @@ private:
     ReportPageView *m_pageView = nullptr;
 };
 
-// Opens the preview modally (through Seams::Exec) and returns when it is
+// Opens the preview modally (through Seams::exec) and returns when it is
 // closed.
 void previewReport(QWidget *parent, std::unique_ptr<Report> report);

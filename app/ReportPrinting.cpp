@@ -14,7 +14,7 @@
 #include "Seams.h"
 
 const char *const kNoPrinterMessage =
-    "No printer is installed, so the report cannot be printed.\r"
+    "No printer is installed, so the report cannot be printed.\n"
     "Use \"Preview\" and \"Save as PDF...\" to keep it as a file instead.";
 
 namespace {
@@ -62,7 +62,7 @@ bool printOn(QWidget *parent, const Report &report, QPrinter &printer, int first
     if (paintReport(report, printer, stepOrAbort, firstPage, lastPage))
         return true;
     if (!progress.cancelled())
-        Seams::ShowError(parent, QStringLiteral("The report could not be printed on \"%1\".")
+        Seams::showError(parent, QStringLiteral("The report could not be printed on \"%1\".")
                                      .arg(printer.outputFileName().isEmpty() ? printer.printerName()
                                                                               : printer.outputFileName()));
     return false;
@@ -87,7 +87,7 @@ bool printReportWithDialog(QWidget *parent, Report &report)
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Print \"%1\"").arg(report.title()));
     dialog.setMinMax(1, std::max(1, report.pageCount()));
-    if (Seams::Exec(&dialog) != QDialog::Accepted)
+    if (Seams::exec(&dialog) != QDialog::Accepted)
         return false;
 
     const QPageSize chosen = printer.pageLayout().pageSize();
@@ -106,7 +106,7 @@ bool printReportOnDefaultPrinter(QWidget *parent, Report &report)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
-        Seams::ShowError(parent, QString::fromUtf8(kNoPrinterMessage));
+        Seams::showError(parent, QString::fromUtf8(kNoPrinterMessage));
         return false;
     }
     QPrinter printer(info, QPrinter::HighResolution);
@@ -130,6 +130,6 @@ bool saveReportAsPdf(QWidget *parent, const Report &report, const QString &sugge
     if (writeReportPdf(report, path, &error, progress.callback()))
         return true;
     if (!progress.cancelled())
-        Seams::ShowError(parent, error);
+        Seams::showError(parent, error);
     return false;
 }

@@ -12,73 +12,100 @@
 #include "PayoffEngine.h"
 #include "PickOnlyCombo.h"
 
+namespace {
+
+template <typename Widget, typename... Args>
+Widget *named(const char *name, Args &&...args)
+{
+    auto *widget = new Widget(std::forward<Args>(args)...);
+    widget->setObjectName(name);
+    return widget;
+}
+
+}  // namespace
+
 ReportsPage::ReportsPage(QWidget *parent) : QWidget(parent)
 {
-    auto *amort = new QGroupBox("Amortization Schedule", this);
-    ComboBox5 = new PickOnlyCombo(amort);
-    CheckBox3 = new QCheckBox("Only for One Creditor", amort);
-    ComboBox6 = new PickOnlyCombo(amort);
-    ComboBox6->setEnabled(false);
-    Button2 = new QPushButton("Preview", amort);
-    Button3 = new QPushButton("Print", amort);
-    auto *amortLayout = new QGridLayout(amort);
-    amortLayout->addWidget(new QLabel("Method", amort), 0, 0);
-    amortLayout->addWidget(ComboBox5, 0, 1);
-    amortLayout->addWidget(CheckBox3, 1, 0, 1, 2);
-    amortLayout->addWidget(ComboBox6, 2, 1);
-    amortLayout->addWidget(Button2, 3, 0);
-    amortLayout->addWidget(Button3, 3, 1);
-    amortLayout->setRowStretch(4, 1);
+    auto *schedule = new QGroupBox(tr("Amortization Schedule"), this);
+    m_scheduleMethodCombo = named<PickOnlyCombo>("scheduleMethodCombo", schedule);
+    m_oneCreditorCheck = named<QCheckBox>("oneCreditorCheck", tr("Only for One Creditor"), schedule);
+    m_creditorCombo = named<PickOnlyCombo>("creditorCombo", schedule);
+    m_creditorCombo->setEnabled(false);
+    m_schedulePreviewButton = named<QPushButton>("schedulePreviewButton", tr("Preview"), schedule);
+    m_schedulePrintButton = named<QPushButton>("schedulePrintButton", tr("Print"), schedule);
+    auto *scheduleLayout = new QGridLayout(schedule);
+    scheduleLayout->addWidget(new QLabel(tr("Method"), schedule), 0, 0);
+    scheduleLayout->addWidget(m_scheduleMethodCombo, 0, 1);
+    scheduleLayout->addWidget(m_oneCreditorCheck, 1, 0, 1, 2);
+    scheduleLayout->addWidget(m_creditorCombo, 2, 1);
+    scheduleLayout->addWidget(m_schedulePreviewButton, 3, 0);
+    scheduleLayout->addWidget(m_schedulePrintButton, 3, 1);
+    scheduleLayout->setRowStretch(4, 1);
 
-    auto *calendar = new QGroupBox("Payment Calentar", this);
-    ComboBox4 = new PickOnlyCombo(calendar);
-    RxSpinEdit1 = new QSpinBox(calendar);
-    RxSpinEdit1->setRange(-99999, 99999);
-    RxSpinEdit1->setValue(7);
-    BitBtn4 = new QPushButton("Preview", calendar);
-    BitBtn5 = new QPushButton("Print", calendar);
+    auto *calendar = new QGroupBox(tr("Payment Calendar"), this);
+    m_calendarMethodCombo = named<PickOnlyCombo>("calendarMethodCombo", calendar);
+    m_daysBeforeDueSpin = named<QSpinBox>("daysBeforeDueSpin", calendar);
+    m_daysBeforeDueSpin->setRange(-99999, 99999);
+    m_daysBeforeDueSpin->setValue(7);
+    m_calendarPreviewButton = named<QPushButton>("calendarPreviewButton", tr("Preview"), calendar);
+    m_calendarPrintButton = named<QPushButton>("calendarPrintButton", tr("Print"), calendar);
     auto *calendarLayout = new QGridLayout(calendar);
-    calendarLayout->addWidget(new QLabel("Method", calendar), 0, 0);
-    calendarLayout->addWidget(ComboBox4, 0, 1);
-    calendarLayout->addWidget(new QLabel("Days prior the due date", calendar), 1, 0);
-    calendarLayout->addWidget(RxSpinEdit1, 1, 1);
-    calendarLayout->addWidget(BitBtn4, 2, 0);
-    calendarLayout->addWidget(BitBtn5, 2, 1);
+    calendarLayout->addWidget(new QLabel(tr("Method"), calendar), 0, 0);
+    calendarLayout->addWidget(m_calendarMethodCombo, 0, 1);
+    calendarLayout->addWidget(new QLabel(tr("Days prior the due date"), calendar), 1, 0);
+    calendarLayout->addWidget(m_daysBeforeDueSpin, 1, 1);
+    calendarLayout->addWidget(m_calendarPreviewButton, 2, 0);
+    calendarLayout->addWidget(m_calendarPrintButton, 2, 1);
     calendarLayout->setRowStretch(3, 1);
 
-    auto *summary = new QGroupBox("Summary", this);
-    BitBtn1 = new QPushButton("Print Summary", summary);
+    auto *summary = new QGroupBox(tr("Summary"), this);
+    m_printSummaryButton = named<QPushButton>("printSummaryButton", tr("Print Summary"), summary);
     auto *summaryLayout = new QVBoxLayout(summary);
     summaryLayout->addSpacing(66 - summaryLayout->contentsMargins().top() - 16);
-    summaryLayout->addWidget(BitBtn1);
+    summaryLayout->addWidget(m_printSummaryButton);
     summaryLayout->addStretch(1);
 
-    for (QPushButton *b : {Button2, Button3, BitBtn4, BitBtn5, BitBtn1})
-        b->setEnabled(false);
+    setReportButtonsEnabled(false);
 
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(amort);
+    layout->addWidget(schedule);
     layout->addWidget(calendar);
     layout->addWidget(summary);
     layout->addStretch(1);
 
-    connect(CheckBox3, &QCheckBox::toggled, this, &ReportsPage::CheckBox3Click);
+    connect(m_oneCreditorCheck, &QCheckBox::toggled, m_creditorCombo, &QWidget::setEnabled);
 }
 
-void ReportsPage::CheckBox3Click() { ComboBox6->setEnabled(CheckBox3->isChecked()); }
-
-void ReportsPage::Refresh(const PayoffEngine &debts)
+void ReportsPage::setMethods(const QStringList &methods, const QString &scheduleMethod)
 {
-    ComboBox6->clear();
+    m_calendarMethodCombo->addItems(methods);
+    m_calendarMethodCombo->setCurrentIndex(0);
+    m_scheduleMethodCombo->addItems(methods);
+    // A stored method name that is no longer an item selects the first item
+    // rather than leaving the schedule without a method.
+    const int stored = m_scheduleMethodCombo->findText(scheduleMethod);
+    m_scheduleMethodCombo->setCurrentIndex(scheduleMethod.isEmpty() || stored < 0 ? 0 : stored);
+}
+
+QString ReportsPage::scheduleMethod() const { return m_scheduleMethodCombo->currentText(); }
+
+void ReportsPage::refresh(const PayoffEngine &debts)
+{
+    m_creditorCombo->clear();
     QStringList names;
     for (int i = 0; i < debts.debtCount(); ++i)
         names << QString::fromStdString(debts.debtAt(i)->name);
     const QString first = names.isEmpty() ? QString() : names.first();
     names.sort(Qt::CaseInsensitive);
-    ComboBox6->addItems(names);
-    ComboBox6->setCurrentIndex(ComboBox6->findText(first));
+    m_creditorCombo->addItems(names);
+    m_creditorCombo->setCurrentIndex(m_creditorCombo->findText(first));
 
-    const bool enable = ReportsAvailable && debts.debtCount() > 0;
-    for (QPushButton *b : {Button2, Button3, BitBtn4, BitBtn5, BitBtn1})
-        b->setEnabled(enable);
+    setReportButtonsEnabled(m_reportsAvailable && debts.debtCount() > 0);
+}
+
+void ReportsPage::setReportButtonsEnabled(bool enabled)
+{
+    for (QPushButton *b : {m_schedulePreviewButton, m_schedulePrintButton, m_calendarPreviewButton,
+                           m_calendarPrintButton, m_printSummaryButton})
+        b->setEnabled(enabled);
 }

@@ -16,29 +16,38 @@ class ReportsPage : public QWidget {
 public:
     explicit ReportsPage(QWidget *parent = nullptr);
 
-    // "Amortization Schedule"
-    PickOnlyCombo *ComboBox5 = nullptr;  // method, stored
-    QCheckBox *CheckBox3 = nullptr;   // "Only for One Creditor"
-    PickOnlyCombo *ComboBox6 = nullptr;  // the creditor, disabled until CheckBox3 is ticked
-    QPushButton *Button2 = nullptr;   // "Preview"
-    QPushButton *Button3 = nullptr;   // "Print"
-    // "Payment Calentar"
-    PickOnlyCombo *ComboBox4 = nullptr;  // method
-    QSpinBox *RxSpinEdit1 = nullptr;  // "Days prior the due date"
-    QPushButton *BitBtn4 = nullptr;   // "Preview"
-    QPushButton *BitBtn5 = nullptr;   // "Print"
-    // "Summary"
-    QPushButton *BitBtn1 = nullptr;   // "Print Summary"
+    // Fills both method lists with `methods`: the calendar's selects the
+    // first; the schedule's the item `scheduleMethod` (the stored choice),
+    // or the first when that is empty or no longer an item.
+    void setMethods(const QStringList &methods, const QString &scheduleMethod);
+    // The schedule's method, as stored.
+    QString scheduleMethod() const;
 
     // Set to true by each report as it is wired in; a button without its
     // report would do nothing, so it stays disabled.
-    bool ReportsAvailable = false;
+    void setReportsAvailable(bool available) { m_reportsAvailable = available; }
 
     // Refills the creditor list (list order in, alphabetical shown, first
     // debt of the list selected) and enables the report buttons when there
     // are debts.
-    void Refresh(const PayoffEngine &debts);
+    void refresh(const PayoffEngine &debts);
 
 private:
-    void CheckBox3Click();
+    void setReportButtonsEnabled(bool enabled);
+
+    // "Amortization Schedule"
+    PickOnlyCombo *m_scheduleMethodCombo = nullptr;
+    QCheckBox *m_oneCreditorCheck = nullptr;  // "Only for One Creditor"
+    PickOnlyCombo *m_creditorCombo = nullptr;  // disabled until the check is ticked
+    QPushButton *m_schedulePreviewButton = nullptr;
+    QPushButton *m_schedulePrintButton = nullptr;
+    // "Payment Calendar"
+    PickOnlyCombo *m_calendarMethodCombo = nullptr;
+    QSpinBox *m_daysBeforeDueSpin = nullptr;  // "Days prior the due date"
+    QPushButton *m_calendarPreviewButton = nullptr;
+    QPushButton *m_calendarPrintButton = nullptr;
+    // "Summary"
+    QPushButton *m_printSummaryButton = nullptr;
+
+    bool m_reportsAvailable = false;
 };

@@ -6,42 +6,57 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "LocaleText.h"
+
 SavingsPage::SavingsPage(QWidget *parent) : QWidget(parent)
 {
-    GridArea = new QWidget(this);
+    m_gridArea = new QWidget(this);
 
-    RxSpinEdit2 = new QDoubleSpinBox(this);
-    RxSpinEdit2->setDecimals(2);
-    RxSpinEdit2->setRange(0, 1200);
-    RxSpinEdit2->setSingleStep(0.01);
-    RxSpinEdit2->setValue(12);
-    Edit6 = new QLineEdit("1", this);
-    Edit6->setReadOnly(true);
-    RxSpinEdit2->setMaximumWidth(120);
-    Edit6->setMaximumWidth(120);
+    m_yearlyFundRateSpin = new QDoubleSpinBox(this);
+    m_yearlyFundRateSpin->setObjectName("yearlyFundRateSpin");
+    m_yearlyFundRateSpin->setDecimals(2);
+    m_yearlyFundRateSpin->setRange(0, 1200);
+    m_yearlyFundRateSpin->setSingleStep(0.01);
+    m_yearlyFundRateSpin->setValue(12);
+    m_monthlyFundRateEdit = new QLineEdit("1", this);
+    m_monthlyFundRateEdit->setObjectName("monthlyFundRateEdit");
+    m_monthlyFundRateEdit->setReadOnly(true);
+    m_yearlyFundRateSpin->setMaximumWidth(120);
+    m_monthlyFundRateEdit->setMaximumWidth(120);
 
     auto *explanation = new QLabel(
-        "Savings plan represents the potential savings that you can incur\n"
-        "if you use one of our debt payment strategies instead of paying \n"
-        "off debt without any strategy. If instead of just giving away money \n"
-        "to the creditor you were to use one of our programs and pay off \n"
-        "your debt earlier and put the money we saved you into a mutual \n"
-        "fund at a given APR, that is how much you would accumulate by \n"
-        "the time when you would pay off your debt by making minimum \n"
-        "payments only without any strategy.",
+        tr("Savings plan represents the potential savings that you can incur\n"
+           "if you use one of our debt payment strategies instead of paying \n"
+           "off debt without any strategy. If instead of just giving away money \n"
+           "to the creditor you were to use one of our programs and pay off \n"
+           "your debt earlier and put the money we saved you into a mutual \n"
+           "fund at a given APR, that is how much you would accumulate by \n"
+           "the time when you would pay off your debt by making minimum \n"
+           "payments only without any strategy."),
         this);
-    explanation->setObjectName("Label27");
+    explanation->setObjectName("savingsExplanation");
 
     auto *right = new QVBoxLayout;
-    right->addWidget(new QLabel("Investment Fund APR, (yearly,%)", this));
-    right->addWidget(RxSpinEdit2);
-    right->addWidget(new QLabel("Investment Fund APR, (monthly,%)", this));
-    right->addWidget(Edit6);
+    right->addWidget(new QLabel(tr("Investment Fund APR, (yearly,%)"), this));
+    right->addWidget(m_yearlyFundRateSpin);
+    right->addWidget(new QLabel(tr("Investment Fund APR, (monthly,%)"), this));
+    right->addWidget(m_monthlyFundRateEdit);
     right->addSpacing(12);
     right->addWidget(explanation);
     right->addStretch(1);
 
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(GridArea, 1);
+    layout->addWidget(m_gridArea, 1);
     layout->addLayout(right);
+
+    connect(m_yearlyFundRateSpin, &QDoubleSpinBox::valueChanged, this, &SavingsPage::yearlyFundRateChanged);
+}
+
+double SavingsPage::yearlyFundRate() const { return m_yearlyFundRateSpin->value(); }
+void SavingsPage::setYearlyFundRate(double rate) { m_yearlyFundRateSpin->setValue(rate); }
+double SavingsPage::monthlyFundRate() const { return m_yearlyFundRateSpin->value() / 12; }
+
+void SavingsPage::updateMonthlyFundRate()
+{
+    m_monthlyFundRateEdit->setText(formatMaskText(monthlyFundRate(), ".##"));
 }

@@ -12,9 +12,21 @@ class SavingsPage : public QWidget {
 public:
     explicit SavingsPage(QWidget *parent = nullptr);
 
-    QWidget *GridArea = nullptr;  // where SaveGrid goes
-    QDoubleSpinBox *RxSpinEdit2 = nullptr;  // "Investment Fund APR, (yearly,%)"
-    QLineEdit *Edit6 = nullptr;             // "Investment Fund APR, (monthly,%)", read-only
+    // "Investment Fund APR, (yearly,%)" as entered.
+    double yearlyFundRate() const;
+    void setYearlyFundRate(double rate);
+    // The monthly rate the engine uses: the yearly rate / 12.
+    double monthlyFundRate() const;
+    // Rewrites the read-only monthly box from the yearly rate.
+    void updateMonthlyFundRate();
 
-    void ShowSavingGrid() {}
+    void refreshSavingsGrid() {}
+
+signals:
+    void yearlyFundRateChanged(double rate);
+
+private:
+    QWidget *m_gridArea = nullptr;  // where the savings grid goes
+    QDoubleSpinBox *m_yearlyFundRateSpin = nullptr;
+    QLineEdit *m_monthlyFundRateEdit = nullptr;  // read-only
 };

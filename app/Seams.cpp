@@ -13,7 +13,7 @@ Seams::FileResponder fileResponder;
 
 namespace Seams {
 
-MessageAnswer Ask(QWidget *parent, MessageKind kind, MessageButtons buttons, const QString &text)
+MessageAnswer ask(QWidget *parent, MessageKind kind, MessageButtons buttons, const QString &text)
 {
     if (messageResponder)
         return messageResponder(MessageRequest{kind, buttons, text});
@@ -30,10 +30,7 @@ MessageAnswer Ask(QWidget *parent, MessageKind kind, MessageButtons buttons, con
     case MessageKind::Error: icon = QMessageBox::Critical; break;
     case MessageKind::Confirmation: icon = QMessageBox::Question; break;
     }
-    // Texts use "\r" for line breaks, as the program's messages are written.
-    QString shownText = text;
-    shownText.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(icon, QApplication::applicationName(), shownText, shown, parent);
+    QMessageBox box(icon, QApplication::applicationName(), text, shown, parent);
     switch (box.exec()) {
     case QMessageBox::Yes: return MessageAnswer::Yes;
     case QMessageBox::No: return MessageAnswer::No;
@@ -42,22 +39,22 @@ MessageAnswer Ask(QWidget *parent, MessageKind kind, MessageButtons buttons, con
     }
 }
 
-int Exec(QDialog *dialog)
+int exec(QDialog *dialog)
 {
     if (dialogResponder)
         return dialogResponder(dialog);
     return dialog->exec();
 }
 
-QString OpenFileName(QWidget *parent, const QString &caption, const QString &filter)
+QString openFileName(QWidget *parent, const QString &caption, const QString &filter)
 {
     if (fileResponder)
         return fileResponder(caption, filter);
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
 }
 
-void SetMessageResponder(MessageResponder responder) { messageResponder = std::move(responder); }
-void SetDialogResponder(DialogResponder responder) { dialogResponder = std::move(responder); }
-void SetFileResponder(FileResponder responder) { fileResponder = std::move(responder); }
+void setMessageResponder(MessageResponder responder) { messageResponder = std::move(responder); }
+void setDialogResponder(DialogResponder responder) { dialogResponder = std::move(responder); }
+void setFileResponder(FileResponder responder) { fileResponder = std::move(responder); }
 
 }  // namespace Seams

@@ -16,31 +16,34 @@ enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct MessageRequest {
-    MessageKind Kind;
-    MessageButtons Buttons;
-    QString Text;
+    MessageKind kind;
+    MessageButtons buttons;
+    QString text;
 };
 
 namespace Seams {
 
 // Shows a message box and returns the button pressed. The box title is the
 // application's name, as a platform message box would have it.
-MessageAnswer Ask(QWidget *parent, MessageKind kind, MessageButtons buttons, const QString &text);
-inline void Warn(QWidget *parent, const QString &text) { Ask(parent, MessageKind::Warning, MessageButtons::Ok, text); }
-inline void ShowError(QWidget *parent, const QString &text) { Ask(parent, MessageKind::Error, MessageButtons::Ok, text); }
+MessageAnswer ask(QWidget *parent, MessageKind kind, MessageButtons buttons, const QString &text);
+inline void warn(QWidget *parent, const QString &text) { ask(parent, MessageKind::Warning, MessageButtons::Ok, text); }
+inline void showError(QWidget *parent, const QString &text)
+{
+    ask(parent, MessageKind::Error, MessageButtons::Ok, text);
+}
 
 // Runs a dialog modally (QDialog::exec) and returns its result code.
-int Exec(QDialog *dialog);
+int exec(QDialog *dialog);
 
 // An open-file dialog; an empty result means the user cancelled.
-QString OpenFileName(QWidget *parent, const QString &caption, const QString &filter);
+QString openFileName(QWidget *parent, const QString &caption, const QString &filter);
 
 // Test hooks. A responder replaces the real window; passing {} restores it.
 using MessageResponder = std::function<MessageAnswer(const MessageRequest &)>;
 using DialogResponder = std::function<int(QDialog *)>;  // fill the dialog, then accept() or reject()
 using FileResponder = std::function<QString(const QString &caption, const QString &filter)>;
-void SetMessageResponder(MessageResponder responder);
-void SetDialogResponder(DialogResponder responder);
-void SetFileResponder(FileResponder responder);
+void setMessageResponder(MessageResponder responder);
+void setDialogResponder(DialogResponder responder);
+void setFileResponder(FileResponder responder);
 
 }  // namespace Seams

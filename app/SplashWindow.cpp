@@ -3,11 +3,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
 // (total - part) / 2 rounded to the nearest integer, a half to the even one.
-int HalfEven(int total, int part)
+int halfEven(int total, int part)
 {
     const int twice = total - part;
     int half = twice / 2;
@@ -21,34 +22,33 @@ int HalfEven(int total, int part)
 
 }  // namespace
 
-QPoint SplashTopLeft(QSize screen, QSize window)
+QPoint splashTopLeft(QSize screen, QSize window)
 {
-    return {HalfEven(screen.width(), window.width()), HalfEven(screen.height(), window.height()) - 70};
+    return {halfEven(screen.width(), window.width()), halfEven(screen.height(), window.height()) - 70};
 }
 
 SplashWindow::SplashWindow(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setFixedSize(265, 137);
-    auto *image = new QLabel(this);
-    image->setObjectName("Image1");
-    image->setPixmap(QPixmap(":/artwork.png"));
-    image->setGeometry(0, 0, 265, 137);
+    auto *artwork = new QLabel(this);
+    artwork->setObjectName("artwork");
+    artwork->setPixmap(QPixmap(":/artwork.png"));
+    artwork->setGeometry(0, 0, 265, 137);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(3000);
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &SplashWindow::Timer1Timer);
-    Timer1->start();
-    FormCreate();
+    m_hideTimer = new QTimer(this);
+    m_hideTimer->setObjectName("hideTimer");
+    m_hideTimer->setInterval(3000);
+    m_hideTimer->setSingleShot(true);
+    connect(m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
+    m_hideTimer->start();
+    placeOnScreen();
 }
 
-void SplashWindow::FormCreate()
+void SplashWindow::placeOnScreen()
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        move(area.topLeft() + SplashTopLeft(area.size(), size()));
+        move(area.topLeft() + splashTopLeft(area.size(), size()));
     }
 }
-
-void SplashWindow::Timer1Timer() { hide(); }

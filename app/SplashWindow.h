@@ -4,22 +4,22 @@
 
 #include <QPoint>
 #include <QSize>
-#include <QTimer>
 #include <QWidget>
+
+class QTimer;
 
 // Top-left corner of a window of size `window` centred on a screen of size
 // `screen` (each half rounded to the nearest pixel, a half to the even one),
 // then raised by 70 pixels. 265 x 137 on 1024 x 768 gives (380, 246).
-QPoint SplashTopLeft(QSize screen, QSize window);
+QPoint splashTopLeft(QSize screen, QSize window);
 
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
     explicit SplashWindow(QWidget *parent = nullptr);
 
-    QTimer *Timer1 = nullptr;
-
 private:
-    void FormCreate();
-    void Timer1Timer();
+    void placeOnScreen();
+
+    QTimer *m_hideTimer = nullptr;
 };

@@ -8,7 +8,7 @@
 namespace {
 
 // An 8 x 8 legend square with its caption.
-QWidget *LegendEntry(const char *fill, const QString &caption, QWidget *parent)
+QWidget *legendEntry(const char *fill, const QString &caption, QWidget *parent)
 {
     auto *entry = new QWidget(parent);
     auto *square = new QLabel(entry);
@@ -26,16 +26,22 @@ QWidget *LegendEntry(const char *fill, const QString &caption, QWidget *parent)
 
 SummaryPage::SummaryPage(QWidget *parent) : QWidget(parent)
 {
-    GridArea = new QWidget(this);
-    ckAprDaily = new QCheckBox("APR Daily", this);
+    m_gridArea = new QWidget(this);
+    m_aprDailyCheck = new QCheckBox(tr("APR Daily"), this);
+    m_aprDailyCheck->setObjectName("aprDailyCheck");
 
     auto *right = new QVBoxLayout;
-    right->addWidget(ckAprDaily);
+    right->addWidget(m_aprDailyCheck);
     right->addStretch(1);
-    right->addWidget(LegendEntry("rgb(255, 255, 204)", "Greatest", this));
-    right->addWidget(LegendEntry("rgb(204, 235, 255)", "Least", this));
+    right->addWidget(legendEntry("rgb(255, 255, 204)", tr("Greatest"), this));
+    right->addWidget(legendEntry("rgb(204, 235, 255)", tr("Least"), this));
 
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(GridArea, 1);
+    layout->addWidget(m_gridArea, 1);
     layout->addLayout(right);
+
+    connect(m_aprDailyCheck, &QCheckBox::toggled, this, &SummaryPage::aprDailyToggled);
 }
+
+bool SummaryPage::isAprDaily() const { return m_aprDailyCheck->isChecked(); }
+void SummaryPage::setAprDaily(bool daily) { m_aprDailyCheck->setChecked(daily); }

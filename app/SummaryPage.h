@@ -12,8 +12,16 @@ class SummaryPage : public QWidget {
 public:
     explicit SummaryPage(QWidget *parent = nullptr);
 
-    QWidget *GridArea = nullptr;  // where SummaryGrid goes
-    QCheckBox *ckAprDaily = nullptr;
+    // "APR Daily": daily instead of monthly interest in every simulation.
+    bool isAprDaily() const;
+    void setAprDaily(bool daily);
 
-    void ShowSummaryTable() {}
+    void refreshSummaryTable() {}
+
+signals:
+    void aprDailyToggled(bool daily);
+
+private:
+    QWidget *m_gridArea = nullptr;  // where the summary grid goes
+    QCheckBox *m_aprDailyCheck = nullptr;
 };

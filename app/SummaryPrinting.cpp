@@ -31,8 +31,8 @@ QString lastErrorLine(QProcess &process)
 
 void offerToSaveSummary(QWidget *window, const QString &filePath, const QString &reason)
 {
-    const QString question = reason + QStringLiteral("\rDo you want to save the summary as a rich-text file instead?");
-    if (Seams::Ask(window, MessageKind::Confirmation, MessageButtons::YesNo, question) != MessageAnswer::Yes)
+    const QString question = reason + QStringLiteral("\nDo you want to save the summary as a rich-text file instead?");
+    if (Seams::ask(window, MessageKind::Confirmation, MessageButtons::YesNo, question) != MessageAnswer::Yes)
         return;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString target = Seams::saveFileName(window, QStringLiteral("Save summary"),
@@ -46,7 +46,7 @@ void offerToSaveSummary(QWidget *window, const QString &filePath, const QString 
     QSaveFile out(target);
     if (!source.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(source.readAll()) < 0 ||
         !out.commit())
-        Seams::ShowError(window, QStringLiteral("Cannot write \"%1\": %2").arg(target, out.errorString()));
+        Seams::showError(window, QStringLiteral("Cannot write \"%1\": %2").arg(target, out.errorString()));
 }
 
 SummaryPrintJob::SummaryPrintJob(QWidget *window, std::unique_ptr<QTemporaryDir> folder, QString filePath)
@@ -89,7 +89,7 @@ void SummaryPrintJob::onFinished(int exitCode, QProcess::ExitStatus status)
         QString reason = QStringLiteral("The print command \"%1\" failed, so the summary may not have been printed.")
                              .arg(m_program);
         if (!detail.isEmpty())
-            reason += QStringLiteral("\r") + detail;
+            reason += QStringLiteral("\n") + detail;
         offerToSaveSummary(m_window, m_filePath, reason);
     }
     end(printed);
@@ -110,20 +110,20 @@ SummaryPrintJob *printSummary(QWidget *window, const SummaryFigures &figures, co
 {
     const std::optional<QByteArray> templateBytes = readSummaryTemplate(templatePath);
     if (!templateBytes) {
-        Seams::ShowError(window, QString::fromUtf8(kSummaryTemplateMissingMessage));
+        Seams::showError(window, QString::fromUtf8(kSummaryTemplateMissingMessage));
         return nullptr;
     }
 
     auto folder = std::make_unique<QTemporaryDir>();
     if (!folder->isValid()) {
-        Seams::ShowError(window, QStringLiteral("Cannot create a temporary folder: %1").arg(folder->errorString()));
+        Seams::showError(window, QStringLiteral("Cannot create a temporary folder: %1").arg(folder->errorString()));
         return nullptr;
     }
     const QString path = folder->filePath(QString::fromLatin1(kSummaryFileName));
     const QByteArray filled = fillSummaryDocument(*templateBytes, figures, NumberText());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(filled) < 0 || !file.commit()) {
-        Seams::ShowError(window, QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+        Seams::showError(window, QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
         return nullptr;
     }
 

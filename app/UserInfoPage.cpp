@@ -10,19 +10,27 @@
 
 namespace {
 
-QLineEdit *LimitedEdit(int maxLength, QWidget *parent)
+QLineEdit *limitedEdit(int maxLength, const char *name, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
     edit->setMaxLength(maxLength);
     return edit;
 }
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
-std::string S(const QString &s) { return s.toStdString(); }
+MaskedLineEdit *maskedEdit(const char *layout, const char *name, QWidget *parent)
+{
+    auto *edit = new MaskedLineEdit(layout, parent);
+    edit->setObjectName(name);
+    return edit;
+}
+
+QString toQString(const std::string &s) { return QString::fromStdString(s); }
+std::string toStdString(const QString &s) { return s.toStdString(); }
 
 }  // namespace
 
-const QStringList &UserInfoPage::States()
+const QStringList &UserInfoPage::stateNames()
 {
     static const QStringList states = {
         "Alabama", "Alaska", "Arizona", "Arkansas", "California", "Colorado", "Connecticut",
@@ -38,79 +46,78 @@ const QStringList &UserInfoPage::States()
 
 UserInfoPage::UserInfoPage(QWidget *parent) : QWidget(parent)
 {
-    Edit2 = LimitedEdit(35, this);
-    Edit3 = LimitedEdit(35, this);
-    Edit4 = LimitedEdit(255, this);
-    Edit5 = LimitedEdit(35, this);
-    Edit10 = LimitedEdit(255, this);
+    m_firstNameEdit = limitedEdit(35, "firstNameEdit", this);
+    m_lastNameEdit = limitedEdit(35, "lastNameEdit", this);
+    m_addressEdit = limitedEdit(255, "addressEdit", this);
+    m_cityEdit = limitedEdit(35, "cityEdit", this);
+    m_emailEdit = limitedEdit(255, "emailEdit", this);
 
-    ComboBox3 = new QComboBox(this);
-    ComboBox3->setEditable(true);
-    ComboBox3->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox3->addItems(States());
-    ComboBox3->lineEdit()->setMaxLength(30);
-    ComboBox3->setCurrentIndex(-1);
-    ComboBox3->setEditText(QString());
+    m_stateCombo = new QComboBox(this);
+    m_stateCombo->setObjectName("stateCombo");
+    m_stateCombo->setEditable(true);
+    m_stateCombo->setInsertPolicy(QComboBox::NoInsert);
+    m_stateCombo->addItems(stateNames());
+    m_stateCombo->lineEdit()->setMaxLength(30);
+    m_stateCombo->setCurrentIndex(-1);
+    m_stateCombo->setEditText(QString());
 
-    MaskEdit1 = new MaskedLineEdit("#####-####", this);
-    MaskEdit2 = new MaskedLineEdit("(###)###-####", this);
-    MaskEdit3 = new MaskedLineEdit("(###)###-####", this);
+    m_zipEdit = maskedEdit("#####-####", "zipEdit", this);
+    m_phoneEdit = maskedEdit("(###)###-####", "phoneEdit", this);
+    m_faxEdit = maskedEdit("(###)###-####", "faxEdit", this);
 
     auto *form = new QFormLayout;
-    form->addRow("First Name", Edit2);
-    form->addRow("Last Name", Edit3);
-    form->addRow("Address", Edit4);
-    form->addRow("City", Edit5);
-    form->addRow("State", ComboBox3);
-    form->addRow("Zip", MaskEdit1);
-    form->addRow("Phone", MaskEdit2);
-    form->addRow("Fax", MaskEdit3);
-    form->addRow("E-mail", Edit10);
-    for (QWidget *w : {static_cast<QWidget *>(Edit2), static_cast<QWidget *>(Edit3),
-                       static_cast<QWidget *>(Edit5), static_cast<QWidget *>(ComboBox3)})
+    form->addRow(tr("First Name"), m_firstNameEdit);
+    form->addRow(tr("Last Name"), m_lastNameEdit);
+    form->addRow(tr("Address"), m_addressEdit);
+    form->addRow(tr("City"), m_cityEdit);
+    form->addRow(tr("State"), m_stateCombo);
+    form->addRow(tr("Zip"), m_zipEdit);
+    form->addRow(tr("Phone"), m_phoneEdit);
+    form->addRow(tr("Fax"), m_faxEdit);
+    form->addRow(tr("E-mail"), m_emailEdit);
+    for (QWidget *w : {static_cast<QWidget *>(m_firstNameEdit), static_cast<QWidget *>(m_lastNameEdit),
+                       static_cast<QWidget *>(m_cityEdit), static_cast<QWidget *>(m_stateCombo)})
         w->setMinimumWidth(260);
-    Edit4->setMinimumWidth(420);
-    Edit10->setMinimumWidth(420);
-    for (MaskedLineEdit *m : {MaskEdit1, MaskEdit2, MaskEdit3})
+    m_addressEdit->setMinimumWidth(420);
+    m_emailEdit->setMinimumWidth(420);
+    for (MaskedLineEdit *m : {m_zipEdit, m_phoneEdit, m_faxEdit})
         m->setMaximumWidth(140);
 
     auto *outer = new QHBoxLayout(this);
     outer->addLayout(form);
     outer->addStretch(1);
 
-    for (QLineEdit *e : {Edit2, Edit3, Edit4, Edit5, Edit10, static_cast<QLineEdit *>(MaskEdit1),
-                         static_cast<QLineEdit *>(MaskEdit2), static_cast<QLineEdit *>(MaskEdit3)})
-        connect(e, &QLineEdit::textChanged, this, &UserInfoPage::Edit2Change);
-    connect(ComboBox3, &QComboBox::editTextChanged, this, &UserInfoPage::ComboBox3Change);
+    for (QLineEdit *e : {m_firstNameEdit, m_lastNameEdit, m_addressEdit, m_cityEdit, m_emailEdit,
+                         static_cast<QLineEdit *>(m_zipEdit), static_cast<QLineEdit *>(m_phoneEdit),
+                         static_cast<QLineEdit *>(m_faxEdit)})
+        connect(e, &QLineEdit::textChanged, this, &UserInfoPage::userInfoChanged);
+    connect(m_stateCombo, &QComboBox::editTextChanged, this, &UserInfoPage::userInfoChanged);
 }
 
-void UserInfoPage::Edit2Change() { emit userInfoChanged(); }
-void UserInfoPage::ComboBox3Change() { emit userInfoChanged(); }
-
-UserInfoRecord UserInfoPage::ToRecord() const
+UserInfoRecord UserInfoPage::toRecord() const
 {
     UserInfoRecord r;
-    r.firstName = S(Edit2->text());
-    r.lastName = S(Edit3->text());
-    r.address = S(Edit4->text());
-    r.city = S(Edit5->text());
-    r.state = S(ComboBox3->currentText());
-    r.zip = S(MaskEdit1->StoredText());
-    r.phone = S(MaskEdit2->StoredText());
-    r.fax = S(MaskEdit3->StoredText());
-    r.email = S(Edit10->text());
+    r.firstName = toStdString(m_firstNameEdit->text());
+    r.lastName = toStdString(m_lastNameEdit->text());
+    r.address = toStdString(m_addressEdit->text());
+    r.city = toStdString(m_cityEdit->text());
+    r.state = toStdString(m_stateCombo->currentText());
+    r.zip = toStdString(m_zipEdit->storedText());
+    r.phone = toStdString(m_phoneEdit->storedText());
+    r.fax = toStdString(m_faxEdit->storedText());
+    r.email = toStdString(m_emailEdit->text());
     return r;
 }
 
-void UserInfoPage::FromRecord(const UserInfoRecord &r)
+void UserInfoPage::setRecord(const UserInfoRecord &r)
 {
-    Edit2->setText(Q(r.firstName));
-    Edit3->setText(Q(r.lastName));
-    Edit4->setText(Q(r.address));
-    Edit5->setText(Q(r.city));
-    ComboBox3->setEditText(Q(r.state));
-    MaskEdit1->SetStoredText(Q(r.zip));
-    MaskEdit2->SetStoredText(Q(r.phone));
-    MaskEdit3->SetStoredText(Q(r.fax));
-    Edit10->setText(Q(r.email));
+    m_firstNameEdit->setText(toQString(r.firstName));
+    m_lastNameEdit->setText(toQString(r.lastName));
+    m_addressEdit->setText(toQString(r.address));
+    m_cityEdit->setText(toQString(r.city));
+    m_stateCombo->setEditText(toQString(r.state));
+    m_zipEdit->setStoredText(toQString(r.zip));
+    m_phoneEdit->setStoredText(toQString(r.phone));
+    m_faxEdit->setStoredText(toQString(r.fax));
+    m_emailEdit->setText(toQString(r.email));
 }

@@ -15,26 +15,24 @@ class UserInfoPage : public QWidget {
 public:
     explicit UserInfoPage(QWidget *parent = nullptr);
 
-    QLineEdit *Edit2 = nullptr;   // "First Name"
-    QLineEdit *Edit3 = nullptr;   // "Last Name"
-    QLineEdit *Edit4 = nullptr;   // "Address"
-    QLineEdit *Edit5 = nullptr;   // "City"
-    QLineEdit *Edit10 = nullptr;  // "E-mail"
-    QComboBox *ComboBox3 = nullptr;  // "State", free text or one of the 52 items
-    MaskedLineEdit *MaskEdit1 = nullptr;  // "Zip"
-    MaskedLineEdit *MaskEdit2 = nullptr;  // "Phone"
-    MaskedLineEdit *MaskEdit3 = nullptr;  // "Fax"
-
-    UserInfoRecord ToRecord() const;
+    UserInfoRecord toRecord() const;
     // Sets every box; each box that changes emits userInfoChanged().
-    void FromRecord(const UserInfoRecord &record);
+    void setRecord(const UserInfoRecord &record);
 
-    static const QStringList &States();
+    // The "State" items: the US states, "District Of Columbia" and "Outside US".
+    static const QStringList &stateNames();
 
 signals:
     void userInfoChanged();
 
 private:
-    void Edit2Change();
-    void ComboBox3Change();
+    QLineEdit *m_firstNameEdit = nullptr;
+    QLineEdit *m_lastNameEdit = nullptr;
+    QLineEdit *m_addressEdit = nullptr;
+    QLineEdit *m_cityEdit = nullptr;
+    QLineEdit *m_emailEdit = nullptr;
+    QComboBox *m_stateCombo = nullptr;  // free text or one of the items
+    MaskedLineEdit *m_zipEdit = nullptr;
+    MaskedLineEdit *m_phoneEdit = nullptr;
+    MaskedLineEdit *m_faxEdit = nullptr;
 };

@@ -5,18 +5,18 @@
 
 VetoTabWidget::VetoTabWidget(QWidget *parent) : QTabWidget(parent)
 {
-    connect(this, &QTabWidget::currentChanged, this, &VetoTabWidget::TabChanged);
+    connect(this, &QTabWidget::currentChanged, this, &VetoTabWidget::onCurrentChanged);
 }
 
-void VetoTabWidget::SetActivePage(int index)
+void VetoTabWidget::setActivePage(int index)
 {
-    switching_ = true;
+    m_switching = true;
     setCurrentIndex(index);
-    switching_ = false;
-    shown_ = currentIndex();
+    m_switching = false;
+    m_shownIndex = currentIndex();
 }
 
-void VetoTabWidget::TabChanged(int index)
+void VetoTabWidget::onCurrentChanged(int index)
 {
     // Hiding the old page moves the focus out of its box, and the box's exit
     // check may put the "Debt" page back while the first switch is still
@@ -26,24 +26,25 @@ void VetoTabWidget::TabChanged(int index)
     if (index != currentIndex()) {
         if (auto *stack = findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
             stack->setCurrentIndex(currentIndex());
-        shown_ = currentIndex();
+        m_shownIndex = currentIndex();
         return;
     }
-    if (switching_ || shown_ < 0 || index == shown_) {
-        shown_ = index;
+    if (m_switching || m_shownIndex < 0 || index == m_shownIndex) {
+        m_shownIndex = index;
         return;
     }
     // Back to the old page first, so a refused switch never shows the new one.
     const int target = index;
     {
-        switching_ = true;
+        m_switching = true;
         const QSignalBlocker blocker(this);
-        setCurrentIndex(shown_);
-        switching_ = false;
+        setCurrentIndex(m_shownIndex);
+        m_switching = false;
     }
-    if (OnChanging && !OnChanging())
+    bool allowed = true;
+    emit leaveRequested(allowed);
+    if (!allowed)
         return;
-    SetActivePage(target);
-    if (OnChange)
-        OnChange(target);
+    setActivePage(target);
+    emit pageSwitched(target);
 }

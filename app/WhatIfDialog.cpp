@@ -81,7 +81,7 @@ void WhatIfDialog::setMethodNames(const QStringList &names)
 void WhatIfDialog::ask()
 {
     m_termYears = m_termMonths = -1;
-    Seams::Exec(this);
+    Seams::exec(this);
 }
 
 bool WhatIfDialog::periodRefused(int years, int months)
@@ -94,7 +94,7 @@ QString WhatIfDialog::refusedPeriodMessage(double totalBalance)
     return tr("To pay off your debt in 0 years and 0 months\n"
               "you need to have $%1. If you do not have this money,\n"
               "please enter different time period.")
-        .arg(FormatMaskText(totalBalance, "#0.##"));
+        .arg(formatMaskText(totalBalance, "#0.##"));
 }
 
 void WhatIfDialog::calculate()
@@ -102,7 +102,7 @@ void WhatIfDialog::calculate()
     const int years = m_yearsSpin->value();
     const int months = m_monthsSpin->value();
     if (periodRefused(years, months)) {
-        Seams::Ask(this, MessageKind::Information, MessageButtons::Ok, refusedPeriodMessage(m_totalBalance));
+        Seams::ask(this, MessageKind::Information, MessageButtons::Ok, refusedPeriodMessage(m_totalBalance));
         return;
     }
     m_termYears = years;

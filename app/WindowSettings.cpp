@@ -1,46 +1,84 @@
 #include "WindowSettings.h"
 
+#include <QFile>
 #include <QSettings>
+#include <type_traits>
+#include <variant>
+
+#include "AppResources.h"
 
 namespace {
-constexpr const char *kGroup = "frmMain";
+
+constexpr const char *kGroup = "MainWindow";
+
+using Field = std::variant<bool WindowSettings::*, int WindowSettings::*, double WindowSettings::*,
+                           QString WindowSettings::*, QRect WindowSettings::*>;
+struct StoredField {
+    const char *key;  // the field's name
+    Field field;
+};
+
+const StoredField kFields[] = {
+    {"chart3dLook", &WindowSettings::chart3dLook},
+    {"startMonth", &WindowSettings::startMonth},
+    {"startYear", &WindowSettings::startYear},
+    {"comparisonWidth", &WindowSettings::comparisonWidth},
+    {"aprDaily", &WindowSettings::aprDaily},
+    {"fundYearlyRate", &WindowSettings::fundYearlyRate},
+    {"graphs3dLook", &WindowSettings::graphs3dLook},
+    {"scheduleMethod", &WindowSettings::scheduleMethod},
+    {"lastOpenedFile", &WindowSettings::lastOpenedFile},
+    {"overviewBandHeight", &WindowSettings::overviewBandHeight},
+    {"normalGeometry", &WindowSettings::normalGeometry},
+    {"maximized", &WindowSettings::maximized},
+};
+
+QString key(const char *field) { return QString::fromLatin1(kGroup) + '/' + QLatin1String(field); }
+
+// Earlier versions kept these settings under the names of the boxes that
+// showed them; the list of those keys is a resource, former-settings-keys.txt.
+// Each value found there moves to its key once.
+void carryOverFormerKeys(QSettings &store)
+{
+    loadAppResources();
+    QFile list(QStringLiteral(":/former-settings-keys.txt"));
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    while (!list.atEnd()) {
+        const QString line = QString::fromUtf8(list.readLine()).trimmed();
+        const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (line.startsWith(QLatin1Char('#')) || parts.size() != 2)
+            continue;
+        const QString now = QString::fromLatin1(kGroup) + '/' + parts[0];
+        const QString former = parts[1];
+        if (!store.contains(former))
+            continue;
+        if (!store.contains(now))
+            store.setValue(now, store.value(former));
+        store.remove(former);
+    }
 }
 
-WindowSettings WindowSettings::Read(QSettings &store)
+}  // namespace
+
+WindowSettings WindowSettings::read(QSettings &store)
 {
+    carryOverFormerKeys(store);
     WindowSettings s;
-    store.beginGroup(kGroup);
-    s.CheckBox4Checked = store.value("CheckBox4.Checked", s.CheckBox4Checked).toBool();
-    s.cbMonthFromText = store.value("cbMonthFrom.Text", s.cbMonthFromText).toString();
-    s.edYearFromText = store.value("edYearFrom.Text", s.edYearFromText).toString();
-    s.GroupBox4Width = store.value("GroupBox4.Width", s.GroupBox4Width).toInt();
-    s.ckAprDailyChecked = store.value("ckAprDaily.Checked", s.ckAprDailyChecked).toBool();
-    s.RxSpinEdit2Value = store.value("RxSpinEdit2.Value", s.RxSpinEdit2Value).toDouble();
-    s.CheckBox2Checked = store.value("CheckBox2.Checked", s.CheckBox2Checked).toBool();
-    s.ComboBox5Text = store.value("ComboBox5.Text", s.ComboBox5Text).toString();
-    s.edLastOpendFileText = store.value("edLastOpendFile.Text", s.edLastOpendFileText).toString();
-    s.Panel2Height = store.value("Panel2.Height", s.Panel2Height).toInt();
-    s.NormalGeometry = store.value("Geometry", s.NormalGeometry).toRect();
-    s.Maximized = store.value("Maximized", s.Maximized).toBool();
-    store.endGroup();
+    for (const StoredField &f : kFields) {
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_reference_t<decltype(s.*member)>;
+                s.*member = store.value(key(f.key), QVariant::fromValue(s.*member)).template value<T>();
+            },
+            f.field);
+    }
     return s;
 }
 
-void WindowSettings::Write(QSettings &store) const
+void WindowSettings::write(QSettings &store) const
 {
-    store.beginGroup(kGroup);
-    store.setValue("CheckBox4.Checked", CheckBox4Checked);
-    store.setValue("cbMonthFrom.Text", cbMonthFromText);
-    store.setValue("edYearFrom.Text", edYearFromText);
-    store.setValue("GroupBox4.Width", GroupBox4Width);
-    store.setValue("ckAprDaily.Checked", ckAprDailyChecked);
-    store.setValue("RxSpinEdit2.Value", RxSpinEdit2Value);
-    store.setValue("CheckBox2.Checked", CheckBox2Checked);
-    store.setValue("ComboBox5.Text", ComboBox5Text);
-    store.setValue("edLastOpendFile.Text", edLastOpendFileText);
-    store.setValue("Panel2.Height", Panel2Height);
-    store.setValue("Geometry", NormalGeometry);
-    store.setValue("Maximized", Maximized);
-    store.endGroup();
+    for (const StoredField &f : kFields)
+        std::visit([&](auto member) { store.setValue(key(f.key), QVariant::fromValue(this->*member)); }, f.field);
     store.sync();
 }

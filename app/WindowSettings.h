@@ -1,7 +1,8 @@
-// The main window's stored settings: ten control properties plus the
-// window's position, size and state, kept in the per-user settings store
-// (QSettings of organisation and application "Payquell", group "frmMain").
-// Each key, type and default is written down once, here.
+// The main window's stored settings: the plan inputs and view choices that
+// outlive a session, and the window's position, size and state, kept in the
+// per-user settings store (QSettings of organisation and application
+// "Payquell", group "MainWindow"). Each setting is stored under its field's
+// name; the field gives its type and default, here and nowhere else.
 #pragma once
 
 #include <QRect>
@@ -10,19 +11,21 @@
 class QSettings;
 
 struct WindowSettings {
-    bool CheckBox4Checked = true;   // "3D look" of the payoff comparison chart
-    QString cbMonthFromText;        // empty: the first showing picks today's month
-    QString edYearFromText;         // empty: the first showing picks today's year
-    int GroupBox4Width = 430;
-    bool ckAprDailyChecked = false;
-    double RxSpinEdit2Value = 12;
-    bool CheckBox2Checked = true;   // "3D look" of the graphs page
-    QString ComboBox5Text;          // method of the amortization schedule
-    QString edLastOpendFileText;    // written, never read back by the program
-    int Panel2Height = 260;
-    QRect NormalGeometry;           // null: never stored
-    bool Maximized = true;          // the window starts maximised
+    bool chart3dLook = true;       // "3D look" of the payoff comparison chart
+    QString startMonth;            // "Jan" .. "Dec"; empty: the first showing picks today's month
+    QString startYear;             // as typed; empty: the first showing picks today's year
+    int comparisonWidth = 430;     // width of the "Payoff Comparison" group
+    bool aprDaily = false;         // "APR Daily"
+    double fundYearlyRate = 12;    // "Investment Fund APR, (yearly,%)"
+    bool graphs3dLook = true;      // "3D look" of the graphs page
+    QString scheduleMethod;        // method of the amortization schedule
+    QString lastOpenedFile;        // written, never read back by the program
+    int overviewBandHeight = 260;  // height of the band above the pages
+    QRect normalGeometry;          // null: never stored
+    bool maximized = true;         // the window starts maximised
 
-    static WindowSettings Read(QSettings &store);
-    void Write(QSettings &store) const;
+    // Reads every setting, a missing one as its default. Values that earlier
+    // versions stored under other keys are first moved to their keys.
+    static WindowSettings read(QSettings &store);
+    void write(QSettings &store) const;
 };

@@ -19,9 +19,9 @@ int main(int argc, char *argv[])
     SplashWindow splash;  // hides itself after 3 seconds
     splash.show();
 
-    MainWindow window(StartupDocumentPath(QApplication::arguments()));
+    MainWindow window(startupDocumentPath(QApplication::arguments()));
     AboutBox about(&window);
-    window.aboutBox = &about;
+    window.setAboutBox(&about);
     window.show();
     splash.raise();
     return app.exec();

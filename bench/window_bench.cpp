@@ -23,7 +23,7 @@ namespace {
 
 QTemporaryDir *workDir = nullptr;
 
-QString TwentyDebtFile()
+QString twentyDebtFile()
 {
     const QString path = workDir->filePath("twenty.pqd");
     if (!QFile::exists(path)) {
@@ -41,26 +41,26 @@ QString TwentyDebtFile()
 // Waits until `window` has painted once.
 class FirstPaint : public QObject {
 public:
-    bool Painted = false;
+    bool painted = false;
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
-            Painted = true;
+            painted = true;
         return false;
     }
 };
 
-void WaitForPaint(QWidget &window)
+void waitForPaint(QWidget &window)
 {
     FirstPaint probe;
     window.installEventFilter(&probe);
     window.show();
-    while (!probe.Painted)
+    while (!probe.painted)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     window.removeEventFilter(&probe);
 }
 
-double ResidentMegabytes()
+double residentMegabytes()
 {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
@@ -71,26 +71,26 @@ double ResidentMegabytes()
     return -1;
 }
 
-void BM_UpdateAll20Debts(benchmark::State &state)
+void BM_RefreshAll20Debts(benchmark::State &state)
 {
-    MainWindow window(TwentyDebtFile());
+    MainWindow window(twentyDebtFile());
     window.show();
-    if (window.Debts().debtCount() != 20)
+    if (window.engine().debtCount() != 20)
         state.SkipWithError("the 20-debt file did not load");
     for (auto _ : state)
-        window.UpdateAll();
-    window.Changed = false;
+        window.refreshAll();
+    window.setDocumentModified(false);
 }
-BENCHMARK(BM_UpdateAll20Debts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshAll20Debts)->Unit(benchmark::kMillisecond);
 
 void BM_WindowToFirstPaint(benchmark::State &state)
 {
     for (auto _ : state) {
-        MainWindow window(TwentyDebtFile());
-        WaitForPaint(window);
-        window.Changed = false;
+        MainWindow window(twentyDebtFile());
+        waitForPaint(window);
+        window.setDocumentModified(false);
     }
-    state.counters["VmRSS_MB"] = ResidentMegabytes();
+    state.counters["VmRSS_MB"] = residentMegabytes();
 }
 BENCHMARK(BM_WindowToFirstPaint)->Unit(benchmark::kMillisecond);
 
@@ -108,20 +108,20 @@ int main(int argc, char **argv)
     QApplication::setApplicationName("Payquell");
     QTemporaryDir work;
     workDir = &work;
-    Seams::SetMessageResponder([](const MessageRequest &) { return MessageAnswer::No; });
+    Seams::setMessageResponder([](const MessageRequest &) { return MessageAnswer::No; });
 
     // The program's own start, measured once and cold: splash, main window
     // with a 20-debt document, about window, first paint.
     {
         SplashWindow splash;
         splash.show();
-        MainWindow window(TwentyDebtFile());
+        MainWindow window(twentyDebtFile());
         AboutBox about(&window);
-        WaitForPaint(window);
+        waitForPaint(window);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         std::printf("start to first painted window (cold): %.1f ms, VmRSS after it: %.1f MB\n", ms,
-                    ResidentMegabytes());
-        window.Changed = false;
+                    residentMegabytes());
+        window.setDocumentModified(false);
     }
 
     benchmark::Initialize(&argc, argv);

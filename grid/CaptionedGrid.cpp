@@ -19,266 +19,281 @@ constexpr int kTextInset = 2;
 }  // namespace
 
 CaptionedGrid::CaptionedGrid(QWidget *parent)
-    : QTableView(parent), store_(new GridModel(this)), header_(new GridHeader(this)), delegate_(new GridDelegate(this))
+    : QTableView(parent),
+      m_model(new GridModel(this)),
+      m_header(new GridHeader(this)),
+      m_delegate(new GridDelegate(this))
 {
-    setHorizontalHeader(header_);
-    setModel(store_);
-    setItemDelegate(delegate_);
+    setHorizontalHeader(m_header);
+    setModel(m_model);
+    setItemDelegate(m_delegate);
     setShowGrid(false);  // the cells draw their own lines, each direction on its own switch
     setWordWrap(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    header_->setMinimumSectionSize(1);
-    header_->setSectionsClickable(false);
-    header_->setHighlightSections(false);
-    header_->setStretchLastSection(false);
+    m_header->setMinimumSectionSize(1);
+    m_header->setSectionsClickable(false);
+    m_header->setHighlightSections(false);
+    m_header->setStretchLastSection(false);
     // A double click on a column border would size the column to its
     // contents; a string grid keeps the width the user dragged.
-    disconnect(header_, &QHeaderView::sectionHandleDoubleClicked, this, nullptr);
-    connect(header_, &QHeaderView::sectionResized, this,
-            [this](int col, int, int size) { ColumnResized(col, size); });
+    disconnect(m_header, &QHeaderView::sectionHandleDoubleClicked, this, nullptr);
+    connect(m_header, &QHeaderView::sectionResized, this,
+            [this](int col, int, int size) { onColumnResized(col, size); });
     viewport()->installEventFilter(this);
-    header_->viewport()->installEventFilter(this);
+    m_header->viewport()->installEventFilter(this);
     viewport()->setMouseTracking(true);
-    header_->viewport()->setMouseTracking(true);
+    m_header->viewport()->setMouseTracking(true);
 
     // A plain string grid: 5 x 5 cells, one fixed row and column, all lines.
     // On top of that this grid sizes, moves, edits and tabs by default; each
     // table of the program sets its own options afterwards.
-    options_ = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRowSizing | goColSizing |
-               goRowMoving | goColMoving | goEditing | goTabs;
-    defaultRowHeight_ = 21;
-    SetFixedRows(1);
-    SetFixedCols(1);
-    SetColCount(5);
-    SetRowCount(5);
-    SetColWidths(0, 21);
-    UpdateLayout();
+    m_options = Option::FixedVerticalLines | Option::FixedHorizontalLines | Option::VerticalLines |
+                Option::HorizontalLines | Option::RowSizing | Option::ColumnSizing | Option::RowMoving |
+                Option::ColumnMoving | Option::Editing | Option::TabKeys;
+    m_defaultCellHeight = 21;
+    setFixedRowCount(1);
+    setFixedColumnCount(1);
+    setColumnCount(5);
+    setRowCount(5);
+    setCellWidth(0, 21);
+    updateLayout();
 }
 
 CaptionedGrid::~CaptionedGrid() = default;
 
 // --- Captions ---------------------------------------------------------------
 
-void CaptionedGrid::SetHCol(const QStringList &lines)
+void CaptionedGrid::setColumnCaptions(const QStringList &lines)
 {
-    hCol_ = lines;
-    ApplyColCaptions();
-    header_->viewport()->update();
+    m_columnCaptions = lines;
+    applyColumnCaptions();
+    m_header->viewport()->update();
 }
 
-void CaptionedGrid::SetHRow(const QStringList &lines)
+void CaptionedGrid::setRowCaptions(const QStringList &lines)
 {
-    hRow_ = lines;
-    ApplyRowCaptions();
+    m_rowCaptions = lines;
+    applyRowCaptions();
     viewport()->update();
 }
 
-void CaptionedGrid::ApplyColCaptions()
+void CaptionedGrid::applyColumnCaptions()
 {
-    for (int i = 0; i < ColCount(); ++i)
-        PutCell(i, 0, i < hCol_.size() ? hCol_[i] : QString());
+    for (int i = 0; i < columnCount(); ++i)
+        setCellTextIfChanged(i, 0, i < m_columnCaptions.size() ? m_columnCaptions[i] : QString());
 }
 
-void CaptionedGrid::ApplyRowCaptions()
+void CaptionedGrid::applyRowCaptions()
 {
-    for (int i = 0; i + 1 < RowCount(); ++i)
-        PutCell(0, i + 1, i < hRow_.size() ? hRow_[i] : QString());
+    for (int i = 0; i + 1 < rowCount(); ++i)
+        setCellTextIfChanged(0, i + 1, i < m_rowCaptions.size() ? m_rowCaptions[i] : QString());
 }
 
 // --- Size -------------------------------------------------------------------
 
-int CaptionedGrid::ColCount() const { return store_->Cols(); }
-int CaptionedGrid::RowCount() const { return store_->Rows(); }
-int CaptionedGrid::FixedRows() const { return store_->FixedRows(); }
-int CaptionedGrid::FixedCols() const { return store_->FixedCols(); }
+int CaptionedGrid::columnCount() const { return m_model->gridColumnCount(); }
+int CaptionedGrid::rowCount() const { return m_model->gridRowCount(); }
+int CaptionedGrid::fixedRowCount() const { return m_model->fixedRowCount(); }
+int CaptionedGrid::fixedColumnCount() const { return m_model->fixedColumnCount(); }
 
-void CaptionedGrid::SetColCount(int count)
+void CaptionedGrid::setColumnCount(int count)
 {
     count = std::max(count, 1);
-    store_->SetCols(count);
-    colWidths_.resize(count, defaultColWidth_);
-    UpdateLayout();
+    m_model->setGridColumnCount(count);
+    m_cellWidths.resize(count, m_defaultCellWidth);
+    updateLayout();
 }
 
-void CaptionedGrid::SetRowCount(int count)
+void CaptionedGrid::setRowCount(int count)
 {
-    count = std::max(count, FixedRows() + 1);
-    const int old = RowCount();
-    store_->SetRows(count);
-    rowHeights_.resize(count, defaultRowHeight_);
-    for (int r = std::max(old, FixedRows()); r < count; ++r)
-        verticalHeader()->resizeSection(r - FixedRows(), rowHeights_[r] + HorzLineWidth(r));
-    EnsureCurrent();
+    count = std::max(count, fixedRowCount() + 1);
+    const int old = rowCount();
+    m_model->setGridRowCount(count);
+    m_cellHeights.resize(count, m_defaultCellHeight);
+    for (int r = std::max(old, fixedRowCount()); r < count; ++r)
+        verticalHeader()->resizeSection(r - fixedRowCount(), m_cellHeights[r] + horizontalLineWidth(r));
+    ensureCurrentCell();
 }
 
-void CaptionedGrid::SetFixedRows(int rows)
+void CaptionedGrid::setFixedRowCount(int rows)
 {
     rows = std::max(rows, 0);
-    store_->SetFixedRows(rows);
-    rowHeights_.resize(std::max(RowCount(), rows), defaultRowHeight_);
-    if (RowCount() <= rows)
-        SetRowCount(rows + 1);
-    UpdateLayout();
-    EnsureCurrent();
+    m_model->setFixedRowCount(rows);
+    m_cellHeights.resize(std::max(rowCount(), rows), m_defaultCellHeight);
+    if (rowCount() <= rows)
+        setRowCount(rows + 1);
+    updateLayout();
+    ensureCurrentCell();
 }
 
-void CaptionedGrid::SetFixedCols(int cols)
+void CaptionedGrid::setFixedColumnCount(int cols)
 {
-    store_->SetFixedCols(std::max(cols, 0));
-    UpdateLayout();
+    m_model->setFixedColumnCount(std::max(cols, 0));
+    updateLayout();
 }
 
-void CaptionedGrid::SetOptions(GridOptions options)
+void CaptionedGrid::setOptions(Options options)
 {
-    options_ = options;
-    UpdateLayout();
+    m_options = options;
+    updateLayout();
 }
 
-void CaptionedGrid::SetDefaultRowHeight(int height)
+void CaptionedGrid::setDefaultCellHeight(int height)
 {
-    defaultRowHeight_ = std::max(height, 0);
-    rowHeights_.fill(defaultRowHeight_);
-    UpdateLayout();
+    m_defaultCellHeight = std::max(height, 0);
+    m_cellHeights.fill(m_defaultCellHeight);
+    updateLayout();
 }
 
-void CaptionedGrid::SetDefaultColWidth(int width)
+void CaptionedGrid::setDefaultCellWidth(int width)
 {
-    defaultColWidth_ = std::max(width, 0);
-    colWidths_.fill(defaultColWidth_);
-    UpdateLayout();
+    m_defaultCellWidth = std::max(width, 0);
+    m_cellWidths.fill(m_defaultCellWidth);
+    updateLayout();
 }
 
-int CaptionedGrid::ColWidths(int col) const
+int CaptionedGrid::cellWidth(int col) const
 {
-    return col >= 0 && col < colWidths_.size() ? colWidths_[col] : 0;
+    return col >= 0 && col < m_cellWidths.size() ? m_cellWidths[col] : 0;
 }
 
-void CaptionedGrid::SetColWidths(int col, int width)
+void CaptionedGrid::setCellWidth(int col, int width)
 {
-    if (col < 0 || col >= colWidths_.size())
+    if (col < 0 || col >= m_cellWidths.size())
         return;
-    colWidths_[col] = std::max(width, 0);
-    applyingWidths_ = true;
-    header_->resizeSection(col, colWidths_[col] + VertLineWidth(col));
-    applyingWidths_ = false;
+    m_cellWidths[col] = std::max(width, 0);
+    m_applyingWidths = true;
+    m_header->resizeSection(col, m_cellWidths[col] + verticalLineWidth(col));
+    m_applyingWidths = false;
 }
 
-int CaptionedGrid::RowHeights(int row) const
+int CaptionedGrid::cellHeight(int row) const
 {
-    return row >= 0 && row < rowHeights_.size() ? rowHeights_[row] : 0;
+    return row >= 0 && row < m_cellHeights.size() ? m_cellHeights[row] : 0;
 }
 
-void CaptionedGrid::SetRowHeights(int row, int height)
+void CaptionedGrid::setCellHeight(int row, int height)
 {
-    if (row < 0 || row >= rowHeights_.size())
+    if (row < 0 || row >= m_cellHeights.size())
         return;
-    rowHeights_[row] = std::max(height, 0);
-    if (row < FixedRows())
-        header_->setFixedHeight(FixedBandHeight());
+    m_cellHeights[row] = std::max(height, 0);
+    if (row < fixedRowCount())
+        m_header->setFixedHeight(fixedBandHeight());
     else
-        verticalHeader()->resizeSection(row - FixedRows(), rowHeights_[row] + HorzLineWidth(row));
+        verticalHeader()->resizeSection(row - fixedRowCount(), m_cellHeights[row] + horizontalLineWidth(row));
 }
 
-int CaptionedGrid::VertLineWidth(int col) const
+int CaptionedGrid::widthToFit(const QString &text, const QFont &font) const
 {
-    return (options_ & (col < FixedCols() ? goFixedVertLine : goVertLine)) ? GridLineWidth() : 0;
+    return QFontMetrics(font, m_header->viewport()).horizontalAdvance(text.left(kMaxDrawnChars)) + 2 * kTextInset;
 }
 
-int CaptionedGrid::HorzLineWidth(int row) const
+int CaptionedGrid::verticalLineWidth(int col) const
 {
-    return (options_ & (row < FixedRows() ? goFixedHorzLine : goHorzLine)) ? GridLineWidth() : 0;
+    return m_options.testFlag(col < fixedColumnCount() ? Option::FixedVerticalLines : Option::VerticalLines)
+               ? gridLineWidth()
+               : 0;
 }
 
-int CaptionedGrid::FixedBandHeight() const
+int CaptionedGrid::horizontalLineWidth(int row) const
+{
+    return m_options.testFlag(row < fixedRowCount() ? Option::FixedHorizontalLines : Option::HorizontalLines)
+               ? gridLineWidth()
+               : 0;
+}
+
+int CaptionedGrid::fixedBandHeight() const
 {
     int h = 0;
-    for (int r = 0; r < FixedRows(); ++r)
-        h += RowHeights(r) + HorzLineWidth(r);
+    for (int r = 0; r < fixedRowCount(); ++r)
+        h += cellHeight(r) + horizontalLineWidth(r);
     return h;
 }
 
-void CaptionedGrid::ColumnResized(int col, int size)
+void CaptionedGrid::onColumnResized(int col, int size)
 {
-    if (applyingWidths_ || col < 0 || col >= colWidths_.size())
+    if (m_applyingWidths || col < 0 || col >= m_cellWidths.size())
         return;
-    colWidths_[col] = std::max(size - VertLineWidth(col), 0);
+    m_cellWidths[col] = std::max(size - verticalLineWidth(col), 0);
 }
 
-void CaptionedGrid::UpdateLayout()
+void CaptionedGrid::updateLayout()
 {
-    const bool editing = options_ & goEditing;
-    store_->SetEditable(editing);
+    const bool editing = m_options.testFlag(Option::Editing);
+    m_model->setEditable(editing);
     setEditTriggers(editing ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                   QAbstractItemView::AnyKeyPressed
                             : QAbstractItemView::NoEditTriggers);
-    setSelectionBehavior((options_ & goRowSelect) ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-    setTabKeyNavigation(options_ & goTabs);
-    header_->setSectionResizeMode((options_ & goColSizing) ? QHeaderView::Interactive : QHeaderView::Fixed);
+    setSelectionBehavior(m_options.testFlag(Option::RowSelect) ? QAbstractItemView::SelectRows
+                                                              : QAbstractItemView::SelectItems);
+    setTabKeyNavigation(m_options.testFlag(Option::TabKeys));
+    m_header->setSectionResizeMode(m_options.testFlag(Option::ColumnSizing) ? QHeaderView::Interactive
+                                                                         : QHeaderView::Fixed);
 
-    applyingWidths_ = true;
-    for (int c = 0; c < colWidths_.size(); ++c)
-        header_->resizeSection(c, colWidths_[c] + VertLineWidth(c));
-    applyingWidths_ = false;
-    verticalHeader()->setDefaultSectionSize(defaultRowHeight_ + HorzLineWidth(FixedRows()));
-    for (int r = FixedRows(); r < RowCount(); ++r)
-        verticalHeader()->resizeSection(r - FixedRows(), rowHeights_[r] + HorzLineWidth(r));
-    header_->setFixedHeight(FixedBandHeight());
-    header_->setVisible(FixedRows() > 0);
-    EnsureCurrent();
+    m_applyingWidths = true;
+    for (int c = 0; c < m_cellWidths.size(); ++c)
+        m_header->resizeSection(c, m_cellWidths[c] + verticalLineWidth(c));
+    m_applyingWidths = false;
+    verticalHeader()->setDefaultSectionSize(m_defaultCellHeight + horizontalLineWidth(fixedRowCount()));
+    for (int r = fixedRowCount(); r < rowCount(); ++r)
+        verticalHeader()->resizeSection(r - fixedRowCount(), m_cellHeights[r] + horizontalLineWidth(r));
+    m_header->setFixedHeight(fixedBandHeight());
+    m_header->setVisible(fixedRowCount() > 0);
+    ensureCurrentCell();
     viewport()->update();
-    header_->viewport()->update();
+    m_header->viewport()->update();
 }
 
-// --- Cells ------------------------------------------------------------------
+// --- cellText ------------------------------------------------------------------
 
-QString CaptionedGrid::Cells(int col, int row) const { return store_->Cell(col, row).Text; }
-void CaptionedGrid::SetCells(int col, int row, const QString &text) { store_->SetText(col, row, text); }
-void *CaptionedGrid::Objects(int col, int row) const { return store_->Cell(col, row).Object; }
-void CaptionedGrid::SetObjects(int col, int row, void *object) { store_->SetObject(col, row, object); }
+QString CaptionedGrid::cellText(int col, int row) const { return m_model->cell(col, row).text; }
+void CaptionedGrid::setCellText(int col, int row, const QString &text) { m_model->setCellText(col, row, text); }
+void *CaptionedGrid::cellObject(int col, int row) const { return m_model->cell(col, row).object; }
+void CaptionedGrid::setCellObject(int col, int row, void *object) { m_model->setCellObject(col, row, object); }
 
-void CaptionedGrid::PutCell(int col, int row, const QString &value)
+void CaptionedGrid::setCellTextIfChanged(int col, int row, const QString &value)
 {
-    if (Cells(col, row) != value)
-        SetCells(col, row, value);
+    if (cellText(col, row) != value)
+        setCellText(col, row, value);
 }
 
-void CaptionedGrid::RemoveRows(int row, int count)
+void CaptionedGrid::removeRows(int row, int count)
 {
     // A negative count or start would copy rows from before the grid; such a
     // call removes nothing.
     if (count <= 0 || row < 0)
         return;
-    const int rows = RowCount();
+    const int rows = rowCount();
     for (int i = row; i < rows; ++i) {
         const bool inside = i + count < rows;
-        for (int c = 0; c < ColCount(); ++c) {
-            PutCell(c, i, inside ? Cells(c, i + count) : QString());
-            SetObjects(c, i, inside ? Objects(c, i + count) : nullptr);
+        for (int c = 0; c < columnCount(); ++c) {
+            setCellTextIfChanged(c, i, inside ? cellText(c, i + count) : QString());
+            setCellObject(c, i, inside ? cellObject(c, i + count) : nullptr);
         }
     }
-    SetRowCount(rows - count);
+    setRowCount(rows - count);
 }
 
-void CaptionedGrid::DeleteRow(int row)
+void CaptionedGrid::deleteRow(int row)
 {
-    if (row < FixedRows() || row >= RowCount())
+    if (row < fixedRowCount() || row >= rowCount())
         return;
-    CloseEditor();
-    const int last = RowCount() - 1;
-    store_->MoveRow(row, last);
-    for (int c = 0; c < ColCount(); ++c) {
-        store_->SetText(c, last, QString());
-        store_->SetObject(c, last, nullptr);
+    finishEditing();
+    const int last = rowCount() - 1;
+    m_model->moveGridRow(row, last);
+    for (int c = 0; c < columnCount(); ++c) {
+        m_model->setCellText(c, last, QString());
+        m_model->setCellObject(c, last, nullptr);
     }
     // A grid keeps one row below its fixed rows: deleting the only data row
     // leaves it there, emptied.
-    SetRowCount(last);
+    setRowCount(last);
 }
 
-void CaptionedGrid::CloseEditor()
+void CaptionedGrid::finishEditing()
 {
     if (state() != QAbstractItemView::EditingState)
         return;
@@ -289,38 +304,38 @@ void CaptionedGrid::CloseEditor()
     }
 }
 
-int CaptionedGrid::Row() const
+int CaptionedGrid::currentRow() const
 {
     const QModelIndex cur = currentIndex();
-    return cur.isValid() ? cur.row() + FixedRows() : FixedRows();
+    return cur.isValid() ? cur.row() + fixedRowCount() : fixedRowCount();
 }
 
-int CaptionedGrid::Col() const
+int CaptionedGrid::currentColumn() const
 {
     const QModelIndex cur = currentIndex();
-    return cur.isValid() ? cur.column() : std::min(FixedCols(), ColCount() - 1);
+    return cur.isValid() ? cur.column() : std::min(fixedColumnCount(), columnCount() - 1);
 }
 
-void CaptionedGrid::SetRow(int row)
+void CaptionedGrid::setCurrentRow(int row)
 {
-    row = std::clamp(row, FixedRows(), RowCount() - 1);
-    setCurrentIndex(store_->index(row - FixedRows(), Col()));
+    row = std::clamp(row, fixedRowCount(), rowCount() - 1);
+    setCurrentIndex(m_model->index(row - fixedRowCount(), currentColumn()));
 }
 
 // The current cell is always a data cell and always the selection, as in a
 // grid without range selection.
-void CaptionedGrid::EnsureCurrent()
+void CaptionedGrid::ensureCurrentCell()
 {
-    if (store_->rowCount() == 0 || store_->columnCount() == 0)
+    if (m_model->rowCount() == 0 || m_model->columnCount() == 0)
         return;
     const QModelIndex cur = currentIndex();
-    const int r = std::clamp(cur.isValid() ? cur.row() : 0, 0, store_->rowCount() - 1);
-    const int c = std::clamp(cur.isValid() ? cur.column() : FixedCols(), 0, store_->columnCount() - 1);
-    const QModelIndex idx = store_->index(r, c);
-    const bool rows = options_ & goRowSelect;
+    const int r = std::clamp(cur.isValid() ? cur.row() : 0, 0, m_model->rowCount() - 1);
+    const int c = std::clamp(cur.isValid() ? cur.column() : fixedColumnCount(), 0, m_model->columnCount() - 1);
+    const QModelIndex idx = m_model->index(r, c);
+    const bool rows = m_options.testFlag(Option::RowSelect);
     const bool selected = rows ? selectionModel()->isRowSelected(r, {}) : selectionModel()->isSelected(idx);
     // Fixed columns are never selected, so a selected row has this many cells.
-    const int cellsSelected = rows ? ColCount() - FixedCols() : 1;
+    const int cellsSelected = rows ? columnCount() - fixedColumnCount() : 1;
     if (idx == cur && selected && selectionModel()->selectedIndexes().size() == cellsSelected)
         return;
     QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
@@ -331,54 +346,52 @@ void CaptionedGrid::EnsureCurrent()
 
 // --- Painting ---------------------------------------------------------------
 
-void CaptionedGrid::PaintCellArea(QPainter &painter, const QRect &area, int col, int row, CellDrawState state)
+void CaptionedGrid::paintCellArea(QPainter &painter, const QRect &area, int col, int row, CellStates state)
 {
-    const int vw = VertLineWidth(col);
-    const int hw = HorzLineWidth(row);
+    const int vw = verticalLineWidth(col);
+    const int hw = horizontalLineWidth(row);
     const QRect cell(area.left(), area.top(), area.width() - vw, area.height() - hw);
-    const QColor line = (state & gdFixed) ? kFixedLineColor : kDataLineColor;
+    const QColor line = state.testFlag(CellState::Fixed) ? kFixedLineColor : kDataLineColor;
     if (vw > 0)
         painter.fillRect(QRect(cell.left() + cell.width(), area.top(), vw, area.height()), line);
     if (hw > 0)
         painter.fillRect(QRect(area.left(), cell.top() + cell.height(), area.width(), hw), line);
-    DrawCell(painter, col, row, cell, state);
+    drawCell(painter, col, row, cell, state);
 }
 
-void CaptionedGrid::DrawCell(QPainter &painter, int col, int row, const QRect &rect, CellDrawState state)
+void CaptionedGrid::drawCell(QPainter &painter, int col, int row, const QRect &rect, CellStates state)
 {
     const QPalette &pal = palette();
     QBrush brush = pal.base();
     QColor color = pal.color(QPalette::Text);
     QFont font = this->font();
-    if (state & gdFixed) {
+    if (state.testFlag(CellState::Fixed)) {
         brush = pal.button();
         color = pal.color(QPalette::ButtonText);
-    } else if (state & gdSelected) {
+    } else if (state.testFlag(CellState::Selected)) {
         brush = pal.highlight();
         color = pal.color(QPalette::HighlightedText);
     }
-    if (OnGetCellColor)
-        OnGetCellColor(this, row, col, state, brush, font, color);
+    emit cellColorsRequested(col, row, state, brush, font, color);
 
-    DrawCellText(painter, col, row, rect, font, color, brush);
+    drawCellText(painter, col, row, rect, font, color, brush);
 
     // The raised look needs both line directions: without them the light
     // edges would run into the neighbouring cells.
-    if (Grid3D && (options_ & goVertLine) && (options_ & goHorzLine) && !rect.isEmpty()) {
+    if (m_raisedLook && m_options.testFlag(Option::VerticalLines) && m_options.testFlag(Option::HorizontalLines) &&
+        !rect.isEmpty()) {
         painter.setPen(pal.color(QPalette::HighlightedText));
         painter.drawLine(rect.left(), rect.bottom(), rect.left(), rect.top());
         painter.drawLine(rect.left(), rect.top(), rect.right(), rect.top());
     }
-    if (OnCellPainted)
-        OnCellPainted(this, painter, col, row, rect, state);
+    emit cellPainted(painter, col, row, rect, state);
 }
 
-void CaptionedGrid::DrawCellText(QPainter &painter, int col, int row, const QRect &rect, const QFont &font,
+void CaptionedGrid::drawCellText(QPainter &painter, int col, int row, const QRect &rect, const QFont &font,
                                const QColor &color, const QBrush &brush)
 {
-    Qt::Alignment a = Alignment;
-    if (OnGetAlignment)
-        OnGetAlignment(this, row, col, a);
+    Qt::Alignment a = m_defaultAlignment;
+    emit cellAlignmentRequested(col, row, a);
     painter.fillRect(rect, brush);
 
     // One line of text, centred vertically on the height of the font's "W".
@@ -398,38 +411,38 @@ void CaptionedGrid::DrawCellText(QPainter &painter, int col, int row, const QRec
     painter.setFont(font);
     painter.setPen(color);
     painter.drawText(line, int(horizontal | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextExpandTabs,
-                     Cells(col, row).left(kMaxDrawnChars));
+                     cellText(col, row).left(kMaxDrawnChars));
     painter.restore();
 }
 
-QRect CaptionedGrid::CellArea(int col, int row) const
+QRect CaptionedGrid::cellArea(int col, int row) const
 {
-    if (row < FixedRows()) {
+    if (row < fixedRowCount()) {
         int top = 0;
         for (int r = 0; r < row; ++r)
-            top += RowHeights(r) + HorzLineWidth(r);
-        return QRect(header_->sectionViewportPosition(col), top, header_->sectionSize(col),
-                     RowHeights(row) + HorzLineWidth(row));
+            top += cellHeight(r) + horizontalLineWidth(r);
+        return QRect(m_header->sectionViewportPosition(col), top, m_header->sectionSize(col),
+                     cellHeight(row) + horizontalLineWidth(row));
     }
-    return visualRect(store_->index(row - FixedRows(), col));
+    return visualRect(m_model->index(row - fixedRowCount(), col));
 }
 
 // --- Input ------------------------------------------------------------------
 
-QPoint CaptionedGrid::ToGrid(QWidget *source, QPoint pos) const
+QPoint CaptionedGrid::toGridPosition(QWidget *source, QPoint pos) const
 {
     const QPoint p = source->mapTo(this, pos);
-    const int top = header_->isVisible() ? header_->y() : viewport()->y();
+    const int top = m_header->isVisible() ? m_header->y() : viewport()->y();
     return QPoint(p.x() - viewport()->x(), p.y() - top);
 }
 
-QWidget *CaptionedGrid::WidgetAt(QPoint gridPos, QPoint *localPos) const
+QWidget *CaptionedGrid::widgetAt(QPoint gridPos, QPoint *localPos) const
 {
-    const int band = header_->isHidden() ? 0 : FixedBandHeight();
+    const int band = m_header->isHidden() ? 0 : fixedBandHeight();
     if (gridPos.y() < band) {
         if (localPos)
             *localPos = gridPos;
-        return header_->viewport();
+        return m_header->viewport();
     }
     if (localPos)
         *localPos = QPoint(gridPos.x(), gridPos.y() - band);
@@ -438,23 +451,23 @@ QWidget *CaptionedGrid::WidgetAt(QPoint gridPos, QPoint *localPos) const
 
 bool CaptionedGrid::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == viewport() || watched == header_->viewport()) {
+    if (watched == viewport() || watched == m_header->viewport()) {
         auto *source = static_cast<QWidget *>(watched);
         switch (event->type()) {
         case QEvent::MouseButtonRelease: {
             auto *me = static_cast<QMouseEvent *>(event);
-            const QPoint p = ToGrid(source, me->position().toPoint());
-            emit MouseUp(me->button(), me->modifiers(), p.x(), p.y());
+            const QPoint p = toGridPosition(source, me->position().toPoint());
+            emit mouseReleased(me->button(), me->modifiers(), p.x(), p.y());
             break;
         }
         case QEvent::MouseMove: {
             auto *me = static_cast<QMouseEvent *>(event);
-            const QPoint p = ToGrid(source, me->position().toPoint());
-            emit MouseMove(me->modifiers(), p.x(), p.y());
+            const QPoint p = toGridPosition(source, me->position().toPoint());
+            emit mouseMoved(me->modifiers(), p.x(), p.y());
             break;
         }
         case QEvent::MouseButtonDblClick:
-            emit DblClick();
+            emit gridDoubleClicked();
             break;
         default:
             break;
@@ -465,6 +478,6 @@ bool CaptionedGrid::eventFilter(QObject *watched, QEvent *event)
 
 void CaptionedGrid::keyPressEvent(QKeyEvent *event)
 {
-    emit KeyDown(event);
+    emit keyPressed(event);
     QTableView::keyPressEvent(event);
 }

@@ -10,23 +10,23 @@ GridModel::GridModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 int GridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : Rows() - fixedRows_;
+    return parent.isValid() ? 0 : gridRowCount() - m_fixedRowCount;
 }
 
-int GridModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : cols_; }
+int GridModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_columnCount; }
 
 QVariant GridModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    return Cell(index.column(), index.row() + fixedRows_).Text;
+    return cell(index.column(), index.row() + m_fixedRowCount).text;
 }
 
 bool GridModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (!index.isValid() || role != Qt::EditRole)
         return false;
-    SetText(index.column(), index.row() + fixedRows_, value.toString());
+    setCellText(index.column(), index.row() + m_fixedRowCount, value.toString());
     return true;
 }
 
@@ -34,43 +34,43 @@ Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    if (index.column() < fixedCols_)
+    if (index.column() < m_fixedColumnCount)
         return Qt::ItemIsEnabled;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (editable_)
+    if (m_editable)
         f |= Qt::ItemIsEditable;
     return f;
 }
 
-void GridModel::SetRows(int rows)
+void GridModel::setGridRowCount(int rows)
 {
-    rows = std::max(rows, fixedRows_);
-    const int oldRows = Rows();
+    rows = std::max(rows, m_fixedRowCount);
+    const int oldRows = gridRowCount();
     if (rows == oldRows)
         return;
     if (rows > oldRows) {
-        beginInsertRows({}, oldRows - fixedRows_, rows - fixedRows_ - 1);
-        cells_.resize(rows, QVector<GridCell>(cols_));
+        beginInsertRows({}, oldRows - m_fixedRowCount, rows - m_fixedRowCount - 1);
+        m_cells.resize(rows, QVector<GridCell>(m_columnCount));
         endInsertRows();
     } else {
-        beginRemoveRows({}, rows - fixedRows_, oldRows - fixedRows_ - 1);
-        cells_.resize(rows);
+        beginRemoveRows({}, rows - m_fixedRowCount, oldRows - m_fixedRowCount - 1);
+        m_cells.resize(rows);
         endRemoveRows();
     }
 }
 
-void GridModel::SetCols(int cols)
+void GridModel::setGridColumnCount(int cols)
 {
     cols = std::max(cols, 0);
-    if (cols == cols_)
+    if (cols == m_columnCount)
         return;
-    if (cols > cols_)
-        beginInsertColumns({}, cols_, cols - 1);
+    if (cols > m_columnCount)
+        beginInsertColumns({}, m_columnCount, cols - 1);
     else
-        beginRemoveColumns({}, cols, cols_ - 1);
-    const int old = cols_;
-    cols_ = cols;
-    for (auto &row : cells_)
+        beginRemoveColumns({}, cols, m_columnCount - 1);
+    const int old = m_columnCount;
+    m_columnCount = cols;
+    for (auto &row : m_cells)
         row.resize(cols);
     if (cols > old)
         endInsertColumns();
@@ -78,77 +78,78 @@ void GridModel::SetCols(int cols)
         endRemoveColumns();
 }
 
-void GridModel::SetFixedRows(int rows)
+void GridModel::setFixedRowCount(int rows)
 {
     beginResetModel();
-    fixedRows_ = std::max(rows, 0);
-    if (Rows() < fixedRows_)
-        cells_.resize(fixedRows_, QVector<GridCell>(cols_));
+    m_fixedRowCount = std::max(rows, 0);
+    if (gridRowCount() < m_fixedRowCount)
+        m_cells.resize(m_fixedRowCount, QVector<GridCell>(m_columnCount));
     endResetModel();
 }
 
-const GridCell &GridModel::Cell(int col, int row) const
+const GridCell &GridModel::cell(int col, int row) const
 {
     static const GridCell empty;
-    if (row < 0 || row >= Rows() || col < 0 || col >= cols_)
+    if (row < 0 || row >= gridRowCount() || col < 0 || col >= m_columnCount)
         return empty;
-    return cells_[row][col];
+    return m_cells[row][col];
 }
 
-void GridModel::SetText(int col, int row, const QString &text)
+void GridModel::setCellText(int col, int row, const QString &text)
 {
-    if (row < 0 || row >= Rows() || col < 0 || col >= cols_)
+    if (row < 0 || row >= gridRowCount() || col < 0 || col >= m_columnCount)
         return;
-    cells_[row][col].Text = text;
-    Changed(col, row);
+    m_cells[row][col].text = text;
+    announceChange(col, row);
 }
 
-void GridModel::SetObject(int col, int row, void *object)
+void GridModel::setCellObject(int col, int row, void *object)
 {
-    if (row < 0 || row >= Rows() || col < 0 || col >= cols_)
+    if (row < 0 || row >= gridRowCount() || col < 0 || col >= m_columnCount)
         return;
-    cells_[row][col].Object = object;
+    m_cells[row][col].object = object;
 }
 
-void GridModel::MoveRow(int from, int to)
+void GridModel::moveGridRow(int from, int to)
 {
     if (from == to)
         return;
-    const QVector<GridCell> moved = cells_[from];
+    const QVector<GridCell> moved = m_cells[from];
     if (from < to)
         for (int r = from; r < to; ++r)
-            cells_[r] = cells_[r + 1];
+            m_cells[r] = m_cells[r + 1];
     else
         for (int r = from; r > to; --r)
-            cells_[r] = cells_[r - 1];
-    cells_[to] = moved;
-    const int first = std::max(std::min(from, to), fixedRows_) - fixedRows_;
-    const int last = std::max(from, to) - fixedRows_;
-    if (last >= 0 && cols_ > 0)
-        emit dataChanged(index(first, 0), index(last, cols_ - 1), {Qt::DisplayRole});
-    if (std::min(from, to) < fixedRows_ && cols_ > 0)
-        emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+            m_cells[r] = m_cells[r - 1];
+    m_cells[to] = moved;
+    const int first = std::max(std::min(from, to), m_fixedRowCount) - m_fixedRowCount;
+    const int last = std::max(from, to) - m_fixedRowCount;
+    if (last >= 0 && m_columnCount > 0)
+        emit dataChanged(index(first, 0), index(last, m_columnCount - 1), {Qt::DisplayRole});
+    if (std::min(from, to) < m_fixedRowCount && m_columnCount > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, m_columnCount - 1);
 }
 
-void GridModel::Changed(int col, int row)
+void GridModel::announceChange(int col, int row)
 {
-    if (row < fixedRows_)
+    if (row < m_fixedRowCount)
         emit headerDataChanged(Qt::Horizontal, col, col);
     else
-        emit dataChanged(index(row - fixedRows_, col), index(row - fixedRows_, col), {Qt::DisplayRole});
+        emit dataChanged(index(row - m_fixedRowCount, col), index(row - m_fixedRowCount, col), {Qt::DisplayRole});
 }
 
 // --- GridHeader ------------------------------------------------------------
 
-GridHeader::GridHeader(CaptionedGrid *grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {}
+GridHeader::GridHeader(CaptionedGrid *grid) : QHeaderView(Qt::Horizontal, grid), m_grid(grid) {}
 
 void GridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
     int top = rect.top();
-    for (int row = 0; row < grid_->FixedRows(); ++row) {
-        const int h = grid_->RowHeights(row) + grid_->HorzLineWidth(row);
+    for (int row = 0; row < m_grid->fixedRowCount(); ++row) {
+        const int h = m_grid->cellHeight(row) + m_grid->horizontalLineWidth(row);
         painter->save();
-        grid_->PaintCellArea(*painter, QRect(rect.left(), top, rect.width(), h), logicalIndex, row, gdFixed);
+        m_grid->paintCellArea(*painter, QRect(rect.left(), top, rect.width(), h), logicalIndex, row,
+                              CaptionedGrid::CellState::Fixed);
         painter->restore();
         top += h;
     }
@@ -156,20 +157,21 @@ void GridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalI
 
 // --- GridDelegate ----------------------------------------------------------
 
-GridDelegate::GridDelegate(CaptionedGrid *grid) : QStyledItemDelegate(grid), grid_(grid) {}
+GridDelegate::GridDelegate(CaptionedGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const int col = index.column();
-    const int row = index.row() + grid_->FixedRows();
-    CellDrawState state = 0;
-    if (col < grid_->FixedCols())
-        state |= gdFixed;
+    const int row = index.row() + m_grid->fixedRowCount();
+    using CellState = CaptionedGrid::CellState;
+    CaptionedGrid::CellStates state;
+    if (col < m_grid->fixedColumnCount())
+        state |= CellState::Fixed;
     if (option.state & QStyle::State_Selected)
-        state |= gdSelected;
-    if (grid_->currentIndex() == index)
-        state |= gdFocused;
+        state |= CellState::Selected;
+    if (m_grid->currentIndex() == index)
+        state |= CellState::Focused;
     painter->save();
-    grid_->PaintCellArea(*painter, option.rect, col, row, state);
+    m_grid->paintCellArea(*painter, option.rect, col, row, state);
     painter->restore();
 }

@@ -2,7 +2,7 @@
 // store, the header that shows the fixed rows, and the delegate that hands
 // every cell to the grid's own painting.
 //
-// The grid keeps every row, fixed rows included, in one store, so Cells(c, 0)
+// The grid keeps every row, fixed rows included, in one store, so cellText(c, 0)
 // is an ordinary cell. The view only sees the rows below the fixed ones; the
 // fixed rows are painted by the header, which keeps them in place while the
 // data rows scroll, and which gives the user column resizing by its borders.
@@ -16,8 +16,8 @@
 class CaptionedGrid;
 
 struct GridCell {
-    QString Text;
-    void *Object = nullptr;  // a reference for the table's owner; never owned
+    QString text;
+    void *object = nullptr;  // a reference for the table's owner; never owned
 };
 
 class GridModel : public QAbstractTableModel {
@@ -31,31 +31,33 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    int Rows() const { return static_cast<int>(cells_.size()); }
-    int Cols() const { return cols_; }
-    int FixedRows() const { return fixedRows_; }
-    int FixedCols() const { return fixedCols_; }
-    void SetRows(int rows);
-    void SetCols(int cols);
-    void SetFixedRows(int rows);
-    void SetFixedCols(int cols) { fixedCols_ = cols; }
-    void SetEditable(bool editable) { editable_ = editable; }
+    // Every row and column of the grid, fixed ones included (rowCount() and
+    // columnCount() are what the view sees: the rows below the fixed ones).
+    int gridRowCount() const { return static_cast<int>(m_cells.size()); }
+    int gridColumnCount() const { return m_columnCount; }
+    int fixedRowCount() const { return m_fixedRowCount; }
+    int fixedColumnCount() const { return m_fixedColumnCount; }
+    void setGridRowCount(int rows);
+    void setGridColumnCount(int cols);
+    void setFixedRowCount(int rows);
+    void setFixedColumnCount(int cols) { m_fixedColumnCount = cols; }
+    void setEditable(bool editable) { m_editable = editable; }
 
-    const GridCell &Cell(int col, int row) const;
+    const GridCell &cell(int col, int row) const;
     // Writes a cell and tells the views, which repaint just that cell.
-    void SetText(int col, int row, const QString &text);
-    void SetObject(int col, int row, void *object);
+    void setCellText(int col, int row, const QString &text);
+    void setCellObject(int col, int row, void *object);
     // Moves row `from` to `to` (both in range), the rows between shift by one.
-    void MoveRow(int from, int to);
+    void moveGridRow(int from, int to);
 
 private:
-    void Changed(int col, int row);
+    void announceChange(int col, int row);
 
-    QVector<QVector<GridCell>> cells_;
-    int cols_ = 0;
-    int fixedRows_ = 0;
-    int fixedCols_ = 0;
-    bool editable_ = false;
+    QVector<QVector<GridCell>> m_cells;
+    int m_columnCount = 0;
+    int m_fixedRowCount = 0;
+    int m_fixedColumnCount = 0;
+    bool m_editable = false;
 };
 
 // Paints the fixed rows, one band of cells per column, through the grid.
@@ -68,7 +70,7 @@ protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
 
 private:
-    CaptionedGrid *grid_;
+    CaptionedGrid *m_grid;
 };
 
 class GridDelegate : public QStyledItemDelegate {
@@ -78,5 +80,5 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
-    CaptionedGrid *grid_;
+    CaptionedGrid *m_grid;
 };

@@ -39,7 +39,7 @@ QList<AxisTick> valueTicks(double top, double step, AxisNumbers numbers)
         // A tick a rounding error above the top still belongs on the axis.
         if (value > top + step * 1e-9 && i > 0)
             break;
-        ticks.append({value, FormatMaskText(value, mask)});
+        ticks.append({value, formatMaskText(value, mask)});
         if (!(top > 0) || !(step > 0))
             break;
     }

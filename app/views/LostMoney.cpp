@@ -13,7 +13,7 @@ double lostMoney(double fundApr, double savingsPlan, double elapsedDays)
 
 QString lostMoneyText(double amount)
 {
-    return FormatMaskText(amount, "$.##,");
+    return formatMaskText(amount, "$.##,");
 }
 
 double dateTimeValue(const QDateTime &local)

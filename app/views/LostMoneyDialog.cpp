@@ -83,7 +83,7 @@ void LostMoneyDialog::explain(QWidget *parent, double elapsedDays, const QString
         frame.moveCenter(screen->availableGeometry().center());
         dialog.move(frame.topLeft());
     }
-    Seams::Exec(&dialog);
+    Seams::exec(&dialog);
 }
 
 QUrl LostMoneyDialog::productPage(const QSettings &settings)
@@ -108,6 +108,6 @@ void LostMoneyDialog::openProductPage()
     // handler for the address); the user hears about it rather than seeing
     // the button do nothing.
     if (!openUrl(m_productPage))
-        Seams::Warn(this, QStringLiteral("The web page %1 could not be opened.").arg(m_productPage.toString()));
+        Seams::warn(this, QStringLiteral("The web page %1 could not be opened.").arg(m_productPage.toString()));
     accept();
 }

@@ -1,7 +1,7 @@
 // The explanation of the lost money ("Stop Losing YOUR Money!"): the elapsed
 // time and what it cost, with an offer to open the product's web page.
 //
-// The dialog is shown through the seam (Seams::Exec), so a test answers it
+// The dialog is shown through the seam (Seams::exec), so a test answers it
 // at once. When the web page cannot be opened the user is told so through the
 // seam's message box.
 #pragma once

@@ -21,33 +21,47 @@
 namespace {
 
 using DialogFill = QStringList;  // the eight boxes in tab order: name .. pay date
+const QStringList kBoxNames = {"nameEdit", "balanceEdit", "minPaymentEdit", "consolidationPaymentEdit",
+                               "aprEdit", "consolidationAprEdit", "orderEdit", "payDayEdit"};
 
-void Type(QLineEdit *box, const QString &text)
+QLineEdit *box(DebtDialog *dialog, const QString &name)
+{
+    auto *box = dialog->findChild<QLineEdit *>(name);
+    if (!box)
+        qFatal("no box %s in the debt dialog", qPrintable(name));
+    return box;
+}
+
+void clickOk(DebtDialog *dialog) { QTest::mouseClick(dialog->findChild<QPushButton *>("okButton"), Qt::LeftButton); }
+void clickCancel(DebtDialog *dialog)
+{
+    QTest::mouseClick(dialog->findChild<QPushButton *>("cancelButton"), Qt::LeftButton);
+}
+
+void typeInto(QLineEdit *box, const QString &text)
 {
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, text);
 }
 
-void Fill(DebtDialog *dlg, const DialogFill &texts)
+void fill(DebtDialog *dlg, const DialogFill &texts)
 {
-    const QList<QLineEdit *> boxes = {dlg->Edit1, dlg->Edit2, dlg->Edit3, dlg->Edit4,
-                                      dlg->Edit5, dlg->Edit8, dlg->Edit6, dlg->Edit7};
-    for (int i = 0; i < boxes.size(); ++i)
-        Type(boxes[i], texts.value(i));
+    for (int i = 0; i < kBoxNames.size(); ++i)
+        typeInto(box(dlg, kBoxNames[i]), texts.value(i));
 }
 
 // The boxes of a debt named `name` with balance and payments that pass.
-DialogFill DebtNamed(const QString &name, const QString &balance = "1000", const QString &order = "3")
+DialogFill debtNamed(const QString &name, const QString &balance = "1000", const QString &order = "3")
 {
     return {name, balance, "30", "25", "18", "9", order, "15"};
 }
 
-QStringList Column(const CaptionedGrid *grid, int col)
+QStringList column(const CaptionedGrid *grid, int col)
 {
     QStringList texts;
-    for (int r = 1; r < grid->RowCount(); ++r)
-        texts << grid->Cells(col, r);
+    for (int r = 1; r < grid->rowCount(); ++r)
+        texts << grid->cellText(col, r);
     return texts;
 }
 
@@ -74,20 +88,23 @@ private slots:
     void rowOpensEditDialog_data();
     void rowOpensEditDialog();
     void columnsKeepMinimumWidth();
-    void columnsNarrowerThanTheirMinimumAtStartAreWidened();
+    void columnsStartWideEnoughForMinimumAndCaption_data();
+    void columnsStartWideEnoughForMinimumAndCaption();
     void screenshots();
 
 private:
     // Runs one command with the dialog answered by `respond`.
-    void WithDialog(const std::function<void(DebtDialog *)> &respond);
-    void ClickHeader(int x, int y = 8);
-    void SelectDebt(const QString &name);
-    void ShowView();
+    void withDialog(const std::function<void(DebtDialog *)> &respond);
+    void clickHeader(int x, int y = 8);
+    void selectDebt(const QString &name);
+    void showView();
+    CaptionedGrid *grid() const { return m_view->findChild<CaptionedGrid *>("creditorsGrid"); }
+    QString label(const char *name) const { return m_view->findChild<QLabel *>(name)->text(); }
 
-    std::unique_ptr<PayoffEngine> debts_;
-    std::unique_ptr<CreditorsView> view_;
-    QStringList messages_;
-    MessageAnswer answer_ = MessageAnswer::Yes;
+    std::unique_ptr<PayoffEngine> m_debts;
+    std::unique_ptr<CreditorsView> m_view;
+    QStringList m_messages;
+    MessageAnswer m_answer = MessageAnswer::Yes;
 };
 
 void CreditorsTest::initTestCase()
@@ -99,37 +116,37 @@ void CreditorsTest::initTestCase()
 void CreditorsTest::init()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    messages_.clear();
-    answer_ = MessageAnswer::Yes;
-    Seams::SetMessageResponder([this](const MessageRequest &m) {
-        messages_ << m.Text;
-        return m.Buttons == MessageButtons::Ok ? MessageAnswer::Ok : answer_;
+    m_messages.clear();
+    m_answer = MessageAnswer::Yes;
+    Seams::setMessageResponder([this](const MessageRequest &m) {
+        m_messages << m.text;
+        return m.buttons == MessageButtons::Ok ? MessageAnswer::Ok : m_answer;
     });
-    debts_ = std::make_unique<PayoffEngine>();
-    debts_->addDebt("Visa", 1, 1000, 30, 25, 18, 9, 15);
-    debts_->addDebt("Mastercard", 2, 500, 20, 15, 12, 6, 1);
-    view_ = std::make_unique<CreditorsView>(*debts_);
-    view_->SortGrid();
+    m_debts = std::make_unique<PayoffEngine>();
+    m_debts->addDebt("Visa", 1, 1000, 30, 25, 18, 9, 15);
+    m_debts->addDebt("Mastercard", 2, 500, 20, 15, 12, 6, 1);
+    m_view = std::make_unique<CreditorsView>(*m_debts);
+    m_view->sortDebts();
 }
 
 void CreditorsTest::cleanup()
 {
-    Seams::SetMessageResponder({});
-    Seams::SetDialogResponder({});
-    view_.reset();
-    debts_.reset();
+    Seams::setMessageResponder({});
+    Seams::setDialogResponder({});
+    m_view.reset();
+    m_debts.reset();
 }
 
-void CreditorsTest::ShowView()
+void CreditorsTest::showView()
 {
-    view_->resize(760, 260);
-    view_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
+    m_view->resize(760, 260);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
 }
 
-void CreditorsTest::WithDialog(const std::function<void(DebtDialog *)> &respond)
+void CreditorsTest::withDialog(const std::function<void(DebtDialog *)> &respond)
 {
-    Seams::SetDialogResponder([respond](QDialog *d) {
+    Seams::setDialogResponder([respond](QDialog *d) {
         auto *dlg = qobject_cast<DebtDialog *>(d);
         if (!dlg)
             return int(QDialog::Rejected);
@@ -138,18 +155,18 @@ void CreditorsTest::WithDialog(const std::function<void(DebtDialog *)> &respond)
     });
 }
 
-void CreditorsTest::ClickHeader(int x, int y)
+void CreditorsTest::clickHeader(int x, int y)
 {
     QPoint local;
-    QWidget *target = view_->CreditorsGrid->WidgetAt(QPoint(x, y), &local);
+    QWidget *target = grid()->widgetAt(QPoint(x, y), &local);
     QTest::mouseClick(target, Qt::LeftButton, {}, local);
 }
 
-void CreditorsTest::SelectDebt(const QString &name)
+void CreditorsTest::selectDebt(const QString &name)
 {
-    const int row = int(Column(view_->CreditorsGrid, 0).indexOf(name)) + 1;
+    const int row = int(column(grid(), 0).indexOf(name)) + 1;
     QVERIFY(row > 0);
-    view_->CreditorsGrid->SetRow(row);
+    grid()->setCurrentRow(row);
 }
 
 void CreditorsTest::dialogChecks_data()
@@ -161,60 +178,60 @@ void CreditorsTest::dialogChecks_data()
     QTest::addColumn<QString>("focus");
 
     const QString us = "en_US";
-    const QString mustFill = "You must fill in thise field.";
+    const QString mustFill = "You must fill in this field.";
     const QString badValue = "Please enter a valid value.";
-    const QString minLow = "The minimum payment is too low.\rYou would not be able to pay off your debt.\r"
-                           "Please try monthly payments higher then: ";
-    const QString consLow = "The debt consolidation is too low.\rYou would not be able to pay off your debt.\r"
-                            "Please try monthly payments higher then: ";
-    const QString payDay = "Please enter number between 1 and 31.\rThis is a day of the month when your payment is due.";
+    const QString minLow = "The minimum payment is too low.\nYou would not be able to pay off your debt.\n"
+                           "Please try monthly payments higher than: ";
+    const QString consLow = "The debt consolidation is too low.\nYou would not be able to pay off your debt.\n"
+                            "Please try monthly payments higher than: ";
+    const QString payDay = "Please enter number between 1 and 31.\nThis is a day of the month when your payment is due.";
 
-    QTest::newRow("add: valid debt") << false << us << DebtNamed("Amex") << "" << "";
+    QTest::newRow("add: valid debt") << false << us << debtNamed("Amex") << "" << "";
     QTest::newRow("add: visa while Visa exists")
-        << false << us << DebtNamed("visa") << "'visa' is already in your creditors list. Please use different name"
-        << "Edit1";
-    QTest::newRow("add: empty name") << false << us << DebtNamed("") << mustFill << "Edit1";
+        << false << us << debtNamed("visa") << "'visa' is already in your creditors list. Please use different name"
+        << "nameEdit";
+    QTest::newRow("add: empty name") << false << us << debtNamed("") << mustFill << "nameEdit";
     QTest::newRow("add: empty consolidation APR comes before order")
-        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "", "", "15"} << mustFill << "Edit8";
+        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "", "", "15"} << mustFill << "consolidationAprEdit";
     QTest::newRow("add: empty pay date beats a bad balance")
-        << false << us << DialogFill{"Amex", "abc", "30", "25", "18", "9", "3", ""} << mustFill << "Edit7";
-    QTest::newRow("add: balance not a number") << false << us << DebtNamed("Amex", "12a") << badValue << "Edit2";
-    QTest::newRow("add: thousands separator refused") << false << us << DebtNamed("Amex", "1,000") << badValue << "Edit2";
+        << false << us << DialogFill{"Amex", "abc", "30", "25", "18", "9", "3", ""} << mustFill << "payDayEdit";
+    QTest::newRow("add: balance not a number") << false << us << debtNamed("Amex", "12a") << badValue << "balanceEdit";
+    QTest::newRow("add: thousands separator refused") << false << us << debtNamed("Amex", "1,000") << badValue << "balanceEdit";
     QTest::newRow("add: consolidation APR not a number")
-        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "x", "3", "15"} << badValue << "Edit8";
-    QTest::newRow("add: order not an integer") << false << us << DebtNamed("Amex", "1000", "1.5") << badValue << "Edit6";
+        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "x", "3", "15"} << badValue << "consolidationAprEdit";
+    QTest::newRow("add: order not an integer") << false << us << debtNamed("Amex", "1000", "1.5") << badValue << "orderEdit";
     QTest::newRow("add: pay date 0")
-        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "9", "3", "0"} << payDay << "Edit7";
+        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "9", "3", "0"} << payDay << "payDayEdit";
     QTest::newRow("add: pay date 32")
-        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "9", "3", "32"} << payDay << "Edit7";
+        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "9", "3", "32"} << payDay << "payDayEdit";
     QTest::newRow("add: pay date 31")
         << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "9", "3", "31"} << "" << "";
     QTest::newRow("add: 1000 at 18 %, minimum 15 refused")
-        << false << us << DialogFill{"Amex", "1000", "15", "25", "18", "9", "3", "15"} << minLow + "15.00" << "Edit3";
+        << false << us << DialogFill{"Amex", "1000", "15", "25", "18", "9", "3", "15"} << minLow + "15.00" << "minPaymentEdit";
     QTest::newRow("add: 1000 at 18 %, minimum 15.01 passes")
         << false << us << DialogFill{"Amex", "1000", "15.01", "25", "18", "9", "3", "15"} << "" << "";
     QTest::newRow("add: consolidation 15 at 18 % refused")
-        << false << us << DialogFill{"Amex", "1000", "30", "15", "18", "18", "3", "15"} << consLow + "15.00" << "Edit4";
+        << false << us << DialogFill{"Amex", "1000", "30", "15", "18", "18", "3", "15"} << consLow + "15.00" << "consolidationPaymentEdit";
     QTest::newRow("add: APR 0 passes any positive payment")
         << false << us << DialogFill{"Amex", "1000", "0.01", "0.01", "0", "0", "3", "15"} << "" << "";
     QTest::newRow("add: APR 0 refuses a payment of 0")
-        << false << us << DialogFill{"Amex", "1000", "0", "25", "0", "0", "3", "15"} << minLow + "0.00" << "Edit3";
+        << false << us << DialogFill{"Amex", "1000", "0", "25", "0", "0", "3", "15"} << minLow + "0.00" << "minPaymentEdit";
     QTest::newRow("add: APR -1200 refused")
-        << false << us << DialogFill{"Amex", "1000", "30", "25", "-1200", "9", "3", "15"} << badValue << "Edit5";
+        << false << us << DialogFill{"Amex", "1000", "30", "25", "-1200", "9", "3", "15"} << badValue << "aprEdit";
     QTest::newRow("add, German locale: decimal comma")
         << false << "de_DE" << DialogFill{"Amex", "1000", "15,01", "25", "18", "9", "3", "15"} << "" << "";
     QTest::newRow("add, German locale: decimal point refused")
-        << false << "de_DE" << DialogFill{"Amex", "1000", "15.01", "25", "18", "9", "3", "15"} << badValue << "Edit3";
+        << false << "de_DE" << DialogFill{"Amex", "1000", "15.01", "25", "18", "9", "3", "15"} << badValue << "minPaymentEdit";
     QTest::newRow("add, German locale: amount with a comma")
-        << false << "de_DE" << DialogFill{"Amex", "1000", "15", "25", "18", "9", "3", "15"} << minLow + "15,00" << "Edit3";
+        << false << "de_DE" << DialogFill{"Amex", "1000", "15", "25", "18", "9", "3", "15"} << minLow + "15,00" << "minPaymentEdit";
     QTest::newRow("edit: unchanged keeps its name") << true << us << DialogFill{} << "" << "";
     QTest::newRow("edit: Visa to VISA refused")
-        << true << us << DebtNamed("VISA") << "'VISA' is already in your creditors list. Please use different name"
-        << "Edit1";
+        << true << us << debtNamed("VISA") << "'VISA' is already in your creditors list. Please use different name"
+        << "nameEdit";
     QTest::newRow("edit: renamed to another debt")
-        << true << us << DebtNamed("mastercard")
-        << "'mastercard' is already in your creditors list. Please use different name" << "Edit1";
-    QTest::newRow("edit: renamed to a new name") << true << us << DebtNamed("Visa Gold") << "" << "";
+        << true << us << debtNamed("mastercard")
+        << "'mastercard' is already in your creditors list. Please use different name" << "nameEdit";
+    QTest::newRow("edit: renamed to a new name") << true << us << debtNamed("Visa Gold") << "" << "";
 }
 
 void CreditorsTest::dialogChecks()
@@ -225,44 +242,44 @@ void CreditorsTest::dialogChecks()
     QFETCH(QString, message);
     QFETCH(QString, focus);
     QLocale::setDefault(QLocale(locale));
-    ShowView();
+    showView();
 
     QString focused;
     QString title;
     bool shownOnce = false;
-    WithDialog([&](DebtDialog *dlg) {
+    withDialog([&](DebtDialog *dlg) {
         shownOnce = true;
         title = dlg->windowTitle();
         if (!boxes.isEmpty())
-            Fill(dlg, boxes);
-        QTest::mouseClick(dlg->SpeedButton1, Qt::LeftButton);
+            fill(dlg, boxes);
+        clickOk(dlg);
         if (dlg->focusWidget())
             focused = dlg->focusWidget()->objectName();
     });
-    QSignalSpy changed(view_.get(), &CreditorsView::documentChanged);
-    QSignalSpy finished(view_.get(), &CreditorsView::commandFinished);
+    QSignalSpy changed(m_view.get(), &CreditorsView::documentChanged);
+    QSignalSpy finished(m_view.get(), &CreditorsView::commandFinished);
     if (edit) {
-        SelectDebt("Visa");
-        view_->DoEdit();
+        selectDebt("Visa");
+        m_view->editSelectedDebt();
     } else {
-        view_->SpeedButton1Click();
+        m_view->addDebt();
     }
 
     QVERIFY(shownOnce);
     QCOMPARE(title, edit ? QStringLiteral("Edit") : QStringLiteral("Add"));
-    QCOMPARE(messages_.value(0), message);
-    QCOMPARE(messages_.size(), message.isEmpty() ? 0 : 1);
+    QCOMPARE(m_messages.value(0), message);
+    QCOMPARE(m_messages.size(), message.isEmpty() ? 0 : 1);
     QCOMPARE(finished.count(), 1);
     if (message.isEmpty()) {
         QCOMPARE(changed.count(), 1);
         const QString name = boxes.isEmpty() ? QStringLiteral("Visa") : boxes[0];
-        QVERIFY(Column(view_->CreditorsGrid, 0).contains(name));
-        QCOMPARE(view_->CreditorsGrid->Cells(0, view_->CreditorsGrid->Row()), name);
-        QCOMPARE(debts_->debtCount(), edit ? 2 : 3);
+        QVERIFY(column(grid(), 0).contains(name));
+        QCOMPARE(grid()->cellText(0, grid()->currentRow()), name);
+        QCOMPARE(m_debts->debtCount(), edit ? 2 : 3);
     } else {
         QCOMPARE(focused, focus);
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(Column(view_->CreditorsGrid, 0), (QStringList{"Mastercard", "Visa"}));
+        QCOMPARE(column(grid(), 0), (QStringList{"Mastercard", "Visa"}));
     }
 }
 
@@ -278,124 +295,123 @@ void CreditorsTest::enterAndEscapeInDialog()
 {
     QFETCH(int, key);
     QFETCH(int, debts);
-    WithDialog([&](DebtDialog *dlg) {
-        Fill(dlg, DebtNamed("Amex"));
-        QTest::keyClick(dlg->Edit4, Qt::Key(key));
+    withDialog([&](DebtDialog *dlg) {
+        fill(dlg, debtNamed("Amex"));
+        QTest::keyClick(box(dlg, "consolidationPaymentEdit"), Qt::Key(key));
     });
-    view_->SpeedButton1Click();
-    QCOMPARE(debts_->debtCount(), debts);
-    QVERIFY(messages_.isEmpty());
+    m_view->addDebt();
+    QCOMPARE(m_debts->debtCount(), debts);
+    QVERIFY(m_messages.isEmpty());
 }
 
 void CreditorsTest::addEditDeleteChangeGrid()
 {
-    ShowView();
-    QSignalSpy changed(view_.get(), &CreditorsView::documentChanged);
-    CaptionedGrid *grid = view_->CreditorsGrid;
+    showView();
+    QSignalSpy changed(m_view.get(), &CreditorsView::documentChanged);
+    CaptionedGrid *grid = this->grid();
 
-    WithDialog([](DebtDialog *dlg) {
-        Fill(dlg, {"Amex", "2500.5", "60", "50", "21.9", "9.5", "1", "20"});
-        QTest::mouseClick(dlg->SpeedButton1, Qt::LeftButton);
+    withDialog([](DebtDialog *dlg) {
+        fill(dlg, {"Amex", "2500.5", "60", "50", "21.9", "9.5", "1", "20"});
+        clickOk(dlg);
     });
-    view_->SpeedButton1Click();
-    QCOMPARE(Column(grid, 0), (QStringList{"Amex", "Mastercard", "Visa"}));
-    QCOMPARE(grid->Row(), 1);
+    m_view->addDebt();
+    QCOMPARE(column(grid, 0), (QStringList{"Amex", "Mastercard", "Visa"}));
+    QCOMPARE(grid->currentRow(), 1);
     QStringList amex;
     for (int c = 0; c < 8; ++c)
-        amex << grid->Cells(c, 1);
+        amex << grid->cellText(c, 1);
     QCOMPARE(amex, (QStringList{"Amex", "$2,500.5", "$60", "$50", "21.9", "9.5", "1", "20"}));
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(view_->Label4->text(), QStringLiteral("(3 Debts)"));
-    QCOMPARE(view_->Label5->text(), QStringLiteral("4,000.5"));
+    QCOMPARE(label("debtCountLabel"), QStringLiteral("(3 Debts)"));
+    QCOMPARE(label("balanceTotalLabel"), QStringLiteral("4,000.5"));
 
     // The edit dialog opens with the debt's values, "#0.##".
     QStringList opened;
-    WithDialog([&](DebtDialog *dlg) {
-        for (QLineEdit *b : {dlg->Edit1, dlg->Edit2, dlg->Edit3, dlg->Edit4, dlg->Edit5, dlg->Edit8, dlg->Edit6,
-                             dlg->Edit7})
-            opened << b->text();
-        Type(dlg->Edit1, "Amex Blue");
-        Type(dlg->Edit2, "1234.567");
-        QTest::mouseClick(dlg->SpeedButton1, Qt::LeftButton);
+    withDialog([&](DebtDialog *dlg) {
+        for (const QString &name : kBoxNames)
+            opened << box(dlg, name)->text();
+        typeInto(box(dlg, "nameEdit"), "Amex Blue");
+        typeInto(box(dlg, "balanceEdit"), "1234.567");
+        clickOk(dlg);
     });
-    SelectDebt("Amex");
-    view_->DoEdit();
+    selectDebt("Amex");
+    m_view->editSelectedDebt();
     QCOMPARE(opened, (QStringList{"Amex", "2500.5", "60", "50", "21.9", "9.5", "1", "20"}));
-    QCOMPARE(Column(grid, 0), (QStringList{"Amex Blue", "Mastercard", "Visa"}));
-    QCOMPARE(grid->Cells(1, 1), QStringLiteral("$1,234.57"));
+    QCOMPARE(column(grid, 0), (QStringList{"Amex Blue", "Mastercard", "Visa"}));
+    QCOMPARE(grid->cellText(1, 1), QStringLiteral("$1,234.57"));
     QCOMPARE(changed.count(), 2);
 
-    SelectDebt("Mastercard");
-    view_->SpeedButton3Click();
-    QCOMPARE(messages_, QStringList{"Are you sure you want to delete this Debt?"});
-    QCOMPARE(Column(grid, 0), (QStringList{"Amex Blue", "Visa"}));
-    QCOMPARE(debts_->indexOfDebt("Mastercard"), -1);
+    selectDebt("Mastercard");
+    m_view->deleteSelectedDebt();
+    QCOMPARE(m_messages, QStringList{"Are you sure you want to delete this Debt?"});
+    QCOMPARE(column(grid, 0), (QStringList{"Amex Blue", "Visa"}));
+    QCOMPARE(m_debts->indexOfDebt("Mastercard"), -1);
     QCOMPARE(changed.count(), 3);
-    QCOMPARE(view_->Label4->text(), QStringLiteral("(2 Debts)"));
+    QCOMPARE(label("debtCountLabel"), QStringLiteral("(2 Debts)"));
 }
 
 void CreditorsTest::deleteAnsweredNoKeepsDebt()
 {
-    answer_ = MessageAnswer::No;
-    QSignalSpy changed(view_.get(), &CreditorsView::documentChanged);
-    SelectDebt("Visa");
-    view_->SpeedButton3Click();
-    QCOMPARE(messages_.size(), 1);
-    QCOMPARE(Column(view_->CreditorsGrid, 0), (QStringList{"Mastercard", "Visa"}));
-    QCOMPARE(debts_->debtCount(), 2);
+    m_answer = MessageAnswer::No;
+    QSignalSpy changed(m_view.get(), &CreditorsView::documentChanged);
+    selectDebt("Visa");
+    m_view->deleteSelectedDebt();
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(column(grid(), 0), (QStringList{"Mastercard", "Visa"}));
+    QCOMPARE(m_debts->debtCount(), 2);
     QCOMPARE(changed.count(), 0);
 }
 
 void CreditorsTest::deleteOnlyDebtLeavesBlankRow()
 {
-    debts_->deleteDebt("Mastercard");
-    view_->RedrawGrid();
-    QSignalSpy finished(view_.get(), &CreditorsView::commandFinished);
-    view_->SpeedButton3Click();
-    QCOMPARE(debts_->debtCount(), 0);
-    QCOMPARE(view_->CreditorsGrid->RowCount(), 2);
-    QCOMPARE(view_->CreditorsGrid->Cells(0, 0), QStringLiteral("   Debt Name"));
+    m_debts->deleteDebt("Mastercard");
+    m_view->redraw();
+    QSignalSpy finished(m_view.get(), &CreditorsView::commandFinished);
+    m_view->deleteSelectedDebt();
+    QCOMPARE(m_debts->debtCount(), 0);
+    QCOMPARE(grid()->rowCount(), 2);
+    QCOMPARE(grid()->cellText(0, 0), QStringLiteral("   Debt Name"));
     for (int c = 0; c < 8; ++c)
-        QCOMPARE(view_->CreditorsGrid->Cells(c, 1), QString());
-    QVERIFY(!view_->ShowsDebt());
+        QCOMPARE(grid()->cellText(c, 1), QString());
+    QVERIFY(!m_view->showsDebt());
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(view_->Label4->text(), QStringLiteral("(0 Debt)"));
-    QCOMPARE(view_->Label5->text(), QStringLiteral("0"));
+    QCOMPARE(label("debtCountLabel"), QStringLiteral("(0 Debt)"));
+    QCOMPARE(label("balanceTotalLabel"), QStringLiteral("0"));
 
     // Nothing left to delete or edit: no question, no dialog.
-    messages_.clear();
+    m_messages.clear();
     bool dialog = false;
-    Seams::SetDialogResponder([&](QDialog *) { dialog = true; return 0; });
-    view_->SpeedButton3Click();
-    view_->DoEdit();
-    QVERIFY(messages_.isEmpty());
+    Seams::setDialogResponder([&](QDialog *) { dialog = true; return 0; });
+    m_view->deleteSelectedDebt();
+    m_view->editSelectedDebt();
+    QVERIFY(m_messages.isEmpty());
     QVERIFY(!dialog);
 }
 
 void CreditorsTest::redrawWithNoDebtsLeavesNoStaleRow()
 {
-    debts_->clearDebts();
-    view_->RedrawGrid();
-    QCOMPARE(view_->CreditorsGrid->RowCount(), 2);
-    QCOMPARE(view_->CreditorsGrid->Cells(0, 1), QString());
-    QVERIFY(!view_->ShowsDebt());
+    m_debts->clearDebts();
+    m_view->redraw();
+    QCOMPARE(grid()->rowCount(), 2);
+    QCOMPARE(grid()->cellText(0, 1), QString());
+    QVERIFY(!m_view->showsDebt());
 }
 
 void CreditorsTest::headerClicksSortBalance()
 {
-    debts_->addDebt("Amex", 3, 2500, 60, 50, 21, 9, 20);
-    debts_->addDebt("Discover", 4, 50, 15, 10, 15, 9, 5);
-    view_->SortGrid();
-    ShowView();
-    CaptionedGrid *grid = view_->CreditorsGrid;
-    const int middleOfBalance = grid->ColWidths(0) + 1 + grid->ColWidths(1) / 2;
-    const QImage down = QImage(":/ADOWN.png").convertToFormat(QImage::Format_ARGB32);
-    const QImage up = QImage(":/AUP.png").convertToFormat(QImage::Format_ARGB32);
+    m_debts->addDebt("Amex", 3, 2500, 60, 50, 21, 9, 20);
+    m_debts->addDebt("Discover", 4, 50, 15, 10, 15, 9, 5);
+    m_view->sortDebts();
+    showView();
+    CaptionedGrid *grid = this->grid();
+    const int middleOfBalance = grid->cellWidth(0) + 1 + grid->cellWidth(1) / 2;
+    const QImage down = QImage(":/sort-arrow-down.png").convertToFormat(QImage::Format_ARGB32);
+    const QImage up = QImage(":/sort-arrow-up.png").convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!down.isNull() && !up.isNull());
     QVERIFY(down != up);
     const auto arrowAt = [&](int col, const QImage &arrow) {
         const QImage header = grid->horizontalHeader()->viewport()->grab().toImage();
-        const QPoint at(CreditorsView::GetLeftCol(grid, col) - 1, 5);
+        const QPoint at(CreditorsView::columnContentLeft(grid, col) - 1, 5);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x)
                 if (qAlpha(arrow.pixel(x, y)) == 255 && header.pixel(at + QPoint(x, y)) != arrow.pixel(x, y))
@@ -404,16 +420,16 @@ void CreditorsTest::headerClicksSortBalance()
     };
     QVERIFY(arrowAt(0, down));
 
-    ClickHeader(middleOfBalance);
-    QCOMPARE(view_->SortCol, 1);
-    QCOMPARE(view_->SortDescending, false);
-    QCOMPARE(Column(grid, 1), (QStringList{"$50", "$500", "$1,000", "$2,500"}));
+    clickHeader(middleOfBalance);
+    QCOMPARE(m_view->sortColumn(), 1);
+    QCOMPARE(m_view->isSortDescending(), false);
+    QCOMPARE(column(grid, 1), (QStringList{"$50", "$500", "$1,000", "$2,500"}));
     QTRY_VERIFY(arrowAt(1, down));
     QVERIFY(!arrowAt(0, down));
 
-    ClickHeader(middleOfBalance);
-    QCOMPARE(view_->SortDescending, true);
-    QCOMPARE(Column(grid, 1), (QStringList{"$2,500", "$1,000", "$500", "$50"}));
+    clickHeader(middleOfBalance);
+    QCOMPARE(m_view->isSortDescending(), true);
+    QCOMPARE(column(grid, 1), (QStringList{"$2,500", "$1,000", "$500", "$50"}));
     QTRY_VERIFY(arrowAt(1, up));
 }
 
@@ -434,11 +450,11 @@ void CreditorsTest::clickOnBorderOrBelowHeaderDoesNotSort()
     QFETCH(int, dx);
     QFETCH(int, y);
     QFETCH(int, sortCol);
-    ShowView();
-    const int border = view_->CreditorsGrid->ColWidths(0) + 1;
-    ClickHeader(border + dx, y);
-    QCOMPARE(view_->SortCol, sortCol);
-    QCOMPARE(view_->SortDescending, false);
+    showView();
+    const int border = grid()->cellWidth(0) + 1;
+    clickHeader(border + dx, y);
+    QCOMPARE(m_view->sortColumn(), sortCol);
+    QCOMPARE(m_view->isSortDescending(), false);
 }
 
 void CreditorsTest::rowOpensEditDialog_data()
@@ -451,16 +467,16 @@ void CreditorsTest::rowOpensEditDialog_data()
 void CreditorsTest::rowOpensEditDialog()
 {
     QFETCH(bool, doubleClick);
-    ShowView();
+    showView();
     QString opened;
-    WithDialog([&](DebtDialog *dlg) {
-        opened = dlg->Edit1->text();
-        QTest::mouseClick(dlg->SpeedButton2, Qt::LeftButton);
+    withDialog([&](DebtDialog *dlg) {
+        opened = box(dlg, "nameEdit")->text();
+        clickCancel(dlg);
     });
-    CaptionedGrid *grid = view_->CreditorsGrid;
-    const QPoint visaRow(40, grid->RowHeights(0) + 1 + grid->RowHeights(1) + 1 + 8);  // row 2
+    CaptionedGrid *grid = this->grid();
+    const QPoint visaRow(40, grid->cellHeight(0) + 1 + grid->cellHeight(1) + 1 + 8);  // row 2
     QPoint local;
-    QWidget *target = grid->WidgetAt(visaRow, &local);
+    QWidget *target = grid->widgetAt(visaRow, &local);
     if (doubleClick) {
         QTest::mouseClick(target, Qt::LeftButton, {}, local);
         QTest::mouseDClick(target, Qt::LeftButton, {}, local);
@@ -468,29 +484,48 @@ void CreditorsTest::rowOpensEditDialog()
         QTest::mouseClick(target, Qt::LeftButton, {}, local);
         QTest::keyClick(grid, Qt::Key_Return);
     }
-    QCOMPARE(grid->Row(), 2);
+    QCOMPARE(grid->currentRow(), 2);
     QCOMPARE(opened, QStringLiteral("Visa"));
-    QCOMPARE(debts_->debtAt(debts_->indexOfDebt("Visa"))->balance, 1000.0);
+    QCOMPARE(m_debts->debtAt(m_debts->indexOfDebt("Visa"))->balance, 1000.0);
 }
 
 void CreditorsTest::columnsKeepMinimumWidth()
 {
-    CaptionedGrid *grid = view_->CreditorsGrid;
+    CaptionedGrid *grid = this->grid();
     grid->horizontalHeader()->resizeSection(1, 20);
-    QCOMPARE(grid->ColWidths(1), 61);
+    QCOMPARE(grid->cellWidth(1), 61);
     grid->horizontalHeader()->resizeSection(7, 5);
-    QCOMPARE(grid->ColWidths(7), 4);  // the last column has no minimum
+    QCOMPARE(grid->cellWidth(7), 4);  // the last column has no minimum
 }
 
-// "Current APR" (84) and "Order" (53) start narrower than their minimums
-// (88 and 64); the first showing already shows them widened.
-void CreditorsTest::columnsNarrowerThanTheirMinimumAtStartAreWidened()
+// Each column starts at its start width, widened to its minimum where it
+// starts narrower ("Current APR", 84 to 88; "Order", 53 to 64), and widened
+// further where its caption, drawn bold in the grid's font with the cell's
+// 2-pixel insets, would not fit: no caption is cut off in the user's font.
+void CreditorsTest::columnsStartWideEnoughForMinimumAndCaption_data()
 {
-    ShowView();
-    QList<int> widths;
-    for (int c = 0; c < 8; ++c)
-        widths << view_->CreditorsGrid->ColWidths(c);
-    QCOMPARE(widths, QList<int>({94, 67, 110, 113, 88, 107, 64, 64}));
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("atLeast");  // the start width, or the minimum when larger
+    QTest::newRow("Debt Name") << 0 << 94;
+    QTest::newRow("Balance") << 1 << 67;
+    QTest::newRow("Current Min.Pmt.") << 2 << 110;
+    QTest::newRow("Debt Cons. Pmt.") << 3 << 113;
+    QTest::newRow("Current APR: 84 widened to its minimum") << 4 << 88;
+    QTest::newRow("Debt Cons. APR") << 5 << 107;
+    QTest::newRow("Order: 53 widened to its minimum") << 6 << 64;
+    QTest::newRow("Due Day") << 7 << 64;
+}
+
+void CreditorsTest::columnsStartWideEnoughForMinimumAndCaption()
+{
+    QFETCH(int, col);
+    QFETCH(int, atLeast);
+    showView();
+    QFont headerFont = grid()->font();
+    headerFont.setBold(true);
+    const QString caption = grid()->cellText(col, 0);
+    const int captionWidth = QFontMetrics(headerFont).horizontalAdvance(caption) + 2 * 2;
+    QCOMPARE(grid()->cellWidth(col), std::max(atLeast, captionWidth));
 }
 
 // Pictures for the documentation, written only when PAYQUELL_SHOT_DIR names a folder.
@@ -499,33 +534,32 @@ void CreditorsTest::screenshots()
     const QString dir = qEnvironmentVariable("PAYQUELL_SHOT_DIR");
     if (dir.isEmpty())
         QSKIP("PAYQUELL_SHOT_DIR not set");
-    debts_->addDebt("Amex", 3, 2500, 60, 50, 21.9, 9.5, 20);
-    debts_->addDebt("Discover", 4, 750.25, 25, 20, 15.5, 9, 5);
-    view_->SortCol = 1;
-    view_->SortDescending = true;
-    view_->SortGrid();
-    ShowView();
-    QVERIFY(view_->grab().save(dir + "/creditors.png"));
+    m_debts->addDebt("Amex", 3, 2500, 60, 50, 21.9, 9.5, 20);
+    m_debts->addDebt("Discover", 4, 750.25, 25, 20, 15.5, 9, 5);
+    m_view->setSort(1, true);
+    m_view->sortDebts();
+    showView();
+    QVERIFY(m_view->grab().save(dir + "/creditors.png"));
 
     // The refused minimum payment: the dialog with the focus in its box, and
     // the message as the warning box shows it.
-    Seams::SetMessageResponder([&](const MessageRequest &m) {
-        QMessageBox box(QMessageBox::Warning, "Payquell", QString(m.Text).replace('\r', '\n'), QMessageBox::Ok);
+    Seams::setMessageResponder([&](const MessageRequest &m) {
+        QMessageBox box(QMessageBox::Warning, "Payquell", m.text, QMessageBox::Ok);
         box.show();
         if (QTest::qWaitForWindowExposed(&box))
             box.grab().save(dir + "/message.png");
         return MessageAnswer::Ok;
     });
-    WithDialog([&](DebtDialog *dlg) {
+    withDialog([&](DebtDialog *dlg) {
         dlg->show();
         QVERIFY(QTest::qWaitForWindowExposed(dlg));
-        Fill(dlg, {"Store card", "1000", "15", "25", "18", "9", "5", "15"});
-        QTest::mouseClick(dlg->SpeedButton1, Qt::LeftButton);
+        fill(dlg, {"Store card", "1000", "15", "25", "18", "9", "5", "15"});
+        clickOk(dlg);
         dlg->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dlg));
         QVERIFY(dlg->grab().save(dir + "/adddebt.png"));
     });
-    view_->SpeedButton1Click();
+    m_view->addDebt();
 }
 
 QTEST_MAIN(CreditorsTest)

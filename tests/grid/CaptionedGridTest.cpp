@@ -11,35 +11,35 @@
 namespace {
 
 // A shown grid with `dataRows` rows under its header, cell texts "r<row>c<col>".
-std::unique_ptr<CaptionedGrid> MakeGrid(int dataRows, int cols = 3)
+std::unique_ptr<CaptionedGrid> makeGrid(int dataRows, int cols = 3)
 {
     auto grid = std::make_unique<CaptionedGrid>();
-    grid->SetFixedCols(0);
-    grid->SetColCount(cols);
-    grid->SetRowCount(dataRows + 1);
+    grid->setFixedColumnCount(0);
+    grid->setColumnCount(cols);
+    grid->setRowCount(dataRows + 1);
     for (int r = 1; r <= dataRows; ++r)
         for (int c = 0; c < cols; ++c)
-            grid->SetCells(c, r, QStringLiteral("r%1c%2").arg(r).arg(c));
+            grid->setCellText(c, r, QStringLiteral("r%1c%2").arg(r).arg(c));
     return grid;
 }
 
-void Show(CaptionedGrid &grid, QSize size = {400, 200})
+void show(CaptionedGrid &grid, QSize size = {400, 200})
 {
     grid.resize(size);
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
 }
 
-QStringList Column0(const CaptionedGrid &grid)
+QStringList column0(const CaptionedGrid &grid)
 {
     QStringList texts;
-    for (int r = 0; r < grid.RowCount(); ++r)
-        texts << grid.Cells(0, r);
+    for (int r = 0; r < grid.rowCount(); ++r)
+        texts << grid.cellText(0, r);
     return texts;
 }
 
 // True when some pixel of `area` is far from `background`.
-bool HasInk(const QImage &image, const QRect &area, QColor background)
+bool hasInk(const QImage &image, const QRect &area, QColor background)
 {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
@@ -53,13 +53,13 @@ bool HasInk(const QImage &image, const QRect &area, QColor background)
 
 }  // namespace
 
-class PubStrGridTest : public QObject {
+class CaptionedGridTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void putCellRepaintsOnlyChanges_data();
-    void putCellRepaintsOnlyChanges();
+    void setCellTextIfChangedRepaintsOnlyChanges_data();
+    void setCellTextIfChangedRepaintsOnlyChanges();
     void removeRows_data();
     void removeRows();
     void deleteRow_data();
@@ -75,7 +75,7 @@ private slots:
     void userDragsColumnBorder();
 };
 
-void PubStrGridTest::putCellRepaintsOnlyChanges_data()
+void CaptionedGridTest::setCellTextIfChangedRepaintsOnlyChanges_data()
 {
     QTest::addColumn<QString>("written");
     QTest::addColumn<bool>("repainted");
@@ -84,33 +84,34 @@ void PubStrGridTest::putCellRepaintsOnlyChanges_data()
     QTest::newRow("other text") << QStringLiteral("Visa Gold") << true;
 }
 
-void PubStrGridTest::putCellRepaintsOnlyChanges()
+void CaptionedGridTest::setCellTextIfChangedRepaintsOnlyChanges()
 {
     QFETCH(QString, written);
     QFETCH(bool, repainted);
-    auto grid = MakeGrid(3);
-    grid->SetCells(1, 2, QStringLiteral("Visa"));
+    auto grid = makeGrid(3);
+    grid->setCellText(1, 2, QStringLiteral("Visa"));
     int paints = 0;
-    grid->OnGetCellColor = [&](CaptionedGrid *, int row, int col, CellDrawState, QBrush &, QFont &, QColor &) {
-        if (col == 1 && row == 2)
-            ++paints;
-    };
-    Show(*grid);
+    QObject::connect(grid.get(), &CaptionedGrid::cellColorsRequested,
+                     [&](int col, int row, CaptionedGrid::CellStates, QBrush &, QFont &, QColor &) {
+                         if (col == 1 && row == 2)
+                             ++paints;
+                     });
+    show(*grid);
     QTRY_VERIFY(paints > 0);
     QTest::qWait(20);
     paints = 0;
 
     QSignalSpy changes(grid->model(), &QAbstractItemModel::dataChanged);
-    grid->PutCell(1, 2, written);
+    grid->setCellTextIfChanged(1, 2, written);
     QCoreApplication::processEvents();
     QTest::qWait(20);
 
-    QCOMPARE(grid->Cells(1, 2), written);
+    QCOMPARE(grid->cellText(1, 2), written);
     QCOMPARE(changes.count() > 0, repainted);
     QCOMPARE(paints > 0, repainted);
 }
 
-void PubStrGridTest::removeRows_data()
+void CaptionedGridTest::removeRows_data()
 {
     QTest::addColumn<int>("dataRows");
     QTest::addColumn<QStringList>("expected");
@@ -120,18 +121,18 @@ void PubStrGridTest::removeRows_data()
         << 1 << QStringList{QStringLiteral("head"), QStringLiteral("r1c0")};
 }
 
-void PubStrGridTest::removeRows()
+void CaptionedGridTest::removeRows()
 {
     QFETCH(int, dataRows);
     QFETCH(QStringList, expected);
-    auto grid = MakeGrid(dataRows);
-    grid->SetCells(0, 0, QStringLiteral("head"));
-    grid->RemoveRows(1, grid->RowCount() - 2);
-    QCOMPARE(Column0(*grid), expected);
-    QCOMPARE(grid->Cells(2, 1), expected.last().replace(QLatin1String("c0"), QLatin1String("c2")));
+    auto grid = makeGrid(dataRows);
+    grid->setCellText(0, 0, QStringLiteral("head"));
+    grid->removeRows(1, grid->rowCount() - 2);
+    QCOMPARE(column0(*grid), expected);
+    QCOMPARE(grid->cellText(2, 1), expected.last().replace(QLatin1String("c0"), QLatin1String("c2")));
 }
 
-void PubStrGridTest::deleteRow_data()
+void CaptionedGridTest::deleteRow_data()
 {
     QTest::addColumn<int>("dataRows");
     QTest::addColumn<int>("deleted");
@@ -145,18 +146,18 @@ void PubStrGridTest::deleteRow_data()
         << 2 << 0 << QStringList{QStringLiteral("head"), QStringLiteral("r1c0"), QStringLiteral("r2c0")};
 }
 
-void PubStrGridTest::deleteRow()
+void CaptionedGridTest::deleteRow()
 {
     QFETCH(int, dataRows);
     QFETCH(int, deleted);
     QFETCH(QStringList, expected);
-    auto grid = MakeGrid(dataRows);
-    grid->SetCells(0, 0, QStringLiteral("head"));
-    grid->DeleteRow(deleted);
-    QCOMPARE(Column0(*grid), expected);
+    auto grid = makeGrid(dataRows);
+    grid->setCellText(0, 0, QStringLiteral("head"));
+    grid->deleteRow(deleted);
+    QCOMPARE(column0(*grid), expected);
 }
 
-void PubStrGridTest::columnCaptions_data()
+void CaptionedGridTest::columnCaptions_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("expected");
@@ -167,43 +168,46 @@ void PubStrGridTest::columnCaptions_data()
         << QStringList{"   Method"} << QStringList{"   Method", "", ""};
 }
 
-void PubStrGridTest::columnCaptions()
+void CaptionedGridTest::columnCaptions()
 {
     QFETCH(QStringList, lines);
     QFETCH(QStringList, expected);
-    auto grid = MakeGrid(2);
-    grid->SetCells(2, 0, QStringLiteral("old"));
-    grid->SetHCol(lines);
+    auto grid = makeGrid(2);
+    grid->setCellText(2, 0, QStringLiteral("old"));
+    grid->setColumnCaptions(lines);
     QStringList row0;
-    for (int c = 0; c < grid->ColCount(); ++c)
-        row0 << grid->Cells(c, 0);
+    for (int c = 0; c < grid->columnCount(); ++c)
+        row0 << grid->cellText(c, 0);
     QCOMPARE(row0, expected);
-    QCOMPARE(grid->HCol(), lines);
-    QCOMPARE(grid->Cells(0, 1), QStringLiteral("r1c0"));
+    QCOMPARE(grid->columnCaptions(), lines);
+    QCOMPARE(grid->cellText(0, 1), QStringLiteral("r1c0"));
 }
 
-void PubStrGridTest::rowCaptions()
+void CaptionedGridTest::rowCaptions()
 {
-    auto grid = MakeGrid(3);
-    grid->SetHRow({"one", "two", "three", "four"});
-    QCOMPARE(Column0(*grid), (QStringList{QString(), "one", "two", "three"}));
-    grid->SetHRow({"only"});
-    QCOMPARE(Column0(*grid), (QStringList{QString(), "only", QString(), QString()}));
+    auto grid = makeGrid(3);
+    grid->setRowCaptions({"one", "two", "three", "four"});
+    QCOMPARE(column0(*grid), (QStringList{QString(), "one", "two", "three"}));
+    grid->setRowCaptions({"only"});
+    QCOMPARE(column0(*grid), (QStringList{QString(), "only", QString(), QString()}));
 }
 
-void PubStrGridTest::colourThenAlignmentPerCell()
+void CaptionedGridTest::colourThenAlignmentPerCell()
 {
-    auto grid = MakeGrid(2);
+    auto grid = makeGrid(2);
     QStringList events;
-    grid->OnGetCellColor = [&](CaptionedGrid *, int row, int col, CellDrawState state, QBrush &, QFont &, QColor &) {
-        if (col == 1)
-            events << QStringLiteral("colour %1%2").arg(row).arg(state & gdFixed ? " fixed" : "");
-    };
-    grid->OnGetAlignment = [&](CaptionedGrid *, int row, int col, Qt::Alignment &) {
+    QObject::connect(grid.get(), &CaptionedGrid::cellColorsRequested,
+                     [&](int col, int row, CaptionedGrid::CellStates state, QBrush &, QFont &, QColor &) {
+                         if (col == 1)
+                             events << QStringLiteral("colour %1%2")
+                                           .arg(row)
+                                           .arg(state.testFlag(CaptionedGrid::CellState::Fixed) ? " fixed" : "");
+                     });
+    QObject::connect(grid.get(), &CaptionedGrid::cellAlignmentRequested, [&](int col, int row, Qt::Alignment &) {
         if (col == 1)
             events << QStringLiteral("align %1").arg(row);
-    };
-    Show(*grid);
+    });
+    show(*grid);
     QTRY_VERIFY(events.size() >= 6);
     for (const QString &expected : {QStringLiteral("colour 0 fixed"), QStringLiteral("colour 1")}) {
         const qsizetype at = events.indexOf(expected);
@@ -212,32 +216,35 @@ void PubStrGridTest::colourThenAlignmentPerCell()
     }
 }
 
-void PubStrGridTest::raisedEdges_data()
+void CaptionedGridTest::raisedEdges_data()
 {
     QTest::addColumn<unsigned>("lines");
     QTest::addColumn<bool>("edges");
-    QTest::newRow("both directions") << unsigned(goVertLine | goHorzLine) << true;
-    QTest::newRow("no vertical lines") << unsigned(goHorzLine) << false;
-    QTest::newRow("no horizontal lines") << unsigned(goVertLine) << false;
+    using Option = CaptionedGrid::Option;
+    QTest::newRow("both directions") << (Option::VerticalLines | Option::HorizontalLines).toInt() << true;
+    QTest::newRow("no vertical lines") << CaptionedGrid::Options(Option::HorizontalLines).toInt() << false;
+    QTest::newRow("no horizontal lines") << CaptionedGrid::Options(Option::VerticalLines).toInt() << false;
 }
 
-void PubStrGridTest::raisedEdges()
+void CaptionedGridTest::raisedEdges()
 {
     QFETCH(unsigned, lines);
     QFETCH(bool, edges);
-    auto grid = MakeGrid(3);
-    grid->SetOptions(lines | goFixedVertLine | goFixedHorzLine);
-    grid->Grid3D = true;
+    auto grid = makeGrid(3);
+    grid->setOptions(CaptionedGrid::Options::fromInt(lines) | CaptionedGrid::Option::FixedVerticalLines |
+                     CaptionedGrid::Option::FixedHorizontalLines);
+    grid->setRaisedLook(true);
     QPalette pal = grid->palette();
     pal.setColor(QPalette::HighlightedText, QColor(0, 255, 0));
     grid->setPalette(pal);
-    grid->OnGetCellColor = [](CaptionedGrid *, int, int, CellDrawState, QBrush &brush, QFont &, QColor &) {
-        brush = QColor(255, 0, 0);
-    };
-    Show(*grid);
+    QObject::connect(grid.get(), &CaptionedGrid::cellColorsRequested,
+                     [](int, int, CaptionedGrid::CellStates, QBrush &brush, QFont &, QColor &) {
+                         brush = QColor(255, 0, 0);
+                     });
+    show(*grid);
 
     const QImage image = grid->viewport()->grab().toImage();
-    const QRect cell = grid->CellArea(1, 2);  // in the viewport, grid lines included
+    const QRect cell = grid->cellArea(1, 2);  // in the viewport, grid lines included
     const QPoint leftEdge(cell.left(), cell.center().y());
     const QPoint topEdge(cell.center().x(), cell.top());
     const QColor red(255, 0, 0), green(0, 255, 0);
@@ -246,34 +253,34 @@ void PubStrGridTest::raisedEdges()
     QCOMPARE(image.pixelColor(cell.center()), red);
 }
 
-void PubStrGridTest::longTextDrawnCutTo255()
+void CaptionedGridTest::longTextDrawnCutTo255()
 {
     // 255 blanks push the ink of any later character far to the right, where
     // nothing may show once the text is cut.
-    auto grid = MakeGrid(1, 1);
-    grid->SetColWidths(0, 3000);
+    auto grid = makeGrid(1, 1);
+    grid->setCellWidth(0, 3000);
     const QString blanks(254, QLatin1Char(' '));
     const QString shown = blanks + QStringLiteral("W");
     const QString cut = blanks + QStringLiteral(" WWWW");
-    Show(*grid, {3100, 120});
+    show(*grid, {3100, 120});
     const int spaceEnd = QFontMetrics(grid->font()).horizontalAdvance(blanks);
 
-    grid->SetCells(0, 1, shown);
+    grid->setCellText(0, 1, shown);
     QTest::qWait(20);
     QImage image = grid->viewport()->grab().toImage();
-    const QRect cell = grid->CellArea(0, 1).adjusted(1, 1, -2, -2);
+    const QRect cell = grid->cellArea(0, 1).adjusted(1, 1, -2, -2);
     const QColor base = image.pixelColor(cell.left() + 1, cell.center().y());  // the cell's background
-    QVERIFY(HasInk(image, QRect(QPoint(spaceEnd, cell.top()), cell.bottomRight()), base));
+    QVERIFY(hasInk(image, QRect(QPoint(spaceEnd, cell.top()), cell.bottomRight()), base));
 
-    grid->SetCells(0, 1, cut);
+    grid->setCellText(0, 1, cut);
     QTest::qWait(20);
     image = grid->viewport()->grab().toImage();
-    QVERIFY(!HasInk(image, QRect(QPoint(spaceEnd, cell.top()), cell.bottomRight()), base));
-    QCOMPARE(grid->Cells(0, 1), cut);
-    QCOMPARE(grid->Cells(0, 1).size(), 259);
+    QVERIFY(!hasInk(image, QRect(QPoint(spaceEnd, cell.top()), cell.bottomRight()), base));
+    QCOMPARE(grid->cellText(0, 1), cut);
+    QCOMPARE(grid->cellText(0, 1).size(), 259);
 }
 
-void PubStrGridTest::userDragsColumnBorder_data()
+void CaptionedGridTest::userDragsColumnBorder_data()
 {
     QTest::addColumn<bool>("sizing");
     QTest::addColumn<int>("width");
@@ -281,23 +288,27 @@ void PubStrGridTest::userDragsColumnBorder_data()
     QTest::newRow("column sizing off") << false << 60;
 }
 
-void PubStrGridTest::userDragsColumnBorder()
+void CaptionedGridTest::userDragsColumnBorder()
 {
     QFETCH(bool, sizing);
     QFETCH(int, width);
-    auto grid = MakeGrid(2);
-    grid->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | (sizing ? unsigned(goColSizing) : 0u));
-    grid->SetColWidths(0, 60);
-    Show(*grid);
+    auto grid = makeGrid(2);
+    using Option = CaptionedGrid::Option;
+    CaptionedGrid::Options options = Option::FixedVerticalLines | Option::FixedHorizontalLines |
+                                     Option::VerticalLines | Option::HorizontalLines;
+    options.setFlag(Option::ColumnSizing, sizing);
+    grid->setOptions(options);
+    grid->setCellWidth(0, 60);
+    show(*grid);
     QWidget *header = grid->horizontalHeader()->viewport();
-    const int border = grid->ColWidths(0);  // the grid line right of column 0
+    const int border = grid->cellWidth(0);  // the grid line right of column 0
     QTest::mousePress(header, Qt::LeftButton, {}, QPoint(border, 8));
     QTest::mouseMove(header, QPoint(border + 15, 8));
     QTest::mouseMove(header, QPoint(border + 30, 8));
     QTest::mouseRelease(header, Qt::LeftButton, {}, QPoint(border + 30, 8));
-    QCOMPARE(grid->ColWidths(0), width);
+    QCOMPARE(grid->cellWidth(0), width);
     QCOMPARE(grid->horizontalHeader()->sectionSize(0), width + 1);
 }
 
-QTEST_MAIN(PubStrGridTest)
+QTEST_MAIN(CaptionedGridTest)
 #include "CaptionedGridTest.moc"

@@ -51,12 +51,12 @@ struct Messages {
     QList<MessageRequest> shown;
     Messages()
     {
-        Seams::SetMessageResponder([this](const MessageRequest &m) {
+        Seams::setMessageResponder([this](const MessageRequest &m) {
             shown << m;
-            return m.Buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
+            return m.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
         });
     }
-    ~Messages() { Seams::SetMessageResponder({}); }
+    ~Messages() { Seams::setMessageResponder({}); }
 };
 
 template <typename T>
@@ -88,7 +88,7 @@ private slots:
 
 void PreviewTest::cleanup()
 {
-    Seams::SetDialogResponder({});
+    Seams::setDialogResponder({});
     Seams::setSaveFileResponder({});
 }
 
@@ -98,7 +98,7 @@ void PreviewTest::opensWithItsFirstPageOnly()
     int pageWhenOpened = -1;
     bool canGoBack = true;
     QString countText;
-    Seams::SetDialogResponder([&](QDialog *dialog) {
+    Seams::setDialogResponder([&](QDialog *dialog) {
         auto *preview = qobject_cast<ReportPreviewWindow *>(dialog);
         if (!preview)
             return int(QDialog::Rejected);
@@ -206,7 +206,7 @@ void PreviewTest::printsThroughTheDialog()
     QFETCH(bool, accepted);
     QTemporaryDir dir;
     const QString path = dir.filePath("printed.pdf");
-    Seams::SetDialogResponder([&](QDialog *dialog) {
+    Seams::setDialogResponder([&](QDialog *dialog) {
         auto *print = qobject_cast<QPrintDialog *>(dialog);
         if (!print || !accepted)
             return int(QDialog::Rejected);
@@ -231,8 +231,8 @@ void PreviewTest::printingWithoutAPrinterSaysSo()
     auto report = scheduleReportOf(12);
     QVERIFY(!printReportOnDefaultPrinter(nullptr, *report));
     QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].Kind, MessageKind::Error);
-    QCOMPARE(messages.shown[0].Text, QString::fromUtf8(kNoPrinterMessage));
+    QCOMPARE(messages.shown[0].kind, MessageKind::Error);
+    QCOMPARE(messages.shown[0].text, QString::fromUtf8(kNoPrinterMessage));
 }
 
 void PreviewTest::reportsPageCommands_data()
@@ -269,7 +269,7 @@ void PreviewTest::reportsPageCommands()
     QString shownTitle;
     QString creditor;
     int pages = 0;
-    Seams::SetDialogResponder([&](QDialog *dialog) {
+    Seams::setDialogResponder([&](QDialog *dialog) {
         if (auto *preview = qobject_cast<ReportPreviewWindow *>(dialog)) {
             shownTitle = preview->windowTitle();
             pages = preview->report().pageCount();
@@ -289,8 +289,8 @@ void PreviewTest::reportsPageCommands()
     QCOMPARE(shownTitle, previewTitle);
     QCOMPARE(messages.shown.isEmpty(), message.isEmpty());
     if (!message.isEmpty()) {
-        QCOMPARE(messages.shown[0].Kind, MessageKind::Warning);
-        QCOMPARE(messages.shown[0].Text, message);
+        QCOMPARE(messages.shown[0].kind, MessageKind::Warning);
+        QCOMPARE(messages.shown[0].text, message);
     }
     if (report == "schedule" && withDebts)
         QCOMPARE(creditor, QStringLiteral("Car loan"));

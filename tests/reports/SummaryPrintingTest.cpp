@@ -43,12 +43,12 @@ struct Messages {
     MessageAnswer answer = MessageAnswer::No;
     Messages()
     {
-        Seams::SetMessageResponder([this](const MessageRequest &m) {
+        Seams::setMessageResponder([this](const MessageRequest &m) {
             shown << m;
-            return m.Buttons == MessageButtons::Ok ? MessageAnswer::Ok : answer;
+            return m.buttons == MessageButtons::Ok ? MessageAnswer::Ok : answer;
         });
     }
-    ~Messages() { Seams::SetMessageResponder({}); }
+    ~Messages() { Seams::setMessageResponder({}); }
 };
 
 }  // namespace
@@ -93,8 +93,8 @@ void SummaryPrintingTest::missingTemplate()
     QTemporaryDir empty;
     QVERIFY(!printSummary(nullptr, figures(), "true", empty.filePath("datsummary")));
     QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].Kind, MessageKind::Error);
-    QCOMPARE(messages.shown[0].Text, QStringLiteral("Cannot open \"datsummary\" file."));
+    QCOMPARE(messages.shown[0].kind, MessageKind::Error);
+    QCOMPARE(messages.shown[0].text, QStringLiteral("Cannot open \"datsummary\" file."));
 }
 
 void SummaryPrintingTest::missingCommandOffersToSave_data()
@@ -117,9 +117,9 @@ void SummaryPrintingTest::missingCommandOffersToSave()
     });
     QVERIFY(!printSummary(nullptr, figures(), "payquell-no-such-printer --now %f"));
     QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].Kind, MessageKind::Confirmation);
-    QVERIFY(messages.shown[0].Text.contains("\"payquell-no-such-printer\" was not found"));
-    QVERIFY(messages.shown[0].Text.contains("save the summary"));
+    QCOMPARE(messages.shown[0].kind, MessageKind::Confirmation);
+    QVERIFY(messages.shown[0].text.contains("\"payquell-no-such-printer\" was not found"));
+    QVERIFY(messages.shown[0].text.contains("save the summary"));
     QCOMPARE(fileBytes(out.filePath("my summary.rtf")), save ? filledSummary() : QByteArray());
     if (save)
         QVERIFY(filter.contains("*.rtf"));
@@ -135,8 +135,8 @@ void SummaryPrintingTest::failingCommandOffersToSave()
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.first().first().toBool(), false);
     QCOMPARE(messages.shown.size(), 1);
-    QVERIFY(messages.shown[0].Text.contains("\"cat\" failed"));
-    QVERIFY(messages.shown[0].Text.contains("No such file or directory"));
+    QVERIFY(messages.shown[0].text.contains("\"cat\" failed"));
+    QVERIFY(messages.shown[0].text.contains("No such file or directory"));
     QVERIFY(!QFile::exists(path));
 }
 

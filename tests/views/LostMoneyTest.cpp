@@ -24,15 +24,15 @@ private slots:
     {
         QSettings().clear();
         m_messages.clear();
-        Seams::SetMessageResponder([this](const MessageRequest &m) {
+        Seams::setMessageResponder([this](const MessageRequest &m) {
             m_messages << m;
             return MessageAnswer::Ok;
         });
     }
     void cleanup()
     {
-        Seams::SetMessageResponder({});
-        Seams::SetDialogResponder({});
+        Seams::setMessageResponder({});
+        Seams::setDialogResponder({});
         LostMoneyDialog::setUrlOpener({});
     }
 
@@ -135,7 +135,7 @@ private slots:
     {
         QDialog *shown = nullptr;
         QString title, text, yes, cancel;
-        Seams::SetDialogResponder([&](QDialog *dialog) {
+        Seams::setDialogResponder([&](QDialog *dialog) {
             shown = dialog;
             title = dialog->windowTitle();
             text = static_cast<LostMoneyDialog *>(dialog)->explanationText();
@@ -191,7 +191,7 @@ private slots:
             return opens;
         });
         int result = -1;
-        Seams::SetDialogResponder([&](QDialog *dialog) {
+        Seams::setDialogResponder([&](QDialog *dialog) {
             dialog->findChild<QPushButton *>(button)->click();
             result = dialog->result();
             return result;
@@ -202,8 +202,8 @@ private slots:
         QCOMPARE(asked, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
         QCOMPARE(m_messages.size(), messages);
         if (messages) {
-            QCOMPARE(m_messages.first().Kind, MessageKind::Warning);
-            QVERIFY2(m_messages.first().Text.contains(opened), qPrintable(m_messages.first().Text));
+            QCOMPARE(m_messages.first().kind, MessageKind::Warning);
+            QVERIFY2(m_messages.first().text.contains(opened), qPrintable(m_messages.first().text));
         }
     }
 

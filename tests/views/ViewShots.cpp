@@ -86,7 +86,7 @@ int main(int argc, char **argv)
     wealth.setAmount(lostMoneyFor(engine, 1, fundApr, elapsedDays));
     save(wealth, folder, "views-wealth-box.png");
 
-    Seams::SetDialogResponder([&](QDialog *dialog) {
+    Seams::setDialogResponder([&](QDialog *dialog) {
         save(*dialog, folder, "views-lost-money-dialog.png");
         return int(QDialog::Rejected);
     });

@@ -22,7 +22,7 @@ const SampleDebt kStore{"Store card", 600, 30, 25, 24, 12, 3, 28};
 const SampleDebt kDoctor{"Doctor", 300, 25, 25, 0, 0, 4, 9};
 const SampleDebt kStudent{"Student loan", 12000, 130, 120, 6.8, 6, 5, 1};
 
-QStringList Names(PayoffEngine &debts)
+QStringList debtNames(PayoffEngine &debts)
 {
     QStringList names;
     for (int i = 0; i < debts.debtCount(); ++i)
@@ -35,95 +35,97 @@ QStringList Names(PayoffEngine &debts)
 
 class DocumentTest : public QObject {
     Q_OBJECT
-    QTemporaryDir dir_;
-    MessageLog log_;
-    QString Document() const { return dir_.filePath("data/debt.pqd"); }
-    QString Other(const char *name) const { return dir_.filePath(name); }
+    QTemporaryDir m_dir;
+    MessageLog m_log;
+    QString documentPath() const { return m_dir.filePath("data/debt.pqd"); }
+    QString otherPath(const char *name) const { return m_dir.filePath(name); }
 
 private slots:
     void init()
     {
         QSettings().clear();
-        QDir(dir_.path()).removeRecursively();
-        QDir().mkpath(dir_.filePath("data"));
-        log_ = MessageLog{};
-        log_.Install();
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.filePath("data"));
+        m_log = MessageLog{};
+        m_log.install();
     }
     void cleanup()
     {
-        Seams::SetMessageResponder({});
-        Seams::SetFileResponder({});
+        Seams::setMessageResponder({});
+        Seams::setFileResponder({});
     }
 
     void missingStartupDocumentIsAnEmptyDocument()
     {
-        auto w = ShowWindow(Document());
-        QCOMPARE(w->Debts().debtCount(), 0);
-        QVERIFY(log_.Messages.isEmpty());
-        QVERIFY(w->edLastOpendFile->text().isEmpty() || w->edLastOpendFile->text() != Document());
-        QVERIFY(w->edTimeStart->text().isEmpty());
+        auto w = showWindow(documentPath());
+        QCOMPARE(w->engine().debtCount(), 0);
+        QVERIFY(m_log.messages.isEmpty());
+        QVERIFY(w->lastOpenedFile().isEmpty() || w->lastOpenedFile() != documentPath());
+        QVERIFY(!w->firstSeen());
     }
 
     void startupLoadsDebtsUserInfoAndFirstSeenMoment()
     {
-        WriteDataFile(Document(), {kVisa, kCar}, SampleUserInfo("Jane"));
-        auto w = ShowWindow(Document());
-        QCOMPARE(Names(w->Debts()), QStringList({"Car loan", "Visa"}));
-        QCOMPARE(w->userInfoPage->Edit2->text(), QString("Jane"));
-        QCOMPARE(w->userInfoPage->MaskEdit1->StoredText(), QString("62701-    "));
-        QCOMPARE(w->userInfoPage->ComboBox3->currentText(), QString("Illinois"));
+        writeDataFile(documentPath(), {kVisa, kCar}, sampleUserInfo("Jane"));
+        auto w = showWindow(documentPath());
+        QCOMPARE(debtNames(w->engine()), QStringList({"Car loan", "Visa"}));
+        QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString("Jane"));
+        QCOMPARE(child<MaskedLineEdit>(*w, "zipEdit")->storedText(), QString("62701-    "));
+        QCOMPARE(child<QComboBox>(*w, "stateCombo")->currentText(), QString("Illinois"));
         QCOMPARE(w->windowTitle(), QString("Payquell"));
-        QCOMPARE(w->edLastOpendFile->text(), Document());
-        QVERIFY(!w->Changed);
-        QCOMPARE(w->debtPage->Edit8->text(), QString("$300"));
+        QCOMPARE(w->lastOpenedFile(), documentPath());
+        QVERIFY(!w->isDocumentModified());
+        QCOMPARE(child<QLineEdit>(*w, "totalPaymentEdit")->text(), QString("$300"));
         // Today-ish, as a day count since 30 December 1899.
-        const double seen = w->edTimeStart->text().toDouble();
+        QVERIFY(w->firstSeen());
+        const double seen = *w->firstSeen();
         const double now = QDateTime(QDate(1899, 12, 30), QTime(0, 0)).daysTo(QDateTime::currentDateTime());
-        QVERIFY2(seen > now - 2 && seen < now + 2, qPrintable(w->edTimeStart->text()));
+        QVERIFY2(seen > now - 2 && seen < now + 2, qPrintable(QString::number(seen)));
     }
 
     // Saving replaces the file with a new one; the moment the plan was first
     // seen must stay where it was.
     void firstSeenMomentSurvivesASaveThatReplacesTheFile()
     {
-        WriteDataFile(Document(), {kVisa}, SampleUserInfo("Jane"));
-        QString seen;
+        writeDataFile(documentPath(), {kVisa}, sampleUserInfo("Jane"));
+        std::optional<double> seen;
         {
-            auto w = ShowWindow(Document());
-            seen = w->edTimeStart->text();
+            auto w = showWindow(documentPath());
+            seen = w->firstSeen();
+            QVERIFY(seen);
             QTest::qWait(1100);  // the new file's creation time is a later second
-            QTest::keyClicks(w->userInfoPage->Edit3, "x");
-            QVERIFY(w->DoSave());
+            QTest::keyClicks(child<QLineEdit>(*w, "lastNameEdit"), "x");
+            QVERIFY(w->save());
             QVERIFY(w->close());
         }
-        auto w = ShowWindow(Document());
-        QCOMPARE(w->edTimeStart->text(), seen);
+        auto w = showWindow(documentPath());
+        QCOMPARE(w->firstSeen(), seen);
     }
 
     void saveThenLoadGivesSameDebtsAndUserInfo()
     {
         UserInfoRecord typed;
         {
-            auto w = ShowWindow(Document());
-            AddDebts(w->Debts(), {kVisa, kCar, kDoctor});
-            w->userInfoPage->Edit2->setText("Zoë");
-            QTest::keyClicks(w->userInfoPage->Edit4, "1 Long Road");
-            QTest::keyClicks(w->userInfoPage->MaskEdit3, "3125550199");
-            w->userInfoPage->ComboBox3->setEditText("Outside US");
-            QVERIFY(w->Changed);
-            QVERIFY(w->DoSave());
-            QVERIFY(!w->Changed);
-            typed = w->userInfoPage->ToRecord();
+            auto w = showWindow(documentPath());
+            addDebts(w->engine(), {kVisa, kCar, kDoctor});
+            child<QLineEdit>(*w, "firstNameEdit")->setText("Zoë");
+            QTest::keyClicks(child<QLineEdit>(*w, "addressEdit"), "1 Long Road");
+            QTest::keyClicks(child<MaskedLineEdit>(*w, "faxEdit"), "3125550199");
+            child<QComboBox>(*w, "stateCombo")->setEditText("Outside US");
+            QVERIFY(w->isDocumentModified());
+            QVERIFY(w->save());
+            QVERIFY(!w->isDocumentModified());
+            typed = child<UserInfoPage>(*w, "userInfoPage")->toRecord();
             QVERIFY(w->close());  // clean: no question
         }
-        QVERIFY(log_.Messages.isEmpty());
-        auto w = ShowWindow(Document());
-        QCOMPARE(Names(w->Debts()), QStringList({"Car loan", "Doctor", "Visa"}));
-        const Debt *car = w->Debts().debtAt(w->Debts().indexOfDebt("Car loan"));
+        QVERIFY(m_log.messages.isEmpty());
+        auto w = showWindow(documentPath());
+        QCOMPARE(debtNames(w->engine()), QStringList({"Car loan", "Doctor", "Visa"}));
+        const Debt *car = w->engine().debtAt(w->engine().indexOfDebt("Car loan"));
         QCOMPARE(car->balance, 8000.0);
         QCOMPARE(car->consolidationApr, 5.0);
         QCOMPARE(car->payDay, 3);
-        const UserInfoRecord loaded = w->userInfoPage->ToRecord();
+        const UserInfoRecord loaded = child<UserInfoPage>(*w, "userInfoPage")->toRecord();
         QCOMPARE(QString::fromStdString(loaded.firstName), QString("Zoë"));
         QCOMPARE(QString::fromStdString(loaded.fax), QString("(312)555-0199"));
         QCOMPARE(loaded.phone, typed.phone);
@@ -133,61 +135,61 @@ private slots:
 
     void shortFileKeepsDebtsReadAndLeavesUserInfo()
     {
-        WriteDataFile(Other("long.pqd"), {kVisa, kCar, kStore}, SampleUserInfo("Bob"));
-        QByteArray bytes = FileBytes(Other("long.pqd"));
+        writeDataFile(otherPath("long.pqd"), {kVisa, kCar, kStore}, sampleUserInfo("Bob"));
+        QByteArray bytes = fileBytes(otherPath("long.pqd"));
         bytes.truncate(4 + 256 * 2 + 100);  // two whole debts, then cut
-        QFile f(Other("short.pqd"));
+        QFile f(otherPath("short.pqd"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
         f.close();
 
-        WriteDataFile(Document(), {kDoctor}, SampleUserInfo("Jane"));
-        auto w = ShowWindow(Document());
-        QTest::keyClicks(w->userInfoPage->Edit2, "t");
-        QVERIFY(w->Changed);
-        Seams::SetFileResponder([&](const QString &, const QString &) { return Other("short.pqd"); });
-        log_.Messages.clear();
-        w->DoInport();
-        QCOMPARE(log_.Texts(), QStringList{"Read beyond end of file"});
-        QCOMPARE(log_.Messages.first().Kind, MessageKind::Error);
-        QCOMPARE(Names(w->Debts()), QStringList({"Car loan", "Visa"}));
-        QCOMPARE(w->userInfoPage->Edit2->text(), QString("Janet"));
-        QVERIFY(w->Changed);
+        writeDataFile(documentPath(), {kDoctor}, sampleUserInfo("Jane"));
+        auto w = showWindow(documentPath());
+        QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "t");
+        QVERIFY(w->isDocumentModified());
+        Seams::setFileResponder([&](const QString &, const QString &) { return otherPath("short.pqd"); });
+        m_log.messages.clear();
+        w->importDocument();
+        QCOMPARE(m_log.texts(), QStringList{"Read beyond end of file"});
+        QCOMPARE(m_log.messages.first().kind, MessageKind::Error);
+        QCOMPARE(debtNames(w->engine()), QStringList({"Car loan", "Visa"}));
+        QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString("Janet"));
+        QVERIFY(w->isDocumentModified());
         // The buttons follow the debts now shown.
-        QVERIFY(w->debtPage->SpeedButton3->isEnabled());
-        w->Changed = false;
+        QVERIFY(child<QPushButton>(*w, "deleteButton")->isEnabled());
+        w->setDocumentModified(false);
     }
 
     void unreadableStartupDocumentIsReportedAndTheWindowComesUp()
     {
-        QDir().mkpath(Document());  // a folder where the file should be
-        auto w = ShowWindow(Document());
-        QCOMPARE(log_.Messages.size(), 1);
-        QCOMPARE(log_.Messages.first().Kind, MessageKind::Error);
-        QVERIFY(w->Ready);
-        QCOMPARE(w->RecalculateCount, 1);
+        QDir().mkpath(documentPath());  // a folder where the file should be
+        auto w = showWindow(documentPath());
+        QCOMPARE(m_log.messages.size(), 1);
+        QCOMPARE(m_log.messages.first().kind, MessageKind::Error);
+        QVERIFY(w->isReady());
+        QCOMPARE(w->recalculationCount(), 1);
     }
 
     void newWithCancelChangesNothing()
     {
-        WriteDataFile(Document(), {kVisa, kCar}, SampleUserInfo("Jane"));
-        auto w = ShowWindow(Document());
-        QTest::keyClicks(w->userInfoPage->Edit3, "x");
-        w->debtPage->CheckBox1->setChecked(true);
-        w->debtPage->Edit1->setText("12");
-        const QString start = w->edTimeStart->text();
-        const QByteArray file = FileBytes(Document());
-        log_.Messages.clear();
-        log_.Answer = MessageAnswer::Cancel;
-        w->ToolButton3->trigger();
-        QCOMPARE(log_.Texts(), QStringList{"Debt information has changed. Save information first?"});
-        QCOMPARE(log_.Messages.first().Buttons, MessageButtons::YesNoCancel);
-        QCOMPARE(w->Debts().debtCount(), 2);
-        QCOMPARE(w->edTimeStart->text(), start);
-        QVERIFY(w->debtPage->CheckBox1->isChecked());
-        QCOMPARE(w->debtPage->Edit1->text(), QString("12"));
-        QVERIFY(w->Changed);
-        QCOMPARE(FileBytes(Document()), file);
+        writeDataFile(documentPath(), {kVisa, kCar}, sampleUserInfo("Jane"));
+        auto w = showWindow(documentPath());
+        QTest::keyClicks(child<QLineEdit>(*w, "lastNameEdit"), "x");
+        child<QCheckBox>(*w, "extraPaymentCheck")->setChecked(true);
+        child<QLineEdit>(*w, "extraPaymentEdit")->setText("12");
+        const std::optional<double> start = w->firstSeen();
+        const QByteArray file = fileBytes(documentPath());
+        m_log.messages.clear();
+        m_log.answer = MessageAnswer::Cancel;
+        child<QAction>(*w, "newTool")->trigger();
+        QCOMPARE(m_log.texts(), QStringList{"Debt information has changed. Save information first?"});
+        QCOMPARE(m_log.messages.first().buttons, MessageButtons::YesNoCancel);
+        QCOMPARE(w->engine().debtCount(), 2);
+        QCOMPARE(w->firstSeen(), start);
+        QVERIFY(child<QCheckBox>(*w, "extraPaymentCheck")->isChecked());
+        QCOMPARE(child<QLineEdit>(*w, "extraPaymentEdit")->text(), QString("12"));
+        QVERIFY(w->isDocumentModified());
+        QCOMPARE(fileBytes(documentPath()), file);
     }
 
     void newEmptiesTheDocument_data()
@@ -204,27 +206,27 @@ private slots:
         QFETCH(bool, changed);
         QFETCH(int, answer);
         QFETCH(bool, saved);
-        WriteDataFile(Document(), {kVisa, kCar}, SampleUserInfo("Jane"));
-        auto w = ShowWindow(Document());
+        writeDataFile(documentPath(), {kVisa, kCar}, sampleUserInfo("Jane"));
+        auto w = showWindow(documentPath());
         if (changed)
-            QTest::keyClicks(w->userInfoPage->Edit2, "t");
-        w->debtPage->CheckBox1->setChecked(true);
-        log_.Messages.clear();
-        log_.Answer = MessageAnswer(answer);
-        const int runs = w->RecalculateCount;
-        w->doNew();
-        QCOMPARE(log_.Messages.size(), changed ? 1 : 0);
-        QCOMPARE(w->Debts().debtCount(), 0);
-        QCOMPARE(w->Panel2->Edit7->text(), QString("$"));
-        QVERIFY(w->edTimeStart->text().isEmpty());
-        QVERIFY(!w->debtPage->CheckBox1->isChecked());
-        QCOMPARE(w->debtPage->Edit1->text(), QString("0"));
-        QVERIFY(w->Changed);
-        QVERIFY(w->RecalculateCount > runs);
-        QCOMPARE(w->userInfoPage->Edit2->text(), changed ? QString("Janet") : QString("Jane"));
+            QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "t");
+        child<QCheckBox>(*w, "extraPaymentCheck")->setChecked(true);
+        m_log.messages.clear();
+        m_log.answer = MessageAnswer(answer);
+        const int runs = w->recalculationCount();
+        w->newDocument();
+        QCOMPARE(m_log.messages.size(), changed ? 1 : 0);
+        QCOMPARE(w->engine().debtCount(), 0);
+        QCOMPARE(child<QLineEdit>(*w, "lostMoneyEdit")->text(), QString("$"));
+        QVERIFY(!w->firstSeen());
+        QVERIFY(!child<QCheckBox>(*w, "extraPaymentCheck")->isChecked());
+        QCOMPARE(child<QLineEdit>(*w, "extraPaymentEdit")->text(), QString("0"));
+        QVERIFY(w->isDocumentModified());
+        QVERIFY(w->recalculationCount() > runs);
+        QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), changed ? QString("Janet") : QString("Jane"));
         PayoffEngine reread;
         UserInfoRecord info;
-        loadDataFile(Document().toStdString(), reread, info);
+        loadDataFile(documentPath().toStdString(), reread, info);
         QCOMPARE(info.firstName, std::string(saved ? "Janet" : "Jane"));
         QCOMPARE(reread.debtCount(), 2);
     }
@@ -232,42 +234,42 @@ private slots:
     void failedSaveStopsNewAndClose()
     {
         // The document's folder is a plain file, so no save can succeed.
-        QFile blocker(Other("blocker"));
+        QFile blocker(otherPath("blocker"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        auto w = ShowWindow(Other("blocker/debt.pqd"));
-        AddDebts(w->Debts(), {kVisa});
-        w->Changed = true;
-        log_.Answer = MessageAnswer::Yes;
-        w->doNew();
-        QCOMPARE(log_.Messages.size(), 2);
-        QCOMPARE(log_.Messages.at(0).Text, QString("Debt information has changed. Save information first?"));
-        QCOMPARE(log_.Messages.at(1).Kind, MessageKind::Error);
-        QCOMPARE(w->Debts().debtCount(), 1);
-        QVERIFY(w->Changed);
-        log_.Messages.clear();
+        auto w = showWindow(otherPath("blocker/debt.pqd"));
+        addDebts(w->engine(), {kVisa});
+        w->setDocumentModified(true);
+        m_log.answer = MessageAnswer::Yes;
+        w->newDocument();
+        QCOMPARE(m_log.messages.size(), 2);
+        QCOMPARE(m_log.messages.at(0).text, QString("Debt information has changed. Save information first?"));
+        QCOMPARE(m_log.messages.at(1).kind, MessageKind::Error);
+        QCOMPARE(w->engine().debtCount(), 1);
+        QVERIFY(w->isDocumentModified());
+        m_log.messages.clear();
         QVERIFY(!w->close());
-        QCOMPARE(log_.Messages.size(), 2);
-        log_.Answer = MessageAnswer::No;
+        QCOMPARE(m_log.messages.size(), 2);
+        m_log.answer = MessageAnswer::No;
         QVERIFY(w->close());
     }
 
     void readOnlyDocumentLoadsButDoesNotSave()
     {
-        WriteDataFile(Document(), {kVisa}, SampleUserInfo("Jane"));
-        QFile::setPermissions(Document(), QFileDevice::ReadOwner | QFileDevice::ReadUser);
-        if (QFileInfo(Document()).isWritable())
+        writeDataFile(documentPath(), {kVisa}, sampleUserInfo("Jane"));
+        QFile::setPermissions(documentPath(), QFileDevice::ReadOwner | QFileDevice::ReadUser);
+        if (QFileInfo(documentPath()).isWritable())
             QSKIP("running with rights that ignore file permissions");
-        const QByteArray before = FileBytes(Document());
-        auto w = ShowWindow(Document());
-        QCOMPARE(w->Debts().debtCount(), 1);
-        QVERIFY(log_.Messages.isEmpty());
-        QTest::keyClicks(w->userInfoPage->Edit2, "x");
-        QVERIFY(!w->DoSave());
-        QCOMPARE(log_.Texts(), QStringList{"File access denied"});
-        QVERIFY(w->Changed);
-        QCOMPARE(FileBytes(Document()), before);
-        w->Changed = false;
+        const QByteArray before = fileBytes(documentPath());
+        auto w = showWindow(documentPath());
+        QCOMPARE(w->engine().debtCount(), 1);
+        QVERIFY(m_log.messages.isEmpty());
+        QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "x");
+        QVERIFY(!w->save());
+        QCOMPARE(m_log.texts(), QStringList{"File access denied"});
+        QVERIFY(w->isDocumentModified());
+        QCOMPARE(fileBytes(documentPath()), before);
+        w->setDocumentModified(false);
     }
 
     void closeQuestion_data()
@@ -284,41 +286,41 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, closes);
         QFETCH(bool, fileChanges);
-        WriteDataFile(Document(), {kVisa, kCar}, SampleUserInfo("Jane"));
-        const QByteArray before = FileBytes(Document());
-        auto w = ShowWindow(Document());
-        w->Debts().addDebt("Gym", 3, 200, 20, 20, 0, 0, 5);
-        w->Changed = true;
-        log_.Messages.clear();
-        log_.Answer = MessageAnswer(answer);
+        writeDataFile(documentPath(), {kVisa, kCar}, sampleUserInfo("Jane"));
+        const QByteArray before = fileBytes(documentPath());
+        auto w = showWindow(documentPath());
+        w->engine().addDebt("Gym", 3, 200, 20, 20, 0, 0, 5);
+        w->setDocumentModified(true);
+        m_log.messages.clear();
+        m_log.answer = MessageAnswer(answer);
         QCOMPARE(w->close(), closes);
-        QCOMPARE(log_.Texts(), QStringList{"Debt information has changed. Save information first?"});
-        QCOMPARE(FileBytes(Document()) != before, fileChanges);
+        QCOMPARE(m_log.texts(), QStringList{"Debt information has changed. Save information first?"});
+        QCOMPARE(fileBytes(documentPath()) != before, fileChanges);
     }
 
     void importReplacesTheDocumentByACopy()
     {
-        WriteDataFile(Document(), {kVisa, kCar, kStore, kDoctor, kStudent}, SampleUserInfo("Jane"));
-        WriteDataFile(Other("three.pqd"), {kDoctor, kCar, {"Phone", 90, 20, 20, 0, 0, 3, 12}}, SampleUserInfo("Ann"));
-        const QByteArray chosen = FileBytes(Other("three.pqd"));
-        auto w = ShowWindow(Document());
-        QCOMPARE(w->Debts().debtCount(), 5);
-        QTest::keyClicks(w->userInfoPage->Edit3, "unsaved");
+        writeDataFile(documentPath(), {kVisa, kCar, kStore, kDoctor, kStudent}, sampleUserInfo("Jane"));
+        writeDataFile(otherPath("three.pqd"), {kDoctor, kCar, {"Phone", 90, 20, 20, 0, 0, 3, 12}}, sampleUserInfo("Ann"));
+        const QByteArray chosen = fileBytes(otherPath("three.pqd"));
+        auto w = showWindow(documentPath());
+        QCOMPARE(w->engine().debtCount(), 5);
+        QTest::keyClicks(child<QLineEdit>(*w, "lastNameEdit"), "unsaved");
         QString filter;
-        Seams::SetFileResponder([&](const QString &, const QString &f) {
+        Seams::setFileResponder([&](const QString &, const QString &f) {
             filter = f;
-            return Other("three.pqd");
+            return otherPath("three.pqd");
         });
-        log_.Messages.clear();
-        w->ToolButton9->trigger();
+        m_log.messages.clear();
+        child<QAction>(*w, "importTool")->trigger();
         QCOMPARE(filter, QString("Payquell data files (*.pqd)"));
-        QVERIFY(log_.Messages.isEmpty());  // Import never asks
-        QCOMPARE(Names(w->Debts()), QStringList({"Car loan", "Doctor", "Phone"}));
-        QCOMPARE(w->userInfoPage->Edit2->text(), QString("Ann"));
-        QCOMPARE(w->userInfoPage->Edit3->text(), QString("Doe"));
-        QCOMPARE(FileBytes(Document()), chosen);
-        QCOMPARE(FileBytes(Other("three.pqd")), chosen);
-        QVERIFY(!w->Changed);
+        QVERIFY(m_log.messages.isEmpty());  // Import never asks
+        QCOMPARE(debtNames(w->engine()), QStringList({"Car loan", "Doctor", "Phone"}));
+        QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString("Ann"));
+        QCOMPARE(child<QLineEdit>(*w, "lastNameEdit")->text(), QString("Doe"));
+        QCOMPARE(fileBytes(documentPath()), chosen);
+        QCOMPARE(fileBytes(otherPath("three.pqd")), chosen);
+        QVERIFY(!w->isDocumentModified());
     }
 
     void importThatCannotCopyLeavesEverything_data()
@@ -332,16 +334,16 @@ private slots:
     {
         QFETCH(QString, source);
         QFETCH(QString, message);
-        WriteDataFile(Document(), {kVisa, kCar}, SampleUserInfo("Jane"));
-        const QByteArray before = FileBytes(Document());
-        auto w = ShowWindow(Document());
-        Seams::SetFileResponder([&](const QString &, const QString &) { return Other(qPrintable(source)); });
-        log_.Messages.clear();
-        w->DoInport();
-        QCOMPARE(log_.Texts(), QStringList{message});
-        QCOMPARE(FileBytes(Document()), before);
-        QCOMPARE(w->Debts().debtCount(), 2);
-        QCOMPARE(QDir(dir_.filePath("data")).entryList(QDir::Files), QStringList{"debt.pqd"});
+        writeDataFile(documentPath(), {kVisa, kCar}, sampleUserInfo("Jane"));
+        const QByteArray before = fileBytes(documentPath());
+        auto w = showWindow(documentPath());
+        Seams::setFileResponder([&](const QString &, const QString &) { return otherPath(qPrintable(source)); });
+        m_log.messages.clear();
+        w->importDocument();
+        QCOMPARE(m_log.texts(), QStringList{message});
+        QCOMPARE(fileBytes(documentPath()), before);
+        QCOMPARE(w->engine().debtCount(), 2);
+        QCOMPARE(QDir(m_dir.filePath("data")).entryList(QDir::Files), QStringList{"debt.pqd"});
     }
 
     // A file too short for its count fails before the debt list is touched;
@@ -349,50 +351,50 @@ private slots:
     // order of the list.
     void failedLoadBeforeTheCountKeepsTheSortedGrid()
     {
-        WriteDataFile(Document(), {kVisa, kCar, kStore}, SampleUserInfo("Jane"));
-        QFile shortFile(Other("short.pqd"));
+        writeDataFile(documentPath(), {kVisa, kCar, kStore}, sampleUserInfo("Jane"));
+        QFile shortFile(otherPath("short.pqd"));
         QVERIFY(shortFile.open(QIODevice::WriteOnly));
         shortFile.write("\x01\x00", 2);
         shortFile.close();
-        auto w = ShowWindow(Document());
-        CreditorsView *creditors = w->debtPage->Creditors;
-        creditors->SortCol = 1;
-        creditors->SortDescending = true;
-        creditors->SortGrid();
-        w->UpdateAll();
-        const auto column0 = [creditors] {
+        auto w = showWindow(documentPath());
+        CreditorsView *creditors = child<CreditorsView>(*w, "creditors");
+        creditors->setSort(1, true);
+        creditors->sortDebts();
+        w->refreshAll();
+        const auto *grid = creditors->findChild<CaptionedGrid *>("creditorsGrid");
+        const auto column0 = [grid] {
             QStringList names;
-            for (int row = 1; row < creditors->CreditorsGrid->RowCount(); ++row)
-                names << creditors->CreditorsGrid->Cells(0, row);
+            for (int row = 1; row < grid->rowCount(); ++row)
+                names << grid->cellText(0, row);
             return names;
         };
         const QStringList sorted{"Car loan", "Visa", "Store card"};
         QCOMPARE(column0(), sorted);
-        Seams::SetFileResponder([&](const QString &, const QString &) { return Other("short.pqd"); });
-        log_.Messages.clear();
-        w->DoInport();
-        QCOMPARE(log_.Texts(), QStringList{"Read beyond end of file"});
-        QCOMPARE(w->Debts().debtCount(), 3);
+        Seams::setFileResponder([&](const QString &, const QString &) { return otherPath("short.pqd"); });
+        m_log.messages.clear();
+        w->importDocument();
+        QCOMPARE(m_log.texts(), QStringList{"Read beyond end of file"});
+        QCOMPARE(w->engine().debtCount(), 3);
         QCOMPARE(column0(), sorted);
     }
 
     void importOfTheDocumentItselfKeepsIt()
     {
-        WriteDataFile(Document(), {kVisa, kCar}, SampleUserInfo("Jane"));
-        const QByteArray before = FileBytes(Document());
-        QVERIFY(QFile::link(Document(), Other("alias.pqd")));
-        auto w = ShowWindow(Document());
-        for (const QString &chosen : {Document(), Other("alias.pqd")}) {
-            Seams::SetFileResponder([&](const QString &, const QString &) { return chosen; });
-            w->Debts().clearDebts();
-            w->DoInport();
-            QCOMPARE(FileBytes(Document()), before);
-            QCOMPARE(w->Debts().debtCount(), 2);  // reloaded
+        writeDataFile(documentPath(), {kVisa, kCar}, sampleUserInfo("Jane"));
+        const QByteArray before = fileBytes(documentPath());
+        QVERIFY(QFile::link(documentPath(), otherPath("alias.pqd")));
+        auto w = showWindow(documentPath());
+        for (const QString &chosen : {documentPath(), otherPath("alias.pqd")}) {
+            Seams::setFileResponder([&](const QString &, const QString &) { return chosen; });
+            w->engine().clearDebts();
+            w->importDocument();
+            QCOMPARE(fileBytes(documentPath()), before);
+            QCOMPARE(w->engine().debtCount(), 2);  // reloaded
         }
-        QVERIFY(log_.Messages.isEmpty());
+        QVERIFY(m_log.messages.isEmpty());
     }
 
-    void startupDocumentPath_data()
+    void startupDocumentFollowsOptionsAndEnvironment_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("environment");
@@ -404,7 +406,7 @@ private slots:
         QTest::newRow("environment variable") << QStringList{"payquell"} << "/env/c.pqd" << "/env/c.pqd";
         QTest::newRow("relative path") << QStringList{"payquell", "--data", "mine.pqd"} << "" << QDir::current().absoluteFilePath("mine.pqd");
     }
-    void startupDocumentPath()
+    void startupDocumentFollowsOptionsAndEnvironment()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, environment);
@@ -413,14 +415,38 @@ private slots:
             qunsetenv("PAYQUELL_DATA");
         else
             qputenv("PAYQUELL_DATA", environment.toLocal8Bit());
-        QCOMPARE(StartupDocumentPath(arguments), expected);
+        QCOMPARE(startupDocumentPath(arguments), expected);
         qunsetenv("PAYQUELL_DATA");
+    }
+
+    // The temporary files live in the user's cache folder, and closing the
+    // window empties that folder only: a "tmp" beside the executable (a
+    // system folder once installed) is not the program's to empty.
+    void closingEmptiesOnlyTheProgramsTemporaryFolder()
+    {
+        const QString own = temporaryFilesFolder();
+        QCOMPARE(own, QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/tmp");
+        const QString besideExecutable = QCoreApplication::applicationDirPath() + "/tmp";
+        QVERIFY(!QFileInfo::exists(besideExecutable));
+        for (const QString &folder : {own, besideExecutable}) {
+            QVERIFY(QDir().mkpath(folder));
+            QFile f(folder + "/report.rtf");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        {
+            auto w = showWindow(documentPath());
+            QVERIFY(w->close());
+        }
+        const bool besideKept = QFile::exists(besideExecutable + "/report.rtf");
+        QDir(besideExecutable).removeRecursively();
+        QVERIFY(!QFile::exists(own + "/report.rtf"));
+        QVERIFY(besideKept);
     }
 
     void tmpFolderCleanupKeepsLinkTargets()
     {
-        const QString tmp = dir_.filePath("tmp");
-        const QString outside = dir_.filePath("outside");
+        const QString tmp = m_dir.filePath("tmp");
+        const QString outside = m_dir.filePath("outside");
         QDir().mkpath(tmp + "/sub");
         QDir().mkpath(outside);
         auto touch = [](const QString &path) {
@@ -436,7 +462,7 @@ private slots:
         QVERIFY(QFile::link(outside, tmp + "/link-to-folder"));
         QFile::setPermissions(tmp + "/a.rtf", QFileDevice::ReadOwner);
 
-        QCOMPARE(EmptyTmpFolder(tmp), 4);
+        QCOMPARE(emptyTempFolder(tmp), 4);
         QCOMPARE(QDir(tmp).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList{"sub"});
         QVERIFY(QFile::exists(tmp + "/sub/kept.txt"));
         QVERIFY(QFile::exists(outside + "/precious.txt"));
@@ -444,9 +470,9 @@ private slots:
         // A "tmp" that is itself a link is left alone; a missing one is fine.
         QDir(tmp).removeRecursively();
         QVERIFY(QFile::link(outside, tmp));
-        QCOMPARE(EmptyTmpFolder(tmp), 0);
+        QCOMPARE(emptyTempFolder(tmp), 0);
         QVERIFY(QFile::exists(outside + "/precious.txt"));
-        QCOMPARE(EmptyTmpFolder(dir_.filePath("no-such-folder")), 0);
+        QCOMPARE(emptyTempFolder(m_dir.filePath("no-such-folder")), 0);
     }
 };
 

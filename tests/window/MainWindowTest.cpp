@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,13 +24,13 @@
 
 class MainWindowTest : public QObject {
     Q_OBJECT
-    QTemporaryDir dir_;
-    MessageLog log_;
-    QString Document() const { return dir_.filePath("debt.pqd"); }
+    QTemporaryDir m_dir;
+    MessageLog m_log;
+    QString documentPath() const { return m_dir.filePath("debt.pqd"); }
 
-    void ClickTab(MainWindow &w, int index)
+    void clickTab(MainWindow &w, int index)
     {
-        QTabBar *bar = w.PageControl2->tabBar();
+        QTabBar *bar = child<VetoTabWidget>(w, "pages")->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     }
 
@@ -37,137 +38,198 @@ private slots:
     void init()
     {
         QSettings().clear();
-        QFile::remove(Document());
-        log_ = MessageLog{};
-        log_.Install();
+        QFile::remove(documentPath());
+        m_log = MessageLog{};
+        m_log.install();
     }
-    void cleanup() { Seams::SetMessageResponder({}); }
+    void cleanup() { Seams::setMessageResponder({}); }
 
     void firstRunShowsTodayAndFundDefaults()
     {
-        auto w = ShowWindow(Document());
+        auto w = showWindow(documentPath());
         const QDate today = QDate::currentDate();
-        QCOMPARE(w->debtPage->cbMonthFrom->currentIndex(), today.month() - 1);
-        QCOMPARE(w->debtPage->edYearFrom->text(), QString::number(today.year()));
-        QCOMPARE(w->savingsPage->RxSpinEdit2->value(), 12.0);
-        QCOMPARE(w->savingsPage->Edit6->text(), QString("1"));
+        QCOMPARE(child<PickOnlyCombo>(*w, "startMonthCombo")->currentIndex(), today.month() - 1);
+        QCOMPARE(child<QLineEdit>(*w, "startYearEdit")->text(), QString::number(today.year()));
+        QCOMPARE(child<QDoubleSpinBox>(*w, "yearlyFundRateSpin")->value(), 12.0);
+        QCOMPARE(child<QLineEdit>(*w, "monthlyFundRateEdit")->text(), QString("1"));
         QVERIFY(w->isMaximized());
-        QCOMPARE(w->RecalculateCount, 1);
-        QVERIFY(w->Ready);
-        QVERIFY(!w->Changed);
-        QCOMPARE(w->Panel2->ComboBox2->count(), 12);
-        QCOMPARE(w->reportsPage->ComboBox5->currentIndex(), 0);
-        QVERIFY(log_.Messages.isEmpty());
+        QCOMPARE(w->recalculationCount(), 1);
+        QVERIFY(w->isReady());
+        QVERIFY(!w->isDocumentModified());
+        QCOMPARE(child<PickOnlyCombo>(*w, "chartMethodCombo")->count(), 12);
+        QCOMPARE(child<PickOnlyCombo>(*w, "scheduleMethodCombo")->currentIndex(), 0);
+        QVERIFY(m_log.messages.isEmpty());
     }
 
     void layoutAndCommandStates()
     {
-        auto w = ShowWindow(Document());
+        auto w = showWindow(documentPath());
         QStringList tabs;
-        for (int i = 0; i < w->PageControl2->count(); ++i)
-            tabs << w->PageControl2->tabText(i);
+        for (int i = 0; i < child<VetoTabWidget>(*w, "pages")->count(); ++i)
+            tabs << child<VetoTabWidget>(*w, "pages")->tabText(i);
         QCOMPARE(tabs, QStringList({"Debt", "Strategies Summary", "Savings Plan", "Graphs", "User Info", "Reports"}));
-        QCOMPARE(w->debtPage->cbMonthFrom->count(), 12);
-        QCOMPARE(w->debtPage->cbMonthFrom->itemText(8), QString("Cep"));
-        QCOMPARE(w->userInfoPage->ComboBox3->count(), 52);
-        QCOMPARE(w->userInfoPage->ComboBox3->itemText(38), QString("Outside US"));
+        QCOMPARE(child<PickOnlyCombo>(*w, "startMonthCombo")->count(), 12);
+        QCOMPARE(child<PickOnlyCombo>(*w, "startMonthCombo")->itemText(8), QString("Sep"));
+        QCOMPARE(child<QComboBox>(*w, "stateCombo")->count(), 52);
+        QCOMPARE(child<QComboBox>(*w, "stateCombo")->itemText(38), QString("Outside US"));
         // Greyed for good: Open, Save as, Settings and the "New" menu item.
-        for (QAction *a : {w->Open1, w->ToolButton4, w->Saveas1, w->ToolButton5, w->Settings1, w->ToolButton6, w->New1})
+        for (QAction *a : {child<QAction>(*w, "openAction"), child<QAction>(*w, "openTool"), child<QAction>(*w, "saveAsAction"), child<QAction>(*w, "saveAsTool"), child<QAction>(*w, "settingsAction"), child<QAction>(*w, "settingsTool"), child<QAction>(*w, "newAction")})
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-        for (QAction *a : {w->ToolButton3, w->Save1, w->ToolButton2, w->Import1, w->ToolButton9, w->Close1, w->About1, w->ToolButton7})
+        for (QAction *a : {child<QAction>(*w, "newTool"), child<QAction>(*w, "saveAction"), child<QAction>(*w, "saveTool"), child<QAction>(*w, "importAction"), child<QAction>(*w, "importTool"), child<QAction>(*w, "closeAction"), child<QAction>(*w, "aboutAction"), child<QAction>(*w, "aboutTool")})
             QVERIFY2(a->isEnabled(), qPrintable(a->text()));
         // No debt shown: Edit, Delete and What If are off; reports too.
-        QVERIFY(!w->debtPage->SpeedButton2->isEnabled());
-        QVERIFY(!w->debtPage->SpeedButton3->isEnabled());
-        QVERIFY(!w->debtPage->BitBtn6->isEnabled());
-        ClickTab(*w, 5);
-        QVERIFY(!w->reportsPage->Button2->isEnabled());
-        QVERIFY(!w->reportsPage->BitBtn1->isEnabled());
+        QVERIFY(!child<QPushButton>(*w, "editButton")->isEnabled());
+        QVERIFY(!child<QPushButton>(*w, "deleteButton")->isEnabled());
+        QVERIFY(!child<QPushButton>(*w, "whatIfButton")->isEnabled());
+        clickTab(*w, 5);
+        QVERIFY(!child<QPushButton>(*w, "schedulePreviewButton")->isEnabled());
+        QVERIFY(!child<QPushButton>(*w, "printSummaryButton")->isEnabled());
     }
 
     void storedMonthSelectsItsItem_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("index");
-        QTest::newRow("Cep is September") << "Cep" << 8;
+        QTest::newRow("Sep is September") << "Sep" << 8;
+        QTest::newRow("Cep, as earlier versions stored it, is September") << "Cep" << 8;
         QTest::newRow("Jan is January") << "Jan" << 0;
         QTest::newRow("Dec is December") << "Dec" << 11;
-        QTest::newRow("unknown text gives today's month") << "Sep" << QDate::currentDate().month() - 1;
+        QTest::newRow("unknown text gives today's month") << "Sept" << QDate::currentDate().month() - 1;
     }
     void storedMonthSelectsItsItem()
     {
         QFETCH(QString, stored);
         QFETCH(int, index);
-        QSettings().setValue("frmMain/cbMonthFrom.Text", stored);
-        auto w = ShowWindow(Document());
-        QCOMPARE(w->debtPage->cbMonthFrom->currentIndex(), index);
-        QCOMPARE(w->Debts().planInputs().startMonth, index + 1);
+        QSettings().setValue("MainWindow/startMonth", stored);
+        auto w = showWindow(documentPath());
+        QCOMPARE(child<PickOnlyCombo>(*w, "startMonthCombo")->currentIndex(), index);
+        QCOMPARE(w->engine().planInputs().startMonth, index + 1);
     }
 
     void settingsSurviveRestart()
     {
         int band = 0;
         {
-            auto w = ShowWindow(Document());
-            w->debtPage->cbMonthFrom->setCurrentIndex(8);
-            w->debtPage->edYearFrom->setText("2031");
-            w->savingsPage->RxSpinEdit2->setValue(6.5);
-            w->summaryPage->ckAprDaily->setChecked(true);
-            w->Panel2->CheckBox4->setChecked(false);
-            w->graphsPage->CheckBox2->setChecked(false);
-            w->reportsPage->ComboBox5->setCurrentIndex(3);
+            auto w = showWindow(documentPath());
+            child<PickOnlyCombo>(*w, "startMonthCombo")->setCurrentIndex(8);
+            child<QLineEdit>(*w, "startYearEdit")->setText("2031");
+            child<QDoubleSpinBox>(*w, "yearlyFundRateSpin")->setValue(6.5);
+            child<QCheckBox>(*w, "aprDailyCheck")->setChecked(true);
+            child<QCheckBox>(*w, "chart3dCheck")->setChecked(false);
+            child<QCheckBox>(*w, "graphs3dCheck")->setChecked(false);
+            child<PickOnlyCombo>(*w, "scheduleMethodCombo")->setCurrentIndex(3);
             w->setWindowState(Qt::WindowNoState);
             w->setGeometry(40, 50, 900, 640);
-            w->BandSplitter->setSizes({250, 1000});
-            w->Panel2->SetGroupBox4Width(300);
+            child<QSplitter>(*w, "bandSplitter")->setSizes({250, 1000});
+            child<OverviewBand>(*w, "overviewBand")->setComparisonWidth(300);
             QApplication::processEvents();
-            band = w->Panel2->height();
-            QVERIFY(band != WindowSettings().Panel2Height);
+            band = child<OverviewBand>(*w, "overviewBand")->height();
+            QVERIFY(band != WindowSettings().overviewBandHeight);
             QVERIFY(w->close());
         }
         QSettings stored;
-        QCOMPARE(stored.value("frmMain/cbMonthFrom.Text").toString(), QString("Cep"));
-        auto w = ShowWindow(Document());
-        QCOMPARE(w->debtPage->cbMonthFrom->currentIndex(), 8);
-        QCOMPARE(w->debtPage->edYearFrom->text(), QString("2031"));
-        QCOMPARE(w->savingsPage->RxSpinEdit2->value(), 6.5);
-        QCOMPARE(w->savingsPage->Edit6->text(), QString(".54"));
-        QVERIFY(w->summaryPage->ckAprDaily->isChecked());
-        QVERIFY(w->Debts().planInputs().dailyInterest);
-        QVERIFY(!w->Panel2->CheckBox4->isChecked());
-        QVERIFY(!w->graphsPage->CheckBox2->isChecked());
-        QCOMPARE(w->reportsPage->ComboBox5->currentIndex(), 3);
+        QCOMPARE(stored.value("MainWindow/startMonth").toString(), QString("Sep"));
+        auto w = showWindow(documentPath());
+        QCOMPARE(child<PickOnlyCombo>(*w, "startMonthCombo")->currentIndex(), 8);
+        QCOMPARE(child<QLineEdit>(*w, "startYearEdit")->text(), QString("2031"));
+        QCOMPARE(child<QDoubleSpinBox>(*w, "yearlyFundRateSpin")->value(), 6.5);
+        QCOMPARE(child<QLineEdit>(*w, "monthlyFundRateEdit")->text(), QString(".54"));
+        QVERIFY(child<QCheckBox>(*w, "aprDailyCheck")->isChecked());
+        QVERIFY(w->engine().planInputs().dailyInterest);
+        QVERIFY(!child<QCheckBox>(*w, "chart3dCheck")->isChecked());
+        QVERIFY(!child<QCheckBox>(*w, "graphs3dCheck")->isChecked());
+        QCOMPARE(child<PickOnlyCombo>(*w, "scheduleMethodCombo")->currentIndex(), 3);
         QVERIFY(!w->isMaximized());
         QCOMPARE(w->size(), QSize(900, 640));
-        QCOMPARE(w->Panel2->height(), band);
-        QCOMPARE(w->Panel2->GroupBox4->width(), 300);
+        QCOMPARE(child<OverviewBand>(*w, "overviewBand")->height(), band);
+        QCOMPARE(child<QGroupBox>(*w, "comparisonGroup")->width(), 300);
+    }
+
+    // A settings file as the last build before the keys were renamed wrote
+    // it through its window, every setting under the name of the box that
+    // showed it: every value is kept, the window shows it, and the former
+    // keys are gone once read. A value already under its new key wins.
+    void settingsOfEarlierVersionsCarryOver_data()
+    {
+        QTest::addColumn<QString>("newerYear");  // already under the new key; empty: none
+        QTest::newRow("only the former keys") << QString();
+        QTest::newRow("a value under the new key wins") << "2040";
+    }
+    void settingsOfEarlierVersionsCarryOver()
+    {
+        QFETCH(QString, newerYear);
+        const QString file = QSettings().fileName();
+        QFile::remove(file);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QVERIFY(QFile::copy(PAYQUELL_WINDOW_TEST_DIR "/settings-before-key-rename.conf", file));
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!newerYear.isEmpty())
+            QSettings().setValue("MainWindow/startYear", newerYear);
+        const QString year = newerYear.isEmpty() ? QString("2031") : newerYear;
+        const QString lastOpened = "/tmp/payquell-fixture/plan.pqd";
+        const QString scheduleMethod = "Smallest minimum pmt first";
+        {
+            auto w = showWindow(documentPath());
+            QCOMPARE(child<PickOnlyCombo>(*w, "startMonthCombo")->currentIndex(), 8);
+            QCOMPARE(child<QLineEdit>(*w, "startYearEdit")->text(), year);
+            QCOMPARE(child<QDoubleSpinBox>(*w, "yearlyFundRateSpin")->value(), 6.5);
+            QCOMPARE(child<QLineEdit>(*w, "monthlyFundRateEdit")->text(), QString(".54"));
+            QVERIFY(child<QCheckBox>(*w, "aprDailyCheck")->isChecked());
+            QVERIFY(!child<QCheckBox>(*w, "chart3dCheck")->isChecked());
+            QVERIFY(!child<QCheckBox>(*w, "graphs3dCheck")->isChecked());
+            QCOMPARE(child<PickOnlyCombo>(*w, "scheduleMethodCombo")->currentText(), scheduleMethod);
+            QVERIFY(!w->isMaximized());
+            QCOMPARE(w->geometry(), QRect(40, 50, 900, 640));
+            QCOMPARE(child<OverviewBand>(*w, "overviewBand")->height(), 250);
+            QCOMPARE(child<QGroupBox>(*w, "comparisonGroup")->width(), 300);
+            QCOMPARE(w->lastOpenedFile(), lastOpened);
+            QSettings store;
+            QCOMPARE(store.childGroups(), QStringList({"Documents", "MainWindow"}));
+            QVERIFY(w->close());
+        }
+        QSettings store;
+        store.beginGroup("MainWindow");
+        QCOMPARE(store.value("startMonth").toString(), QString("Sep"));
+        QCOMPARE(store.value("startYear").toString(), year);
+        QCOMPARE(store.value("fundYearlyRate").toDouble(), 6.5);
+        QCOMPARE(store.value("aprDaily").toBool(), true);
+        QCOMPARE(store.value("chart3dLook").toBool(), false);
+        QCOMPARE(store.value("graphs3dLook").toBool(), false);
+        QCOMPARE(store.value("scheduleMethod").toString(), scheduleMethod);
+        QCOMPARE(store.value("lastOpenedFile").toString(), lastOpened);
+        QCOMPARE(store.value("normalGeometry").toRect(), QRect(40, 50, 900, 640));
+        QCOMPARE(store.value("maximized").toBool(), false);
+        QCOMPARE(store.value("overviewBandHeight").toInt(), 250);
+        QCOMPARE(store.value("comparisonWidth").toInt(), 300);
+        store.endGroup();
+        QCOMPARE(store.childGroups(), QStringList({"Documents", "MainWindow"}));
     }
 
     void extraPaymentNotANumberWarnsAndRefusesPageSwitch()
     {
-        auto w = ShowWindow(Document());
-        QTest::mouseClick(w->debtPage->CheckBox1, Qt::LeftButton);
-        QVERIFY(w->debtPage->CheckBox1->isChecked());
-        log_.Messages.clear();
-        w->debtPage->Edit1->selectAll();
-        QTest::keyClick(w->debtPage->Edit1, Qt::Key_Backspace);
-        QCOMPARE(w->debtPage->Edit1->text(), QString());
-        QCOMPARE(log_.Texts(), QStringList{"Invalid number."});
-        QCOMPARE(log_.Messages.first().Kind, MessageKind::Warning);
+        auto w = showWindow(documentPath());
+        QTest::mouseClick(child<QCheckBox>(*w, "extraPaymentCheck"), Qt::LeftButton);
+        QVERIFY(child<QCheckBox>(*w, "extraPaymentCheck")->isChecked());
+        m_log.messages.clear();
+        child<QLineEdit>(*w, "extraPaymentEdit")->selectAll();
+        QTest::keyClick(child<QLineEdit>(*w, "extraPaymentEdit"), Qt::Key_Backspace);
+        QCOMPARE(child<QLineEdit>(*w, "extraPaymentEdit")->text(), QString());
+        QCOMPARE(m_log.texts(), QStringList{"Invalid number."});
+        QCOMPARE(m_log.messages.first().kind, MessageKind::Warning);
 
-        log_.Messages.clear();
-        const int runs = w->RecalculateCount;
-        ClickTab(*w, 3);
-        QCOMPARE(w->PageControl2->currentIndex(), 0);
-        QCOMPARE(log_.Texts(), QStringList{"Invalid number."});
-        QCOMPARE(w->RecalculateCount, runs);
+        m_log.messages.clear();
+        const int runs = w->recalculationCount();
+        clickTab(*w, 3);
+        QCOMPARE(child<VetoTabWidget>(*w, "pages")->currentIndex(), 0);
+        QCOMPARE(m_log.texts(), QStringList{"Invalid number."});
+        QCOMPARE(w->recalculationCount(), runs);
 
         // Corrected, the switch goes through.
-        QTest::keyClicks(w->debtPage->Edit1, "25");
-        log_.Messages.clear();
-        ClickTab(*w, 3);
-        QCOMPARE(w->PageControl2->currentIndex(), 3);
-        QVERIFY(log_.Messages.isEmpty());
+        QTest::keyClicks(child<QLineEdit>(*w, "extraPaymentEdit"), "25");
+        m_log.messages.clear();
+        clickTab(*w, 3);
+        QCOMPARE(child<VetoTabWidget>(*w, "pages")->currentIndex(), 3);
+        QVERIFY(m_log.messages.isEmpty());
     }
 
     void pageSwitchAfterChangeRecalculatesOnce_data()
@@ -179,84 +241,84 @@ private slots:
     void pageSwitchAfterChangeRecalculatesOnce()
     {
         QFETCH(bool, typeExtra);
-        auto w = ShowWindow(Document());
-        ClickTab(*w, 3);
-        QCOMPARE(w->RecalculateCount, 1);  // nothing changed yet
-        ClickTab(*w, 0);
+        auto w = showWindow(documentPath());
+        clickTab(*w, 3);
+        QCOMPARE(w->recalculationCount(), 1);  // nothing changed yet
+        clickTab(*w, 0);
         if (typeExtra) {
-            QTest::keyClicks(w->debtPage->Edit1, "5");
-            QVERIFY(w->PlanChanged);
+            QTest::keyClicks(child<QLineEdit>(*w, "extraPaymentEdit"), "5");
+            QVERIFY(w->isPlanChanged());
         } else {
-            QTest::keyClicks(w->userInfoPage->Edit2, "Jane");
-            QVERIFY(w->Changed);
+            QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "Jane");
+            QVERIFY(w->isDocumentModified());
         }
-        const int runs = w->RecalculateCount;
+        const int runs = w->recalculationCount();
         QStringList trace;
-        w->Trace = &trace;
-        ClickTab(*w, 3);
-        QCOMPARE(w->PageControl2->currentIndex(), 3);
-        QCOMPARE(w->RecalculateCount, runs + 1);
-        QCOMPARE(trace, QStringList({"Recalculate", "ShowSummaryTable", "ShowGraph", "ShowSavingGrid"}));
-        ClickTab(*w, 0);
-        QCOMPARE(w->RecalculateCount, runs + 1);
-        w->Trace = nullptr;
+        w->setRefreshTrace(&trace);
+        clickTab(*w, 3);
+        QCOMPARE(child<VetoTabWidget>(*w, "pages")->currentIndex(), 3);
+        QCOMPARE(w->recalculationCount(), runs + 1);
+        QCOMPARE(trace, QStringList({"recalculate", "summaryTable", "graphs", "savingsGrid"}));
+        clickTab(*w, 0);
+        QCOMPARE(w->recalculationCount(), runs + 1);
+        w->setRefreshTrace(nullptr);
     }
 
     void inputsRunTheirRefreshSteps_data()
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QStringList>("steps");
-        const QStringList full{"Recalculate", "ShowSummPmt", "ShowSummaryTable", "ShowChGrid", "ShowSavingGrid", "ShowGraph"};
+        const QStringList full{"recalculate", "totalPayment", "summaryTable", "strategyList", "savingsGrid", "graphs"};
         QTest::newRow("year typed") << "year" << full;
         QTest::newRow("month picked") << "month" << full;
         QTest::newRow("fund APR stepped") << "fund" << full;
         QTest::newRow("APR Daily clicked") << "daily"
-                                           << QStringList{"Recalculate", "ShowSummaryTable", "ShowGraph", "ShowChGrid", "ShowSavingGrid"};
+                                           << QStringList{"recalculate", "summaryTable", "graphs", "strategyList", "savingsGrid"};
     }
     void inputsRunTheirRefreshSteps()
     {
         QFETCH(QString, input);
         QFETCH(QStringList, steps);
-        auto w = ShowWindow(Document());
+        auto w = showWindow(documentPath());
         QStringList trace;
-        w->Trace = &trace;
+        w->setRefreshTrace(&trace);
         if (input == "year") {
-            w->debtPage->edYearFrom->setText("2030");
+            child<QLineEdit>(*w, "startYearEdit")->setText("2030");
         } else if (input == "month") {
-            w->debtPage->cbMonthFrom->setCurrentIndex((w->debtPage->cbMonthFrom->currentIndex() + 1) % 12);
+            child<PickOnlyCombo>(*w, "startMonthCombo")->setCurrentIndex((child<PickOnlyCombo>(*w, "startMonthCombo")->currentIndex() + 1) % 12);
         } else if (input == "fund") {
-            QTest::keyClick(w->savingsPage->RxSpinEdit2, Qt::Key_Up);
+            QTest::keyClick(child<QDoubleSpinBox>(*w, "yearlyFundRateSpin"), Qt::Key_Up);
         } else {
-            QTest::mouseClick(w->summaryPage->ckAprDaily, Qt::LeftButton);
-            QVERIFY(w->Debts().planInputs().dailyInterest);
+            QTest::mouseClick(child<QCheckBox>(*w, "aprDailyCheck"), Qt::LeftButton);
+            QVERIFY(w->engine().planInputs().dailyInterest);
         }
         QCOMPARE(trace, steps);
-        w->Trace = nullptr;
+        w->setRefreshTrace(nullptr);
     }
 
     void startYearNotAnIntegerKeepsResults()
     {
-        auto w = ShowWindow(Document());
-        w->Debts().addDebt("Visa", 1, 1000, 50, 40, 18, 10, 15);
-        w->UpdateAll();
-        const int runs = w->RecalculateCount;
-        const std::vector<MethodResult> before = w->Debts().results();
+        auto w = showWindow(documentPath());
+        w->engine().addDebt("Visa", 1, 1000, 50, 40, 18, 10, 15);
+        w->refreshAll();
+        const int runs = w->recalculationCount();
+        const std::vector<MethodResult> before = w->engine().results();
         QCOMPARE(before.size(), std::size_t(13));
-        log_.Messages.clear();
-        w->debtPage->edYearFrom->setText("abc");
-        QCOMPARE(log_.Texts(), QStringList{"'abc' is not a valid integer value"});
-        QCOMPARE(log_.Messages.first().Kind, MessageKind::Error);
-        QCOMPARE(w->RecalculateCount, runs);
-        QCOMPARE(w->Debts().results().size(), before.size());
-        QCOMPARE(w->Debts().results().front().months, before.front().months);
+        m_log.messages.clear();
+        child<QLineEdit>(*w, "startYearEdit")->setText("abc");
+        QCOMPARE(m_log.texts(), QStringList{"'abc' is not a valid integer value"});
+        QCOMPARE(m_log.messages.first().kind, MessageKind::Error);
+        QCOMPARE(w->recalculationCount(), runs);
+        QCOMPARE(w->engine().results().size(), before.size());
+        QCOMPARE(w->engine().results().front().months, before.front().months);
 
         // Leaving the box brings the user back to it on the "Debt" page.
-        w->PageControl2->SetActivePage(4);
-        log_.Messages.clear();
+        child<VetoTabWidget>(*w, "pages")->setActivePage(4);
+        m_log.messages.clear();
         QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(w->debtPage->edYearFrom, &leave);
-        QCOMPARE(log_.Texts(), QStringList{"Invalid number. Please correct."});
-        QCOMPARE(w->PageControl2->currentIndex(), 0);
+        QApplication::sendEvent(child<QLineEdit>(*w, "startYearEdit"), &leave);
+        QCOMPARE(m_log.texts(), QStringList{"Invalid number. Please correct."});
+        QCOMPARE(child<VetoTabWidget>(*w, "pages")->currentIndex(), 0);
     }
 
     // Switching pages with a bad start year in focus: leaving the box brings
@@ -264,30 +326,30 @@ private slots:
     // the page shown is "Debt" again.
     void leavingBadYearByPageSwitchEndsOnDebtWithoutRecalculation()
     {
-        auto w = ShowWindow(Document());
+        auto w = showWindow(documentPath());
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QTest::keyClicks(w->userInfoPage->Edit2, "Jane");
-        QVERIFY(w->Changed);
-        w->debtPage->edYearFrom->setFocus();
-        QVERIFY(w->debtPage->edYearFrom->hasFocus());
-        w->debtPage->edYearFrom->setText("abc");
-        const int runs = w->RecalculateCount;
-        log_.Messages.clear();
-        ClickTab(*w, 3);
+        QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "Jane");
+        QVERIFY(w->isDocumentModified());
+        child<QLineEdit>(*w, "startYearEdit")->setFocus();
+        QVERIFY(child<QLineEdit>(*w, "startYearEdit")->hasFocus());
+        child<QLineEdit>(*w, "startYearEdit")->setText("abc");
+        const int runs = w->recalculationCount();
+        m_log.messages.clear();
+        clickTab(*w, 3);
         QCoreApplication::processEvents();
-        QCOMPARE(log_.Texts(), QStringList{"Invalid number. Please correct."});
-        QCOMPARE(w->PageControl2->currentIndex(), 0);
-        QCOMPARE(w->PageControl2->currentWidget(), static_cast<QWidget *>(w->debtPage));
-        QVERIFY(w->debtPage->isVisible());
-        QVERIFY(!w->graphsPage->isVisible());
-        QCOMPARE(w->RecalculateCount, runs);
-        QVERIFY(w->debtPage->edYearFrom->hasFocus());
+        QCOMPARE(m_log.texts(), QStringList{"Invalid number. Please correct."});
+        QCOMPARE(child<VetoTabWidget>(*w, "pages")->currentIndex(), 0);
+        QCOMPARE(child<VetoTabWidget>(*w, "pages")->currentWidget(), static_cast<QWidget *>(child<DebtPage>(*w, "debtPage")));
+        QVERIFY(child<DebtPage>(*w, "debtPage")->isVisible());
+        QVERIFY(!child<GraphsPage>(*w, "graphsPage")->isVisible());
+        QCOMPARE(w->recalculationCount(), runs);
+        QVERIFY(child<QLineEdit>(*w, "startYearEdit")->hasFocus());
     }
 
     void monthComboIgnoresTyping()
     {
-        auto w = ShowWindow(Document());
-        PickOnlyCombo *month = w->debtPage->cbMonthFrom;
+        auto w = showWindow(documentPath());
+        PickOnlyCombo *month = child<PickOnlyCombo>(*w, "startMonthCombo");
         month->setCurrentIndex(2);
         QTest::keyClicks(month, "sdNJ");
         QCOMPARE(month->currentIndex(), 2);
@@ -297,13 +359,42 @@ private slots:
 
     void plusKeyAddsAndStillTypes()
     {
-        auto w = ShowWindow(Document());
+        auto w = showWindow(documentPath());
         int dialogs = 0;
-        Seams::SetDialogResponder([&](QDialog *) { ++dialogs; return 0; });
-        QTest::keyClicks(w->userInfoPage->Edit4, "A+B");
-        Seams::SetDialogResponder({});
+        Seams::setDialogResponder([&](QDialog *) { ++dialogs; return 0; });
+        QTest::keyClicks(child<QLineEdit>(*w, "addressEdit"), "A+B");
+        Seams::setDialogResponder({});
         QCOMPARE(dialogs, 1);
-        QCOMPARE(w->userInfoPage->Edit4->text(), QString("A+B"));
+        QCOMPARE(child<QLineEdit>(*w, "addressEdit")->text(), QString("A+B"));
+    }
+
+    // The "+" key is the window's: it counts in any box of the window, also
+    // one added after the window was built, and not in another window.
+    void plusKeyCountsOnlyInTheWindow_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("dialogs");
+        QTest::newRow("box of the window") << "window" << 1;
+        QTest::newRow("box added to the window later") << "added" << 1;
+        QTest::newRow("box of another window") << "other" << 0;
+    }
+    void plusKeyCountsOnlyInTheWindow()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, dialogs);
+        auto w = showWindow(documentPath());
+        QLineEdit other;
+        auto *page = child<UserInfoPage>(*w, "userInfoPage");
+        QLineEdit *typedInto = box == "window" ? child<QLineEdit>(*w, "cityEdit")
+                               : box == "added" ? new QLineEdit(new QWidget(page))
+                                                : &other;
+        int shown = 0;
+        Seams::setDialogResponder([&](QDialog *) { ++shown; return 0; });
+        QTest::keyClicks(typedInto, "+");
+        Seams::setDialogResponder({});
+        QCOMPARE(shown, dialogs);
+        QCOMPARE(typedInto->text(), QString("+"));
+        w->setDocumentModified(false);
     }
 
     void minusKeyDeletesOnlyWhenDeleteIsEnabled_data()
@@ -321,65 +412,66 @@ private slots:
         QFETCH(int, answer);
         QFETCH(int, debtsAfter);
         if (withDebt)
-            WriteDataFile(Document(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}}, SampleUserInfo("Jane"));
-        auto w = ShowWindow(Document());
-        QCOMPARE(w->debtPage->SpeedButton3->isEnabled(), withDebt);
-        log_.Messages.clear();
-        log_.Answer = MessageAnswer(answer);
-        const QString city = w->userInfoPage->Edit5->text();
-        QTest::keyClicks(w->userInfoPage->Edit5, "-");
-        QCOMPARE(w->userInfoPage->Edit5->text(), city + "-");
-        QCOMPARE(log_.Texts(), withDebt ? QStringList{"Are you sure you want to delete this Debt?"} : QStringList{});
-        QCOMPARE(w->Debts().debtCount(), debtsAfter);
-        QCOMPARE(w->debtPage->SpeedButton3->isEnabled(), debtsAfter > 0);
-        w->Changed = false;
+            writeDataFile(documentPath(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}}, sampleUserInfo("Jane"));
+        auto w = showWindow(documentPath());
+        QCOMPARE(child<QPushButton>(*w, "deleteButton")->isEnabled(), withDebt);
+        m_log.messages.clear();
+        m_log.answer = MessageAnswer(answer);
+        const QString city = child<QLineEdit>(*w, "cityEdit")->text();
+        QTest::keyClicks(child<QLineEdit>(*w, "cityEdit"), "-");
+        QCOMPARE(child<QLineEdit>(*w, "cityEdit")->text(), city + "-");
+        QCOMPARE(m_log.texts(), withDebt ? QStringList{"Are you sure you want to delete this Debt?"} : QStringList{});
+        QCOMPARE(w->engine().debtCount(), debtsAfter);
+        QCOMPARE(child<QPushButton>(*w, "deleteButton")->isEnabled(), debtsAfter > 0);
+        w->setDocumentModified(false);
     }
 
     void whatIfEndsWithAFullRecalculation()
     {
-        WriteDataFile(Document(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}}, SampleUserInfo("Jane"));
-        auto w = ShowWindow(Document());
-        QVERIFY(w->debtPage->BitBtn6->isEnabled());
-        Seams::SetDialogResponder([](QDialog *) { return 0; });  // the user cancels
-        const int runs = w->RecalculateCount;
-        QTest::mouseClick(w->debtPage->BitBtn6, Qt::LeftButton);
-        Seams::SetDialogResponder({});
-        QCOMPARE(w->RecalculateCount, runs + 1);
+        writeDataFile(documentPath(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}}, sampleUserInfo("Jane"));
+        auto w = showWindow(documentPath());
+        QVERIFY(child<QPushButton>(*w, "whatIfButton")->isEnabled());
+        Seams::setDialogResponder([](QDialog *) { return 0; });  // the user cancels
+        const int runs = w->recalculationCount();
+        QTest::mouseClick(child<QPushButton>(*w, "whatIfButton"), Qt::LeftButton);
+        Seams::setDialogResponder({});
+        QCOMPARE(w->recalculationCount(), runs + 1);
     }
 
     void neverEndingPlanIsReportedOncePerSetOfDebts()
     {
         // Loaded from a file, so no dialog checked the payments: 10 a month
         // never covers 30 % on 10000.
-        WriteDataFile(Document(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}, {"Loan shark", 10000, 10, 10, 30, 30, 2, 1}},
-                      SampleUserInfo("Jane"));
-        auto w = ShowWindow(Document());
-        QCOMPARE(log_.Messages.size(), 1);
-        QCOMPARE(log_.Messages.first().Kind, MessageKind::Warning);
-        QVERIFY2(log_.Messages.first().Text.contains("Loan shark"), qPrintable(log_.Messages.first().Text));
-        QVERIFY(!log_.Messages.first().Text.contains("Visa"));
-        const int runs = w->RecalculateCount;
-        QTest::keyClick(w->savingsPage->RxSpinEdit2, Qt::Key_Up);  // same debts stall again
-        w->debtPage->cbMonthFrom->setCurrentIndex((w->debtPage->cbMonthFrom->currentIndex() + 1) % 12);
-        QCOMPARE(w->RecalculateCount, runs + 2);
-        QCOMPARE(log_.Messages.size(), 1);
-        QVERIFY(w->Ready);
+        writeDataFile(documentPath(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}, {"Loan shark", 10000, 10, 10, 30, 30, 2, 1}},
+                      sampleUserInfo("Jane"));
+        auto w = showWindow(documentPath());
+        QCOMPARE(m_log.messages.size(), 1);
+        QCOMPARE(m_log.messages.first().kind, MessageKind::Warning);
+        QVERIFY2(m_log.messages.first().text.contains("Loan shark"), qPrintable(m_log.messages.first().text));
+        QVERIFY(!m_log.messages.first().text.contains("Visa"));
+        const int runs = w->recalculationCount();
+        QTest::keyClick(child<QDoubleSpinBox>(*w, "yearlyFundRateSpin"), Qt::Key_Up);  // same debts stall again
+        child<PickOnlyCombo>(*w, "startMonthCombo")->setCurrentIndex((child<PickOnlyCombo>(*w, "startMonthCombo")->currentIndex() + 1) % 12);
+        QCOMPARE(w->recalculationCount(), runs + 2);
+        QCOMPARE(m_log.messages.size(), 1);
+        QVERIFY(w->isReady());
     }
 
     void userInfoBoxesKeepTheirForms()
     {
-        auto w = ShowWindow(Document());
-        UserInfoPage *page = w->userInfoPage;
-        QCOMPARE(page->MaskEdit1->StoredText(), QString("     -    "));
-        QCOMPARE(page->MaskEdit2->StoredText(), QString("(   )   -    "));
-        QCOMPARE(page->Edit2->maxLength(), 35);
-        QCOMPARE(page->Edit4->maxLength(), 255);
-        QCOMPARE(page->Edit10->maxLength(), 255);
-        QTest::keyClicks(page->MaskEdit2, "217x5550134");
-        QCOMPARE(page->MaskEdit2->StoredText(), QString("(217)555-0134"));
-        page->MaskEdit1->SetStoredText("627 1-    ");
-        QCOMPARE(page->MaskEdit1->StoredText(), QString("627 1-    "));
-        QVERIFY(w->Changed);
+        auto w = showWindow(documentPath());
+        auto *zip = child<MaskedLineEdit>(*w, "zipEdit");
+        auto *phone = child<MaskedLineEdit>(*w, "phoneEdit");
+        QCOMPARE(zip->storedText(), QString("     -    "));
+        QCOMPARE(phone->storedText(), QString("(   )   -    "));
+        QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->maxLength(), 35);
+        QCOMPARE(child<QLineEdit>(*w, "addressEdit")->maxLength(), 255);
+        QCOMPARE(child<QLineEdit>(*w, "emailEdit")->maxLength(), 255);
+        QTest::keyClicks(phone, "217x5550134");
+        QCOMPARE(phone->storedText(), QString("(217)555-0134"));
+        zip->setStoredText("627 1-    ");
+        QCOMPARE(zip->storedText(), QString("627 1-    "));
+        QVERIFY(w->isDocumentModified());
     }
 };
 

@@ -24,7 +24,7 @@ private slots:
     {
         QFETCH(QSize, screen);
         QFETCH(QPoint, topLeft);
-        QCOMPARE(SplashTopLeft(screen, QSize(265, 137)), topLeft);
+        QCOMPARE(splashTopLeft(screen, QSize(265, 137)), topLeft);
     }
 
     void splashHidesAfterThreeSecondsAndStays()
@@ -33,22 +33,24 @@ private slots:
         QCOMPARE(splash.size(), QSize(265, 137));
         QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(splash.Timer1->interval(), 3000);
-        QVERIFY(splash.Timer1->isActive());
+        auto *hideTimer = splash.findChild<QTimer *>("hideTimer");
+        QVERIFY(hideTimer);
+        QCOMPARE(hideTimer->interval(), 3000);
+        QVERIFY(hideTimer->isActive());
         splash.show();
-        const QPixmap picture = splash.findChild<QLabel *>("Image1")->pixmap();
+        const QPixmap picture = splash.findChild<QLabel *>("artwork")->pixmap();
         QCOMPARE(picture.size(), QSize(265, 137));
-        splash.Timer1->start(5);
+        hideTimer->start(5);
         QTRY_VERIFY(splash.isHidden());
-        QVERIFY(!splash.Timer1->isActive());
+        QVERIFY(!hideTimer->isActive());
     }
 
     void aboutBoxClosesOnAnyClickOrKey_data()
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("click on the picture") << "image";
-        QTest::newRow("click on the name") << "label1";
-        QTest::newRow("click on the version") << "label2";
+        QTest::newRow("click on the name") << "name";
+        QTest::newRow("click on the version") << "version";
         QTest::newRow("click on the window") << "window";
         QTest::newRow("letter key") << "key";
         QTest::newRow("Escape") << "escape";
@@ -58,19 +60,23 @@ private slots:
         QFETCH(QString, how);
         AboutBox about;
         QCOMPARE(about.size(), QSize(265, 160));
-        QCOMPARE(about.Label1->text(), QString("Payquell"));
-        QCOMPARE(about.Label1->pos(), QPoint(3, 142));
-        QCOMPARE(about.Label2->text(), QString("version 1.0"));
-        QCOMPARE(about.Label2->pos(), QPoint(209, 142));
-        QVERIFY(!about.Image1->pixmap().isNull());
+        auto *artwork = about.findChild<QLabel *>("artwork");
+        auto *name = about.findChild<QLabel *>("nameLabel");
+        auto *version = about.findChild<QLabel *>("versionLabel");
+        QVERIFY(artwork && name && version);
+        QCOMPARE(name->text(), QString("Payquell"));
+        QCOMPARE(name->pos(), QPoint(3, 142));
+        QCOMPARE(version->text(), QString("version 1.0"));
+        QCOMPARE(version->pos(), QPoint(209, 142));
+        QVERIFY(!artwork->pixmap().isNull());
         about.show();
         QVERIFY(about.isVisible());
         if (how == "image")
-            QTest::mouseClick(about.Image1, Qt::LeftButton);
-        else if (how == "label1")
-            QTest::mouseClick(about.Label1, Qt::LeftButton);
-        else if (how == "label2")
-            QTest::mouseClick(about.Label2, Qt::LeftButton);
+            QTest::mouseClick(artwork, Qt::LeftButton);
+        else if (how == "name")
+            QTest::mouseClick(name, Qt::LeftButton);
+        else if (how == "version")
+            QTest::mouseClick(version, Qt::LeftButton);
         else if (how == "window")
             QTest::mouseClick(&about, Qt::LeftButton, {}, QPoint(200, 155));
         else if (how == "key")
@@ -83,17 +89,17 @@ private slots:
     void aboutCommandShowsTheBoxModally()
     {
         MessageLog log;
-        log.Install();
+        log.install();
         QTemporaryDir dir;
-        auto w = ShowWindow(dir.filePath("debt.pqd"));
+        auto w = showWindow(dir.filePath("debt.pqd"));
         AboutBox about(w.get());
-        w->aboutBox = &about;
+        w->setAboutBox(&about);
         QList<QDialog *> shown;
-        Seams::SetDialogResponder([&](QDialog *d) { shown << d; return 1; });
-        w->About1->trigger();
-        w->ToolButton7->trigger();
-        Seams::SetDialogResponder({});
-        Seams::SetMessageResponder({});
+        Seams::setDialogResponder([&](QDialog *d) { shown << d; return 1; });
+        child<QAction>(*w, "aboutAction")->trigger();
+        child<QAction>(*w, "aboutTool")->trigger();
+        Seams::setDialogResponder({});
+        Seams::setMessageResponder({});
         QCOMPARE(shown, QList<QDialog *>({&about, &about}));
     }
 };

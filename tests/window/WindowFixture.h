@@ -19,24 +19,24 @@
 #include "Seams.h"
 
 // Records every message the program shows and answers it: OK boxes with Ok,
-// questions with `Answer`.
+// questions with `answer`.
 struct MessageLog {
-    QList<MessageRequest> Messages;
-    MessageAnswer Answer = MessageAnswer::No;
+    QList<MessageRequest> messages;
+    MessageAnswer answer = MessageAnswer::No;
 
-    void Install()
+    void install()
     {
-        Messages.clear();
-        Seams::SetMessageResponder([this](const MessageRequest &m) {
-            Messages << m;
-            return m.Buttons == MessageButtons::Ok ? MessageAnswer::Ok : Answer;
+        messages.clear();
+        Seams::setMessageResponder([this](const MessageRequest &m) {
+            messages << m;
+            return m.buttons == MessageButtons::Ok ? MessageAnswer::Ok : answer;
         });
     }
-    QStringList Texts() const
+    QStringList texts() const
     {
         QStringList texts;
-        for (const MessageRequest &m : Messages)
-            texts << m.Text;
+        for (const MessageRequest &m : messages)
+            texts << m.text;
         return texts;
     }
 };
@@ -47,14 +47,14 @@ struct SampleDebt {
     int order, payDay;
 };
 
-inline void AddDebts(PayoffEngine &list, std::initializer_list<SampleDebt> debts)
+inline void addDebts(PayoffEngine &list, std::initializer_list<SampleDebt> debts)
 {
     for (const SampleDebt &d : debts)
         list.addDebt(d.name, d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr,
                      d.consolidationApr, d.payDay);
 }
 
-inline UserInfoRecord SampleUserInfo(const char *firstName)
+inline UserInfoRecord sampleUserInfo(const char *firstName)
 {
     UserInfoRecord info;
     info.firstName = firstName;
@@ -69,16 +69,16 @@ inline UserInfoRecord SampleUserInfo(const char *firstName)
     return info;
 }
 
-inline void WriteDataFile(const QString &path, std::initializer_list<SampleDebt> debts,
+inline void writeDataFile(const QString &path, std::initializer_list<SampleDebt> debts,
                           const UserInfoRecord &info)
 {
     PayoffEngine list;
-    AddDebts(list, debts);
+    addDebts(list, debts);
     const DataFileResult r = saveDataFile(path.toStdString(), list, info);
     QVERIFY2(r.ok, r.message.c_str());
 }
 
-inline QByteArray FileBytes(const QString &path)
+inline QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -86,7 +86,19 @@ inline QByteArray FileBytes(const QString &path)
     return f.readAll();
 }
 
-inline std::unique_ptr<MainWindow> ShowWindow(const QString &documentFile)
+// The widget (or action) named `name` inside `parent`. Every widget a test
+// drives is found by its object name; a name that is not there stops the test
+// program with the name.
+template <typename T>
+T *child(const QObject &parent, const char *name)
+{
+    T *found = parent.findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no %s named \"%s\"", T::staticMetaObject.className(), name);
+    return found;
+}
+
+inline std::unique_ptr<MainWindow> showWindow(const QString &documentFile)
 {
     auto window = std::make_unique<MainWindow>(documentFile);
     window->show();
