@@ -19,6 +19,7 @@
 #include "GraphsPage.h"
 #include "OverviewBand.h"
 #include "PayoffEngine.h"
+#include "PlanDocument.h"
 #include "ReportsPage.h"
 #include "SavingsPage.h"
 #include "Seams.h"
@@ -29,10 +30,10 @@
 #include "WindowSettings.h"
 
 MainWindow::MainWindow(const QString &documentFile, QWidget *parent)
-    : QMainWindow(parent), m_documentFile(documentFile.isEmpty() ? defaultDocumentPath() : documentFile)
+    : QMainWindow(parent), m_document(std::make_unique<PlanDocument>())
 {
     setWindowTitle("Payquell");
-    m_engine = std::make_unique<PayoffEngine>();
+    m_document->setFileName((documentFile.isEmpty() ? defaultDocumentPath() : documentFile).toStdString());
     createActions();
     createPages();
     connectPages();
@@ -41,6 +42,8 @@ MainWindow::MainWindow(const QString &documentFile, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+PayoffEngine &MainWindow::engine() { return m_document->engine(); }
 
 void MainWindow::createActions()
 {
@@ -100,7 +103,7 @@ void MainWindow::createPages()
     m_overviewBand->setObjectName("overviewBand");
     m_pages = new VetoTabWidget;
     m_pages->setObjectName("pages");
-    m_debtPage = new DebtPage(*m_engine);
+    m_debtPage = new DebtPage(m_document->engine());
     m_debtPage->setObjectName("debtPage");
     m_summaryPage = new SummaryPage;
     m_summaryPage->setObjectName("summaryPage");
@@ -142,14 +145,14 @@ void MainWindow::createPages()
 void MainWindow::connectPages()
 {
     connect(m_debtPage, &DebtPage::whatIfRequested, this, &MainWindow::showWhatIf);
-    connect(m_debtPage, &DebtPage::documentChanged, this, [this] { m_documentModified = true; });
+    connect(m_debtPage, &DebtPage::documentChanged, this, [this] { setDocumentModified(true); });
     connect(m_debtPage, &DebtPage::debtCommandFinished, this, &MainWindow::onDebtCommandFinished);
     connect(m_debtPage, &DebtPage::startChanged, this, &MainWindow::refreshAll);
     connect(m_debtPage, &DebtPage::startYearLeft, this, &MainWindow::checkStartYearOnLeave);
     connect(m_debtPage, &DebtPage::extraPaymentChanged, this, &MainWindow::onExtraPaymentChanged);
     connect(m_summaryPage, &SummaryPage::aprDailyToggled, this, &MainWindow::onAprDailyToggled);
     connect(m_savingsPage, &SavingsPage::yearlyFundRateChanged, this, &MainWindow::refreshAll);
-    connect(m_userInfoPage, &UserInfoPage::userInfoChanged, this, [this] { m_documentModified = true; });
+    connect(m_userInfoPage, &UserInfoPage::userInfoChanged, this, &MainWindow::onUserInfoEdited);
     connect(m_pages, &VetoTabWidget::leaveRequested, this, [this](bool &allowed) { allowed = canLeavePage(); });
     connect(m_pages, &VetoTabWidget::pageSwitched, this, &MainWindow::onPageSwitched);
 }
@@ -163,8 +166,9 @@ void MainWindow::setInitialStates()
         a->setEnabled(false);
     m_importAction->setEnabled(true);
     m_importTool->setEnabled(true);
-    m_ready = m_documentModified = m_planChanged = false;
-    m_engine->setPaymentFaultHandler([this](const PaymentFault &fault) { m_paymentErrors.push_back(fault); });
+    m_ready = m_planChanged = false;
+    setDocumentModified(false);
+    m_document->engine().setPaymentFaultHandler([this](const PaymentFault &fault) { m_paymentErrors.push_back(fault); });
     // The window sees every typed character before the focused box does.
     connect(new WindowKeyWatcher(this), &WindowKeyWatcher::keyTyped, this, &MainWindow::onKeyTyped);
 }

@@ -22,6 +22,7 @@ class QSplitter;
 class QTimer;
 class AboutBox;
 class PayoffEngine;
+class PlanDocument;
 class DebtPage;
 class GraphsPage;
 class VetoTabWidget;
@@ -39,14 +40,18 @@ public:
     explicit MainWindow(const QString &documentFile = {}, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    PayoffEngine &engine() { return *m_engine; }
+    // The document: the debts in their engine, the User Info, the document
+    // file and the changed flag. The window holds one for its whole life;
+    // loading, New and Import change what it holds.
+    PlanDocument &document() { return *m_document; }
+    PayoffEngine &engine();
     // The about window of the About command; set by the program, not owned.
     void setAboutBox(AboutBox *box) { m_aboutBox = box; }
 
-    const QString &documentFile() const { return m_documentFile; }
+    QString documentFile() const;
     // The debts or the user info differ from the document file.
-    bool isDocumentModified() const { return m_documentModified; }
-    void setDocumentModified(bool modified) { m_documentModified = modified; }
+    bool isDocumentModified() const;
+    void setDocumentModified(bool modified);
     // The extra payment or its switch has been edited.
     bool isPlanChanged() const { return m_planChanged; }
     // True once the first showing has ended.
@@ -98,6 +103,10 @@ private:
     void prepareFirstShowing();
 
     void onKeyTyped(const QString &text);
+    // The User Info page into the document, and the document's User Info
+    // onto the page (which is then no edit).
+    void onUserInfoEdited();
+    void showUserInfo();
     void onAprDailyToggled();
     void onExtraPaymentChanged();
     void onDebtCommandFinished();
@@ -119,10 +128,8 @@ private:
     void reportEngineProblems();
     void traceStep(const char *name);
 
-    std::unique_ptr<PayoffEngine> m_engine;
-    QString m_documentFile;
+    std::unique_ptr<PlanDocument> m_document;
     bool m_ready = false;
-    bool m_documentModified = false;
     bool m_planChanged = false;
     std::optional<double> m_firstSeen;
     QString m_lastOpenedFile;

@@ -1,8 +1,9 @@
-// MainWindow: the document's life. One current document file; loading and
-// saving it, New, Import, and the question before closing. The byte format
-// itself is loadDataFile/saveDataFile's.
+// MainWindow: the document's life. The window holds one PlanDocument; this
+// file loads and saves it, and runs New, Import and the question before
+// closing. The byte format itself is the data file's (DataFile.h).
 #include <QDir>
 #include <QFileInfo>
+#include <QSignalBlocker>
 
 #include "DataFile.h"
 #include "DebtPage.h"
@@ -10,11 +11,32 @@
 #include "MainWindow.h"
 #include "OverviewBand.h"
 #include "PayoffEngine.h"
+#include "PlanDocument.h"
 #include "Seams.h"
 #include "UserInfoPage.h"
 
 namespace {
 const char *const kSaveFirst = QT_TRANSLATE_NOOP("MainWindow", "Debt information has changed. Save information first?");
+}
+
+QString MainWindow::documentFile() const { return QString::fromStdString(m_document->fileName()); }
+bool MainWindow::isDocumentModified() const { return m_document->isChanged(); }
+
+void MainWindow::setDocumentModified(bool modified)
+{
+    m_document->setChanged(modified);
+}
+
+void MainWindow::onUserInfoEdited()
+{
+    m_document->setUserInfo(m_userInfoPage->toRecord());
+    setDocumentModified(true);
+}
+
+void MainWindow::showUserInfo()
+{
+    const QSignalBlocker quiet(m_userInfoPage);
+    m_userInfoPage->setRecord(m_document->userInfo());
 }
 
 bool MainWindow::loadDocument(const QString &fileName)
@@ -27,20 +49,19 @@ bool MainWindow::loadDocument(const QString &fileName)
     setWindowTitle("Payquell");
 
     DebtPage *debtPage = m_debtPage;
-    UserInfoRecord info;
     // The file is opened for reading only: a data file that may be read but
     // not written still loads, and saving it later fails with the file error.
     const DataFileResult result =
-        loadDataFile(fileName.toStdString(), *m_engine, info, [debtPage] { debtPage->sortCreditors(); });
+        m_document->load(fileName.toStdString(), [debtPage] { debtPage->sortCreditors(); });
     // With no debt read, the grid is redrawn blank. A failure before the
     // count (the file cannot be opened, or is shorter than the count) leaves
     // the list untouched, and the grid then keeps showing it in the user's
     // sort order.
-    if (result.debtsRead == 0 && m_engine->debtCount() == 0)
+    if (result.debtsRead == 0 && engine().debtCount() == 0)
         m_debtPage->redrawCreditors();
     if (result.userInfoRead) {
-        m_userInfoPage->setRecord(info);
-        m_documentModified = false;
+        showUserInfo();
+        setDocumentModified(false);
     }
     if (!result.ok) {
         // A short file keeps the debts read so far; the User Info boxes and
@@ -48,7 +69,7 @@ bool MainWindow::loadDocument(const QString &fileName)
         Seams::showError(this, QString::fromStdString(result.message));
         return false;
     }
-    m_documentModified = false;
+    setDocumentModified(false);
     if (m_ready)
         refreshAll();
     return true;
@@ -65,52 +86,53 @@ bool MainWindow::saveDocument(const QString &fileName)
         return false;
     }
     QDir().mkpath(target.absolutePath());
-    const DataFileResult result = saveDataFile(fileName.toStdString(), *m_engine, m_userInfoPage->toRecord());
+    const DataFileResult result = saveDataFile(fileName.toStdString(), engine(), m_document->userInfo());
     if (!result.ok) {
         Seams::showError(this, QString::fromStdString(result.message));
         return false;
     }
-    m_documentModified = false;
+    setDocumentModified(false);
     return true;
 }
 
 void MainWindow::newDocument()
 {
-    if (m_engine->debtCount() == 0)
+    if (engine().debtCount() == 0)
         return;
-    if (m_documentModified) {
+    if (isDocumentModified()) {
         const MessageAnswer answer =
             Seams::ask(this, MessageKind::Confirmation, MessageButtons::YesNoCancel, tr(kSaveFirst));
         if (answer == MessageAnswer::Cancel)
             return;
         // A save that fails stops New: nothing is emptied.
-        if (answer == MessageAnswer::Yes && !saveDocument(m_documentFile))
+        if (answer == MessageAnswer::Yes && !save())
             return;
     }
     m_firstSeen.reset();
     m_overviewBand->clearLostMoney();
-    while (m_engine->debtCount() > 0) {
-        const int before = m_engine->debtCount();
-        m_engine->deleteDebt(m_engine->debtAt(0)->name);
-        if (m_engine->debtCount() >= before)  // a name the list cannot find again
-            m_engine->clearDebts();
+    PayoffEngine &debts = engine();
+    while (debts.debtCount() > 0) {
+        const int before = debts.debtCount();
+        debts.deleteDebt(debts.debtAt(0)->name);
+        if (debts.debtCount() >= before)  // a name the list cannot find again
+            debts.clearDebts();
     }
     m_debtPage->redrawCreditors();
     m_debtPage->resetExtraPayment();
-    m_documentModified = true;
+    setDocumentModified(true);
     refreshAll();
     onDebtCommandFinished();
 }
 
 void MainWindow::openDocument()
 {
-    loadDocument(m_documentFile);
+    loadDocument(documentFile());
     // Also after a failed load: the buttons and results then follow the
     // debts that were read.
     onDebtCommandFinished();
 }
 
-bool MainWindow::save() { return saveDocument(m_documentFile); }
+bool MainWindow::save() { return saveDocument(documentFile()); }
 
 void MainWindow::importDocument()
 {
@@ -119,9 +141,9 @@ void MainWindow::importDocument()
         return;
     // Importing the current document file onto itself is a plain reload:
     // copying a file over itself would first empty it.
-    if (!isSameFile(source, m_documentFile)) {
+    if (!isSameFile(source, documentFile())) {
         QString error;
-        if (!copyDataFile(source, m_documentFile, error)) {
+        if (!copyDataFile(source, documentFile(), error)) {
             Seams::showError(this, error);
             return;
         }
@@ -131,13 +153,13 @@ void MainWindow::importDocument()
 
 bool MainWindow::maybeSave()
 {
-    if (!m_documentModified)
+    if (!isDocumentModified())
         return true;
     switch (Seams::ask(this, MessageKind::Confirmation, MessageButtons::YesNoCancel, tr(kSaveFirst))) {
     case MessageAnswer::Cancel:
         return false;
     case MessageAnswer::Yes:
-        return saveDocument(m_documentFile);  // a failed save keeps the window open
+        return save();  // a failed save keeps the window open
     default:
         return true;
     }

@@ -34,7 +34,7 @@ void MainWindow::prepareFirstShowing()
 {
     // 1. The what-if dialog joins here once it exists.
     // 2. The start-up document; a missing file leaves the document empty.
-    loadDocument(m_documentFile);
+    loadDocument(documentFile());
     // 3, 4. The extra payment starts at 0 ("APR Daily" travels with every
     // recalculation's inputs).
     {
@@ -75,7 +75,7 @@ void MainWindow::prepareFirstShowing()
     // command adds.
     m_debtPage->updateCommandStates();
     // 13.
-    m_documentModified = false;
+    setDocumentModified(false);
     m_ready = true;
     // 14.
     m_lostMoneyTimer->start();
@@ -112,8 +112,8 @@ void MainWindow::onAprDailyToggled() { recalculateAndRefresh(RefreshEvent::AprDa
 void MainWindow::onPageSwitched(int index)
 {
     if (index == kReportsPage)
-        m_reportsPage->refresh(*m_engine);
-    if (!(m_documentModified || m_planChanged) || index == kDebtPage)
+        m_reportsPage->refresh(engine());
+    if (!(isDocumentModified() || m_planChanged) || index == kDebtPage)
         return;
     // A bad extra payment is warned about and stops the switch's refresh.
     const std::optional<double> extra = m_debtPage->extraPayment();
@@ -197,7 +197,7 @@ bool MainWindow::recalculate(double extra)
     inputs.extraPayment = extra;
     inputs.dailyInterest = m_summaryPage->isAprDaily();
     inputs.fundRate = m_savingsPage->monthlyFundRate();
-    m_engine->recalculate(inputs);
+    engine().recalculate(inputs);
     reportEngineProblems();
     return true;
 }
@@ -217,7 +217,7 @@ void MainWindow::reportEngineProblems()
         m_paymentErrors.clear();
         Seams::ask(this, MessageKind::Information, MessageButtons::Ok, text);
     }
-    const std::vector<std::string> stalled = m_engine->neverPaidOffByAnyMethod();
+    const std::vector<std::string> stalled = engine().neverPaidOffByAnyMethod();
     if (stalled == m_reportedStalled)
         return;
     m_reportedStalled = stalled;

@@ -1,5 +1,8 @@
 #include "PlanDocument.h"
 
+#include <algorithm>
+#include <vector>
+
 DataFileResult PlanDocument::load(const std::string &fileName, const std::function<void()> &afterEachDebt)
 {
     m_fileName = fileName;
@@ -18,4 +21,22 @@ DataFileResult PlanDocument::save()
     if (result.ok)
         m_changed = false;
     return result;
+}
+
+void PlanDocument::takeContentsOf(const PlanDocument &other)
+{
+    if (&other == this)
+        return;
+    // Added in ascending order, each debt's order is above every order already
+    // in the list, so addDebt's renumbering leaves every order as it was.
+    const PayoffEngine &from = other.m_engine;
+    std::vector<const Debt *> debts;
+    for (int i = 0; i < from.debtCount(); ++i)
+        debts.push_back(from.debtAt(i));
+    std::stable_sort(debts.begin(), debts.end(), [](const Debt *a, const Debt *b) { return a->order < b->order; });
+    m_engine.clearDebts();
+    for (const Debt *d : debts)
+        m_engine.addDebt(d->name, d->order, d->balance, d->minPayment, d->consolidationPayment, d->apr,
+                         d->consolidationApr, d->payDay);
+    m_userInfo = other.m_userInfo;
 }

@@ -33,6 +33,12 @@ public:
     // Writes the document to its file; clears the changed flag on success.
     DataFileResult save();
 
+    // Takes the debts and the User Info of `other` as they are: the same
+    // names, values and orders, the debts in ascending order (as a save
+    // after any recalculation writes them). The file name and the changed
+    // flag stay this document's.
+    void takeContentsOf(const PlanDocument &other);
+
 private:
     PayoffEngine m_engine;
     UserInfoRecord m_userInfo;

@@ -2,6 +2,7 @@
 // and its changed flag, whole files and cut ones alike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -120,6 +121,47 @@ INSTANTIATE_TEST_SUITE_P(
                       CutFile{"cut_inside_the_user_info", 2, 4 + 2 * 256 + 100, 2, false, true},
                       CutFile{"no_debts_whole", 0, 0, 0, true, false}),
     [](const auto &info) { return std::string(info.param.label); });
+
+// An import or an open replaces the document by one read into a scratch
+// document first. The orders must come over as the scratch load left them,
+// also where they were renumbered (saved as 2 then 1, read back as 3 and 1),
+// and saving the result must give a file that reads back the same.
+TEST_F(PlanDocumentTest, TakingContentsKeepsNamesOrdersAndUserInfo)
+{
+    std::vector<std::uint8_t> bytes;
+    putInt32(bytes, 3);
+    putDebt(bytes, "Second", 2, 2000, 3);
+    putDebt(bytes, "First", 1, 1000, 28);
+    putDebt(bytes, "Fifth", 5, 500, 1);
+    putUserInfo(bytes, "Read");
+    PlanDocument scratch;
+    ASSERT_TRUE(scratch.load(write("plan.pqd", bytes)).ok);
+
+    PlanDocument doc;
+    edit(doc);
+    doc.setFileName(pathOf("debt.pqd"));
+    doc.takeContentsOf(scratch);
+    EXPECT_EQ(doc.fileName(), pathOf("debt.pqd"));
+    EXPECT_TRUE(doc.isChanged());
+    EXPECT_EQ(doc.userInfo().firstName, "Read");
+    const auto orders = [](const PlanDocument &d) {
+        std::vector<std::pair<std::string, std::int32_t>> list;
+        for (int i = 0; i < d.engine().debtCount(); ++i)
+            list.emplace_back(d.engine().debtAt(i)->name, d.engine().debtAt(i)->order);
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    const std::vector<std::pair<std::string, std::int32_t>> read = {{"Fifth", 5}, {"First", 1}, {"Second", 3}};
+    EXPECT_EQ(orders(scratch), read);
+    EXPECT_EQ(orders(doc), read);
+    EXPECT_EQ(doc.engine().debtAt(doc.engine().indexOfDebt("First"))->payDay, 28);
+    EXPECT_EQ(doc.engine().debtAt(doc.engine().indexOfDebt("Second"))->balance, 2000.0);
+
+    ASSERT_TRUE(doc.save().ok);
+    PlanDocument again;
+    ASSERT_TRUE(again.load(pathOf("debt.pqd")).ok);
+    EXPECT_EQ(orders(again), read);
+}
 
 TEST_F(PlanDocumentTest, FailedSaveKeepsTheChangedFlag)
 {
