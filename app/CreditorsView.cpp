@@ -1,11 +1,13 @@
 #include "CreditorsView.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <array>
+#include <utility>
 
 #include "AppResources.h"
 #include "DebtDialog.h"
@@ -20,8 +22,9 @@ constexpr int kColumns = 8;
 // Start widths; a caption that does not fit its start width in the header's
 // font widens its column (see fitColumnsToCaptions).
 const std::array<int, kColumns> kWidths = {94, 67, 110, 113, 84, 107, 53, 64};
-// The narrowest the user may drag a column; column 7 has no minimum.
-const std::array<int, kColumns> kMinWidths = {77, 61, 90, 109, 88, 42, 64, 0};
+// The narrowest the user may drag a column. "Due Day" gets the narrowest of
+// the others: a column dragged to a few pixels shows nothing.
+const std::array<int, kColumns> kMinWidths = {77, 61, 90, 109, 88, 42, 64, 42};
 const QColor kSelectedColor(55, 83, 254);
 
 QFont arial(int pixelSize = 0, int pointSize = 0, bool bold = false)
@@ -49,9 +52,10 @@ CreditorsView::CreditorsView(PayoffEngine &debts, QWidget *parent) : QWidget(par
     g->setColumnCount(kColumns);
     g->setRowCount(2);
     using Option = CaptionedGrid::Option;
+    // Without TabKeys, Tab leaves the list for the next control instead of
+    // walking its cells.
     g->setOptions(Option::FixedVerticalLines | Option::FixedHorizontalLines | Option::VerticalLines |
-                  Option::HorizontalLines | Option::RowSizing | Option::ColumnSizing | Option::TabKeys |
-                  Option::RowSelect);
+                  Option::HorizontalLines | Option::RowSizing | Option::ColumnSizing | Option::RowSelect);
     g->setFrameShape(QFrame::NoFrame);
     g->setFont(arial(12));
     g->setDefaultCellHeight(17);
@@ -73,11 +77,16 @@ CreditorsView::CreditorsView(PayoffEngine &debts, QWidget *parent) : QWidget(par
             [this](QPainter &painter, int col, int row, const QRect &rect, CaptionedGrid::CellStates) {
                 drawSortArrow(painter, col, row, rect);
             });
-    connect(g, &CaptionedGrid::mouseMoved, this, [this](Qt::KeyboardModifiers, int, int y) { trackPointer(y); });
+    connect(g, &CaptionedGrid::mousePressed, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { m_pressedAt = QPoint(x, y); });
     connect(g, &CaptionedGrid::mouseReleased, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { sortByClickedHeader(x, y); });
-    connect(g, &CaptionedGrid::gridDoubleClicked, this, &CreditorsView::editSelectedDebt);
-    connect(g, &CaptionedGrid::keyPressed, this, &CreditorsView::onGridKeyPressed);
+    // Only a double click on a row opens its debt: the header and the empty
+    // area below the rows are no debt.
+    connect(g, &QAbstractItemView::doubleClicked, this, &CreditorsView::editSelectedDebt);
+    // The list's own keys act only while the list has the focus; typed into a
+    // box, a "+" or "-" is just text.
+    g->installEventFilter(this);
     connect(g->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col) {
         enforceMinimumWidth(col);
         updateTotals();
@@ -225,14 +234,18 @@ void CreditorsView::enforceMinimumWidth(int col)
         m_grid->setCellWidth(col, kMinWidths[col]);
 }
 
-void CreditorsView::trackPointer(int y) { m_pointerOverHeader = y < m_grid->cellHeight(0); }
-
+// A click sorts; a drag never does. The button must go down and up on the
+// same caption, off its borders, without the pointer travelling as far as a
+// drag: a column-border drag that ends inside a caption is a resize.
 void CreditorsView::sortByClickedHeader(int x, int y)
 {
-    if (!showsDebt() || y > m_grid->cellHeight(0))
+    const QPoint pressedAt = std::exchange(m_pressedAt, QPoint(-1, -1));
+    if (!showsDebt() || y > m_grid->cellHeight(0) || pressedAt.y() < 0 || pressedAt.y() > m_grid->cellHeight(0))
+        return;
+    if ((QPoint(x, y) - pressedAt).manhattanLength() >= QApplication::startDragDistance())
         return;
     const int col = columnAt(m_grid, x);
-    if (col < 0)
+    if (col < 0 || columnAt(m_grid, pressedAt.x()) != col)
         return;
     if (col == m_sortColumn)
         m_sortDescending = !m_sortDescending;
@@ -241,10 +254,35 @@ void CreditorsView::sortByClickedHeader(int x, int y)
     sortDebts();
 }
 
-void CreditorsView::onGridKeyPressed(QKeyEvent *event)
+bool CreditorsView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    // Taken here, before the grid sees them, so that one press is one command
+    // and the grid's own search-by-typing never sees "+" or "-".
+    if (watched == m_grid && event->type() == QEvent::KeyPress)
+        return runListShortcut(static_cast<QKeyEvent *>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+bool CreditorsView::runListShortcut(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers != Qt::NoModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         editSelectedDebt();
+        return true;
+    case Qt::Key_Plus:
+        addDebt();
+        return true;
+    case Qt::Key_Minus:
+    case Qt::Key_Delete:
+        deleteSelectedDebt();
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The totals line follows the debts and the column widths: it is rewritten
@@ -291,7 +329,7 @@ void CreditorsView::addDebt()
 void CreditorsView::editSelectedDebt()
 {
     const int row = m_grid->currentRow();
-    if (m_pointerOverHeader || row == 0)
+    if (row == 0)
         return;
     const std::string oldName = m_grid->cellText(0, row).toStdString();
     const int found = m_debts.indexOfDebt(oldName);
@@ -321,12 +359,13 @@ void CreditorsView::editSelectedDebt()
 void CreditorsView::deleteSelectedDebt()
 {
     const int row = m_grid->currentRow();
-    if (m_pointerOverHeader || row == 0 || !showsDebt())
+    if (row == 0 || !showsDebt())
         return;
+    const QString name = m_grid->cellText(0, row);
     if (Seams::ask(this, MessageKind::Confirmation, MessageButtons::YesNo,
-                   tr("Are you sure you want to delete this Debt?")) != MessageAnswer::Yes)
+                   tr("Are you sure you want to delete the debt \"%1\"?").arg(name)) != MessageAnswer::Yes)
         return;
-    m_debts.deleteDebt(m_grid->cellText(0, row).toStdString());
+    m_debts.deleteDebt(name.toStdString());
     if (m_grid->rowCount() == 2)
         for (int c = 0; c < kColumns; ++c)
             m_grid->setCellTextIfChanged(c, 1, QString());

@@ -40,10 +40,14 @@ public:
     // right of the column's left edge.
     static int columnContentLeft(const CaptionedGrid *grid, int col);
 
-    // Commands: add, edit (also double-click and Enter on a row), delete.
+    // Commands: add (also "+" in the list), edit (also a double click and
+    // Enter on a row), delete (also "-" and Delete in the list).
     void addDebt();
     void editSelectedDebt();
     void deleteSelectedDebt();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     // A debt was added, edited or deleted: the document has changed.
@@ -55,9 +59,8 @@ private:
     void setCellColors(int row, CaptionedGrid::CellStates state, QBrush &brush, QFont &font, QColor &color);
     void alignCell(int col, int row, Qt::Alignment &alignment);
     void drawSortArrow(QPainter &painter, int col, int row, const QRect &rect);
-    void trackPointer(int y);
     void sortByClickedHeader(int x, int y);
-    void onGridKeyPressed(QKeyEvent *event);
+    bool runListShortcut(const QKeyEvent *event);
     void fitColumnsToCaptions();
     void enforceMinimumWidth(int col);
 
@@ -70,9 +73,9 @@ private:
     QLabel *m_balanceTotalLabel = nullptr;
     QLabel *m_minPaymentTotalLabel = nullptr;
     QLabel *m_consolidationTotalLabel = nullptr;
+    QPoint m_pressedAt{-1, -1};  // where the last button press in the grid was; none: y < 0
     int m_sortColumn = 0;
     bool m_sortDescending = false;
-    bool m_pointerOverHeader = false;
     QPixmap m_arrowUp;    // the sort is descending
     QPixmap m_arrowDown;  // the sort is ascending
 };

@@ -102,14 +102,6 @@ DebtPage::DebtPage(PayoffEngine &debts, QWidget *parent) : QWidget(parent), m_de
     updateCommandStates();
 }
 
-void DebtPage::addDebt() { m_creditors->addDebt(); }
-
-void DebtPage::deleteSelectedDebt()
-{
-    if (m_deleteButton->isEnabled())
-        m_creditors->deleteSelectedDebt();
-}
-
 void DebtPage::updateCommandStates()
 {
     const bool hasDebt = m_creditors->showsDebt();

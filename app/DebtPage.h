@@ -20,10 +20,6 @@ class DebtPage : public QWidget {
 public:
     DebtPage(PayoffEngine &debts, QWidget *parent = nullptr);
 
-    // The list commands; the "+" and "-" keys of the window come here too.
-    void addDebt();
-    // Does nothing while "Delete" is disabled.
-    void deleteSelectedDebt();
     // "Edit", "Delete" and "What If..." are enabled while the list shows a debt.
     void updateCommandStates();
     // Rewrites the list from the debts, in list order / sorted as the user chose.

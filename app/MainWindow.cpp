@@ -26,7 +26,6 @@
 #include "SummaryPage.h"
 #include "UserInfoPage.h"
 #include "VetoTabWidget.h"
-#include "WindowKeyWatcher.h"
 #include "WindowSettings.h"
 
 MainWindow::MainWindow(const QString &documentFile, QWidget *parent)
@@ -169,8 +168,6 @@ void MainWindow::setInitialStates()
     m_ready = m_planChanged = false;
     setDocumentModified(false);
     m_document->engine().setPaymentFaultHandler([this](const PaymentFault &fault) { m_paymentErrors.push_back(fault); });
-    // The window sees every typed character before the focused box does.
-    connect(new WindowKeyWatcher(this), &WindowKeyWatcher::keyTyped, this, &MainWindow::onKeyTyped);
 }
 
 void MainWindow::readSettings()
@@ -242,14 +239,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_lostMoneyTimer->stop();
     emptyTempFolder(temporaryFilesFolder());
     event->accept();
-}
-
-void MainWindow::onKeyTyped(const QString &text)
-{
-    if (text == "+")
-        m_debtPage->addDebt();
-    else if (text == "-")
-        m_debtPage->deleteSelectedDebt();
 }
 
 void MainWindow::showAbout()

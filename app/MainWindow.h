@@ -102,7 +102,6 @@ private:
     void writeSettings();
     void prepareFirstShowing();
 
-    void onKeyTyped(const QString &text);
     // The User Info page into the document, and the document's User Info
     // onto the page (which is then no edit).
     void onUserInfoEdited();

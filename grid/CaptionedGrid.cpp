@@ -454,6 +454,12 @@ bool CaptionedGrid::eventFilter(QObject *watched, QEvent *event)
     if (watched == viewport() || watched == m_header->viewport()) {
         auto *source = static_cast<QWidget *>(watched);
         switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto *me = static_cast<QMouseEvent *>(event);
+            const QPoint p = toGridPosition(source, me->position().toPoint());
+            emit mousePressed(me->button(), me->modifiers(), p.x(), p.y());
+            break;
+        }
         case QEvent::MouseButtonRelease: {
             auto *me = static_cast<QMouseEvent *>(event);
             const QPoint p = toGridPosition(source, me->position().toPoint());

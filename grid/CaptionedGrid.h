@@ -142,6 +142,7 @@ signals:
     // header cell, which the cell's own background fill would otherwise cover.
     void cellPainted(QPainter &painter, int col, int row, const QRect &rect, CaptionedGrid::CellStates state);
 
+    void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseMoved(Qt::KeyboardModifiers modifiers, int x, int y);
     // A double click anywhere in the grid, header included.

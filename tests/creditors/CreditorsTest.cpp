@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 #include <functional>
 #include <memory>
 
@@ -85,8 +86,13 @@ private slots:
     void headerClicksSortBalance();
     void clickOnBorderOrBelowHeaderDoesNotSort_data();
     void clickOnBorderOrBelowHeaderDoesNotSort();
+    void dragOnTheHeaderNeverSorts_data();
+    void dragOnTheHeaderNeverSorts();
     void rowOpensEditDialog_data();
     void rowOpensEditDialog();
+    void doubleClickOffTheRowsOpensNothing_data();
+    void doubleClickOffTheRowsOpensNothing();
+    void tabLeavesTheList();
     void columnsKeepMinimumWidth();
     void columnsStartWideEnoughForMinimumAndCaption_data();
     void columnsStartWideEnoughForMinimumAndCaption();
@@ -343,7 +349,7 @@ void CreditorsTest::addEditDeleteChangeGrid()
 
     selectDebt("Mastercard");
     m_view->deleteSelectedDebt();
-    QCOMPARE(m_messages, QStringList{"Are you sure you want to delete this Debt?"});
+    QCOMPARE(m_messages, QStringList{"Are you sure you want to delete the debt \"Mastercard\"?"});
     QCOMPARE(column(grid, 0), (QStringList{"Amex Blue", "Visa"}));
     QCOMPARE(m_debts->indexOfDebt("Mastercard"), -1);
     QCOMPARE(changed.count(), 3);
@@ -457,6 +463,39 @@ void CreditorsTest::clickOnBorderOrBelowHeaderDoesNotSort()
     QCOMPARE(m_view->isSortDescending(), false);
 }
 
+// Regression: releasing a column-border drag inside a caption sorted as if
+// the caption had been clicked. Only a press and release on one caption,
+// without a drag in between, sorts.
+void CreditorsTest::dragOnTheHeaderNeverSorts_data()
+{
+    QTest::addColumn<int>("pressDx");  // from the border between columns 0 and 1
+    QTest::addColumn<int>("releaseDx");
+    QTest::addColumn<int>("sortCol");
+    QTest::newRow("border dragged right into Balance") << 0 << 40 << 0;
+    QTest::newRow("border dragged left into Debt Name") << 1 << -30 << 0;
+    QTest::newRow("pressed in Balance, dragged 30 px inside it") << 10 << 40 << 0;
+    QTest::newRow("pressed in Debt Name, released in Balance") << -20 << 20 << 0;
+    QTest::newRow("pressed and released in Balance sorts") << 20 << 21 << 1;
+}
+
+void CreditorsTest::dragOnTheHeaderNeverSorts()
+{
+    QFETCH(int, pressDx);
+    QFETCH(int, releaseDx);
+    QFETCH(int, sortCol);
+    showView();
+    const int border = grid()->cellWidth(0) + 1;
+    QPoint from, to;
+    QWidget *header = grid()->widgetAt(QPoint(border + pressDx, 8), &from);
+    grid()->widgetAt(QPoint(border + releaseDx, 8), &to);
+    QTest::mousePress(header, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(header, from + (to - from) * step / 4);
+    QTest::mouseRelease(header, Qt::LeftButton, {}, to);
+    QCOMPARE(m_view->sortColumn(), sortCol);
+    QCOMPARE(m_view->isSortDescending(), false);
+}
+
 void CreditorsTest::rowOpensEditDialog_data()
 {
     QTest::addColumn<bool>("doubleClick");
@@ -489,13 +528,56 @@ void CreditorsTest::rowOpensEditDialog()
     QCOMPARE(m_debts->debtAt(m_debts->indexOfDebt("Visa"))->balance, 1000.0);
 }
 
+// Regression: a double click on the empty area below the rows edited the
+// current debt. Only a row opens its debt; the header does not either.
+void CreditorsTest::doubleClickOffTheRowsOpensNothing_data()
+{
+    QTest::addColumn<int>("y");  // in the grid
+    QTest::newRow("below the rows") << 200;
+    QTest::newRow("on the header") << 8;
+}
+
+void CreditorsTest::doubleClickOffTheRowsOpensNothing()
+{
+    QFETCH(int, y);
+    showView();
+    selectDebt("Visa");
+    bool opened = false;
+    Seams::setDialogResponder([&](QDialog *) { opened = true; return 0; });
+    QPoint local;
+    QWidget *target = grid()->widgetAt(QPoint(40, y), &local);
+    QTest::mouseDClick(target, Qt::LeftButton, {}, local);
+    QVERIFY(!opened);
+}
+
+// Tab moves on to the next control instead of walking the list's cells.
+void CreditorsTest::tabLeavesTheList()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    m_view->setParent(&window);
+    layout->addWidget(m_view.get());
+    auto *next = new QLineEdit(&window);
+    next->setObjectName("next");
+    layout->addWidget(next);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    grid()->setFocus();
+    QVERIFY(grid()->hasFocus());
+    const int col = grid()->currentColumn();
+    QTest::keyClick(grid(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(next));
+    QCOMPARE(grid()->currentColumn(), col);
+    m_view->setParent(nullptr);
+}
+
 void CreditorsTest::columnsKeepMinimumWidth()
 {
     CaptionedGrid *grid = this->grid();
     grid->horizontalHeader()->resizeSection(1, 20);
     QCOMPARE(grid->cellWidth(1), 61);
     grid->horizontalHeader()->resizeSection(7, 5);
-    QCOMPARE(grid->cellWidth(7), 4);  // the last column has no minimum
+    QCOMPARE(grid->cellWidth(7), 42);  // "Due Day" too
 }
 
 // Each column starts at its start width, widened to its minimum where it

@@ -357,43 +357,62 @@ private slots:
         QCOMPARE(month->currentIndex(), 3);
     }
 
-    void plusKeyAddsAndStillTypes()
+    // "+", "-" and Delete are the creditors list's keys: they act only while
+    // the list has the focus, once per press. Typed into a box they are just
+    // text, and a focused button (which ignores them) passes them on to no one.
+    void listKeysActOnlyInTheList_data()
     {
-        auto w = showWindow(documentPath());
-        int dialogs = 0;
-        Seams::setDialogResponder([&](QDialog *) { ++dialogs; return 0; });
-        QTest::keyClicks(child<QLineEdit>(*w, "addressEdit"), "A+B");
-        Seams::setDialogResponder({});
-        QCOMPARE(dialogs, 1);
-        QCOMPARE(child<QLineEdit>(*w, "addressEdit")->text(), QString("A+B"));
-    }
-
-    // The "+" key is the window's: it counts in any box of the window, also
-    // one added after the window was built, and not in another window.
-    void plusKeyCountsOnlyInTheWindow_data()
-    {
-        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("target");  // "added": a box added to the window later; "other": another window
+        QTest::addColumn<QString>("keys");    // "Delete": the Delete key
+        QTest::addColumn<QString>("textAfter");
         QTest::addColumn<int>("dialogs");
-        QTest::newRow("box of the window") << "window" << 1;
-        QTest::newRow("box added to the window later") << "added" << 1;
-        QTest::newRow("box of another window") << "other" << 0;
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("debtsAfter");
+        QTest::newRow("Jean-Pierre in First Name") << "firstNameEdit" << "Jean-Pierre" << "Jean-Pierre" << 0 << false << 3;
+        QTest::newRow("A+B in Address") << "addressEdit" << "A+B" << "A+B" << 0 << false << 3;
+        QTest::newRow("jl+ in E-mail") << "emailEdit" << "jl+" << "jl+" << 0 << false << 3;
+        QTest::newRow("+ in City") << "cityEdit" << "+" << "+" << 0 << false << 3;
+        QTest::newRow("- in the extra payment box") << "extraPaymentEdit" << "-" << "0-" << 0 << false << 3;
+        QTest::newRow("+ in a box added to the window later") << "added" << "+" << "+" << 0 << false << 3;
+        QTest::newRow("+ in a box of another window") << "other" << "+" << "+" << 0 << false << 3;
+        QTest::newRow("- with What If... focused") << "whatIfButton" << "-" << "" << 0 << false << 3;
+        QTest::newRow("+ with Add focused") << "addButton" << "+" << "" << 0 << false << 3;
+        QTest::newRow("+ in the list opens one dialog") << "creditorsGrid" << "+" << "" << 1 << false << 3;
+        QTest::newRow("- in the list deletes one debt") << "creditorsGrid" << "-" << "" << 0 << true << 2;
+        QTest::newRow("Delete in the list deletes one debt") << "creditorsGrid" << "Delete" << "" << 0 << true << 2;
     }
-    void plusKeyCountsOnlyInTheWindow()
+    void listKeysActOnlyInTheList()
     {
-        QFETCH(QString, box);
+        QFETCH(QString, target);
+        QFETCH(QString, keys);
+        QFETCH(QString, textAfter);
         QFETCH(int, dialogs);
+        QFETCH(bool, asked);
+        QFETCH(int, debtsAfter);
+        writeDataFile(documentPath(),
+                      {{"Visa", 1000, 50, 40, 18, 10, 1, 15}, {"Car loan", 8000, 250, 200, 7.5, 5, 2, 3},
+                       {"Dentist", 300, 25, 25, 0, 0, 3, 9}},
+                      UserInfoRecord{});
         auto w = showWindow(documentPath());
         QLineEdit other;
-        auto *page = child<UserInfoPage>(*w, "userInfoPage");
-        QLineEdit *typedInto = box == "window" ? child<QLineEdit>(*w, "cityEdit")
-                               : box == "added" ? new QLineEdit(new QWidget(page))
-                                                : &other;
+        QWidget *typedInto = target == "added"   ? new QLineEdit(new QWidget(child<UserInfoPage>(*w, "userInfoPage")))
+                             : target == "other" ? &other
+                                                 : child<QWidget>(*w, qPrintable(target));
+        m_log.messages.clear();
+        m_log.answer = MessageAnswer::Yes;
         int shown = 0;
         Seams::setDialogResponder([&](QDialog *) { ++shown; return 0; });
-        QTest::keyClicks(typedInto, "+");
+        if (keys == "Delete")
+            QTest::keyClick(typedInto, Qt::Key_Delete);
+        else
+            QTest::keyClicks(typedInto, keys);
         Seams::setDialogResponder({});
         QCOMPARE(shown, dialogs);
-        QCOMPARE(typedInto->text(), QString("+"));
+        // The list shows its debts by name; its first row is current.
+        QCOMPARE(m_log.texts(), asked ? QStringList{"Are you sure you want to delete the debt \"Car loan\"?"} : QStringList{});
+        QCOMPARE(w->engine().debtCount(), debtsAfter);
+        if (auto *box = qobject_cast<QLineEdit *>(typedInto))
+            QCOMPARE(box->text(), textAfter);
         w->setDocumentModified(false);
     }
 
@@ -417,10 +436,8 @@ private slots:
         QCOMPARE(child<QPushButton>(*w, "deleteButton")->isEnabled(), withDebt);
         m_log.messages.clear();
         m_log.answer = MessageAnswer(answer);
-        const QString city = child<QLineEdit>(*w, "cityEdit")->text();
-        QTest::keyClicks(child<QLineEdit>(*w, "cityEdit"), "-");
-        QCOMPARE(child<QLineEdit>(*w, "cityEdit")->text(), city + "-");
-        QCOMPARE(m_log.texts(), withDebt ? QStringList{"Are you sure you want to delete this Debt?"} : QStringList{});
+        QTest::keyClicks(child<QWidget>(*w, "creditorsGrid"), "-");
+        QCOMPARE(m_log.texts(), withDebt ? QStringList{"Are you sure you want to delete the debt \"Visa\"?"} : QStringList{});
         QCOMPARE(w->engine().debtCount(), debtsAfter);
         QCOMPARE(child<QPushButton>(*w, "deleteButton")->isEnabled(), debtsAfter > 0);
         w->setDocumentModified(false);
