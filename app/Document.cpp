@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -31,73 +30,6 @@ QString startupDocumentPath(const QStringList &arguments)
     if (chosen.isEmpty())
         return defaultDocumentPath();
     return QFileInfo(chosen).absoluteFilePath();
-}
-
-namespace {
-
-QString fileNotFound() { return QCoreApplication::translate("Document", "File not found"); }
-QString accessDenied() { return QCoreApplication::translate("Document", "File access denied"); }
-
-QString openError(const QFile &file)
-{
-    switch (file.error()) {
-    case QFileDevice::OpenError:
-        return file.exists() ? accessDenied() : fileNotFound();
-    case QFileDevice::PermissionsError:
-        return accessDenied();
-    default:
-        return file.errorString();
-    }
-}
-
-}  // namespace
-
-bool copyDataFile(const QString &source, const QString &target, QString &error)
-{
-    QFile in(source);
-    if (!QFileInfo(source).isFile()) {
-        error = fileNotFound();
-        return false;
-    }
-    if (!in.open(QIODevice::ReadOnly)) {
-        error = openError(in);
-        return false;
-    }
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
-        error = out.error() == QFileDevice::OpenError ? accessDenied() : out.errorString();
-        return false;
-    }
-    char block[2048];
-    for (;;) {
-        const qint64 got = in.read(block, sizeof block);
-        if (got < 0) {
-            error = in.errorString();
-            out.cancelWriting();
-            return false;
-        }
-        if (got == 0)
-            break;
-        if (out.write(block, got) != got) {
-            error = out.errorString();
-            out.cancelWriting();
-            return false;
-        }
-    }
-    if (!out.commit()) {
-        error = out.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool isSameFile(const QString &a, const QString &b)
-{
-    const QFileInfo fa(a), fb(b);
-    if (!fa.exists() || !fb.exists())
-        return false;
-    return fa.canonicalFilePath() == fb.canonicalFilePath();
 }
 
 double fileFirstSeen(const QString &path)

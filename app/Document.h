@@ -1,6 +1,6 @@
 // File-system helpers of the document's life: where the start-up document
-// lives, the import copy, the first-seen moment and the temporary files'
-// folder with its clean-up.
+// lives, the first-seen moment and the temporary files' folder with its
+// clean-up.
 #pragma once
 
 #include <QString>
@@ -13,15 +13,6 @@
 // folder.
 QString startupDocumentPath(const QStringList &arguments);
 QString defaultDocumentPath();
-
-// Copies `source` over `target` byte for byte in 2048-byte blocks. The copy
-// goes to a temporary file beside `target` that replaces it only once every
-// byte is written, so a failed copy leaves `target` whole. On failure returns
-// false with the message for the error box.
-bool copyDataFile(const QString &source, const QString &target, QString &error);
-
-// True when both paths name the same existing file (also through links).
-bool isSameFile(const QString &a, const QString &b);
 
 // The moment the file was first seen, as a day count since 30 December 1899
 // in local time: its creation time, or its last change where the file system

@@ -106,6 +106,9 @@ private:
     // onto the page (which is then no edit).
     void onUserInfoEdited();
     void showUserInfo();
+    // The creditors list, sorted as the user chose, and the User Info page
+    // from the document.
+    void showDocument();
     void onAprDailyToggled();
     void onExtraPaymentChanged();
     void onDebtCommandFinished();

@@ -16,8 +16,26 @@
 #include "UserInfoPage.h"
 
 namespace {
+
+constexpr int kOrderSortKey = 6;  // PayoffEngine::sortDebts by order
+
 const char *const kSaveFirst = QT_TRANSLATE_NOOP("MainWindow", "Debt information has changed. Save information first?");
+
+// Every message about a data file names it, as the user would find it.
+QString shownName(const QString &fileName) { return QDir::toNativeSeparators(fileName); }
+
+QString readFailure(const QString &fileName, const DataFileResult &result)
+{
+    return MainWindow::tr("The file \"%1\" could not be read: %2.")
+        .arg(shownName(fileName), QString::fromStdString(result.message));
 }
+
+QString saveFailure(const QString &fileName, const QString &message)
+{
+    return MainWindow::tr("The file \"%1\" could not be saved: %2.").arg(shownName(fileName), message);
+}
+
+}  // namespace
 
 QString MainWindow::documentFile() const { return QString::fromStdString(m_document->fileName()); }
 bool MainWindow::isDocumentModified() const { return m_document->isChanged(); }
@@ -37,6 +55,12 @@ void MainWindow::showUserInfo()
 {
     const QSignalBlocker quiet(m_userInfoPage);
     m_userInfoPage->setRecord(m_document->userInfo());
+}
+
+void MainWindow::showDocument()
+{
+    m_debtPage->sortCreditors();
+    showUserInfo();
 }
 
 bool MainWindow::loadDocument(const QString &fileName)
@@ -66,7 +90,7 @@ bool MainWindow::loadDocument(const QString &fileName)
     if (!result.ok) {
         // A short file keeps the debts read so far; the User Info boxes and
         // the changed flag stay as they were.
-        Seams::showError(this, QString::fromStdString(result.message));
+        Seams::showError(this, readFailure(fileName, result));
         return false;
     }
     setDocumentModified(false);
@@ -82,13 +106,18 @@ bool MainWindow::saveDocument(const QString &fileName)
     // succeed even over a write-protected file: refuse that as the file
     // system would refuse writing it.
     if (target.exists() && !target.isWritable()) {
-        Seams::showError(this, tr("File access denied"));
+        Seams::showError(this, saveFailure(fileName, tr("File access denied")));
         return false;
     }
     QDir().mkpath(target.absolutePath());
+    // Written in ascending order, the orders read back as they are; in the
+    // order of a re-sorted list a reload would renumber them (saved as 2 then
+    // 1, read back as 3 and 1). The grid matches its rows by name, so the
+    // list's own order is free.
+    engine().sortDebts(kOrderSortKey, false);
     const DataFileResult result = saveDataFile(fileName.toStdString(), engine(), m_document->userInfo());
     if (!result.ok) {
-        Seams::showError(this, QString::fromStdString(result.message));
+        Seams::showError(this, saveFailure(fileName, QString::fromStdString(result.message)));
         return false;
     }
     setDocumentModified(false);
@@ -134,21 +163,32 @@ void MainWindow::openDocument()
 
 bool MainWindow::save() { return saveDocument(documentFile()); }
 
+// The chosen file is read whole into a scratch document first. Only when it
+// reads cleanly is the user asked about unsaved changes (as New asks); then
+// the document takes the file's debts and User Info and is saved to the
+// document file as Save saves it. A file that does not read, or a Cancel,
+// changes nothing on disk or on screen.
 void MainWindow::importDocument()
 {
     const QString source = Seams::openFileName(this, tr("Import"), tr("Payquell data files (*.pqd)"));
     if (source.isEmpty())
         return;
-    // Importing the current document file onto itself is a plain reload:
-    // copying a file over itself would first empty it.
-    if (!isSameFile(source, documentFile())) {
-        QString error;
-        if (!copyDataFile(source, documentFile(), error)) {
-            Seams::showError(this, error);
-            return;
-        }
+    PlanDocument scratch;
+    const DataFileResult read = scratch.load(source.toStdString());
+    if (!read.ok) {
+        Seams::showError(this, readFailure(source, read));
+        return;
     }
-    openDocument();
+    if (!maybeSave())
+        return;
+    m_document->takeContentsOf(scratch);
+    showDocument();
+    setDocumentModified(true);
+    save();
+    m_lastOpenedFile = documentFile();
+    m_firstSeen = fileFirstSeen(documentFile());
+    m_overviewBand->updateLostMoney();
+    onDebtCommandFinished();
 }
 
 bool MainWindow::maybeSave()

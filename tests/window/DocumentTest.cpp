@@ -133,28 +133,46 @@ private slots:
         QCOMPARE(loaded.address, typed.address);
     }
 
-    void shortFileKeepsDebtsReadAndLeavesUserInfo()
+    // A start-up document cut short keeps the debts read before the cut; the
+    // message names the file.
+    // Regression: saving right after the list was re-sorted wrote the debts in
+    // the list's order, and the reload renumbered their orders. Saved in
+    // ascending order they come back as they were.
+    void ordersSurviveASaveAfterTheListWasResorted()
+    {
+        writeDataFile(documentPath(), {kVisa, kCar, kStore}, sampleUserInfo("Jane"));
+        {
+            auto w = showWindow(documentPath());
+            CreditorsView *creditors = child<CreditorsView>(*w, "creditors");
+            creditors->setSort(1, true);  // balance, descending: Car loan, Visa, Store card
+            creditors->sortDebts();
+            w->setDocumentModified(true);
+            QVERIFY(w->save());
+            QVERIFY(w->close());
+        }
+        PayoffEngine reread;
+        UserInfoRecord info;
+        QVERIFY(loadDataFile(documentPath().toStdString(), reread, info).ok);
+        QCOMPARE(reread.debtAt(reread.indexOfDebt("Visa"))->order, 1);
+        QCOMPARE(reread.debtAt(reread.indexOfDebt("Car loan"))->order, 2);
+        QCOMPARE(reread.debtAt(reread.indexOfDebt("Store card"))->order, 3);
+    }
+
+    void shortStartupDocumentKeepsTheDebtsRead()
     {
         writeDataFile(otherPath("long.pqd"), {kVisa, kCar, kStore}, sampleUserInfo("Bob"));
         QByteArray bytes = fileBytes(otherPath("long.pqd"));
         bytes.truncate(4 + 256 * 2 + 100);  // two whole debts, then cut
-        QFile f(otherPath("short.pqd"));
+        QFile f(documentPath());
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
         f.close();
 
-        writeDataFile(documentPath(), {kDoctor}, sampleUserInfo("Jane"));
         auto w = showWindow(documentPath());
-        QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "t");
-        QVERIFY(w->isDocumentModified());
-        Seams::setFileResponder([&](const QString &, const QString &) { return otherPath("short.pqd"); });
-        m_log.messages.clear();
-        w->importDocument();
-        QCOMPARE(m_log.texts(), QStringList{"Read beyond end of file"});
+        QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" could not be read: Read beyond end of file.").arg(documentPath())});
         QCOMPARE(m_log.messages.first().kind, MessageKind::Error);
         QCOMPARE(debtNames(w->engine()), QStringList({"Car loan", "Visa"}));
-        QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString("Janet"));
-        QVERIFY(w->isDocumentModified());
+        QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString());
         // The buttons follow the debts now shown.
         QVERIFY(child<QPushButton>(*w, "deleteButton")->isEnabled());
         w->setDocumentModified(false);
@@ -266,7 +284,7 @@ private slots:
         QVERIFY(m_log.messages.isEmpty());
         QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "x");
         QVERIFY(!w->save());
-        QCOMPARE(m_log.texts(), QStringList{"File access denied"});
+        QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" could not be saved: File access denied.").arg(documentPath())});
         QVERIFY(w->isDocumentModified());
         QCOMPARE(fileBytes(documentPath()), before);
         w->setDocumentModified(false);
@@ -298,11 +316,24 @@ private slots:
         QCOMPARE(fileBytes(documentPath()) != before, fileChanges);
     }
 
-    void importReplacesTheDocumentByACopy()
+    // Import reads the chosen file first; then, with unsaved changes, it asks
+    // as New does. The document takes the file's debts and User Info and is
+    // saved to the document file, which then reads back as shown.
+    void importReplacesTheDocumentAndSavesIt_data()
     {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("imported");
+        QTest::newRow("unsaved changes, No: imported") << int(MessageAnswer::No) << true;
+        QTest::newRow("unsaved changes, Cancel: nothing changes") << int(MessageAnswer::Cancel) << false;
+    }
+    void importReplacesTheDocumentAndSavesIt()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, imported);
         writeDataFile(documentPath(), {kVisa, kCar, kStore, kDoctor, kStudent}, sampleUserInfo("Jane"));
         writeDataFile(otherPath("three.pqd"), {kDoctor, kCar, {"Phone", 90, 20, 20, 0, 0, 3, 12}}, sampleUserInfo("Ann"));
         const QByteArray chosen = fileBytes(otherPath("three.pqd"));
+        const QByteArray before = fileBytes(documentPath());
         auto w = showWindow(documentPath());
         QCOMPARE(w->engine().debtCount(), 5);
         QTest::keyClicks(child<QLineEdit>(*w, "lastNameEdit"), "unsaved");
@@ -312,38 +343,82 @@ private slots:
             return otherPath("three.pqd");
         });
         m_log.messages.clear();
+        m_log.answer = MessageAnswer(answer);
         child<QAction>(*w, "importTool")->trigger();
         QCOMPARE(filter, QString("Payquell data files (*.pqd)"));
-        QVERIFY(m_log.messages.isEmpty());  // Import never asks
+        QCOMPARE(m_log.texts(), QStringList{"Debt information has changed. Save information first?"});
+        QCOMPARE(fileBytes(otherPath("three.pqd")), chosen);
+        if (!imported) {
+            QCOMPARE(w->engine().debtCount(), 5);
+            QCOMPARE(child<QLineEdit>(*w, "lastNameEdit")->text(), QString("Doeunsaved"));
+            QCOMPARE(fileBytes(documentPath()), before);
+            QVERIFY(w->isDocumentModified());
+            w->setDocumentModified(false);
+            return;
+        }
         QCOMPARE(debtNames(w->engine()), QStringList({"Car loan", "Doctor", "Phone"}));
         QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString("Ann"));
         QCOMPARE(child<QLineEdit>(*w, "lastNameEdit")->text(), QString("Doe"));
-        QCOMPARE(fileBytes(documentPath()), chosen);
-        QCOMPARE(fileBytes(otherPath("three.pqd")), chosen);
         QVERIFY(!w->isDocumentModified());
+        // The document file holds what the window shows, orders included.
+        PayoffEngine shown, saved, file;
+        UserInfoRecord savedInfo, fileInfo;
+        QVERIFY(loadDataFile(documentPath().toStdString(), saved, savedInfo).ok);
+        QVERIFY(loadDataFile(otherPath("three.pqd").toStdString(), file, fileInfo).ok);
+        QCOMPARE(savedInfo.firstName, fileInfo.firstName);
+        const auto withOrders = [](const PayoffEngine &debts) {
+            QStringList list;
+            for (int i = 0; i < debts.debtCount(); ++i)
+                list << QString("%1 %2 %3").arg(QString::fromStdString(debts.debtAt(i)->name)).arg(debts.debtAt(i)->order).arg(debts.debtAt(i)->balance);
+            list.sort();
+            return list;
+        };
+        QCOMPARE(withOrders(saved), withOrders(w->engine()));
+        QCOMPARE(withOrders(file), withOrders(w->engine()));
     }
 
-    void importThatCannotCopyLeavesEverything_data()
+    // Regression: importing a file of random bytes with unsaved changes made
+    // the document file a copy of it. A file that does not read changes
+    // nothing on disk or on screen, asks nothing and names the file.
+    void failedImportChangesNothing_data()
     {
-        QTest::addColumn<QString>("source");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("missing source") << "nowhere.pqd" << "File not found";
-        QTest::newRow("a folder") << "data" << "File not found";
+        QTest::addColumn<QString>("source");  // in the test folder
+        QTest::addColumn<QByteArray>("bytes");  // written there first; empty: not written
+        QTest::addColumn<QString>("reason");
+        writeDataFile(otherPath("whole.pqd"), {kVisa, kCar, kStore}, sampleUserInfo("Bob"));
+        const QByteArray whole = fileBytes(otherPath("whole.pqd"));
+        QTest::newRow("missing source") << "nowhere.pqd" << QByteArray() << "File not found";
+        QTest::newRow("a folder") << "data" << QByteArray() << "File access denied";
+        QTest::newRow("cut inside the second debt") << "short.pqd" << whole.left(4 + 256 + 100) << "Read beyond end of file";
+        QTest::newRow("cut inside the User Info") << "short.pqd" << whole.left(whole.size() - 1) << "Read beyond end of file";
+        QTest::newRow("cut inside the count") << "short.pqd" << QByteArray("\x01\x00", 2) << "Read beyond end of file";
     }
-    void importThatCannotCopyLeavesEverything()
+    void failedImportChangesNothing()
     {
         QFETCH(QString, source);
-        QFETCH(QString, message);
-        writeDataFile(documentPath(), {kVisa, kCar}, sampleUserInfo("Jane"));
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        if (!bytes.isEmpty()) {
+            QFile f(otherPath(qPrintable(source)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        writeDataFile(documentPath(), {kVisa, kDoctor}, sampleUserInfo("Jane"));
         const QByteArray before = fileBytes(documentPath());
         auto w = showWindow(documentPath());
+        QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "t");
         Seams::setFileResponder([&](const QString &, const QString &) { return otherPath(qPrintable(source)); });
         m_log.messages.clear();
+        m_log.answer = MessageAnswer::Yes;
         w->importDocument();
-        QCOMPARE(m_log.texts(), QStringList{message});
+        QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" could not be read: %2.").arg(otherPath(qPrintable(source)), reason)});
+        QCOMPARE(m_log.messages.first().kind, MessageKind::Error);
         QCOMPARE(fileBytes(documentPath()), before);
-        QCOMPARE(w->engine().debtCount(), 2);
+        QCOMPARE(debtNames(w->engine()), QStringList({"Doctor", "Visa"}));
+        QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString("Janet"));
+        QVERIFY(w->isDocumentModified());
         QCOMPARE(QDir(m_dir.filePath("data")).entryList(QDir::Files), QStringList{"debt.pqd"});
+        w->setDocumentModified(false);
     }
 
     // A file too short for its count fails before the debt list is touched;
@@ -373,7 +448,7 @@ private slots:
         Seams::setFileResponder([&](const QString &, const QString &) { return otherPath("short.pqd"); });
         m_log.messages.clear();
         w->importDocument();
-        QCOMPARE(m_log.texts(), QStringList{"Read beyond end of file"});
+        QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" could not be read: Read beyond end of file.").arg(otherPath("short.pqd"))});
         QCOMPARE(w->engine().debtCount(), 3);
         QCOMPARE(column0(), sorted);
     }
