@@ -15,6 +15,7 @@
 #include "LocaleText.h"
 #include "Debt.h"
 #include "Seams.h"
+#include "StorableTextValidator.h"
 
 namespace {
 
@@ -143,9 +144,16 @@ void DebtDialog::keyPressEvent(QKeyEvent *event)
 
 void DebtDialog::acceptIfValid()
 {
+    // A name the data file cannot store would come back as "?" marks and
+    // could then be the name of another debt.
+    const QString name = m_nameEdit->text();
+    if (const QString unstorable = unstorableCharactersMessage(name); !unstorable.isEmpty()) {
+        m_nameEdit->setFocus();
+        Seams::warn(this, unstorable);
+        return;
+    }
     // 1. Duplicate name: Add ignores letter case; Edit lets the debt keep its
     // own name but counts a change of letter case only as a duplicate.
-    const QString name = m_nameEdit->text();
     const bool known = m_debts.indexOfDebt(name.toStdString()) >= 0;
     if (known && (!m_editMode || name != m_nameAtOpening)) {
         m_nameEdit->setFocus();

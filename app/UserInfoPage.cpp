@@ -1,12 +1,15 @@
 #include "UserInfoPage.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "DataFile.h"
 #include "MaskedLineEdit.h"
+#include "StorableTextValidator.h"
 
 namespace {
 
@@ -83,9 +86,24 @@ UserInfoPage::UserInfoPage(QWidget *parent) : QWidget(parent)
     for (MaskedLineEdit *m : {m_zipEdit, m_phoneEdit, m_faxEdit})
         m->setMaximumWidth(140);
 
+    m_refusedTextLabel = new QLabel(this);
+    m_refusedTextLabel->setObjectName("refusedTextLabel");
+    m_refusedTextLabel->setWordWrap(true);
+    m_refusedTextLabel->setStyleSheet(QStringLiteral("color: #b00000"));
+    form->addRow(QString(), m_refusedTextLabel);
+
     auto *outer = new QHBoxLayout(this);
     outer->addLayout(form);
     outer->addStretch(1);
+
+    // The digits-only boxes cannot take such characters in the first place.
+    auto *storable = new StorableTextValidator(this);
+    connect(storable, &StorableTextValidator::refused, this, &UserInfoPage::showRefusal);
+    for (QLineEdit *e : {m_firstNameEdit, m_lastNameEdit, m_addressEdit, m_cityEdit, m_emailEdit,
+                         m_stateCombo->lineEdit()}) {
+        e->setValidator(storable);
+        connect(e, &QLineEdit::textChanged, m_refusedTextLabel, &QLabel::clear);
+    }
 
     for (QLineEdit *e : {m_firstNameEdit, m_lastNameEdit, m_addressEdit, m_cityEdit, m_emailEdit,
                          static_cast<QLineEdit *>(m_zipEdit), static_cast<QLineEdit *>(m_phoneEdit),
@@ -107,6 +125,14 @@ UserInfoRecord UserInfoPage::toRecord() const
     r.fax = toStdString(m_faxEdit->storedText());
     r.email = toStdString(m_emailEdit->text());
     return r;
+}
+
+// Shown in place rather than in a message box, so that the keys typed next
+// reach the box and not a window that popped up over it.
+void UserInfoPage::showRefusal(const QString &message)
+{
+    m_refusedTextLabel->setText(message);
+    QApplication::beep();
 }
 
 void UserInfoPage::setRecord(const UserInfoRecord &r)

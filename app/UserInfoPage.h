@@ -1,11 +1,13 @@
 // The "User Info" page: the user's personal details. Its nine texts are the
 // user-info record of the data file; every change of any box is a change of
-// the document.
+// the document. Characters the file cannot store are refused as they are
+// typed, and a line under the boxes names them.
 #pragma once
 
 #include <QWidget>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class MaskedLineEdit;
 struct UserInfoRecord;
@@ -26,6 +28,8 @@ signals:
     void userInfoChanged();
 
 private:
+    void showRefusal(const QString &message);
+
     QLineEdit *m_firstNameEdit = nullptr;
     QLineEdit *m_lastNameEdit = nullptr;
     QLineEdit *m_addressEdit = nullptr;
@@ -35,4 +39,5 @@ private:
     MaskedLineEdit *m_zipEdit = nullptr;
     MaskedLineEdit *m_phoneEdit = nullptr;
     MaskedLineEdit *m_faxEdit = nullptr;
+    QLabel *m_refusedTextLabel = nullptr;  // empty until a text is refused
 };

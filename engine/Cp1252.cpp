@@ -3,6 +3,7 @@
 // Files written by the program on Windows hold their names and User Info
 // texts in the ANSI code page, Windows-1252 for the program's users, so that
 // is the stored form here as well; inside the program text is UTF-8.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -29,11 +30,21 @@ void appendUtf8(std::string &out, std::uint32_t cp)
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+bool inCp1252(std::uint32_t cp)
+{
+    return cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF) || std::find(kHigh.begin(), kHigh.end(), cp) != kHigh.end();
 }
 
 // The Windows-1252 byte of a code point, or '?' when the code page has none.
@@ -118,4 +129,21 @@ std::string utf8ToCp1252(const std::string &text)
         out += cp < 0 ? '?' : toCp1252(static_cast<std::uint32_t>(cp));
     }
     return out;
+}
+
+std::vector<std::string> charactersOutsideCp1252(const std::string &text)
+{
+    constexpr std::uint32_t kReplacement = 0xFFFD;
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < text.size();) {
+        const long decoded = decodeOne(text, i);
+        const std::uint32_t cp = decoded < 0 ? kReplacement : static_cast<std::uint32_t>(decoded);
+        if (inCp1252(cp))
+            continue;
+        std::string character;
+        appendUtf8(character, cp);
+        if (std::find(found.begin(), found.end(), character) == found.end())
+            found.push_back(std::move(character));
+    }
+    return found;
 }

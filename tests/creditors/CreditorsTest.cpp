@@ -2,6 +2,7 @@
 // offscreen; the dialog and every message go through the seam.
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -39,11 +40,18 @@ void clickCancel(DebtDialog *dialog)
     QTest::mouseClick(dialog->findChild<QPushButton *>("cancelButton"), Qt::LeftButton);
 }
 
+// Key by key; QTest::keyClicks types ASCII only.
 void typeInto(QLineEdit *box, const QString &text)
 {
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, c.unicode() < 128 ? QTest::asciiToKey(char(c.unicode())) : Qt::Key_unknown,
+                        Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+    }
 }
 
 void fill(DebtDialog *dlg, const DialogFill &texts)
@@ -197,6 +205,15 @@ void CreditorsTest::dialogChecks_data()
         << false << us << debtNamed("visa") << "'visa' is already in your creditors list. Please use different name"
         << "nameEdit";
     QTest::newRow("add: empty name") << false << us << debtNamed("") << mustFill << "nameEdit";
+    QTest::newRow("add: Cyrillic the file cannot store")
+        << false << us << debtNamed(QString::fromUtf8("Займ"))
+        << QString::fromUtf8("The data file cannot store \"З\", \"а\", \"й\", \"м\". Please use other characters.")
+        << "nameEdit";
+    QTest::newRow("add: Latin-1 and the euro sign are stored")
+        << false << us << debtNamed(QString::fromUtf8("Crédit € Über")) << "" << "";
+    QTest::newRow("edit: renamed to a name the file cannot store")
+        << true << us << debtNamed(QString::fromUtf8("Visa 日本")) << QString::fromUtf8("The data file cannot store \"日\", \"本\". Please use other characters.")
+        << "nameEdit";
     QTest::newRow("add: empty consolidation APR comes before order")
         << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "", "", "15"} << mustFill << "consolidationAprEdit";
     QTest::newRow("add: empty pay date beats a bad balance")

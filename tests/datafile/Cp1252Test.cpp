@@ -72,6 +72,44 @@ INSTANTIATE_TEST_SUITE_P(Cp1252, Cp1252LossyTest, ::testing::Values(
     [](const auto &info) { return rowName(info.param.label); });
 // clang-format on
 
+struct OutsideCase {
+    const char *label;
+    std::string utf8;
+    std::vector<std::string> outside;
+};
+
+std::ostream &operator<<(std::ostream &os, const OutsideCase &c)
+{
+    return os << c.label;
+}
+
+class Cp1252OutsideTest : public ::testing::TestWithParam<OutsideCase> {};
+
+// What the file cannot hold is named before anything is stored: each
+// character once, in the order typed; a text that survives the round trip
+// names nothing.
+TEST_P(Cp1252OutsideTest, NamesTheCharactersTheFileCannotHold)
+{
+    const OutsideCase &c = GetParam();
+    EXPECT_EQ(charactersOutsideCp1252(c.utf8), c.outside);
+    if (c.outside.empty()) {
+        EXPECT_EQ(cp1252ToUtf8(utf8ToCp1252(c.utf8)), c.utf8);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cp1252, Cp1252OutsideTest, ::testing::Values(
+    OutsideCase{"plain ASCII",              "Visa Gold 2",                          {}},
+    OutsideCase{"Latin-1 and the 0x80 row", "Zo\xC3\xAB \xE2\x82\xAC \xC5\x93 \xE2\x80\x9Cq\xE2\x80\x9D", {}},
+    OutsideCase{"Cyrillic, each once",      "\xD0\x97\xD0\xB0\xD0\xB9\xD0\xBC \xD0\x94\xD0\xBE\xD0\xBB\xD0\xB3 \xD0\xB0",
+                {"\xD0\x97", "\xD0\xB0", "\xD0\xB9", "\xD0\xBC", "\xD0\x94", "\xD0\xBE", "\xD0\xBB", "\xD0\xB3"}},
+    OutsideCase{"mixed with storable text", "Bank \xE6\x97\xA5 Ltd",                {"\xE6\x97\xA5"}},
+    OutsideCase{"emoji, four bytes",        "\xF0\x9F\x98\x80!",                   {"\xF0\x9F\x98\x80"}},
+    OutsideCase{"a question mark is stored", "Who?",                              {}},
+    OutsideCase{"broken UTF-8",             "a\x80z",                               {"\xEF\xBF\xBD"}}),
+    [](const auto &info) { return rowName(info.param.label); });
+// clang-format on
+
 TEST(Cp1252Bytes, EveryByteSurvivesTheRoundTrip)
 {
     std::string all;

@@ -4,6 +4,7 @@
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -472,6 +473,39 @@ private slots:
         QCOMPARE(w->recalculationCount(), runs + 2);
         QCOMPARE(m_log.messages.size(), 1);
         QVERIFY(w->isReady());
+    }
+
+    // Regression: "Займ" and "Долг" were kept, saved as "????" and came back
+    // as two debts of one name. Characters the file cannot store are refused
+    // as they are typed, with a line naming them; the box keeps what it had.
+    void userInfoRefusesCharactersTheFileCannotStore_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("message");
+        const QString cyrillic = QString::fromUtf8("The data file cannot store \"З\". Please use other characters.");
+        QTest::newRow("Займ in First Name") << "firstNameEdit" << QString::fromUtf8("Займ") << "" << QString::fromUtf8("The data file cannot store \"м\". Please use other characters.");
+        QTest::newRow("Jean-Pierre then a Cyrillic letter in Last Name") << "lastNameEdit" << QString::fromUtf8("Jean-PierreЗ") << "Jean-Pierre" << cyrillic;
+        QTest::newRow("a CJK city") << "cityEdit" << QString::fromUtf8("東京") << "" << QString::fromUtf8("The data file cannot store \"京\". Please use other characters.");
+        QTest::newRow("Latin-1 in Address is stored") << "addressEdit" << QString::fromUtf8("Straße 5, Zoë") << QString::fromUtf8("Straße 5, Zoë") << "";
+    }
+    void userInfoRefusesCharactersTheFileCannotStore()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, message);
+        auto w = showWindow(documentPath());
+        typeText(child<QLineEdit>(*w, qPrintable(box)), typed);
+        QCOMPARE(child<QLineEdit>(*w, qPrintable(box))->text(), kept);
+        QCOMPARE(child<QLabel>(*w, "refusedTextLabel")->text(), message);
+        QCOMPARE(w->isDocumentModified(), !kept.isEmpty());
+        QVERIFY(m_log.messages.isEmpty());  // no box pops up over the typing
+        // The next accepted keystroke clears the line.
+        QTest::keyClicks(child<QLineEdit>(*w, qPrintable(box)), "x");
+        QCOMPARE(child<QLabel>(*w, "refusedTextLabel")->text(), QString());
+        w->setDocumentModified(false);
     }
 
     void userInfoBoxesKeepTheirForms()

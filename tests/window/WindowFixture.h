@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -76,6 +77,19 @@ inline void writeDataFile(const QString &path, std::initializer_list<SampleDebt>
     addDebts(list, debts);
     const DataFileResult r = saveDataFile(path.toStdString(), list, info);
     QVERIFY2(r.ok, r.message.c_str());
+}
+
+// Types `text` into `widget` key by key, also characters QTest::keyClicks
+// cannot type (it knows the keys of ASCII only).
+inline void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, c.unicode() < 128 ? QTest::asciiToKey(char(c.unicode())) : Qt::Key_unknown,
+                        Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
 }
 
 inline QByteArray fileBytes(const QString &path)
