@@ -1,5 +1,6 @@
 #include "DebtPage.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -14,7 +15,6 @@
 #include "DebtTotals.h"
 #include "LocaleText.h"
 #include "PickOnlyCombo.h"
-#include "Seams.h"
 
 namespace {
 
@@ -65,6 +65,7 @@ DebtPage::DebtPage(PayoffEngine &debts, QWidget *parent) : QWidget(parent), m_de
     m_startYearEdit->setObjectName("startYearEdit");
     m_startYearEdit->setMaximumWidth(70);
     m_startYearEdit->installEventFilter(this);
+    m_extraPaymentEdit->installEventFilter(this);
 
     auto *bar = new QHBoxLayout;
     bar->addWidget(m_addButton);
@@ -94,6 +95,10 @@ DebtPage::DebtPage(PayoffEngine &debts, QWidget *parent) : QWidget(parent), m_de
     connect(m_whatIfButton, &QPushButton::clicked, this, &DebtPage::whatIfRequested);
     connect(m_creditors, &CreditorsView::documentChanged, this, &DebtPage::documentChanged);
     connect(m_creditors, &CreditorsView::commandFinished, this, &DebtPage::debtCommandFinished);
+    // The boxes are marked before the window recalculates with their values.
+    connect(m_extraPaymentCheck, &QCheckBox::toggled, this, &DebtPage::showInputStates);
+    connect(m_extraPaymentEdit, &QLineEdit::textChanged, this, &DebtPage::showInputStates);
+    connect(m_startYearEdit, &QLineEdit::textChanged, this, &DebtPage::showInputStates);
     connect(m_extraPaymentCheck, &QCheckBox::toggled, this, &DebtPage::extraPaymentChanged);
     connect(m_extraPaymentEdit, &QLineEdit::textChanged, this, &DebtPage::extraPaymentChanged);
     connect(m_startMonthCombo, &QComboBox::currentIndexChanged, this, &DebtPage::startChanged);
@@ -112,15 +117,62 @@ void DebtPage::updateCommandStates()
 void DebtPage::redrawCreditors() { m_creditors->redraw(); }
 void DebtPage::sortCreditors() { m_creditors->sortDebts(); }
 
-std::optional<double> DebtPage::extraPayment()
+std::optional<double> DebtPage::extraPayment() const
 {
     if (!m_extraPaymentCheck->isChecked())
         return 0.0;
-    if (const auto value = parseLocaleDouble(m_extraPaymentEdit->text()))
-        return value;
-    Seams::warn(this, tr("Invalid number."));
-    m_extraPaymentEdit->setFocus();
-    return std::nullopt;
+    const std::optional<double> value = parseLocaleMoney(m_extraPaymentEdit->text());
+    if (!value || *value < 0 || *value > kMaxExtraPayment)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> DebtPage::startYear() const
+{
+    const std::optional<int> value = parseInteger(m_startYearEdit->text());
+    if (!value || *value < kFirstYear || *value > kLastYear)
+        return std::nullopt;
+    return value;
+}
+
+QString DebtPage::inputProblem() const
+{
+    QStringList problems;
+    if (isExtraPaymentInvalid())
+        problems << tr("Extra payment: not an amount from 0 to 1,000,000,000; planned as 0.");
+    if (isStartYearInvalid())
+        problems << tr("Start year: not a year from %1 to %2; the results are not updated.").arg(kFirstYear).arg(kLastYear);
+    return problems.join(QStringLiteral("  "));
+}
+
+bool DebtPage::focusInvalidInput()
+{
+    QLineEdit *box = isExtraPaymentInvalid() ? m_extraPaymentEdit : isStartYearInvalid() ? m_startYearEdit : nullptr;
+    if (box)
+        box->setFocus();
+    return box != nullptr;
+}
+
+// The invalid state shows in place while the user types: the box turns pink
+// and says why in its tooltip, and the window shows the same in its status
+// bar. A message box here would take the keys typed meanwhile.
+void DebtPage::showInputStates()
+{
+    const auto mark = [](QLineEdit *box, bool invalid, const QString &why) {
+        QPalette palette;  // empty: the box follows its parent again
+        if (invalid)
+            palette.setColor(QPalette::Base, QColor(255, 214, 214));
+        box->setPalette(palette);
+        box->setToolTip(invalid ? why : QString());
+        box->setProperty("invalid", invalid);
+    };
+    mark(m_extraPaymentEdit, isExtraPaymentInvalid(), tr("An amount from 0 to 1,000,000,000"));
+    mark(m_startYearEdit, isStartYearInvalid(), tr("A year from %1 to %2").arg(kFirstYear).arg(kLastYear));
+    const QString problem = inputProblem();
+    if (problem != m_shownProblem) {
+        m_shownProblem = problem;
+        emit inputProblemChanged(problem);
+    }
 }
 
 void DebtPage::resetExtraPayment()
@@ -155,16 +207,25 @@ void DebtPage::setStartMonthKey(const QString &key)
 }
 
 QString DebtPage::startYearText() const { return m_startYearEdit->text(); }
-void DebtPage::setStartYearText(const QString &text) { m_startYearEdit->setText(text); }
+void DebtPage::setStartYearText(const QString &text)
+{
+    m_startYearEdit->setText(text);
+    showInputStates();
+}
 void DebtPage::focusStartYear() { m_startYearEdit->setFocus(); }
 
 bool DebtPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_startYearEdit && event->type() == QEvent::FocusOut) {
-        // Leaving for another window (a message box, a menu) is no exit.
+    const bool invalid = (watched == m_startYearEdit && isStartYearInvalid()) ||
+                         (watched == m_extraPaymentEdit && isExtraPaymentInvalid());
+    if (invalid && event->type() == QEvent::FocusOut) {
+        // Leaving for another window (a message box, a menu) is no exit, and
+        // going to the extra payment's switch lets the user turn a wrong
+        // amount off instead of correcting it.
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            emit startYearLeft();
+        const bool toSwitch = QApplication::focusWidget() == m_extraPaymentCheck;
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !toSwitch)
+            emit invalidInputLeft();
     }
     return QWidget::eventFilter(watched, event);
 }

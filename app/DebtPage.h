@@ -26,10 +26,10 @@ public:
     void redrawCreditors();
     void sortCreditors();
 
-    // The extra payment to plan with: 0 while its switch is off. With the
-    // switch on and no number in the box, warns "Invalid number.", puts the
-    // focus in the box and returns nothing.
-    std::optional<double> extraPayment();
+    // The extra payment to plan with: 0 while its switch is off; nothing
+    // while the switch is on and the box holds no amount of money from 0 to
+    // kMaxExtraPayment. Nothing is shown: the box itself is marked.
+    std::optional<double> extraPayment() const;
     // The switch off and the box at "0".
     void resetExtraPayment();
     // Shows the extra payment plus the debts' minimum payments.
@@ -43,10 +43,24 @@ public:
     // unknown text chooses no month.
     QString startMonthKey() const;
     void setStartMonthKey(const QString &key);
+    // The start year, kFirstYear to kLastYear; nothing while the box holds
+    // no such year.
+    std::optional<int> startYear() const;
     // The start year as typed, not checked.
     QString startYearText() const;
     void setStartYearText(const QString &text);
     void focusStartYear();
+
+    // What is wrong with the extra payment or the start year as typed, in a
+    // line for the status bar; empty while both are fine.
+    QString inputProblem() const;
+    // Puts the focus into the first box whose value is wrong; false when
+    // both are fine.
+    bool focusInvalidInput();
+
+    static constexpr int kFirstYear = 1;  // the engine counts years in 16 bits and
+    static constexpr int kLastYear = 9999;  // a plan may run 500 years on
+    static constexpr double kMaxExtraPayment = 1e9;
 
 signals:
     void whatIfRequested();
@@ -58,13 +72,22 @@ signals:
     void extraPaymentChanged();
     // The start month was picked or the start year edited.
     void startChanged();
-    // The focus left the start year box for another box of the window.
-    void startYearLeft();
+    // inputProblem() has changed.
+    void inputProblemChanged(const QString &problem);
+    // The focus left the extra payment or the start year box, holding a
+    // wrong value, for another box of the window.
+    void invalidInputLeft();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Marks the two boxes as their values are, while they are typed.
+    void showInputStates();
+    bool isExtraPaymentInvalid() const { return !extraPayment().has_value(); }
+    bool isStartYearInvalid() const { return !startYear().has_value(); }
+
+    QString m_shownProblem;
     CreditorsView *m_creditors = nullptr;
     QPushButton *m_addButton = nullptr;
     QPushButton *m_editButton = nullptr;

@@ -5,9 +5,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -118,7 +121,13 @@ void MainWindow::createPages()
     m_pages->addTab(m_summaryPage, tr("Strategies Summary"));
     m_pages->addTab(m_savingsPage, tr("Savings Plan"));
     m_pages->addTab(m_graphsPage, tr("Graphs"));
-    m_pages->addTab(m_userInfoPage, tr("User Info"));
+    // The form scrolls in a small window instead of holding the window up.
+    auto *userInfoScroll = new QScrollArea;
+    userInfoScroll->setObjectName("userInfoScroll");
+    userInfoScroll->setWidget(m_userInfoPage);
+    userInfoScroll->setWidgetResizable(true);
+    userInfoScroll->setFrameShape(QFrame::NoFrame);
+    m_pages->addTab(userInfoScroll, tr("User Info"));
     m_pages->addTab(m_reportsPage, tr("Reports"));
 
     m_bandSplitter = new QSplitter(Qt::Vertical);
@@ -135,6 +144,11 @@ void MainWindow::createPages()
     layout->addWidget(m_bandSplitter);
     setCentralWidget(central);
 
+    // What is wrong with a plan input as typed shows here, not in a box.
+    m_inputProblemLabel = new QLabel;
+    m_inputProblemLabel->setObjectName("inputProblemLabel");
+    statusBar()->addWidget(m_inputProblemLabel, 1);
+
     m_lostMoneyTimer = new QTimer(this);
     m_lostMoneyTimer->setObjectName("lostMoneyTimer");
     m_lostMoneyTimer->setInterval(5000);
@@ -147,7 +161,8 @@ void MainWindow::connectPages()
     connect(m_debtPage, &DebtPage::documentChanged, this, [this] { setDocumentModified(true); });
     connect(m_debtPage, &DebtPage::debtCommandFinished, this, &MainWindow::onDebtCommandFinished);
     connect(m_debtPage, &DebtPage::startChanged, this, &MainWindow::refreshAll);
-    connect(m_debtPage, &DebtPage::startYearLeft, this, &MainWindow::checkStartYearOnLeave);
+    connect(m_debtPage, &DebtPage::invalidInputLeft, this, &MainWindow::checkInputOnLeave);
+    connect(m_debtPage, &DebtPage::inputProblemChanged, m_inputProblemLabel, &QLabel::setText);
     connect(m_debtPage, &DebtPage::extraPaymentChanged, this, &MainWindow::onExtraPaymentChanged);
     connect(m_summaryPage, &SummaryPage::aprDailyToggled, this, &MainWindow::onAprDailyToggled);
     connect(m_savingsPage, &SavingsPage::yearlyFundRateChanged, this, &MainWindow::refreshAll);

@@ -18,6 +18,7 @@
 #include "PaymentFault.h"
 
 class QAction;
+class QLabel;
 class QSplitter;
 class QTimer;
 class AboutBox;
@@ -112,18 +113,17 @@ private:
     void onAprDailyToggled();
     void onExtraPaymentChanged();
     void onDebtCommandFinished();
-    void checkStartYearOnLeave();
+    // The extra payment or the start year was left holding a wrong value:
+    // back to it on the "Debt" page, with one message.
+    void checkInputOnLeave();
     bool canLeavePage();
     void onPageSwitched(int index);
 
-    // The start year as an integer; otherwise shows the conversion error and
-    // returns none, and the recalculation that asked is abandoned.
-    std::optional<int> startYear();
     // PayoffEngine::recalculate with the window's inputs and `extra`; false, with
-    // nothing recalculated, when the start year is not a valid integer.
+    // nothing recalculated, when the start year is not a valid year.
     bool recalculate(double extra);
     // Once ready: "APR Daily" into the engine, recalculate with the extra
-    // payment (0 after warning when it is no number), then the event's steps.
+    // payment (0 while its box holds no amount), then the event's steps.
     void recalculateAndRefresh(RefreshEvent event);
     void refresh(std::span<const RefreshStep> steps, double extra);
     void refresh(RefreshStep step, double extra);
@@ -150,6 +150,7 @@ private:
     UserInfoPage *m_userInfoPage = nullptr;
     ReportsPage *m_reportsPage = nullptr;
     QTimer *m_lostMoneyTimer = nullptr;
+    QLabel *m_inputProblemLabel = nullptr;  // in the status bar
 
     // Menu items and tool buttons (separate, since their states differ).
     QAction *m_newAction = nullptr, *m_openAction = nullptr, *m_saveAction = nullptr,
@@ -165,5 +166,5 @@ private:
     int m_storedBandHeight = 0;
     int m_storedComparisonWidth = 0;
     bool m_shownOnce = false;
-    bool m_checkingStartYear = false;
+    bool m_checkingInput = false;
 };

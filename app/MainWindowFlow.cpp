@@ -19,9 +19,7 @@ namespace {
 
 constexpr int kDebtPage = 0;
 constexpr int kReportsPage = 5;
-// The engine keeps years in 16 bits and runs up to 500 years past the start.
-constexpr int kFirstYear = 1;
-constexpr int kLastYear = 9999;
+const char *const kInvalidNumber = QT_TRANSLATE_NOOP("MainWindow", "Invalid number. Please correct.");
 }  // namespace
 
 void MainWindow::traceStep(const char *name)
@@ -115,7 +113,8 @@ void MainWindow::onPageSwitched(int index)
         m_reportsPage->refresh(engine());
     if (!(isDocumentModified() || m_planChanged) || index == kDebtPage)
         return;
-    // A bad extra payment is warned about and stops the switch's refresh.
+    // A wrong extra payment stops the switch's refresh (the switch itself
+    // was refused already).
     const std::optional<double> extra = m_debtPage->extraPayment();
     if (!extra || !recalculate(*extra))
         return;
@@ -126,7 +125,7 @@ void MainWindow::recalculateAndRefresh(RefreshEvent event)
 {
     if (!m_ready)
         return;
-    // A bad extra payment is warned about and planned as 0.
+    // A wrong extra payment is marked in its box and planned as 0.
     const double extra = m_debtPage->extraPayment().value_or(0.0);
     if (!recalculate(extra))
         return;
@@ -166,25 +165,10 @@ void MainWindow::refresh(RefreshStep step, double extra)
     }
 }
 
-std::optional<int> MainWindow::startYear()
-{
-    const QString text = m_debtPage->startYearText();
-    const auto value = parseInteger(text);
-    if (!value) {
-        Seams::showError(this, tr("'%1' is not a valid integer value").arg(text));
-        return std::nullopt;
-    }
-    // The engine counts years in 16 bits and a plan may run 500 years on.
-    if (*value < kFirstYear || *value > kLastYear) {
-        Seams::showError(this, tr("The start year must be between %1 and %2.").arg(kFirstYear).arg(kLastYear));
-        return std::nullopt;
-    }
-    return value;
-}
-
 bool MainWindow::recalculate(double extra)
 {
-    const std::optional<int> year = startYear();
+    // A wrong year is marked in its box; the views keep their results.
+    const std::optional<int> year = m_debtPage->startYear();
     // No month is chosen only before the first showing picks one.
     if (!year || m_debtPage->startMonth() < 1)
         return false;
@@ -243,25 +227,36 @@ void MainWindow::onExtraPaymentChanged()
     refreshAll();
 }
 
-void MainWindow::checkStartYearOnLeave()
+void MainWindow::checkInputOnLeave()
 {
-    if (m_checkingStartYear)
+    if (m_checkingInput || m_debtPage->inputProblem().isEmpty())
         return;
-    const auto value = parseInteger(m_debtPage->startYearText());
-    if (value && *value >= kFirstYear && *value <= kLastYear)
-        return;
-    m_checkingStartYear = true;
+    m_checkingInput = true;
     m_pages->setActivePage(kDebtPage);
-    m_debtPage->focusStartYear();
-    Seams::warn(this, tr("Invalid number. Please correct."));
+    m_debtPage->focusInvalidInput();
+    Seams::warn(this, tr(kInvalidNumber));
     // When a page switch hid the box, the rest of that switch still moves
     // the focus to the other page after this check. That is no second exit:
     // the check stays off, and the focus comes back to the box, until the
     // switch has ended.
     QTimer::singleShot(0, this, [this] {
-        m_debtPage->focusStartYear();
-        m_checkingStartYear = false;
+        m_debtPage->focusInvalidInput();
+        m_checkingInput = false;
     });
 }
 
-bool MainWindow::canLeavePage() { return m_debtPage->extraPayment().has_value(); }
+// The page stays while the extra payment or the start year is wrong: the
+// same one message as when the box is left, and the focus back in the box.
+bool MainWindow::canLeavePage()
+{
+    if (m_debtPage->inputProblem().isEmpty())
+        return true;
+    if (m_checkingInput)
+        return false;
+    // Moving the focus leaves the other box, which must not warn again.
+    m_checkingInput = true;
+    m_debtPage->focusInvalidInput();
+    Seams::warn(this, tr(kInvalidNumber));
+    m_checkingInput = false;
+    return false;
+}

@@ -206,31 +206,59 @@ private slots:
         QCOMPARE(store.childGroups(), QStringList({"Documents", "MainWindow"}));
     }
 
-    void extraPaymentNotANumberWarnsAndRefusesPageSwitch()
+    // Regression: every keystroke that left the extra payment or the start
+    // year invalid popped up a message, and the box lost what was typed
+    // meanwhile ("1e308" became "1e"). The box is marked in place while it
+    // is typed, the status bar says why, and one message comes only when the
+    // user leaves the page with the value still wrong.
+    void invalidPlanInputIsMarkedInPlace_data()
     {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");  // after emptying the box
+        QTest::addColumn<bool>("invalid");
+        QTest::addColumn<double>("planned");  // the extra payment planned with; -1: not checked
+        QTest::newRow("extra payment emptied") << "extraPaymentEdit" << "" << true << 0.0;
+        QTest::newRow("extra payment 1e308 typed whole") << "extraPaymentEdit" << "1e308" << true << 0.0;
+        QTest::newRow("extra payment negative") << "extraPaymentEdit" << "-5" << true << 0.0;
+        QTest::newRow("extra payment not a number") << "extraPaymentEdit" << "12a" << true << 0.0;
+        QTest::newRow("extra payment with sign and separator") << "extraPaymentEdit" << "$1,250.50" << false << 1250.5;
+        QTest::newRow("extra payment of 1,000,000,000") << "extraPaymentEdit" << "1000000000" << false << 1e9;
+        QTest::newRow("start year emptied") << "startYearEdit" << "" << true << -1.0;
+        QTest::newRow("start year 0") << "startYearEdit" << "0" << true << -1.0;
+        QTest::newRow("start year 2030") << "startYearEdit" << "2030" << false << -1.0;
+    }
+    void invalidPlanInputIsMarkedInPlace()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, invalid);
+        QFETCH(double, planned);
         auto w = showWindow(documentPath());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QTest::mouseClick(child<QCheckBox>(*w, "extraPaymentCheck"), Qt::LeftButton);
         QVERIFY(child<QCheckBox>(*w, "extraPaymentCheck")->isChecked());
+        auto *edit = child<QLineEdit>(*w, qPrintable(box));
+        edit->setFocus();
         m_log.messages.clear();
-        child<QLineEdit>(*w, "extraPaymentEdit")->selectAll();
-        QTest::keyClick(child<QLineEdit>(*w, "extraPaymentEdit"), Qt::Key_Backspace);
-        QCOMPARE(child<QLineEdit>(*w, "extraPaymentEdit")->text(), QString());
-        QCOMPARE(m_log.texts(), QStringList{"Invalid number."});
-        QCOMPARE(m_log.messages.first().kind, MessageKind::Warning);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        QVERIFY(m_log.messages.isEmpty());
+        QCOMPARE(edit->property("invalid").toBool(), invalid);
+        QCOMPARE(child<QLabel>(*w, "inputProblemLabel")->text().isEmpty(), !invalid);
+        if (planned >= 0)
+            QCOMPARE(w->engine().planInputs().extraPayment, planned);
 
-        m_log.messages.clear();
         const int runs = w->recalculationCount();
         clickTab(*w, 3);
-        QCOMPARE(child<VetoTabWidget>(*w, "pages")->currentIndex(), 0);
-        QCOMPARE(m_log.texts(), QStringList{"Invalid number."});
-        QCOMPARE(w->recalculationCount(), runs);
-
-        // Corrected, the switch goes through.
-        QTest::keyClicks(child<QLineEdit>(*w, "extraPaymentEdit"), "25");
-        m_log.messages.clear();
-        clickTab(*w, 3);
-        QCOMPARE(child<VetoTabWidget>(*w, "pages")->currentIndex(), 3);
-        QVERIFY(m_log.messages.isEmpty());
+        QCOMPARE(child<VetoTabWidget>(*w, "pages")->currentIndex(), invalid ? 0 : 3);
+        QCOMPARE(m_log.texts(), invalid ? QStringList{"Invalid number. Please correct."} : QStringList{});
+        if (invalid) {
+            QCOMPARE(m_log.messages.first().kind, MessageKind::Warning);
+            QCOMPARE(w->recalculationCount(), runs);
+            QVERIFY(edit->hasFocus());
+        }
     }
 
     void pageSwitchAfterChangeRecalculatesOnce_data()
@@ -307,8 +335,8 @@ private slots:
         QCOMPARE(before.size(), std::size_t(13));
         m_log.messages.clear();
         child<QLineEdit>(*w, "startYearEdit")->setText("abc");
-        QCOMPARE(m_log.texts(), QStringList{"'abc' is not a valid integer value"});
-        QCOMPARE(m_log.messages.first().kind, MessageKind::Error);
+        QVERIFY(m_log.messages.isEmpty());
+        QVERIFY(child<QLabel>(*w, "inputProblemLabel")->text().startsWith("Start year"));
         QCOMPARE(w->recalculationCount(), runs);
         QCOMPARE(w->engine().results().size(), before.size());
         QCOMPARE(w->engine().results().front().months, before.front().months);
