@@ -74,7 +74,8 @@ DebtDialog::DebtDialog(const PayoffEngine &debts, bool editMode, QWidget *parent
     m_okButton->setObjectName("okButton");
     m_cancelButton = new QPushButton(tr("Cancel"), this);
     m_cancelButton->setObjectName("cancelButton");
-    // Enter means "Ok" wherever the focus is, so no button takes it as its own.
+    // Enter is handled by the dialog itself (keyPressEvent), so no button
+    // takes it as its own.
     m_okButton->setAutoDefault(false);
     m_cancelButton->setAutoDefault(false);
     connect(m_okButton, &QPushButton::clicked, this, &DebtDialog::acceptIfValid);
@@ -126,13 +127,17 @@ void DebtDialog::showEvent(QShowEvent *event)
     m_nameEdit->setFocus();
 }
 
-// The dialog sees Enter and Escape before its boxes and buttons.
+// Enter and Escape come here from the boxes, which do not take them. Enter
+// presses a focused button (Cancel cancels); anywhere else it is "Ok".
 void DebtDialog::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        acceptIfValid();
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+            button->click();
+        else
+            acceptIfValid();
         return;
     case Qt::Key_Escape:
         reject();

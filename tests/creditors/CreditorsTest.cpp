@@ -308,19 +308,31 @@ void CreditorsTest::dialogChecks()
 
 void CreditorsTest::enterAndEscapeInDialog_data()
 {
+    QTest::addColumn<QString>("focus");  // the box or button the key goes to
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("debts");
-    QTest::newRow("Enter in a box is Ok") << int(Qt::Key_Return) << 3;
-    QTest::newRow("Escape is Cancel") << int(Qt::Key_Escape) << 2;
+    QTest::newRow("Enter in a box is Ok") << "consolidationPaymentEdit" << int(Qt::Key_Return) << 3;
+    QTest::newRow("keypad Enter in a box is Ok") << "nameEdit" << int(Qt::Key_Enter) << 3;
+    QTest::newRow("Escape is Cancel") << "consolidationPaymentEdit" << int(Qt::Key_Escape) << 2;
+    // Regression: Enter on a focused "Cancel" applied the dialog.
+    QTest::newRow("Enter on a focused Cancel is Cancel") << "cancelButton" << int(Qt::Key_Return) << 2;
+    QTest::newRow("Enter on a focused Ok is Ok") << "okButton" << int(Qt::Key_Return) << 3;
 }
 
 void CreditorsTest::enterAndEscapeInDialog()
 {
+    QFETCH(QString, focus);
     QFETCH(int, key);
     QFETCH(int, debts);
     withDialog([&](DebtDialog *dlg) {
         fill(dlg, debtNamed("Amex"));
-        QTest::keyClick(box(dlg, "consolidationPaymentEdit"), Qt::Key(key));
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        auto *target = dlg->findChild<QWidget *>(focus);
+        target->setFocus();
+        QCOMPARE(dlg->focusWidget(), target);
+        QTest::keyClick(target, Qt::Key(key));
+        dlg->hide();
     });
     m_view->addDebt();
     QCOMPARE(m_debts->debtCount(), debts);
