@@ -4,10 +4,20 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <algorithm>
 
+namespace {
+constexpr QSize kArtworkSize(265, 137);
+constexpr int kMargin = 3;
+constexpr int kTextTop = 142;
+constexpr QSize kLeastSize(265, 160);
+}  // namespace
+
+// The picture on top, the name under its left edge and the version under its
+// right edge. The window is as large as that needs in the font the system
+// gives it (at least the picture's width), so no text is ever cut.
 AboutBox::AboutBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    setFixedSize(265, 160);
     QFont font("Arial");
     font.setPointSize(8);
     setFont(font);
@@ -16,18 +26,22 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     m_artwork = new QLabel(this);
     m_artwork->setObjectName("artwork");
     m_artwork->setPixmap(QPixmap(":/artwork.png"));
-    m_artwork->setGeometry(0, 0, 265, 137);
     m_nameLabel = new QLabel("Payquell", this);
     m_nameLabel->setObjectName("nameLabel");
-    m_nameLabel->move(3, 142);
     m_versionLabel = new QLabel(tr("version %1").arg("1.0"), this);
     m_versionLabel->setObjectName("versionLabel");
-    m_versionLabel->move(209, 142);
     for (QLabel *l : {m_artwork, m_nameLabel, m_versionLabel}) {
         l->adjustSize();
         l->installEventFilter(this);
     }
-    m_artwork->setGeometry(0, 0, 265, 137);
+    const int textWidth = kMargin + m_nameLabel->width() + 2 * kMargin + m_versionLabel->width() + kMargin;
+    const int textHeight = std::max(m_nameLabel->height(), m_versionLabel->height());
+    const QSize size(std::max(kLeastSize.width(), textWidth),
+                     std::max(kLeastSize.height(), kTextTop + textHeight + kMargin));
+    setFixedSize(size);
+    m_artwork->setGeometry(QRect(QPoint((size.width() - kArtworkSize.width()) / 2, 0), kArtworkSize));
+    m_nameLabel->move(kMargin, kTextTop);
+    m_versionLabel->move(size.width() - kMargin - m_versionLabel->width(), kTextTop);
 }
 
 void AboutBox::showEvent(QShowEvent *event)

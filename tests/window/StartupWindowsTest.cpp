@@ -59,7 +59,6 @@ private slots:
     {
         QFETCH(QString, how);
         AboutBox about;
-        QCOMPARE(about.size(), QSize(265, 160));
         auto *artwork = about.findChild<QLabel *>("artwork");
         auto *name = about.findChild<QLabel *>("nameLabel");
         auto *version = about.findChild<QLabel *>("versionLabel");
@@ -67,8 +66,19 @@ private slots:
         QCOMPARE(name->text(), QString("Payquell"));
         QCOMPARE(name->pos(), QPoint(3, 142));
         QCOMPARE(version->text(), QString("version 1.0"));
-        QCOMPARE(version->pos(), QPoint(209, 142));
         QVERIFY(!artwork->pixmap().isNull());
+        // Regression: the box was 265 x 160 whatever the font, and the version
+        // came out cut ("version 1.("). It is as large as its texts need, at
+        // least the picture's width, with the version under its right edge.
+        QVERIFY(about.width() >= 265 && about.height() >= 160);
+        QCOMPARE(about.minimumSize(), about.maximumSize());
+        QCOMPARE(version->geometry().right(), about.width() - 1 - 3);
+        for (QLabel *text : {name, version}) {
+            QVERIFY(about.rect().contains(text->geometry()));
+            QVERIFY(text->width() >= text->sizeHint().width());
+        }
+        QVERIFY(name->geometry().right() < version->geometry().left());
+        QCOMPARE(artwork->size(), QSize(265, 137));
         about.show();
         QVERIFY(about.isVisible());
         if (how == "image")
