@@ -60,6 +60,9 @@ CreditorsView::CreditorsView(PayoffEngine &debts, QWidget *parent) : QWidget(par
     g->setFont(arial(12));
     g->setDefaultCellHeight(17);
     g->setRaisedLook(true);
+    // An amount or a name wider than its column ends in "…" and shows whole
+    // in its tooltip; cut off without a sign, "$1,250,000.55" read ":50,000.55".
+    g->setElidesText(true);
     // The blanks before each caption leave room for the sort arrow. The ninth,
     // empty line is ignored by the grid.
     const QString pad = QStringLiteral("   ");

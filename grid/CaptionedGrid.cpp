@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "GridParts.h"
 
@@ -63,6 +65,13 @@ CaptionedGrid::CaptionedGrid(QWidget *parent)
 }
 
 CaptionedGrid::~CaptionedGrid() = default;
+
+void CaptionedGrid::setElidesText(bool elide)
+{
+    m_elideText = elide;
+    viewport()->update();
+    m_header->viewport()->update();
+}
 
 // --- Captions ---------------------------------------------------------------
 
@@ -387,11 +396,71 @@ void CaptionedGrid::drawCell(QPainter &painter, int col, int row, const QRect &r
     emit cellPainted(painter, col, row, rect, state);
 }
 
+Qt::Alignment CaptionedGrid::cellAlignment(int col, int row) const
+{
+    Qt::Alignment a = m_defaultAlignment;
+    emit const_cast<CaptionedGrid *>(this)->cellAlignmentRequested(col, row, a);
+    return a;
+}
+
+QFont CaptionedGrid::cellFont(int col, int row, CellStates state) const
+{
+    QBrush brush = palette().base();
+    QColor color = palette().color(QPalette::Text);
+    QFont font = this->font();
+    emit const_cast<CaptionedGrid *>(this)->cellColorsRequested(col, row, state, brush, font, color);
+    return font;
+}
+
+QString CaptionedGrid::fitText(const QString &text, const QFont &font, Qt::Alignment alignment, int width) const
+{
+    const QString drawn = text.left(kMaxDrawnChars);
+    if (!m_elideText)
+        return drawn;
+    const QFontMetrics fm(font, m_header->viewport());
+    return fm.elidedText(drawn, alignment & Qt::AlignRight ? Qt::ElideLeft : Qt::ElideRight, width);
+}
+
+QString CaptionedGrid::shownCellText(int col, int row) const
+{
+    const CellStates state = row < fixedRowCount() || col < fixedColumnCount() ? CellStates(CellState::Fixed)
+                                                                               : CellStates();
+    return fitText(cellText(col, row), cellFont(col, row, state), cellAlignment(col, row),
+                   cellWidth(col) - 2 * kTextInset);
+}
+
+// The whole text of a cell that shows it cut; no tooltip otherwise.
+bool CaptionedGrid::showCellToolTip(QWidget *source, const QPoint &pos, const QPoint &globalPos)
+{
+    int col = -1;
+    int row = -1;
+    if (source == m_header->viewport()) {
+        col = m_header->logicalIndexAt(pos);
+        row = 0;
+        for (int top = 0; row < fixedRowCount(); ++row) {
+            top += cellHeight(row) + horizontalLineWidth(row);
+            if (pos.y() < top)
+                break;
+        }
+    } else {
+        const QModelIndex index = indexAt(pos);
+        if (index.isValid()) {
+            col = index.column();
+            row = index.row() + fixedRowCount();
+        }
+    }
+    if (!m_elideText || col < 0 || row < 0 || row >= rowCount() || shownCellText(col, row) == cellText(col, row)) {
+        QToolTip::hideText();
+        return false;
+    }
+    QToolTip::showText(globalPos, cellText(col, row), source);
+    return true;
+}
+
 void CaptionedGrid::drawCellText(QPainter &painter, int col, int row, const QRect &rect, const QFont &font,
                                const QColor &color, const QBrush &brush)
 {
-    Qt::Alignment a = m_defaultAlignment;
-    emit cellAlignmentRequested(col, row, a);
+    const Qt::Alignment a = cellAlignment(col, row);
     painter.fillRect(rect, brush);
 
     // One line of text, centred vertically on the height of the font's "W".
@@ -411,7 +480,7 @@ void CaptionedGrid::drawCellText(QPainter &painter, int col, int row, const QRec
     painter.setFont(font);
     painter.setPen(color);
     painter.drawText(line, int(horizontal | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextExpandTabs,
-                     cellText(col, row).left(kMaxDrawnChars));
+                     fitText(cellText(col, row), font, horizontal, line.width()));
     painter.restore();
 }
 
@@ -475,6 +544,14 @@ bool CaptionedGrid::eventFilter(QObject *watched, QEvent *event)
         case QEvent::MouseButtonDblClick:
             emit gridDoubleClicked();
             break;
+        case QEvent::ToolTip: {
+            auto *he = static_cast<QHelpEvent *>(event);
+            if (m_elideText) {
+                showCellToolTip(source, he->pos(), he->globalPos());
+                return true;
+            }
+            break;
+        }
         default:
             break;
         }

@@ -55,6 +55,15 @@ public:
     // directions on).
     bool hasRaisedLook() const { return m_raisedLook; }
     void setRaisedLook(bool raised) { m_raisedLook = raised; }
+    // A text wider than its cell is cut with "…" on the side away from its
+    // alignment (a right-aligned amount loses its left digits, a name its
+    // end) and shows whole in the cell's tooltip. Off: the text is clipped
+    // at the cell's edges, as a plain string grid does.
+    bool elidesText() const { return m_elideText; }
+    void setElidesText(bool elide);
+    // The text as the cell shows it: elided when elidesText() is on and the
+    // text is wider than the cell.
+    QString shownCellText(int col, int row) const;
 
     const QStringList &columnCaptions() const { return m_columnCaptions; }
     const QStringList &rowCaptions() const { return m_rowCaptions; }
@@ -157,6 +166,11 @@ protected:
 private:
     void drawCellText(QPainter &painter, int col, int row, const QRect &rect, const QFont &font,
                       const QColor &color, const QBrush &brush);
+    // What a cell is painted with, as the colour and alignment receivers set it.
+    QFont cellFont(int col, int row, CellStates state) const;
+    Qt::Alignment cellAlignment(int col, int row) const;
+    QString fitText(const QString &text, const QFont &font, Qt::Alignment alignment, int width) const;
+    bool showCellToolTip(QWidget *source, const QPoint &pos, const QPoint &globalPos);
     void updateLayout();
     void onColumnResized(int col, int size);
     void ensureCurrentCell();
@@ -174,6 +188,7 @@ private:
     Options m_options;
     Qt::Alignment m_defaultAlignment = Qt::AlignLeft;
     bool m_raisedLook = false;
+    bool m_elideText = false;
     int m_defaultCellHeight = 24;
     int m_defaultCellWidth = 64;
 };

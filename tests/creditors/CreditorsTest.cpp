@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
@@ -101,6 +102,7 @@ private slots:
     void doubleClickOffTheRowsOpensNothing_data();
     void doubleClickOffTheRowsOpensNothing();
     void tabLeavesTheList();
+    void wideTextsEndInAnEllipsis();
     void columnsKeepMinimumWidth();
     void columnsStartWideEnoughForMinimumAndCaption_data();
     void columnsStartWideEnoughForMinimumAndCaption();
@@ -598,6 +600,39 @@ void CreditorsTest::tabLeavesTheList()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(next));
     QCOMPARE(grid()->currentColumn(), col);
     m_view->setParent(nullptr);
+}
+
+// Regression: "$1,250,000.55" in a narrow column showed ":50,000.55". An
+// amount keeps its right end and loses its left digits to "…", a name keeps
+// its start; the tooltip shows either whole, and a text that fits has none.
+void CreditorsTest::wideTextsEndInAnEllipsis()
+{
+    const QString longName = "Consolidated student loan of the first university";
+    m_debts->addDebt(longName.toStdString(), 3, 1250000.55, 30000, 25000, 9, 8, 5);
+    m_view->sortDebts();
+    showView();
+    CaptionedGrid *grid = this->grid();
+    grid->setCellWidth(0, 80);
+    grid->setCellWidth(1, 61);
+    const int row = int(column(grid, 0).indexOf(longName)) + 1;
+    QCOMPARE(grid->cellText(1, row), QString("$1,250,000.55"));
+
+    const QString amount = grid->shownCellText(1, row);
+    QVERIFY2(amount.startsWith(QChar(0x2026)) && QString("$1,250,000.55").endsWith(amount.mid(1)), qPrintable(amount));
+    QVERIFY(amount.size() > 3);
+    const QString name = grid->shownCellText(0, row);
+    QVERIFY2(name.endsWith(QChar(0x2026)) && longName.startsWith(name.chopped(1)), qPrintable(name));
+    QCOMPARE(grid->shownCellText(0, int(column(grid, 0).indexOf("Visa")) + 1), QString("Visa"));
+
+    const auto toolTipAt = [&](int col, int r) {
+        const QRect cell = grid->cellArea(col, r);
+        QHelpEvent help(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(grid->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(toolTipAt(2, row), QString());  // "$30,000" fits
+    QCOMPARE(toolTipAt(1, row), QString("$1,250,000.55"));
+    QCOMPARE(toolTipAt(0, row), longName);
 }
 
 void CreditorsTest::columnsKeepMinimumWidth()
