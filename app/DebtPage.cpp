@@ -8,11 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <array>
 
 #include "CreditorsView.h"
 #include "DebtTotals.h"
+#include "FlowLayout.h"
 #include "LocaleText.h"
 #include "PickOnlyCombo.h"
 
@@ -24,6 +27,20 @@ constexpr std::array<const char *, 12> kMonths = {
     QT_TRANSLATE_NOOP("DebtPage", "Apr"), QT_TRANSLATE_NOOP("DebtPage", "May"), QT_TRANSLATE_NOOP("DebtPage", "Jun"),
     QT_TRANSLATE_NOOP("DebtPage", "Jul"), QT_TRANSLATE_NOOP("DebtPage", "Aug"), QT_TRANSLATE_NOOP("DebtPage", "Sep"),
     QT_TRANSLATE_NOOP("DebtPage", "Oct"), QT_TRANSLATE_NOOP("DebtPage", "Nov"), QT_TRANSLATE_NOOP("DebtPage", "Dec")};
+// Makes `box` as wide as it must be to show `sample` whole, frame and
+// margins included: the boxes of the bar never shrink below that.
+void fitWidthTo(QLineEdit *box, const QString &sample)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QMargins text = box->textMargins();
+    constexpr int kInnerMargin = 2;  // QLineEdit's own, each side
+    const QSize content(box->fontMetrics().horizontalAdvance(sample) + 2 * kInnerMargin + text.left() + text.right(),
+                        box->fontMetrics().height());
+    box->setFixedWidth(box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, box).width());
+}
+
 // Earlier versions showed and stored September as "Cep".
 constexpr const char *kFormerSeptember = "Cep";
 constexpr int kSeptember = 9;
@@ -49,12 +66,12 @@ DebtPage::DebtPage(PayoffEngine &debts, QWidget *parent) : QWidget(parent), m_de
     m_extraPaymentCheck->setObjectName("extraPaymentCheck");
     m_extraPaymentEdit = new QLineEdit("0", this);
     m_extraPaymentEdit->setObjectName("extraPaymentEdit");
-    m_extraPaymentEdit->setMaximumWidth(90);
+    fitWidthTo(m_extraPaymentEdit, QStringLiteral("1,000,000.00"));
     auto *totalLabel = new QLabel(tr("Total Mo. Pmt"), this);
     m_totalPaymentEdit = new QLineEdit(this);
     m_totalPaymentEdit->setObjectName("totalPaymentEdit");
     m_totalPaymentEdit->setReadOnly(true);
-    m_totalPaymentEdit->setMaximumWidth(110);
+    fitWidthTo(m_totalPaymentEdit, QStringLiteral("$10,000,000.00"));
     m_startMonthCombo = new PickOnlyCombo(this);
     m_startMonthCombo->setObjectName("startMonthCombo");
     for (const char *month : kMonths)
@@ -63,26 +80,28 @@ DebtPage::DebtPage(PayoffEngine &debts, QWidget *parent) : QWidget(parent), m_de
     m_startMonthCombo->setCurrentIndex(-1);
     m_startYearEdit = new QLineEdit(this);
     m_startYearEdit->setObjectName("startYearEdit");
-    m_startYearEdit->setMaximumWidth(70);
+    fitWidthTo(m_startYearEdit, QStringLiteral("00000"));
     m_startYearEdit->installEventFilter(this);
     m_extraPaymentEdit->installEventFilter(this);
 
-    auto *bar = new QHBoxLayout;
-    bar->addWidget(m_addButton);
-    bar->addWidget(m_editButton);
-    bar->addWidget(m_deleteButton);
-    bar->addSpacing(12);
-    bar->addWidget(m_whatIfButton);
-    bar->addSpacing(12);
-    bar->addWidget(m_extraPaymentCheck);
-    bar->addWidget(m_extraPaymentEdit);
-    bar->addSpacing(12);
-    bar->addWidget(totalLabel);
-    bar->addWidget(m_totalPaymentEdit);
-    bar->addStretch(1);
-    bar->addWidget(new QLabel(tr("Start From:"), this));
-    bar->addWidget(m_startMonthCombo);
-    bar->addWidget(m_startYearEdit);
+    // The bar under the list: groups of controls that stay whole and wrap
+    // onto a second row in a narrow window, the start at the right end.
+    const auto group = [this](std::initializer_list<QWidget *> widgets, const char *name) {
+        auto *box = new QWidget(this);
+        box->setObjectName(name);
+        auto *row = new QHBoxLayout(box);
+        row->setContentsMargins(0, 0, 0, 0);
+        for (QWidget *w : widgets)
+            row->addWidget(w);
+        box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        return box;
+    };
+    auto *bar = new FlowLayout(12, 4);
+    bar->addWidget(group({m_addButton, m_editButton, m_deleteButton}, "debtCommands"));
+    bar->addWidget(group({m_whatIfButton}, "whatIfCommand"));
+    bar->addWidget(group({m_extraPaymentCheck, m_extraPaymentEdit}, "extraPaymentGroup"));
+    bar->addWidget(group({totalLabel, m_totalPaymentEdit}, "totalPaymentGroup"));
+    bar->addWidget(group({new QLabel(tr("Start From:"), this), m_startMonthCombo, m_startYearEdit}, "startGroup"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

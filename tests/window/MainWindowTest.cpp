@@ -536,6 +536,65 @@ private slots:
         w->setDocumentModified(false);
     }
 
+    // Regression: at 800 x 600 the bar under the list showed "Extra paym", a
+    // total without its "$" and the year "026". The window has a minimum
+    // size, below 800 x 600, and at any size down to it every control of the
+    // bar is whole: inside the page, as wide as it asks, clear of the others,
+    // its text shown in full.
+    void barControlsStayWholeDownToTheMinimumSize_data()
+    {
+        QTest::addColumn<QSize>("size");  // empty: the minimum
+        QTest::newRow("minimum size") << QSize();
+        QTest::newRow("800 x 600") << QSize(800, 600);
+        QTest::newRow("1024 x 720") << QSize(1024, 720);
+    }
+    void barControlsStayWholeDownToTheMinimumSize()
+    {
+        QFETCH(QSize, size);
+        writeDataFile(documentPath(), {{"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15}, {"Car loan", 11800, 310, 280, 6.4, 5.9, 2, 3}},
+                      UserInfoRecord{});
+        QSettings().setValue("MainWindow/maximized", false);
+        auto w = showWindow(documentPath());
+        QVERIFY(w->minimumWidth() <= 800);
+        QVERIFY(w->minimumHeight() <= 600);
+        w->resize(size.isValid() ? size : QSize(1, 1));
+        QCOMPARE(w->size(), size.isValid() ? size : w->minimumSize());
+        QTest::mouseClick(child<QCheckBox>(*w, "extraPaymentCheck"), Qt::LeftButton);
+        QTest::keyClicks(child<QLineEdit>(*w, "extraPaymentEdit"), "25");
+        QApplication::processEvents();
+
+        auto *page = child<DebtPage>(*w, "debtPage");
+        QList<QWidget *> controls;
+        for (const char *name : {"addButton", "editButton", "deleteButton", "whatIfButton", "extraPaymentCheck",
+                                 "extraPaymentEdit", "totalPaymentEdit", "startMonthCombo", "startYearEdit"})
+            controls << child<QWidget>(*page, name);
+        for (const char *group : {"totalPaymentGroup", "startGroup"})
+            for (QLabel *label : child<QWidget>(*page, group)->findChildren<QLabel *>())
+                controls << label;
+        QCOMPARE(controls.size(), 11);
+        for (QWidget *c : controls) {
+            const QRect at(c->mapTo(page, QPoint(0, 0)), c->size());
+            QVERIFY2(c->isVisible() && page->rect().contains(at), qPrintable(c->objectName()));
+            if (auto *edit = qobject_cast<QLineEdit *>(c))
+                QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) + 8 <= edit->width(), qPrintable(edit->text()));
+            else
+                QVERIFY2(c->width() >= c->sizeHint().width(), qPrintable(c->objectName()));
+            for (QWidget *other : controls)
+                if (other != c)
+                    QVERIFY2(!at.intersects(QRect(other->mapTo(page, QPoint(0, 0)), other->size())),
+                             qPrintable(c->objectName() + " and " + other->objectName()));
+        }
+        QCOMPARE(child<QLineEdit>(*w, "totalPaymentEdit")->text(), QString("$455"));
+        // The list keeps room for its rows above the bar.
+        QVERIFY(child<QWidget>(*w, "creditorsGrid")->height() >= 40);
+
+        const QString shots = qEnvironmentVariable("PAYQUELL_SHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(w->grab().save(shots + (size.isValid() ? QString("/window-%1x%2.png").arg(size.width()).arg(size.height())
+                                                           : QString("/window-minimum.png"))));
+        w->setDocumentModified(false);
+    }
+
     void userInfoBoxesKeepTheirForms()
     {
         auto w = showWindow(documentPath());
