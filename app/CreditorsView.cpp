@@ -165,6 +165,23 @@ void CreditorsView::setSort(int column, bool descending)
     m_sortDescending = descending;
 }
 
+QList<int> CreditorsView::columnWidths() const
+{
+    QList<int> widths;
+    for (int c = 0; c < kColumns; ++c)
+        widths << m_grid->cellWidth(c);
+    return widths;
+}
+
+void CreditorsView::setColumnWidths(const QList<int> &widths)
+{
+    for (int c = 0; c < kColumns && c < widths.size(); ++c) {
+        m_grid->setCellWidth(c, widths[c]);
+        enforceMinimumWidth(c);
+    }
+    updateTotals();
+}
+
 int CreditorsView::sortKey() const { return m_sortColumn >= 1 && m_sortColumn <= 7 ? m_sortColumn : 0; }
 
 int CreditorsView::columnAt(const CaptionedGrid *grid, int x)

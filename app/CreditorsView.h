@@ -33,6 +33,11 @@ public:
     // The engine's sort key of the sort column.
     int sortKey() const;
 
+    // The column widths as the user dragged them, stored between runs.
+    QList<int> columnWidths() const;
+    // Sets the widths of the columns given, each at least its minimum.
+    void setColumnWidths(const QList<int> &widths);
+
     // The column under horizontal position `x` of the grid, or -1 on a column
     // border (the user is resizing) and past the last column.
     static int columnAt(const CaptionedGrid *grid, int x);

@@ -118,8 +118,12 @@ DebtPage::DebtPage(PayoffEngine &debts, QWidget *parent) : QWidget(parent), m_de
     connect(m_extraPaymentCheck, &QCheckBox::toggled, this, &DebtPage::showInputStates);
     connect(m_extraPaymentEdit, &QLineEdit::textChanged, this, &DebtPage::showInputStates);
     connect(m_startYearEdit, &QLineEdit::textChanged, this, &DebtPage::showInputStates);
-    connect(m_extraPaymentCheck, &QCheckBox::toggled, this, &DebtPage::extraPaymentChanged);
-    connect(m_extraPaymentEdit, &QLineEdit::textChanged, this, &DebtPage::extraPaymentChanged);
+    const auto extraPaymentEdited = [this] {
+        if (!m_settingExtraPayment)
+            emit extraPaymentChanged();
+    };
+    connect(m_extraPaymentCheck, &QCheckBox::toggled, this, extraPaymentEdited);
+    connect(m_extraPaymentEdit, &QLineEdit::textChanged, this, extraPaymentEdited);
     connect(m_startMonthCombo, &QComboBox::currentIndexChanged, this, &DebtPage::startChanged);
     connect(m_startYearEdit, &QLineEdit::textChanged, this, &DebtPage::startChanged);
 
@@ -135,6 +139,15 @@ void DebtPage::updateCommandStates()
 
 void DebtPage::redrawCreditors() { m_creditors->redraw(); }
 void DebtPage::sortCreditors() { m_creditors->sortDebts(); }
+QList<int> DebtPage::creditorsColumnWidths() const { return m_creditors->columnWidths(); }
+void DebtPage::setCreditorsColumnWidths(const QList<int> &widths) { m_creditors->setColumnWidths(widths); }
+int DebtPage::creditorsSortColumn() const { return m_creditors->sortColumn(); }
+bool DebtPage::isCreditorsSortDescending() const { return m_creditors->isSortDescending(); }
+
+void DebtPage::setCreditorsSort(int column, bool descending)
+{
+    m_creditors->setSort(column >= 0 && column < 8 ? column : 0, descending);
+}
 
 std::optional<double> DebtPage::extraPayment() const
 {
@@ -198,6 +211,17 @@ void DebtPage::resetExtraPayment()
 {
     m_extraPaymentCheck->setChecked(false);
     m_extraPaymentEdit->setText("0");
+}
+
+bool DebtPage::isExtraPaymentOn() const { return m_extraPaymentCheck->isChecked(); }
+QString DebtPage::extraPaymentText() const { return m_extraPaymentEdit->text(); }
+
+void DebtPage::setExtraPayment(bool on, const QString &text)
+{
+    m_settingExtraPayment = true;
+    m_extraPaymentCheck->setChecked(on);
+    m_extraPaymentEdit->setText(text);
+    m_settingExtraPayment = false;
 }
 
 void DebtPage::showTotalPayment(double extra)

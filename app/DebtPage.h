@@ -25,6 +25,13 @@ public:
     // Rewrites the list from the debts, in list order / sorted as the user chose.
     void redrawCreditors();
     void sortCreditors();
+    // The creditors list's column widths and sort, stored between runs; the
+    // sort applies from the next sortCreditors().
+    QList<int> creditorsColumnWidths() const;
+    void setCreditorsColumnWidths(const QList<int> &widths);
+    int creditorsSortColumn() const;
+    bool isCreditorsSortDescending() const;
+    void setCreditorsSort(int column, bool descending);
 
     // The extra payment to plan with: 0 while its switch is off; nothing
     // while the switch is on and the box holds no amount of money from 0 to
@@ -32,6 +39,11 @@ public:
     std::optional<double> extraPayment() const;
     // The switch off and the box at "0".
     void resetExtraPayment();
+    // The switch and the box as the user left them, stored between runs;
+    // setting them is no edit (extraPaymentChanged stays silent).
+    bool isExtraPaymentOn() const;
+    QString extraPaymentText() const;
+    void setExtraPayment(bool on, const QString &text);
     // Shows the extra payment plus the debts' minimum payments.
     void showTotalPayment(double extra);
 
@@ -88,6 +100,7 @@ private:
     bool isStartYearInvalid() const { return !startYear().has_value(); }
 
     QString m_shownProblem;
+    bool m_settingExtraPayment = false;
     CreditorsView *m_creditors = nullptr;
     QPushButton *m_addButton = nullptr;
     QPushButton *m_editButton = nullptr;

@@ -23,6 +23,7 @@
 #include "OverviewBand.h"
 #include "PayoffEngine.h"
 #include "PlanDocument.h"
+#include "RecentFilesMenu.h"
 #include "ReportsPage.h"
 #include "SavingsPage.h"
 #include "Seams.h"
@@ -34,13 +35,13 @@
 MainWindow::MainWindow(const QString &documentFile, QWidget *parent)
     : QMainWindow(parent), m_document(std::make_unique<PlanDocument>())
 {
-    setWindowTitle("Payquell");
     m_document->setFileName((documentFile.isEmpty() ? defaultDocumentPath() : documentFile).toStdString());
     createActions();
     createPages();
     connectPages();
     setInitialStates();
     readSettings();
+    updateWindowTitle();
 }
 
 MainWindow::~MainWindow() = default;
@@ -49,23 +50,34 @@ PayoffEngine &MainWindow::engine() { return m_document->engine(); }
 
 void MainWindow::createActions()
 {
-    const auto action = [this](QMenu *menu, const QString &text, const char *name) {
+    // The platform's standard shortcut; where it has none (Save As and Quit
+    // on some desktops), the one most desktops use.
+    const auto action = [this](QMenu *menu, const QString &text, const char *name,
+                               QKeySequence::StandardKey key = QKeySequence::UnknownKey,
+                               const char *fallback = nullptr) {
         QAction *a = menu->addAction(text);
         a->setObjectName(name);
+        if (key != QKeySequence::UnknownKey)
+            a->setShortcuts(key);
+        if (a->shortcuts().isEmpty() && fallback)
+            a->setShortcut(QKeySequence(QString::fromLatin1(fallback)));
         return a;
     };
-    QMenu *file = menuBar()->addMenu(tr("File"));
-    m_newAction = action(file, tr("New"), "newAction");
-    m_openAction = action(file, tr("Open..."), "openAction");
-    m_saveAction = action(file, tr("Save"), "saveAction");
-    m_saveAsAction = action(file, tr("Save as..."), "saveAsAction");
-    m_importAction = action(file, tr("Import..."), "importAction");
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    m_newAction = action(file, tr("&New"), "newAction", QKeySequence::New);
+    m_openAction = action(file, tr("&Open..."), "openAction", QKeySequence::Open);
+    m_saveAction = action(file, tr("&Save"), "saveAction", QKeySequence::Save);
+    m_saveAsAction = action(file, tr("Save &As..."), "saveAsAction", QKeySequence::SaveAs, "Ctrl+Shift+S");
+    m_importAction = action(file, tr("&Import..."), "importAction");
+    m_recentFilesMenu = new RecentFilesMenu(tr("&Recent Files"), file);
+    m_recentFilesMenu->setObjectName("recentFilesMenu");
+    file->addMenu(m_recentFilesMenu);
     file->addSeparator();
-    m_closeAction = action(file, tr("Close"), "closeAction");
-    m_settingsAction = menuBar()->addAction(tr("Settings"));
+    m_closeAction = action(file, tr("&Close"), "closeAction", QKeySequence::Quit, "Ctrl+Q");
+    m_settingsAction = menuBar()->addAction(tr("&Settings"));
     m_settingsAction->setObjectName("settingsAction");
-    QMenu *help = menuBar()->addMenu(tr("Help"));
-    m_aboutAction = action(help, tr("About"), "aboutAction");
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    m_aboutAction = action(help, tr("&About"), "aboutAction");
 
     QToolBar *bar = addToolBar(tr("Tools"));
     bar->setObjectName("toolBar");
@@ -81,21 +93,26 @@ void MainWindow::createActions()
     m_newTool = tool(QStyle::SP_FileIcon, tr("New"), "newTool");
     m_openTool = tool(QStyle::SP_DialogOpenButton, tr("Open"), "openTool");
     m_saveTool = tool(QStyle::SP_DialogSaveButton, tr("Save"), "saveTool");
-    m_saveAsTool = tool(QStyle::SP_DriveFDIcon, tr("Save as"), "saveAsTool");
+    m_saveAsTool = tool(QStyle::SP_DriveFDIcon, tr("Save As"), "saveAsTool");
     m_importTool = tool(QStyle::SP_ArrowDown, tr("Import data"), "importTool");
     bar->addSeparator();
     m_settingsTool = tool(QStyle::SP_FileDialogDetailedView, tr("Settings"), "settingsTool");
     bar->addSeparator();
     m_aboutTool = tool(QStyle::SP_MessageBoxInformation, tr("About"), "aboutTool");
 
-    for (QAction *a : {m_saveAction, m_saveTool})
-        connect(a, &QAction::triggered, this, [this] { save(); });
     for (QAction *a : {m_newAction, m_newTool})
         connect(a, &QAction::triggered, this, &MainWindow::newDocument);
+    for (QAction *a : {m_openAction, m_openTool})
+        connect(a, &QAction::triggered, this, &MainWindow::openDocument);
+    for (QAction *a : {m_saveAction, m_saveTool})
+        connect(a, &QAction::triggered, this, [this] { save(); });
+    for (QAction *a : {m_saveAsAction, m_saveAsTool})
+        connect(a, &QAction::triggered, this, [this] { saveAs(); });
     for (QAction *a : {m_importAction, m_importTool})
         connect(a, &QAction::triggered, this, &MainWindow::importDocument);
     for (QAction *a : {m_aboutAction, m_aboutTool})
         connect(a, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(m_recentFilesMenu, &RecentFilesMenu::fileChosen, this, &MainWindow::openFile);
     connect(m_closeAction, &QAction::triggered, this, &QWidget::close);
 }
 
@@ -173,13 +190,9 @@ void MainWindow::connectPages()
 
 void MainWindow::setInitialStates()
 {
-    // Open, Save as and Settings have no command yet; "New" is a tool button
-    // only.
-    for (QAction *a : {m_openTool, m_saveAsTool, m_newAction, m_saveAsAction, m_settingsTool, m_settingsAction,
-                       m_openAction})
+    // Settings has no command yet.
+    for (QAction *a : {m_settingsTool, m_settingsAction})
         a->setEnabled(false);
-    m_importAction->setEnabled(true);
-    m_importTool->setEnabled(true);
     m_ready = m_planChanged = false;
     setDocumentModified(false);
     m_document->engine().setPaymentFaultHandler([this](const PaymentFault &fault) { m_paymentErrors.push_back(fault); });
@@ -201,6 +214,12 @@ void MainWindow::readSettings()
     // the item of this text.
     m_storedScheduleMethod = s.scheduleMethod;
     m_lastOpenedFile = s.lastOpenedFile;
+    m_recentFilesMenu->setFiles(s.recentFiles);
+    // Restoring them is no edit of the plan.
+    m_debtPage->setExtraPayment(s.extraPaymentOn, s.extraPayment);
+    // The start-up document is sorted by the stored column when it loads.
+    m_debtPage->setCreditorsColumnWidths(s.creditorsColumnWidths);
+    m_debtPage->setCreditorsSort(s.creditorsSortColumn, s.creditorsSortDescending);
     // The splitters get their stored sizes once the window has its real
     // size, at the first showing (see showEvent).
     m_storedBandHeight = s.overviewBandHeight;
@@ -225,6 +244,12 @@ void MainWindow::writeSettings()
     s.graphs3dLook = m_graphsPage->has3dLook();
     s.scheduleMethod = m_reportsPage->scheduleMethod();
     s.lastOpenedFile = m_lastOpenedFile;
+    s.recentFiles = m_recentFilesMenu->files();
+    s.extraPaymentOn = m_debtPage->isExtraPaymentOn();
+    s.extraPayment = m_debtPage->extraPaymentText();
+    s.creditorsColumnWidths = m_debtPage->creditorsColumnWidths();
+    s.creditorsSortColumn = m_debtPage->creditorsSortColumn();
+    s.creditorsSortDescending = m_debtPage->isCreditorsSortDescending();
     s.overviewBandHeight = m_overviewBand->height();
     s.normalGeometry = normalGeometry();
     s.maximized = isMaximized();

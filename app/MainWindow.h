@@ -24,6 +24,7 @@ class QTimer;
 class AboutBox;
 class PayoffEngine;
 class PlanDocument;
+class RecentFilesMenu;
 class DebtPage;
 class GraphsPage;
 class VetoTabWidget;
@@ -75,9 +76,19 @@ public:
     bool loadDocument(const QString &fileName);
     bool saveDocument(const QString &fileName);
     void newDocument();
+    // Open...: asks for a data file and opens it.
     void openDocument();
+    // Reads `fileName` whole; only then asks about unsaved changes and makes
+    // it the document and its file. A file that does not read changes
+    // nothing. Also the entries of "Recent Files".
+    bool openFile(const QString &fileName);
     bool save();
+    // Save As...: saves to a file the user names, which becomes the
+    // document's file.
+    bool saveAs();
     void importDocument();
+    // The data files opened or saved last, the latest first.
+    QStringList recentFiles() const;
     // Asks to save a changed document; false keeps the window open.
     bool maybeSave();
 
@@ -110,6 +121,8 @@ private:
     // The creditors list, sorted as the user chose, and the User Info page
     // from the document.
     void showDocument();
+    // "NAME[*] - Payquell", the marker shown while the document has changed.
+    void updateWindowTitle();
     void onAprDailyToggled();
     void onExtraPaymentChanged();
     void onDebtCommandFinished();
@@ -156,6 +169,7 @@ private:
     QAction *m_newAction = nullptr, *m_openAction = nullptr, *m_saveAction = nullptr,
             *m_saveAsAction = nullptr, *m_importAction = nullptr, *m_closeAction = nullptr,
             *m_settingsAction = nullptr, *m_aboutAction = nullptr;
+    RecentFilesMenu *m_recentFilesMenu = nullptr;
     QAction *m_newTool = nullptr, *m_openTool = nullptr, *m_saveTool = nullptr, *m_saveAsTool = nullptr,
             *m_importTool = nullptr, *m_settingsTool = nullptr, *m_aboutTool = nullptr;
 

@@ -12,6 +12,8 @@
 #include "OverviewBand.h"
 #include "PayoffEngine.h"
 #include "PlanDocument.h"
+#include "RecentFilesMenu.h"
+#include "SaveFileSeam.h"
 #include "Seams.h"
 #include "UserInfoPage.h"
 
@@ -19,6 +21,7 @@ namespace {
 
 constexpr int kOrderSortKey = 6;  // PayoffEngine::sortDebts by order
 
+const char *const kFilter = QT_TRANSLATE_NOOP("MainWindow", "Payquell data files (*.pqd)");
 const char *const kSaveFirst = QT_TRANSLATE_NOOP("MainWindow", "Debt information has changed. Save information first?");
 
 // Every message about a data file names it, as the user would find it.
@@ -43,7 +46,16 @@ bool MainWindow::isDocumentModified() const { return m_document->isChanged(); }
 void MainWindow::setDocumentModified(bool modified)
 {
     m_document->setChanged(modified);
+    setWindowModified(modified);
 }
+
+void MainWindow::updateWindowTitle()
+{
+    setWindowTitle(tr("%1[*] - Payquell").arg(QFileInfo(documentFile()).fileName()));
+    setWindowModified(isDocumentModified());
+}
+
+QStringList MainWindow::recentFiles() const { return m_recentFilesMenu->files(); }
 
 void MainWindow::onUserInfoEdited()
 {
@@ -70,7 +82,6 @@ bool MainWindow::loadDocument(const QString &fileName)
     m_lastOpenedFile = fileName;
     m_firstSeen = fileFirstSeen(fileName);
     m_overviewBand->updateLostMoney();
-    setWindowTitle("Payquell");
 
     DebtPage *debtPage = m_debtPage;
     // The file is opened for reading only: a data file that may be read but
@@ -94,6 +105,7 @@ bool MainWindow::loadDocument(const QString &fileName)
         return false;
     }
     setDocumentModified(false);
+    m_recentFilesMenu->add(fileName);
     if (m_ready)
         refreshAll();
     return true;
@@ -155,10 +167,57 @@ void MainWindow::newDocument()
 
 void MainWindow::openDocument()
 {
-    loadDocument(documentFile());
-    // Also after a failed load: the buttons and results then follow the
-    // debts that were read.
+    const QString fileName = Seams::openFileName(this, tr("Open"), tr(kFilter));
+    if (!fileName.isEmpty())
+        openFile(fileName);
+}
+
+bool MainWindow::openFile(const QString &fileName)
+{
+    PlanDocument scratch;
+    const DataFileResult read = scratch.load(fileName.toStdString());
+    if (!read.ok) {
+        Seams::showError(this, readFailure(fileName, read));
+        if (!QFileInfo::exists(fileName))
+            m_recentFilesMenu->remove(fileName);
+        return false;
+    }
+    if (!maybeSave())
+        return false;
+    m_document->takeContentsOf(scratch);
+    m_document->setFileName(QFileInfo(fileName).absoluteFilePath().toStdString());
+    setDocumentModified(false);
+    m_lastOpenedFile = documentFile();
+    m_firstSeen = fileFirstSeen(documentFile());
+    m_overviewBand->updateLostMoney();
+    m_recentFilesMenu->add(documentFile());
+    updateWindowTitle();
+    showDocument();
     onDebtCommandFinished();
+    return true;
+}
+
+bool MainWindow::saveAs()
+{
+    QString fileName = Seams::saveFileName(this, tr("Save As"), tr(kFilter), documentFile());
+    if (fileName.isEmpty())
+        return false;
+    // A name without an extension gets the data file's; the file dialog did
+    // not see that name, so replacing a file of it is asked here.
+    if (QFileInfo(fileName).suffix().isEmpty()) {
+        fileName += QStringLiteral(".pqd");
+        if (QFileInfo::exists(fileName) &&
+            Seams::ask(this, MessageKind::Confirmation, MessageButtons::YesNo,
+                       tr("\"%1\" already exists.\nDo you want to replace it?").arg(shownName(fileName))) !=
+                MessageAnswer::Yes)
+            return false;
+    }
+    if (!saveDocument(fileName))
+        return false;
+    m_document->setFileName(QFileInfo(fileName).absoluteFilePath().toStdString());
+    m_recentFilesMenu->add(documentFile());
+    updateWindowTitle();
+    return true;
 }
 
 bool MainWindow::save() { return saveDocument(documentFile()); }
@@ -170,7 +229,7 @@ bool MainWindow::save() { return saveDocument(documentFile()); }
 // changes nothing on disk or on screen.
 void MainWindow::importDocument()
 {
-    const QString source = Seams::openFileName(this, tr("Import"), tr("Payquell data files (*.pqd)"));
+    const QString source = Seams::openFileName(this, tr("Import"), tr(kFilter));
     if (source.isEmpty())
         return;
     PlanDocument scratch;

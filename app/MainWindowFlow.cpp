@@ -33,14 +33,11 @@ void MainWindow::prepareFirstShowing()
     // 1. The what-if dialog joins here once it exists.
     // 2. The start-up document; a missing file leaves the document empty.
     loadDocument(documentFile());
-    // 3, 4. The extra payment starts at 0 ("APR Daily" travels with every
-    // recalculation's inputs).
-    {
-        const QSignalBlocker quiet(m_debtPage);
-        m_debtPage->resetExtraPayment();
-    }
+    // 3, 4. The extra payment is the stored one (0 while its box holds no
+    // amount); "APR Daily" travels with every recalculation's inputs.
+    const double extra = m_debtPage->extraPayment().value_or(0.0);
     // 5.
-    refresh(RefreshStep::TotalPayment, 0);
+    refresh(RefreshStep::TotalPayment, extra);
     // 6. The graph type shown is the item of its text.
     m_graphsPage->reselectGraphType();
     // 7. Today's month and year where the stored settings gave none.
@@ -49,9 +46,9 @@ void MainWindow::prepareFirstShowing()
         m_debtPage->setStartMonth(today.month());
     if (m_debtPage->startYearText().isEmpty())
         m_debtPage->setStartYearText(QString::number(today.year()));
-    // 8. The first run. A start year that is no integer is reported and the
-    // showing goes on, so the window still becomes ready.
-    recalculate(0);
+    // 8. The first run. A start year that is no year is marked in its box and
+    // the showing goes on, so the window still becomes ready.
+    recalculate(extra);
     // 9. The method lists hold display positions 1 to 12. Their names are
     // taken from the display order itself, so they are there even when the
     // first run could not be made.
@@ -64,11 +61,11 @@ void MainWindow::prepareFirstShowing()
     m_overviewBand->selectFirstCriterion();
     // 11.
     m_graphsPage->apply3dLook();
-    refresh(RefreshStep::SummaryTable, 0);
-    refresh(RefreshStep::Graphs, 0);
+    refresh(RefreshStep::SummaryTable, extra);
+    refresh(RefreshStep::Graphs, extra);
     m_graphsPage->showChosenGraph();
-    refresh(RefreshStep::StrategyList, 0);
-    refresh(RefreshStep::SavingsGrid, 0);
+    refresh(RefreshStep::StrategyList, extra);
+    refresh(RefreshStep::SavingsGrid, extra);
     // 12. The button states, without the recalculation a finished debt
     // command adds.
     m_debtPage->updateCommandStates();

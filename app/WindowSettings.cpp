@@ -12,7 +12,8 @@ namespace {
 constexpr const char *kGroup = "MainWindow";
 
 using Field = std::variant<bool WindowSettings::*, int WindowSettings::*, double WindowSettings::*,
-                           QString WindowSettings::*, QRect WindowSettings::*>;
+                           QString WindowSettings::*, QRect WindowSettings::*, QList<int> WindowSettings::*,
+                           QStringList WindowSettings::*>;
 struct StoredField {
     const char *key;  // the field's name
     Field field;
@@ -31,6 +32,12 @@ const StoredField kFields[] = {
     {"overviewBandHeight", &WindowSettings::overviewBandHeight},
     {"normalGeometry", &WindowSettings::normalGeometry},
     {"maximized", &WindowSettings::maximized},
+    {"extraPaymentOn", &WindowSettings::extraPaymentOn},
+    {"extraPayment", &WindowSettings::extraPayment},
+    {"creditorsColumnWidths", &WindowSettings::creditorsColumnWidths},
+    {"creditorsSortColumn", &WindowSettings::creditorsSortColumn},
+    {"creditorsSortDescending", &WindowSettings::creditorsSortDescending},
+    {"recentFiles", &WindowSettings::recentFiles},
 };
 
 QString key(const char *field) { return QString::fromLatin1(kGroup) + '/' + QLatin1String(field); }

@@ -5,8 +5,10 @@
 // name; the field gives its type and default, here and nowhere else.
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QSettings;
 
@@ -23,6 +25,12 @@ struct WindowSettings {
     int overviewBandHeight = 260;  // height of the band above the pages
     QRect normalGeometry;          // null: never stored
     bool maximized = true;         // the window starts maximised
+    bool extraPaymentOn = false;   // "Extra payment:"
+    QString extraPayment = "0";    // its box, as typed
+    QList<int> creditorsColumnWidths;  // the creditors list's columns; empty: their start widths
+    int creditorsSortColumn = 0;       // the column the creditors list is sorted by, 0 to 7
+    bool creditorsSortDescending = false;
+    QStringList recentFiles;       // data files opened or saved, the latest first
 
     // Reads every setting, a missing one as its default. Values that earlier
     // versions stored under other keys are first moved to their keys.

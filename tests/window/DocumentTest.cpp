@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include "CreditorsView.h"
@@ -11,6 +12,7 @@
 #include "Document.h"
 #include "MaskedLineEdit.h"
 #include "OverviewBand.h"
+#include "SaveFileSeam.h"
 #include "UserInfoPage.h"
 #include "WindowFixture.h"
 
@@ -53,6 +55,7 @@ private slots:
     {
         Seams::setMessageResponder({});
         Seams::setFileResponder({});
+        Seams::setSaveFileResponder({});
     }
 
     void missingStartupDocumentIsAnEmptyDocument()
@@ -72,7 +75,8 @@ private slots:
         QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString("Jane"));
         QCOMPARE(child<MaskedLineEdit>(*w, "zipEdit")->storedText(), QString("62701-    "));
         QCOMPARE(child<QComboBox>(*w, "stateCombo")->currentText(), QString("Illinois"));
-        QCOMPARE(w->windowTitle(), QString("Payquell"));
+        QCOMPARE(w->windowTitle(), QString("debt.pqd[*] - Payquell"));
+        QVERIFY(!w->isWindowModified());
         QCOMPARE(w->lastOpenedFile(), documentPath());
         QVERIFY(!w->isDocumentModified());
         QCOMPARE(child<QLineEdit>(*w, "totalPaymentEdit")->text(), QString("$300"));
@@ -378,23 +382,29 @@ private slots:
     }
 
     // Regression: importing a file of random bytes with unsaved changes made
-    // the document file a copy of it. A file that does not read changes
-    // nothing on disk or on screen, asks nothing and names the file.
-    void failedImportChangesNothing_data()
+    // the document file a copy of it. A file that does not read, imported or
+    // opened, changes nothing on disk or on screen, asks nothing and names
+    // the file.
+    void failedReadChangesNothing_data()
     {
+        QTest::addColumn<QString>("command");  // "import" or "open"
         QTest::addColumn<QString>("source");  // in the test folder
         QTest::addColumn<QByteArray>("bytes");  // written there first; empty: not written
         QTest::addColumn<QString>("reason");
         writeDataFile(otherPath("whole.pqd"), {kVisa, kCar, kStore}, sampleUserInfo("Bob"));
         const QByteArray whole = fileBytes(otherPath("whole.pqd"));
-        QTest::newRow("missing source") << "nowhere.pqd" << QByteArray() << "File not found";
-        QTest::newRow("a folder") << "data" << QByteArray() << "File access denied";
-        QTest::newRow("cut inside the second debt") << "short.pqd" << whole.left(4 + 256 + 100) << "Read beyond end of file";
-        QTest::newRow("cut inside the User Info") << "short.pqd" << whole.left(whole.size() - 1) << "Read beyond end of file";
-        QTest::newRow("cut inside the count") << "short.pqd" << QByteArray("\x01\x00", 2) << "Read beyond end of file";
+        for (const char *command : {"import", "open"}) {
+            const auto row = [command](const char *what) -> QTestData & { return QTest::addRow("%s: %s", command, what); };
+            row("missing source") << command << "nowhere.pqd" << QByteArray() << "File not found";
+            row("a folder") << command << "data" << QByteArray() << "File access denied";
+            row("cut inside the second debt") << command << "short.pqd" << whole.left(4 + 256 + 100) << "Read beyond end of file";
+            row("cut inside the User Info") << command << "short.pqd" << whole.left(whole.size() - 1) << "Read beyond end of file";
+            row("cut inside the count") << command << "short.pqd" << QByteArray("\x01\x00", 2) << "Read beyond end of file";
+        }
     }
-    void failedImportChangesNothing()
+    void failedReadChangesNothing()
     {
+        QFETCH(QString, command);
         QFETCH(QString, source);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
@@ -410,13 +420,17 @@ private slots:
         Seams::setFileResponder([&](const QString &, const QString &) { return otherPath(qPrintable(source)); });
         m_log.messages.clear();
         m_log.answer = MessageAnswer::Yes;
-        w->importDocument();
+        if (command == "import")
+            w->importDocument();
+        else
+            w->openDocument();
         QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" could not be read: %2.").arg(otherPath(qPrintable(source)), reason)});
         QCOMPARE(m_log.messages.first().kind, MessageKind::Error);
         QCOMPARE(fileBytes(documentPath()), before);
         QCOMPARE(debtNames(w->engine()), QStringList({"Doctor", "Visa"}));
         QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString("Janet"));
         QVERIFY(w->isDocumentModified());
+        QCOMPARE(w->documentFile(), documentPath());
         QCOMPARE(QDir(m_dir.filePath("data")).entryList(QDir::Files), QStringList{"debt.pqd"});
         w->setDocumentModified(false);
     }
@@ -467,6 +481,176 @@ private slots:
             QCOMPARE(w->engine().debtCount(), 2);  // reloaded
         }
         QVERIFY(m_log.messages.isEmpty());
+    }
+
+    // Open reads the file first, then asks about unsaved changes as New does;
+    // the file opened becomes the document's file: the title names it, Save
+    // writes it, Recent Files lists it.
+    void openMakesTheFileTheDocument_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("unsaved changes, No: opened") << int(MessageAnswer::No) << true;
+        QTest::newRow("unsaved changes, Yes: saved, then opened") << int(MessageAnswer::Yes) << true;
+        QTest::newRow("unsaved changes, Cancel: nothing changes") << int(MessageAnswer::Cancel) << false;
+    }
+    void openMakesTheFileTheDocument()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, opened);
+        writeDataFile(documentPath(), {kVisa, kCar}, sampleUserInfo("Jane"));
+        writeDataFile(otherPath("three.pqd"), {kDoctor, kStore, kStudent}, sampleUserInfo("Ann"));
+        const QByteArray other = fileBytes(otherPath("three.pqd"));
+        auto w = showWindow(documentPath());
+        QTest::keyClicks(child<QLineEdit>(*w, "lastNameEdit"), "x");
+        QVERIFY(w->isWindowModified());
+        QString caption;
+        Seams::setFileResponder([&](const QString &c, const QString &) {
+            caption = c;
+            return otherPath("three.pqd");
+        });
+        m_log.messages.clear();
+        m_log.answer = MessageAnswer(answer);
+        child<QAction>(*w, "openAction")->trigger();
+        QCOMPARE(caption, QString("Open"));
+        QCOMPARE(m_log.texts(), QStringList{"Debt information has changed. Save information first?"});
+        PayoffEngine saved;
+        UserInfoRecord savedInfo;
+        QVERIFY(loadDataFile(documentPath().toStdString(), saved, savedInfo).ok);
+        QCOMPARE(savedInfo.lastName, std::string(answer == int(MessageAnswer::Yes) ? "Doex" : "Doe"));
+        if (!opened) {
+            QCOMPARE(w->documentFile(), documentPath());
+            QCOMPARE(debtNames(w->engine()), QStringList({"Car loan", "Visa"}));
+            QVERIFY(w->isWindowModified());
+            w->setDocumentModified(false);
+            return;
+        }
+        QCOMPARE(w->documentFile(), otherPath("three.pqd"));
+        QCOMPARE(debtNames(w->engine()), QStringList({"Doctor", "Store card", "Student loan"}));
+        QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString("Ann"));
+        QCOMPARE(w->windowTitle(), QString("three.pqd[*] - Payquell"));
+        QVERIFY(!w->isDocumentModified() && !w->isWindowModified());
+        QCOMPARE(w->recentFiles().value(0), otherPath("three.pqd"));
+        QCOMPARE(fileBytes(otherPath("three.pqd")), other);
+        // Save now writes the opened file, not the start-up document.
+        const QByteArray startup = fileBytes(documentPath());
+        QTest::keyClicks(child<QLineEdit>(*w, "cityEdit"), "ville");
+        QVERIFY(w->save());
+        QCOMPARE(fileBytes(documentPath()), startup);
+        PayoffEngine reread;
+        UserInfoRecord info;
+        QVERIFY(loadDataFile(otherPath("three.pqd").toStdString(), reread, info).ok);
+        QCOMPARE(info.city, std::string("Springfieldville"));
+    }
+
+    void saveAsWritesTheNamedFileAndKeepsIt_data()
+    {
+        QTest::addColumn<QString>("answered");  // the save dialog's answer; empty: cancelled
+        QTest::addColumn<QString>("written");   // the file written; empty: none
+        QTest::addColumn<bool>("asked");        // whether replacing a file was asked here
+        QTest::newRow("named with its extension") << "copy.pqd" << "copy.pqd" << false;
+        QTest::newRow("named without one: .pqd added") << "copy" << "copy.pqd" << false;
+        QTest::newRow("without one, over a file, No") << "existing" << "" << true;
+        QTest::newRow("cancelled") << "" << "" << false;
+    }
+    void saveAsWritesTheNamedFileAndKeepsIt()
+    {
+        QFETCH(QString, answered);
+        QFETCH(QString, written);
+        QFETCH(bool, asked);
+        writeDataFile(documentPath(), {kVisa, kCar}, sampleUserInfo("Jane"));
+        writeDataFile(otherPath("existing.pqd"), {kDoctor}, sampleUserInfo("Old"));
+        const QByteArray startup = fileBytes(documentPath());
+        const QByteArray existing = fileBytes(otherPath("existing.pqd"));
+        auto w = showWindow(documentPath());
+        QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "t");
+        QString caption, suggested;
+        Seams::setSaveFileResponder([&](const QString &c, const QString &, const QString &path) {
+            caption = c;
+            suggested = path;
+            return answered.isEmpty() ? QString() : otherPath(qPrintable(answered));
+        });
+        m_log.messages.clear();
+        m_log.answer = MessageAnswer::No;
+        child<QAction>(*w, "saveAsTool")->trigger();
+        Seams::setSaveFileResponder({});
+        QCOMPARE(caption, QString("Save As"));
+        QCOMPARE(suggested, documentPath());
+        QCOMPARE(m_log.messages.size(), asked ? 1 : 0);
+        QCOMPARE(fileBytes(documentPath()), startup);
+        QCOMPARE(fileBytes(otherPath("existing.pqd")), existing);
+        if (written.isEmpty()) {
+            QCOMPARE(w->documentFile(), documentPath());
+            QVERIFY(w->isDocumentModified());
+            w->setDocumentModified(false);
+            return;
+        }
+        QCOMPARE(w->documentFile(), otherPath(qPrintable(written)));
+        QCOMPARE(w->windowTitle(), QString("%1[*] - Payquell").arg(written));
+        QVERIFY(!w->isWindowModified());
+        QCOMPARE(w->recentFiles().value(0), otherPath(qPrintable(written)));
+        PayoffEngine reread;
+        UserInfoRecord info;
+        QVERIFY(loadDataFile(otherPath(qPrintable(written)).toStdString(), reread, info).ok);
+        QCOMPARE(info.firstName, std::string("Janet"));
+        QCOMPARE(reread.debtCount(), 2);
+    }
+
+    // Recent Files lists what was opened or saved, the latest first, across
+    // runs; an entry opens its file, and one whose file is gone says so and
+    // leaves the list.
+    void recentFilesOpenAndOutliveTheWindow()
+    {
+        writeDataFile(documentPath(), {kVisa}, sampleUserInfo("Jane"));
+        writeDataFile(otherPath("a.pqd"), {kCar}, sampleUserInfo("Ann"));
+        writeDataFile(otherPath("b.pqd"), {kDoctor}, sampleUserInfo("Bob"));
+        {
+            auto w = showWindow(documentPath());
+            for (const char *name : {"a.pqd", "b.pqd"})
+                QVERIFY(w->openFile(otherPath(name)));
+            QCOMPARE(w->recentFiles(), QStringList({otherPath("b.pqd"), otherPath("a.pqd"), documentPath()}));
+            QVERIFY(w->close());
+        }
+        QFile::remove(otherPath("b.pqd"));
+        auto w = showWindow(documentPath());
+        QCOMPARE(w->recentFiles(), QStringList({documentPath(), otherPath("b.pqd"), otherPath("a.pqd")}));
+        auto *menu = child<QMenu>(*w, "recentFilesMenu");
+        QStringList entries;
+        for (QAction *a : menu->actions())
+            entries << a->text();
+        QCOMPARE(entries, QStringList({"&1 debt.pqd", "&2 b.pqd", "&3 a.pqd"}));
+        m_log.messages.clear();
+        menu->actions().at(2)->trigger();
+        QCOMPARE(debtNames(w->engine()), QStringList{"Car loan"});
+        QCOMPARE(w->documentFile(), otherPath("a.pqd"));
+        menu->actions().at(2)->trigger();  // b.pqd, now third
+        QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" could not be read: File not found.").arg(otherPath("b.pqd"))});
+        QCOMPARE(w->recentFiles(), QStringList({otherPath("a.pqd"), documentPath()}));
+        QCOMPARE(debtNames(w->engine()), QStringList{"Car loan"});
+    }
+
+    // The title names the document's file and carries the unsaved marker
+    // while it has changed.
+    void titleNamesTheFileAndShowsUnsavedChanges()
+    {
+        writeDataFile(documentPath(), {kVisa, kCar}, sampleUserInfo("Jane"));
+        auto w = showWindow(documentPath());
+        QCOMPARE(w->windowTitle(), QString("debt.pqd[*] - Payquell"));
+        QVERIFY(!w->isWindowModified());
+        QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "t");
+        QVERIFY(w->isWindowModified());
+        QVERIFY(w->save());
+        QVERIFY(!w->isWindowModified());
+        w->newDocument();
+        QVERIFY(w->isWindowModified());
+        const QString shots = qEnvironmentVariable("PAYQUELL_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            // For a look at the title the window manager draws.
+            w->setWindowState(Qt::WindowNoState);
+            w->resize(820, 600);
+            QTest::qWait(shots.isEmpty() ? 0 : 1500);
+        }
+        w->setDocumentModified(false);
     }
 
     void startupDocumentFollowsOptionsAndEnvironment_data()

@@ -4,13 +4,17 @@
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabBar>
 
+#include "CreditorsView.h"
 #include "DebtPage.h"
+#include "SaveFileSeam.h"
 #include "GraphsPage.h"
 #include "MaskedLineEdit.h"
 #include "VetoTabWidget.h"
@@ -73,10 +77,11 @@ private slots:
         QCOMPARE(child<PickOnlyCombo>(*w, "startMonthCombo")->itemText(8), QString("Sep"));
         QCOMPARE(child<QComboBox>(*w, "stateCombo")->count(), 52);
         QCOMPARE(child<QComboBox>(*w, "stateCombo")->itemText(38), QString("Outside US"));
-        // Greyed for good: Open, Save as, Settings and the "New" menu item.
-        for (QAction *a : {child<QAction>(*w, "openAction"), child<QAction>(*w, "openTool"), child<QAction>(*w, "saveAsAction"), child<QAction>(*w, "saveAsTool"), child<QAction>(*w, "settingsAction"), child<QAction>(*w, "settingsTool"), child<QAction>(*w, "newAction")})
+        // Settings alone has no command; every file command works, from the
+        // menu and from the tool bar.
+        for (QAction *a : {child<QAction>(*w, "settingsAction"), child<QAction>(*w, "settingsTool")})
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-        for (QAction *a : {child<QAction>(*w, "newTool"), child<QAction>(*w, "saveAction"), child<QAction>(*w, "saveTool"), child<QAction>(*w, "importAction"), child<QAction>(*w, "importTool"), child<QAction>(*w, "closeAction"), child<QAction>(*w, "aboutAction"), child<QAction>(*w, "aboutTool")})
+        for (QAction *a : {child<QAction>(*w, "newAction"), child<QAction>(*w, "newTool"), child<QAction>(*w, "openAction"), child<QAction>(*w, "openTool"), child<QAction>(*w, "saveAction"), child<QAction>(*w, "saveTool"), child<QAction>(*w, "saveAsAction"), child<QAction>(*w, "saveAsTool"), child<QAction>(*w, "importAction"), child<QAction>(*w, "importTool"), child<QAction>(*w, "closeAction"), child<QAction>(*w, "aboutAction"), child<QAction>(*w, "aboutTool")})
             QVERIFY2(a->isEnabled(), qPrintable(a->text()));
         // No debt shown: Edit, Delete and What If are off; reports too.
         QVERIFY(!child<QPushButton>(*w, "editButton")->isEnabled());
@@ -85,6 +90,54 @@ private slots:
         clickTab(*w, 5);
         QVERIFY(!child<QPushButton>(*w, "schedulePreviewButton")->isEnabled());
         QVERIFY(!child<QPushButton>(*w, "printSummaryButton")->isEnabled());
+    }
+
+    // The File menu's commands carry the platform's standard shortcuts, and
+    // a shortcut pressed in the window runs its command; every menu entry
+    // has a mnemonic.
+    void fileCommandsHaveStandardShortcuts_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("fallback");  // where the platform has no standard one
+        QTest::addColumn<QString>("asks");  // the file dialog the command opens; empty: none
+        QTest::newRow("New") << "newAction" << int(QKeySequence::New) << "" << "";
+        QTest::newRow("Open...") << "openAction" << int(QKeySequence::Open) << "" << "Open";
+        QTest::newRow("Save") << "saveAction" << int(QKeySequence::Save) << "" << "";
+        QTest::newRow("Save As...") << "saveAsAction" << int(QKeySequence::SaveAs) << "Ctrl+Shift+S" << "Save As";
+        QTest::newRow("Close") << "closeAction" << int(QKeySequence::Quit) << "Ctrl+Q" << "";
+    }
+    void fileCommandsHaveStandardShortcuts()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, key);
+        QFETCH(QString, fallback);
+        QFETCH(QString, asks);
+        writeDataFile(documentPath(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}}, sampleUserInfo("Jane"));
+        auto w = showWindow(documentPath());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        const QList<QKeySequence> standard = QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(key));
+        const QKeySequence shortcut = standard.isEmpty() ? QKeySequence(fallback) : standard.first();
+        QVERIFY(!shortcut.isEmpty());
+        QCOMPARE(child<QAction>(*w, qPrintable(action))->shortcut(), shortcut);
+        for (QAction *a : w->menuBar()->actions()) {
+            QVERIFY2(a->text().contains('&'), qPrintable(a->text()));
+            if (a->menu())
+                for (QAction *entry : a->menu()->actions())
+                    QVERIFY2(entry->isSeparator() || entry->text().contains('&'), qPrintable(entry->text()));
+        }
+        QString asked;
+        Seams::setFileResponder([&](const QString &caption, const QString &) { asked = caption; return QString(); });
+        Seams::setSaveFileResponder([&](const QString &caption, const QString &, const QString &) { asked = caption; return QString(); });
+        QTest::keyClick(child<QWidget>(*w, "creditorsGrid"), shortcut[0].key(), shortcut[0].keyboardModifiers());
+        Seams::setFileResponder({});
+        Seams::setSaveFileResponder({});
+        QCOMPARE(asked, asks);
+        if (action == "newAction")
+            QCOMPARE(w->engine().debtCount(), 0);
+        if (action == "closeAction")
+            QVERIFY(!w->isVisible());
+        w->setDocumentModified(false);
     }
 
     void storedMonthSelectsItsItem_data()
@@ -109,9 +162,22 @@ private slots:
 
     void settingsSurviveRestart()
     {
+        writeDataFile(documentPath(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}, {"Car loan", 8000, 250, 200, 7.5, 5, 2, 3},
+                                       {"Dentist", 300, 25, 25, 0, 0, 3, 9}},
+                      UserInfoRecord{});
         int band = 0;
+        QList<int> widths;
         {
             auto w = showWindow(documentPath());
+            // The extra payment, the list's column widths and its sort.
+            child<QCheckBox>(*w, "extraPaymentCheck")->setChecked(true);
+            child<QLineEdit>(*w, "extraPaymentEdit")->setText("125.5");
+            auto *creditors = child<CreditorsView>(*w, "creditors");
+            child<CaptionedGrid>(*w, "creditorsGrid")->horizontalHeader()->resizeSection(0, 150);
+            creditors->setSort(2, true);
+            creditors->sortDebts();
+            widths = creditors->columnWidths();
+            QCOMPARE(widths.value(0), 149);  // the section less its grid line
             child<PickOnlyCombo>(*w, "startMonthCombo")->setCurrentIndex(8);
             child<QLineEdit>(*w, "startYearEdit")->setText("2031");
             child<QDoubleSpinBox>(*w, "yearlyFundRateSpin")->setValue(6.5);
@@ -144,6 +210,19 @@ private slots:
         QCOMPARE(w->size(), QSize(900, 640));
         QCOMPARE(child<OverviewBand>(*w, "overviewBand")->height(), band);
         QCOMPARE(child<QGroupBox>(*w, "comparisonGroup")->width(), 300);
+        QVERIFY(child<QCheckBox>(*w, "extraPaymentCheck")->isChecked());
+        QCOMPARE(child<QLineEdit>(*w, "extraPaymentEdit")->text(), QString("125.5"));
+        QCOMPARE(w->engine().planInputs().extraPayment, 125.5);
+        QVERIFY(!w->isPlanChanged());  // restored, not typed
+        auto *creditors = child<CreditorsView>(*w, "creditors");
+        QCOMPARE(creditors->columnWidths(), widths);
+        QCOMPARE(creditors->sortColumn(), 2);
+        QVERIFY(creditors->isSortDescending());
+        const auto *grid = child<CaptionedGrid>(*w, "creditorsGrid");
+        QStringList names;
+        for (int row = 1; row < grid->rowCount(); ++row)
+            names << grid->cellText(0, row);
+        QCOMPARE(names, QStringList({"Car loan", "Visa", "Dentist"}));  // by minimum payment, largest first
     }
 
     // A settings file as the last build before the keys were renamed wrote
