@@ -42,7 +42,20 @@ QString fixed2(double value)
     return locale.toString(value, 'f', 2);
 }
 
-double numberIn(const QLineEdit *box) { return parseLocaleDouble(box->text()).value_or(0.0); }
+// The balance and payment boxes take money as the list shows it ("$4,200");
+// the rates take plain numbers.
+bool isMoneyBox(const QLineEdit *box)
+{
+    return box->objectName() == QLatin1String("balanceEdit") || box->objectName() == QLatin1String("minPaymentEdit") ||
+           box->objectName() == QLatin1String("consolidationPaymentEdit");
+}
+
+std::optional<double> readNumber(const QLineEdit *box)
+{
+    return isMoneyBox(box) ? parseLocaleMoney(box->text()) : parseLocaleDouble(box->text());
+}
+
+double numberIn(const QLineEdit *box) { return readNumber(box).value_or(0.0); }
 int integerIn(const QLineEdit *box) { return parseInteger(box->text()).value_or(0); }
 
 }  // namespace
@@ -203,7 +216,7 @@ bool DebtDialog::checkFilled(QLineEdit *box) { return check(!box->text().isEmpty
 
 bool DebtDialog::checkNumber(QLineEdit *box)
 {
-    return check(parseLocaleDouble(box->text()).has_value(), box, tr(kBadValue));
+    return check(readNumber(box).has_value(), box, tr(kBadValue));
 }
 
 bool DebtDialog::checkInteger(QLineEdit *box)

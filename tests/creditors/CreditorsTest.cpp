@@ -13,9 +13,11 @@
 #include <QTest>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <cmath>
 #include <functional>
 #include <memory>
 
+#include "Debt.h"
 #include "DebtDialog.h"
 #include "PayoffEngine.h"
 #include "CreditorsView.h"
@@ -86,6 +88,8 @@ private slots:
 
     void dialogChecks_data();
     void dialogChecks();
+    void moneyBoxesReadWhatTheListShows_data();
+    void moneyBoxesReadWhatTheListShows();
     void enterAndEscapeInDialog_data();
     void enterAndEscapeInDialog();
     void addEditDeleteChangeGrid();
@@ -221,7 +225,18 @@ void CreditorsTest::dialogChecks_data()
     QTest::newRow("add: empty pay date beats a bad balance")
         << false << us << DialogFill{"Amex", "abc", "30", "25", "18", "9", "3", ""} << mustFill << "payDayEdit";
     QTest::newRow("add: balance not a number") << false << us << debtNamed("Amex", "12a") << badValue << "balanceEdit";
-    QTest::newRow("add: thousands separator refused") << false << us << debtNamed("Amex", "1,000") << badValue << "balanceEdit";
+    // Regression: the dialog refused "$4,200", the very text the list shows.
+    QTest::newRow("add: $4,200 as the list shows it")
+        << false << us << DialogFill{"Amex", "$4,200", "$120", "$95", "18.9", "9.5", "3", "15"} << "" << "";
+    QTest::newRow("add: thousands separator") << false << us << debtNamed("Amex", "1,000") << "" << "";
+    QTest::newRow("add: payments as the list shows them")
+        << false << us << DialogFill{"Amex", "$1,250,000.55", "$30,000", "$25,000.5", "18", "9", "3", "15"} << "" << "";
+    QTest::newRow("add: a separator out of place refused") << false << us << debtNamed("Amex", "1,00") << badValue << "balanceEdit";
+    QTest::newRow("add: the sign alone refused") << false << us << debtNamed("Amex", "$") << badValue << "balanceEdit";
+    QTest::newRow("add: a rate takes no currency sign")
+        << false << us << DialogFill{"Amex", "1000", "30", "25", "$18", "9", "3", "15"} << badValue << "aprEdit";
+    QTest::newRow("add, German locale: 4.200,50 €")
+        << false << "de_DE" << DialogFill{"Amex", QString::fromUtf8("4.200,50 €"), "120", "95", "18,9", "9,5", "3", "15"} << "" << "";
     QTest::newRow("add: consolidation APR not a number")
         << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "x", "3", "15"} << badValue << "consolidationAprEdit";
     QTest::newRow("add: order not an integer") << false << us << debtNamed("Amex", "1000", "1.5") << badValue << "orderEdit";
@@ -306,6 +321,50 @@ void CreditorsTest::dialogChecks()
         QCOMPARE(changed.count(), 0);
         QCOMPARE(column(grid(), 0), (QStringList{"Mastercard", "Visa"}));
     }
+}
+
+// The amounts the money boxes take, as the debt then holds them: the list's
+// own texts read back to their values in the user's locale.
+void CreditorsTest::moneyBoxesReadWhatTheListShows_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("balance");
+    QTest::addColumn<double>("value");
+    QTest::newRow("$4,200") << "en_US" << "$4,200" << 4200.0;
+    QTest::newRow("$1,250,000.55") << "en_US" << "$1,250,000.55" << 1250000.55;
+    QTest::newRow("plain 4200.5") << "en_US" << "4200.5" << 4200.5;
+    QTest::newRow("blanks around $ 4,200") << "en_US" << " $ 4,200 " << 4200.0;
+    QTest::newRow("German 4.200,50 €") << "de_DE" << QString::fromUtf8("4.200,50 €") << 4200.5;
+    QTest::newRow("German as the list shows it, $4.200,5") << "de_DE" << "$4.200,5" << 4200.5;
+    QTest::newRow("Swiss, the list's stand-in separator, $4,200.5") << "de_CH" << "$4,200.5" << 4200.5;
+}
+
+void CreditorsTest::moneyBoxesReadWhatTheListShows()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, balance);
+    QFETCH(double, value);
+    QLocale::setDefault(QLocale(locale));
+    const QString point = QLocale().decimalPoint();
+    withDialog([&](DebtDialog *dlg) {
+        fill(dlg, {"Amex", balance, "1000" + point + "5", "900", "0", "0", "3", "15"});
+        clickOk(dlg);
+    });
+    m_view->addDebt();
+    QCOMPARE(m_messages, QStringList{});
+    const Debt *amex = m_debts->debtAt(m_debts->indexOfDebt("Amex"));
+    QVERIFY(amex);
+    QCOMPARE(amex->balance, value);
+    QCOMPARE(amex->minPayment, 1000.5);
+    // What the list shows for it reads back to the same amount.
+    const int row = int(column(grid(), 0).indexOf("Amex")) + 1;
+    withDialog([&](DebtDialog *dlg) {
+        fill(dlg, {"Amex 2", grid()->cellText(1, row), grid()->cellText(2, row), grid()->cellText(3, row), "0", "0", "4", "15"});
+        clickOk(dlg);
+    });
+    m_view->addDebt();
+    QCOMPARE(m_messages, QStringList{});
+    QCOMPARE(m_debts->debtAt(m_debts->indexOfDebt("Amex 2"))->balance, std::round(value * 100) / 100);
 }
 
 void CreditorsTest::enterAndEscapeInDialog_data()
