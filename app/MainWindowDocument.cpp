@@ -83,17 +83,14 @@ bool MainWindow::loadDocument(const QString &fileName)
     m_firstSeen = fileFirstSeen(fileName);
     m_overviewBand->updateLostMoney();
 
-    DebtPage *debtPage = m_debtPage;
     // The file is opened for reading only: a data file that may be read but
     // not written still loads, and saving it later fails with the file error.
-    const DataFileResult result =
-        m_document->load(fileName.toStdString(), [debtPage] { debtPage->sortCreditors(); });
-    // With no debt read, the grid is redrawn blank. A failure before the
-    // count (the file cannot be opened, or is shorter than the count) leaves
-    // the list untouched, and the grid then keeps showing it in the user's
-    // sort order.
-    if (result.debtsRead == 0 && engine().debtCount() == 0)
-        m_debtPage->redrawCreditors();
+    const DataFileResult result = m_document->load(fileName.toStdString());
+    // The list is sorted and drawn once, after the last debt, not after every
+    // debt (which made a load quadratic); with no debt read it is drawn
+    // blank. A failure before the count leaves the list untouched.
+    if (result.debtsRead > 0 || engine().debtCount() == 0)
+        m_debtPage->sortCreditors();
     if (result.userInfoRead) {
         showUserInfo();
         setDocumentModified(false);

@@ -1,6 +1,7 @@
 // Main window benchmarks: one full recalculation with its views for 20
-// debts, and the time from start to the first painted window with the
-// resident memory after it. Runs offscreen in a temporary HOME.
+// debts, loading documents of many debts into the window, and the time from
+// start to the first painted window with the resident memory after it. Runs
+// offscreen in a temporary HOME.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -30,6 +31,21 @@ QString twentyDebtFile()
         PayoffEngine debts;
         for (int i = 0; i < 20; ++i) {
             const double balance = 500 + 750.0 * i;
+            debts.addDebt("Creditor " + std::to_string(i + 1), i + 1, balance, balance * 0.03 + 15,
+                          balance * 0.025 + 15, 6 + (i % 7) * 3.5, 5 + (i % 4), 1 + (i * 3) % 28);
+        }
+        saveDataFile(path.toStdString(), debts, UserInfoRecord{});
+    }
+    return path;
+}
+
+QString manyDebtFile(int count)
+{
+    const QString path = workDir->filePath(QString("many-%1.pqd").arg(count));
+    if (!QFile::exists(path)) {
+        PayoffEngine debts;
+        for (int i = 0; i < count; ++i) {
+            const double balance = 500 + 7.5 * i;
             debts.addDebt("Creditor " + std::to_string(i + 1), i + 1, balance, balance * 0.03 + 15,
                           balance * 0.025 + 15, 6 + (i % 7) * 3.5, 5 + (i % 4), 1 + (i * 3) % 28);
         }
@@ -82,6 +98,23 @@ void BM_RefreshAll20Debts(benchmark::State &state)
     window.setDocumentModified(false);
 }
 BENCHMARK(BM_RefreshAll20Debts)->Unit(benchmark::kMillisecond);
+
+// Loading a document into the window: reading the debts, sorting the
+// creditors list and drawing it, without the recalculation (the window is
+// not shown, so not ready). The list is drawn once after the last debt, so
+// the time grows about linearly with the number of debts.
+void BM_LoadDocumentIntoWindow(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const QString file = manyDebtFile(count);
+    MainWindow window(workDir->filePath("none.pqd"));
+    for (auto _ : state)
+        window.loadDocument(file);
+    if (window.engine().debtCount() != count)
+        state.SkipWithError("the file did not load whole");
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_LoadDocumentIntoWindow)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_WindowToFirstPaint(benchmark::State &state)
 {
