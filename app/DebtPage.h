@@ -36,6 +36,10 @@ public:
     std::optional<double> extraPayment();
     // The switch off and the box at "0".
     void resetExtraPayment();
+    // The switch on and `amount` in the box, as if typed (no signal).
+    void setExtraPayment(double amount);
+    // "What If..." stays disabled while a what-if question is answered.
+    void setWhatIfBusy(bool busy);
     // Shows the extra payment plus the debts' minimum payments.
     void showTotalPayment(double extra);
 
