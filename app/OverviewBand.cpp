@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -46,9 +47,12 @@ OverviewBand::OverviewBand(const PayoffEngine &engine, QWidget *parent) : QWidge
     m_strategyCriterionCombo->addItems({tr("Time to pay off all debts"), tr("Total amount paid"), tr("Interest paid")});
     m_strategyGrid = new StrategyGrid(m_strategiesGroup);
     // The criterion stands above the grid's value column.
+    m_criterionIndent = new QWidget(m_strategiesGroup);
     auto *criterionRow = new QHBoxLayout;
-    criterionRow->addStretch(1);
+    criterionRow->setSpacing(0);
+    criterionRow->addWidget(m_criterionIndent);
     criterionRow->addWidget(m_strategyCriterionCombo);
+    criterionRow->addStretch(1);
     auto *listLayout = new QVBoxLayout(m_strategiesGroup);
     listLayout->setContentsMargins(4, 4, 4, 4);
     listLayout->addLayout(criterionRow);
@@ -78,6 +82,9 @@ OverviewBand::OverviewBand(const PayoffEngine &engine, QWidget *parent) : QWidge
     connect(m_chart3dCheck, &QCheckBox::toggled, m_comparisonChart, &PayoffComparisonChart::set3dLook);
     connect(m_strategyCriterionCombo, &QComboBox::currentIndexChanged, this, &OverviewBand::refreshStrategyList);
     connect(m_strategyGrid, &StrategyGrid::methodPicked, this, &OverviewBand::onMethodPicked);
+    connect(m_strategyGrid->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &OverviewBand::placeCriterionCombo);
+    placeCriterionCombo();
     connect(m_wealthBox, &WealthBox::explanationRequested, this, &OverviewBand::explainLostMoney);
 }
 
@@ -99,7 +106,22 @@ int OverviewBand::comparisonWidth() const { return m_comparisonGroup->width(); }
 void OverviewBand::setComparisonWidth(int width)
 {
     // The rest gets whatever is left once the band has its real width.
-    m_splitter->setSizes({width, qMax(1, m_splitter->width() - m_splitter->handleWidth() - width)});
+    const int room = m_splitter->width() - m_splitter->handleWidth();
+    if (width <= 0)
+        width = room - m_splitter->widget(1)->sizeHint().width();
+    m_splitter->setSizes({width, qMax(1, room - width)});
+}
+
+// The criterion combo covers the value column; a combo wider than the column
+// ends where the column ends.
+void OverviewBand::placeCriterionCombo()
+{
+    const StrategyGrid *g = m_strategyGrid;
+    const int valueLeft = g->frameWidth() + g->cellWidth(0) + g->verticalLineWidth(0);
+    const int valueRight = valueLeft + g->cellWidth(1) + g->verticalLineWidth(1);
+    const int width = std::max(g->cellWidth(1), m_strategyCriterionCombo->sizeHint().width());
+    m_strategyCriterionCombo->setFixedWidth(width);
+    m_criterionIndent->setFixedWidth(std::max(0, valueRight - width));
 }
 
 void OverviewBand::setLostMoneyInputs(StartMoment startMoment, YearlyFundRate yearlyFundRate)

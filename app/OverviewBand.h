@@ -38,7 +38,9 @@ public:
     void setChart3dLook(bool on);
     // The width of the "Payoff Comparison" group, stored.
     int comparisonWidth() const;
-    // Keeps the chart group at `width` pixels when the band is resized.
+    // Keeps the chart group at `width` pixels when the band is resized; 0
+    // or less gives the chart what the strategies list and the "Your
+    // wealth" box leave.
     void setComparisonWidth(int width);
 
     // What the lost money is worked out from: the moment the document was
@@ -68,6 +70,7 @@ protected:
 
 private:
     void onMethodPicked(const QString &name);
+    void placeCriterionCombo();
     void explainLostMoney();
     double now() const;
 
@@ -79,6 +82,7 @@ private:
     PayoffComparisonChart *m_comparisonChart = nullptr;
     QGroupBox *m_strategiesGroup = nullptr;  // "Strategies "
     PickOnlyCombo *m_strategyCriterionCombo = nullptr;
+    QWidget *m_criterionIndent = nullptr;  // keeps the criterion over the value column
     StrategyGrid *m_strategyGrid = nullptr;
     WealthBox *m_wealthBox = nullptr;  // "Your wealth"
     StartMoment m_startMoment;

@@ -1,7 +1,9 @@
 #include "ResultGrid.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPainter>
+#include <QScrollBar>
 #include <optional>
 
 #include "AppResources.h"
@@ -42,6 +44,12 @@ ResultGrid::ResultGrid(PayoffEngine &engine, QList<ResultColumn> columns, QWidge
     setColumnCaptions(captions);
     fitColumnsToCaptions();
     setRowCount(kMethodCount + 1);
+    // The current cell starts in column 0 of the first row, as in any grid
+    // without fixed columns.
+    selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::ClearAndSelect |
+                                                                (options().testFlag(Option::RowSelect)
+                                                                     ? QItemSelectionModel::Rows
+                                                                     : QItemSelectionModel::NoUpdate));
 
     connect(this, &CaptionedGrid::cellColorsRequested, this, &ResultGrid::setCellColors);
     connect(this, &CaptionedGrid::cellPainted, this,
@@ -96,6 +104,14 @@ std::optional<QColor> ResultGrid::tint(int col, int row) const
     case Tint::None: break;
     }
     return std::nullopt;
+}
+
+QSize ResultGrid::sizeHint() const
+{
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < columnCount(); ++c)
+        width += cellWidth(c) + verticalLineWidth(c);
+    return {width, CaptionedGrid::sizeHint().height()};
 }
 
 void ResultGrid::setCellColors(int col, int row, CellStates state, QBrush &brush, QFont &font, QColor &color)

@@ -46,6 +46,9 @@ public:
     // The tint cell (col, row) shows, if any.
     std::optional<QColor> tint(int col, int row) const;
 
+    // Wide enough for every column and the scroll bar.
+    QSize sizeHint() const override;
+
 signals:
     // A click on the header row sorted the list again (on a column border or
     // past the last column, in the order it had) and refilled the grid; what

@@ -2,15 +2,18 @@
 
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 
 #include "MethodResult.h"
+#include "PayoffEngine.h"
 #include "ResultText.h"
 
 namespace {
 
 const QColor kSelectedColor(55, 83, 254);
+constexpr int kRows = kMethodCount + 1;  // the header and one row per method
 
 }  // namespace
 
@@ -22,12 +25,27 @@ StrategyGrid::StrategyGrid(QWidget *parent) : CaptionedGrid(parent)
     using Option = CaptionedGrid::Option;
     setOptions(Option::FixedVerticalLines | Option::FixedHorizontalLines | Option::VerticalLines |
                Option::HorizontalLines | Option::RowSizing | Option::ColumnSizing | Option::RowMoving |
-               Option::ColumnMoving);
+               Option::ColumnMoving | Option::RowSelect);
     setDefaultCellHeight(kRowHeight);
-    setCellWidth(0, 187);
-    setCellWidth(1, 102);
+    // The design's widths, or what the longest method name and long
+    // values of each criterion take in the font the system gives.
+    int nameWidth = 187;
+    for (int position = 1; position <= kMethodCount; ++position) {
+        MethodResult named;
+        named.position = position;
+        named.name = PayoffEngine::methodName(*PayoffEngine::methodAt(position));
+        nameWidth = std::max(nameWidth, widthToFit(numberedMethodName(named), font()));
+    }
+    setCellWidth(0, nameWidth);
+    setCellWidth(1, std::max({102, widthToFit(monthsOrYearsText(888), font()), widthToFit(moneyText(888888.88), font())}));
     setColumnCaptions({QStringLiteral(" Method"), QString()});
-    setRowCount(14);
+    setRowCount(kRows);
+    // The current cell starts in column 0 of the first row, as in any grid
+    // without fixed columns.
+    selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::ClearAndSelect |
+                                                                (options().testFlag(Option::RowSelect)
+                                                                     ? QItemSelectionModel::Rows
+                                                                     : QItemSelectionModel::NoUpdate));
 
     connect(this, &CaptionedGrid::cellColorsRequested, this,
             [this](int, int row, CellStates state, QBrush &brush, QFont &font, QColor &color) {
@@ -60,15 +78,41 @@ void StrategyGrid::showResults(const std::vector<MethodResult> &results, int cri
         setRowCount(int(rows.size()) + 1);
     for (int i = 0; i < int(rows.size()); ++i) {
         const MethodResult &r = *rows[i];
-        setCellTextIfChanged(0, i + 1, numberedMethodName(r));
+        writeCell(0, i + 1, numberedMethodName(r));
         switch (criterion) {
-        case TimeToPayOff: setCellTextIfChanged(1, i + 1, monthsOrYearsText(r.months)); break;
-        case TotalPaid: setCellTextIfChanged(1, i + 1, moneyText(r.totalPaid)); break;
-        case InterestPaid: setCellTextIfChanged(1, i + 1, moneyText(r.interestPaid)); break;
+        case TimeToPayOff: writeCell(1, i + 1, monthsOrYearsText(r.months)); break;
+        case TotalPaid: writeCell(1, i + 1, moneyText(r.totalPaid)); break;
+        case InterestPaid: writeCell(1, i + 1, moneyText(r.interestPaid)); break;
         default: break;
         }
     }
     m_filling = false;
+}
+
+// A text wider than its column widens the column: the list is read, not
+// cut. Columns never narrow by themselves, so they do not jump about while
+// the user types.
+void StrategyGrid::writeCell(int col, int row, const QString &text)
+{
+    if (cellText(col, row) == text)
+        return;
+    setCellText(col, row, text);
+    const int needed = widthToFit(text, font());
+    if (needed > cellWidth(col)) {
+        setCellWidth(col, needed);
+        updateGeometry();
+    }
+}
+
+QSize StrategyGrid::sizeHint() const
+{
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < columnCount(); ++c)
+        width += cellWidth(c) + verticalLineWidth(c);
+    int height = 2 * frameWidth();
+    for (int r = 0; r < kRows; ++r)
+        height += (r < rowCount() ? cellHeight(r) : kRowHeight) + horizontalLineWidth(r);
+    return {width, height};
 }
 
 QString StrategyGrid::currentMethodName() const

@@ -27,6 +27,10 @@ public:
     // The method name of the current row, without its number.
     QString currentMethodName() const;
 
+    // Wide enough for every column and the scroll bar, high enough for the
+    // header and thirteen rows.
+    QSize sizeHint() const override;
+
 signals:
     // The user selected a row (by mouse or keyboard), also the one already
     // selected.
@@ -35,6 +39,7 @@ signals:
 private:
     void setCellColors(int row, CellStates state, QBrush &brush, QFont &font, QColor &color);
     void keepRowHeight(int row);
+    void writeCell(int col, int row, const QString &text);
 
     bool m_filling = false;
     bool m_heightResetQueued = false;
