@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 
@@ -380,6 +381,13 @@ private slots:
         QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 2, 12, 2)));
         QVERIFY(whatIsThis->isEnabled());
 
+        // The keyboard picks the row it moves to.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(combo->currentIndex(), 2);
+        QCOMPARE(chart->selectedPoints(), leftUnder(3));
+        clickRow(*list, 2);
+
         // The method list itself redraws the chart, and leaves the list's
         // selection and the amount to the next tick.
         combo->setCurrentIndex(6);
@@ -388,6 +396,21 @@ private slots:
         QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 2, 12, 2)));
         band->updateLostMoney();
         QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 7, 12, 2)));
+    }
+
+    void comparisonChartRepaintsOnceAfterTheWindowComesUp()
+    {
+        auto window = std::make_unique<MainWindow>(documentPath());
+        auto *timer = child<QTimer>(*window, "firstRepaintTimer");
+        QVERIFY(!timer->isActive());
+        window->show();
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->isSingleShot());
+        QCOMPARE(timer->interval(), 100);
+        QTRY_VERIFY(!timer->isActive());
+        window->hide();
+        window->show();
+        QVERIFY(!timer->isActive());
     }
 
     void strategiesRowsSnapBackToTheirHeight()
