@@ -5,6 +5,7 @@
 // the same whatever the host's byte order, padding or struct layout.
 #include "DataFile.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -13,6 +14,8 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+
+#include <sys/stat.h>
 
 #include "AtomicFile.h"
 #include "PayoffEngine.h"
@@ -103,6 +106,7 @@ void encodeDebt(std::uint8_t *p, const Debt &row)
 class MemorySource {
 public:
     MemorySource(const std::uint8_t *data, std::size_t size) : m_data(data), m_left(size) {}
+    std::size_t bytesLeft() const { return m_left; }
     bool read(std::uint8_t *dst, std::size_t n, std::string &error)
     {
         if (n > m_left) {
@@ -123,6 +127,14 @@ private:
 class FileSource {
 public:
     explicit FileSource(std::FILE *file) : m_file(file) {}
+    std::size_t bytesLeft() const
+    {
+        struct stat st {};
+        const long at = std::ftell(m_file);
+        if (fstat(fileno(m_file), &st) != 0 || at < 0 || st.st_size < at)
+            return 0;
+        return static_cast<std::size_t>(st.st_size - at);
+    }
     bool read(std::uint8_t *dst, std::size_t n, std::string &error)
     {
         errno = 0;
@@ -192,6 +204,8 @@ DataFileResult decode(Source &source, PayoffEngine &debts, UserInfoRecord &info,
     result.debtCount = count;
 
     std::vector<DebtRecord> records;
+    if (count > 0)  // room for the records the data can hold, not for what the count claims
+        records.reserve(std::min(static_cast<std::size_t>(count), source.bytesLeft() / kDebtRecordSize));
     bool allRecordsRead = true;
     for (std::int32_t i = 0; i < count; ++i) {  // no rounds for a zero or negative count
         if (!source.read(buffer, kDebtRecordSize, error)) {
@@ -217,8 +231,8 @@ DataFileResult decode(Source &source, PayoffEngine &debts, UserInfoRecord &info,
             afterEachDebt();
         }
     } else {
-        debts.addDebts(records);
         result.debtsRead = static_cast<int>(records.size());
+        debts.addDebts(std::move(records));
     }
     if (!allRecordsRead)
         return fail(error);

@@ -2,17 +2,35 @@
 // another (OrderRenumbering), without walking the list for every debt.
 //
 // Adding a debt with order x raises by one every order in the list that is at
-// least x and below the largest 32-bit value (PayoffEngine::addDebt). That
-// step never changes which of two debts has the lower order, so the orders,
-// taken in ascending order, stay one sorted sequence: the new debt goes in at
-// the place of the first order not below x, and the orders after it, up to the
-// first one at the largest value, rise by one. A balanced tree over that
-// sequence, with a pending "+1" per subtree, does each add in logarithmic time.
+// least x and below the largest 32-bit value (PayoffEngine::addDebt): each add
+// maps every order v already there to v + (v >= x). Two ways give the orders
+// after all adds, each in O(n log n):
+//
+// - Usually no order can reach the largest value, and the maps are strictly
+//   increasing: composed, the adds after a debt map the integers one to one
+//   onto those that are not the final orders of the later debts. A debt added
+//   with x therefore ends up with the (x - lowest + 1)-th integer from the
+//   lowest order on that no later debt ends up with (a debt already in the
+//   list, with the one no added debt ends up with); going backwards from the
+//   last add, a Fenwick tree over the orders taken finds it.
+// - Otherwise (orders near the largest value, or spread so widely that the
+//   bits would take too much room) the orders are kept as one sorted sequence, which
+//   no add reorders: the new debt goes in at the first order not below x, and
+//   the orders after it, up to the first one at the largest value, rise by
+//   one. A balanced tree over that sequence, with a pending "+1" per subtree,
+//   does each add in logarithmic time.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+// Every debt's order after `added` (in the order of adding) has been added to
+// a list holding `existing` (in list order), as addDebt one by one leaves
+// them: the existing debts first, then the added ones.
+std::vector<std::int32_t> ordersAfterAdding(const std::vector<std::int32_t> &existing,
+                                            const std::vector<std::int32_t> &added);
+
+// The sorted-sequence way, for any orders.
 class OrderRenumbering {
 public:
     // `existing`: the orders of the debts already in the list, in list order.
@@ -28,7 +46,7 @@ public:
 private:
     struct Node {
         std::int64_t value;
-        std::int64_t pending = 0;  // still to be added to every order below this node
+        std::int64_t pending = 0;  // still to be added to every order in the node's subtrees
         std::uint32_t priority;
         int left = -1;
         int right = -1;

@@ -23,25 +23,27 @@ void PayoffEngine::addDebt(const std::string &name, std::int32_t order, double b
                                                     consolidationApr, order, payDay)});
 }
 
-void PayoffEngine::addDebts(const std::vector<DebtRecord> &records)
+void PayoffEngine::addDebts(std::vector<DebtRecord> records)
 {
     std::vector<std::int32_t> existing;
     existing.reserve(m_debts.size());
     for (const Entry &e : m_debts)
         existing.push_back(e.debt->order);
-    OrderRenumbering renumbering(existing);
+    std::vector<std::int32_t> added;
+    added.reserve(records.size());
     for (const DebtRecord &r : records)
-        renumbering.add(r.order);
-    const std::vector<std::int32_t> orders = renumbering.orders();
+        added.push_back(r.order);
+    const std::vector<std::int32_t> orders = ordersAfterAdding(existing, added);
 
     const std::size_t before = m_debts.size();
     for (std::size_t i = 0; i < before; ++i)
         m_debts[i].debt->order = orders[i];
     m_debts.reserve(before + records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const DebtRecord &r = records[i];
-        m_debts.push_back({r.name, std::make_unique<Debt>(r.name, r.balance, r.minPayment, r.consolidationPayment,
-                                                          r.apr, r.consolidationApr, orders[before + i], r.payDay)});
+        DebtRecord &r = records[i];
+        auto debt = std::make_unique<Debt>(r.name, r.balance, r.minPayment, r.consolidationPayment, r.apr,
+                                           r.consolidationApr, orders[before + i], r.payDay);
+        m_debts.push_back({std::move(r.name), std::move(debt)});
     }
 }
 

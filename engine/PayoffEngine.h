@@ -43,7 +43,7 @@ public:
     // Appends the debts in `records` in their order, with exactly the orders
     // that adding them one by one with addDebt gives, in O(n log n) instead of
     // a walk over the list for every debt. Loading a file goes through here.
-    void addDebts(const std::vector<DebtRecord> &records);
+    void addDebts(std::vector<DebtRecord> records);
     void editDebt(int index, const std::string &name, double balance, double minPayment,
                   double consolidationPayment, double apr, double consolidationApr, std::int32_t order,
                   std::int32_t payDay);

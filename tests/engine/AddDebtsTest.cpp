@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "OrderRenumbering.h"
 #include "PayoffEngine.h"
 
 namespace {
@@ -127,9 +128,12 @@ TEST(AddDebtsOrdersSweep, MatchAddingOneByOne)
 {
     std::mt19937 random(20240611u);
     for (int round = 0; round < 300; ++round) {
-        const int low = round % 3 == 2 ? kTop - 12 : (round % 3 == 1 ? -6 : 1);
-        const int high = round % 3 == 2 ? kTop : low + 1 + round % 20;
-        std::uniform_int_distribution<std::int32_t> order(low, high);
+        // Narrow ranges collide most; near the largest order the renumbering
+        // stops there; wide ones are sparse.
+        const std::int32_t ranges[][2] = {{1, 2 + round % 20}, {-6, -4 + round % 20}, {kTop - 12, kTop},
+                                          {1, 500000}, {1, 5000000}};
+        const auto &range = ranges[round % 5];
+        std::uniform_int_distribution<std::int32_t> order(range[0], range[1]);
         std::uniform_int_distribution<int> size(0, 40);
         std::vector<std::int32_t> existing(static_cast<std::size_t>(size(random) / 4));
         std::vector<std::int32_t> added(static_cast<std::size_t>(size(random)));
@@ -141,6 +145,27 @@ TEST(AddDebtsOrdersSweep, MatchAddingOneByOne)
         compareBothWays(existing, added);
         if (HasFailure())
             return;
+    }
+}
+
+// The two ways of renumbering: the sorted sequence, which takes any orders,
+// against the free-order count that addDebts uses when no order can reach the
+// largest value.
+TEST(AddDebtsOrdersSweep, BothWaysOfRenumberingAgree)
+{
+    std::mt19937 random(7u);
+    for (int round = 0; round < 200; ++round) {
+        std::uniform_int_distribution<std::int32_t> order(-5, 5 + round);
+        std::vector<std::int32_t> existing(static_cast<std::size_t>(round % 9));
+        std::vector<std::int32_t> added(static_cast<std::size_t>(round % 50));
+        for (std::int32_t &o : existing)
+            o = order(random);
+        for (std::int32_t &o : added)
+            o = order(random);
+        OrderRenumbering sequence(existing);
+        for (const std::int32_t o : added)
+            sequence.add(o);
+        ASSERT_EQ(sequence.orders(), ordersAfterAdding(existing, added)) << "round " << round;
     }
 }
 
