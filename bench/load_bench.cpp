@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -17,6 +18,8 @@
 #include "PayoffEngine.h"
 
 namespace {
+
+const char *const kNames[] = {"Visa", "Car loan", "Student loan", "Store card", "Mortgage", "Dentist"};
 
 // `debts` realistic debts. The orders are 1 to N, either ascending (a file
 // the program saved) or shuffled (every add renumbers part of the list).
@@ -33,7 +36,7 @@ std::vector<std::uint8_t> planFile(int debts, bool shuffled)
     std::vector<DebtRecord> records;
     for (int i = 0; i < debts; ++i) {
         DebtRecord r;
-        r.name = "Creditor number " + std::to_string(i);
+        r.name = kNames[i % std::size(kNames)] + (" " + std::to_string(i));
         r.balance = balance(random);
         r.apr = apr(random);
         r.minPayment = r.balance * 0.03 + 10;
@@ -78,7 +81,7 @@ void BM_LoadOneByOne(benchmark::State &state) { runLoad(state, true); }
 }  // namespace
 
 // Arguments: debts, shuffled orders (0 or 1).
-BENCHMARK(BM_Load)->ArgsProduct({{1000, 30000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)->ArgsProduct({{1000, 30000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadOneByOne)->ArgsProduct({{1000, 30000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
