@@ -87,8 +87,9 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
         "  results FILE                                the thirteen payoff methods\n"
         "  schedule FILE --method N [--debt NAME]      month by month, method 0 to 12\n"
         "  whatif FILE --method N --years Y --months M the extra payment for a period\n"
-        "  add FILE --name N --balance B --min-payment M --apr A [--cons-payment C]\n"
-        "      [--cons-apr CA] [--order O] [--pay-day D]  adds a debt (FILE is created if missing)\n"
+        "  add FILE --name N --balance B --min-payment M --apr A\n"
+        "      [--cons-payment C] [--cons-apr CA] [--order O] [--pay-day D]\n"
+        "                                              adds a debt (a missing FILE is created)\n"
         "  remove FILE --debt NAME                     removes a debt\n"
         "  copy IN OUT                                 reads IN and writes it to OUT");
     parser.addHelpOption();

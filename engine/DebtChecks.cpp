@@ -38,14 +38,14 @@ std::string trimmed(const std::string &text)
 }
 
 // "%.2f" with the reader's decimal point.
-std::string fixed2(double value, char decimalPoint)
+std::string fixed2(double value, const std::string &decimalPoint)
 {
     char buffer[400];  // room for the largest double in full
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
     std::string text = ec == std::errc() ? std::string(buffer, end) : std::string("?");
-    for (char &c : text)
-        if (c == '.')
-            c = decimalPoint;
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos)
+        text.replace(point, 1, decimalPoint);
     return text;
 }
 

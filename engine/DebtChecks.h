@@ -24,7 +24,7 @@ struct DebtNumberReader {
     // Nothing for a text that is not a number.
     std::function<std::optional<double>(const std::string &)> decimal;
     std::function<std::optional<std::int32_t>(const std::string &)> integer;
-    char decimalPoint = '.';  // in the amounts the messages name
+    std::string decimalPoint = ".";  // in the amounts the messages name (UTF-8)
 };
 DebtNumberReader plainDebtNumbers();
 

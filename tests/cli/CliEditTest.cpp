@@ -112,8 +112,8 @@ TEST_F(CliEdit, PaymentOfOneMonthsInterestIsRefusedAndACentMoreAccepted)
     expectQuietSuccess(runCli(QStringList{"add", file} << debt << "15.01"));
 }
 
-// A file that does not read whole is refused by every editing command and
-// left as it is; copy then writes nothing.
+// A file that does not read whole is refused by every command, and left as
+// it is; copy then writes nothing.
 TEST_F(CliEdit, DamagedAndShortFilesAreNeverWrittenOver)
 {
     const QString damaged = writeFile({{"Visa", 2500, 75, 60, 19.9, 9.5, 0}}, {}, "damaged.pqd");
@@ -134,6 +134,7 @@ TEST_F(CliEdit, DamagedAndShortFilesAreNeverWrittenOver)
                       1, f.message);
         expectRefusal(runCli({"remove", f.path, "--debt", "Visa"}), 1, f.message);
         expectRefusal(runCli({"copy", f.path, out}), 1, f.message);
+        expectRefusal(runCli({"show", f.path}), 1, f.message);
         EXPECT_EQ(bytesOf(f.path), before);
         EXPECT_FALSE(QFile::exists(out));
     }

@@ -170,7 +170,7 @@ TEST(DebtChecksValues, UseTheReadersNumbers)
                 c = '.';
         return plain(dotted);
     };
-    reader.decimalPoint = ',';
+    reader.decimalPoint = ",";
     DebtEntry entry;
     entry.texts = {"Car", "1000", "15", "15,01", "18", "18", "1", "1"};
     const DebtCheckResult r = checkDebtEntry(entry, engine, reader);
