@@ -3,6 +3,7 @@
 // Files written by the program on Windows hold their names and User Info
 // texts in the ANSI code page, Windows-1252 for the program's users, so that
 // is the stored form here as well; inside the program text is UTF-8.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -100,6 +101,9 @@ long decodeOne(const std::string &text, std::size_t &i)
 
 std::string cp1252ToUtf8(const std::string &bytes)
 {
+    // Plain ASCII, what most names are, reads the same in both.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return bytes;
     std::string out;
     out.reserve(bytes.size());
     for (char c : bytes) {
