@@ -216,12 +216,26 @@ void DebtPage::resetExtraPayment()
 bool DebtPage::isExtraPaymentOn() const { return m_extraPaymentCheck->isChecked(); }
 QString DebtPage::extraPaymentText() const { return m_extraPaymentEdit->text(); }
 
-void DebtPage::setExtraPayment(bool on, const QString &text)
+void DebtPage::restoreExtraPayment(bool on, const QString &text)
 {
     m_settingExtraPayment = true;
     m_extraPaymentCheck->setChecked(on);
     m_extraPaymentEdit->setText(text);
     m_settingExtraPayment = false;
+}
+
+void DebtPage::setExtraPayment(double amount)
+{
+    // As restoring: the boxes are marked afresh, but nothing is announced.
+    restoreExtraPayment(true, formatMaskText(amount, "#0.##"));
+}
+
+void DebtPage::setWhatIfBusy(bool busy)
+{
+    if (busy)
+        m_whatIfButton->setEnabled(false);
+    else
+        updateCommandStates();
 }
 
 void DebtPage::showTotalPayment(double extra)

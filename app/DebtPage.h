@@ -40,10 +40,14 @@ public:
     // The switch off and the box at "0".
     void resetExtraPayment();
     // The switch and the box as the user left them, stored between runs;
-    // setting them is no edit (extraPaymentChanged stays silent).
+    // restoring them is no edit (extraPaymentChanged stays silent).
     bool isExtraPaymentOn() const;
     QString extraPaymentText() const;
-    void setExtraPayment(bool on, const QString &text);
+    void restoreExtraPayment(bool on, const QString &text);
+    // The switch on and `amount` in the box, as if typed (no signal).
+    void setExtraPayment(double amount);
+    // "What If..." stays disabled while a what-if question is answered.
+    void setWhatIfBusy(bool busy);
     // Shows the extra payment plus the debts' minimum payments.
     void showTotalPayment(double extra);
 

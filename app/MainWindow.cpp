@@ -31,6 +31,7 @@
 #include "UserInfoPage.h"
 #include "VetoTabWidget.h"
 #include "WindowSettings.h"
+#include "WhatIfFlow.h"
 
 MainWindow::MainWindow(const QString &documentFile, QWidget *parent)
     : QMainWindow(parent), m_document(std::make_unique<PlanDocument>())
@@ -118,17 +119,17 @@ void MainWindow::createActions()
 
 void MainWindow::createPages()
 {
-    m_overviewBand = new OverviewBand;
+    m_overviewBand = new OverviewBand(m_document->engine());
     m_overviewBand->setObjectName("overviewBand");
     m_pages = new VetoTabWidget;
     m_pages->setObjectName("pages");
     m_debtPage = new DebtPage(m_document->engine());
     m_debtPage->setObjectName("debtPage");
-    m_summaryPage = new SummaryPage;
+    m_summaryPage = new SummaryPage(m_document->engine());
     m_summaryPage->setObjectName("summaryPage");
-    m_savingsPage = new SavingsPage;
+    m_savingsPage = new SavingsPage(m_document->engine());
     m_savingsPage->setObjectName("savingsPage");
-    m_graphsPage = new GraphsPage;
+    m_graphsPage = new GraphsPage(m_document->engine());
     m_graphsPage->setObjectName("graphsPage");
     m_userInfoPage = new UserInfoPage;
     m_userInfoPage->setObjectName("userInfoPage");
@@ -166,6 +167,7 @@ void MainWindow::createPages()
     m_inputProblemLabel->setObjectName("inputProblemLabel");
     statusBar()->addWidget(m_inputProblemLabel, 1);
 
+    m_whatIfFlow = new WhatIfFlow(m_document->engine(), this);
     m_lostMoneyTimer = new QTimer(this);
     m_lostMoneyTimer->setObjectName("lostMoneyTimer");
     m_lostMoneyTimer->setInterval(5000);
@@ -183,6 +185,11 @@ void MainWindow::connectPages()
     connect(m_debtPage, &DebtPage::extraPaymentChanged, this, &MainWindow::onExtraPaymentChanged);
     connect(m_summaryPage, &SummaryPage::aprDailyToggled, this, &MainWindow::onAprDailyToggled);
     connect(m_savingsPage, &SavingsPage::yearlyFundRateChanged, this, &MainWindow::refreshAll);
+    // A header click re-sorts the shared result list; the charts follow it.
+    connect(m_summaryPage, &SummaryPage::resultsResorted, this, [this] { refresh(RefreshStep::Graphs, 0); });
+    connect(m_savingsPage, &SavingsPage::resultsResorted, this, [this] { refresh(RefreshStep::Graphs, 0); });
+    m_overviewBand->setLostMoneyInputs([this] { return m_firstSeen; },
+                                       [this] { return m_savingsPage->yearlyFundRate(); });
     connect(m_userInfoPage, &UserInfoPage::userInfoChanged, this, &MainWindow::onUserInfoEdited);
     connect(m_pages, &VetoTabWidget::leaveRequested, this, [this](bool &allowed) { allowed = canLeavePage(); });
     connect(m_pages, &VetoTabWidget::pageSwitched, this, &MainWindow::onPageSwitched);
@@ -216,7 +223,7 @@ void MainWindow::readSettings()
     m_lastOpenedFile = s.lastOpenedFile;
     m_recentFilesMenu->setFiles(s.recentFiles);
     // Restoring them is no edit of the plan.
-    m_debtPage->setExtraPayment(s.extraPaymentOn, s.extraPayment);
+    m_debtPage->restoreExtraPayment(s.extraPaymentOn, s.extraPayment);
     // The start-up document is sorted by the stored column when it loads.
     m_debtPage->setCreditorsColumnWidths(s.creditorsColumnWidths);
     m_debtPage->setCreditorsSort(s.creditorsSortColumn, s.creditorsSortDescending);
@@ -289,7 +296,23 @@ void MainWindow::showAbout()
 
 void MainWindow::showWhatIf()
 {
-    // The what-if dialog, its solver and the answer come in here; whatever
-    // the user does there, the flow ends with a full recalculation.
+    if (m_whatIfFlow->isRunning())
+        return;
+    std::optional<WhatIfFlow::PlanToUse> plan;
+    m_debtPage->setWhatIfBusy(true);
+    try {
+        plan = m_whatIfFlow->run();
+    } catch (...) {
+        // Whatever failed, the recalculation below still puts the results
+        // back to the window's inputs.
+    }
+    m_debtPage->setWhatIfBusy(false);
+    if (plan) {
+        // The answer becomes the plan: the extra payment ticked and entered,
+        // its method charted; the recalculation below shows all of it.
+        m_debtPage->setExtraPayment(plan->extraPayment);
+        m_overviewBand->selectChartMethod(plan->methodPosition);
+        m_planChanged = true;
+    }
     refreshAll();
 }

@@ -33,6 +33,7 @@ class SavingsPage;
 class SummaryPage;
 class OverviewBand;
 class UserInfoPage;
+class WhatIfFlow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -93,7 +94,9 @@ public:
     bool maybeSave();
 
     void showAbout();
+    // The what-if question; ends with a full recalculation whatever happens.
     void showWhatIf();
+    WhatIfFlow *whatIfFlow() const { return m_whatIfFlow; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -164,6 +167,7 @@ private:
     ReportsPage *m_reportsPage = nullptr;
     QTimer *m_lostMoneyTimer = nullptr;
     QLabel *m_inputProblemLabel = nullptr;  // in the status bar
+    WhatIfFlow *m_whatIfFlow = nullptr;
 
     // Menu items and tool buttons (separate, since their states differ).
     QAction *m_newAction = nullptr, *m_openAction = nullptr, *m_saveAction = nullptr,

@@ -56,7 +56,26 @@ double numberOption(const QCommandLineParser &parser, const char *name, double l
     return *value;
 }
 
+constexpr DebtField kAllDebtFields[] = {DebtField::Name, DebtField::Balance, DebtField::MinPayment,
+                                       DebtField::ConsolidationPayment, DebtField::Apr, DebtField::ConsolidationApr,
+                                       DebtField::Order, DebtField::PayDay};
+
 } // namespace
+
+const char *debtOptionName(DebtField field)
+{
+    switch (field) {
+    case DebtField::Name: return "name";
+    case DebtField::Balance: return "balance";
+    case DebtField::MinPayment: return "min-payment";
+    case DebtField::ConsolidationPayment: return "cons-payment";
+    case DebtField::Apr: return "apr";
+    case DebtField::ConsolidationApr: return "cons-apr";
+    case DebtField::Order: return "order";
+    case DebtField::PayDay: return "pay-day";
+    }
+    return "";
+}
 
 CliOptions parseOptions(const QStringList &arguments, int currentMonth, int currentYear)
 {
@@ -67,10 +86,15 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
         "  show FILE                                   the debts and the User Info\n"
         "  results FILE                                the thirteen payoff methods\n"
         "  schedule FILE --method N [--debt NAME]      month by month, method 0 to 12\n"
-        "  whatif FILE --method N --years Y --months M the extra payment for a period");
+        "  whatif FILE --method N --years Y --months M the extra payment for a period\n"
+        "  add FILE --name N --balance B --min-payment M --apr A\n"
+        "      [--cons-payment C] [--cons-apr CA] [--order O] [--pay-day D]\n"
+        "                                              adds a debt (a missing FILE is created)\n"
+        "  remove FILE --debt NAME                     removes a debt\n"
+        "  copy IN OUT                                 reads IN and writes it to OUT");
     parser.addHelpOption();
-    parser.addPositionalArgument("command", "show, results, schedule or whatif");
-    parser.addPositionalArgument("file", "a .pqd data file");
+    parser.addPositionalArgument("command", "show, results, schedule, whatif, add, remove or copy");
+    parser.addPositionalArgument("file", "a .pqd data file (copy: IN and OUT)");
     parser.addOptions({
         {"start-month", "First month of the plan, 1 to 12 (default: this month).", "M"},
         {"start-year", "Year of the first month (default: this year).", "Y"},
@@ -79,9 +103,17 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
         {"fund-apr", "Investment fund APR, yearly percent, 0 to 1200 (default 12).", "A"},
         {"format", "Output: table, json or csv (default table).", "F"},
         {"method", "Payoff method index (schedule: 0 to 12, whatif: 0 to 11).", "N"},
-        {"debt", "schedule: only the debt of this name (letter case ignored).", "NAME"},
+        {"debt", "schedule: only the debt of this name; remove: the debt to remove (letter case ignored).", "NAME"},
         {"years", "whatif: years of the period.", "Y"},
         {"months", "whatif: months of the period, 0 to 12.", "M"},
+        {"name", "add: the debt's name.", "N"},
+        {"balance", "add: the balance.", "B"},
+        {"min-payment", "add: the current minimum monthly payment.", "M"},
+        {"apr", "add: the current APR, yearly percent.", "A"},
+        {"cons-payment", "add: the monthly payment under debt consolidation (default: --min-payment).", "C"},
+        {"cons-apr", "add: the APR under debt consolidation (default: --apr).", "CA"},
+        {"order", "add: the payoff order of \"User specified\" (default: after the last debt).", "O"},
+        {"pay-day", "add: the day of the month the payment is due (default 1).", "D"},
     });
 
     CliOptions options;
@@ -98,16 +130,31 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        usageError("No command given; expected show, results, schedule or whatif (see --help)");
+        usageError("No command given; expected show, results, schedule, whatif, add, remove or copy (see --help)");
     options.command = positional[0].toStdString();
-    static const std::set<std::string> commands = {"show", "results", "schedule", "whatif"};
+    static const std::set<std::string> commands = {"show", "results", "schedule", "whatif", "add", "remove", "copy"};
     if (!commands.count(options.command))
-        usageError("Unknown command \"" + options.command + "\"; expected show, results, schedule or whatif");
+        usageError("Unknown command \"" + options.command +
+                   "\"; expected show, results, schedule, whatif, add, remove or copy");
+    const bool copy = options.command == "copy";
+    const qsizetype files = copy ? 2 : 1;
     if (positional.size() < 2)
         usageError("No data file given for " + options.command);
-    if (positional.size() > 2)
-        usageError("Unexpected argument \"" + positional[2].toStdString() + "\"");
+    if (positional.size() < 1 + files)
+        usageError("No file to copy to given");
+    if (positional.size() > 1 + files)
+        usageError("Unexpected argument \"" + positional[1 + files].toStdString() + "\"");
     options.file = positional[1].toStdString();
+    if (copy)
+        options.outFile = positional[2].toStdString();
+
+    // The editing commands write a file and print nothing: the plan's inputs
+    // and the output format mean nothing to them.
+    const bool editing = options.command == "add" || options.command == "remove" || copy;
+    if (editing)
+        for (const char *name : {"start-month", "start-year", "extra", "daily", "fund-apr", "format"})
+            if (parser.isSet(name))
+                usageError(std::string("--") + name + " does not apply to " + options.command);
 
     if (parser.isSet("start-month"))
         options.startMonth = intOption(parser, "start-month", 1, 12, "a month number from 1 to 12");
@@ -140,7 +187,11 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
             usageError(std::string("--") + name + " belongs to " + commandName + ", not to " + options.command);
     };
     onlyFor("method", schedule || whatif, "schedule and whatif");
-    onlyFor("debt", schedule, "schedule");
+    const bool add = options.command == "add";
+    const bool remove = options.command == "remove";
+    onlyFor("debt", schedule || remove, "schedule and remove");
+    for (const DebtField field : kAllDebtFields)
+        onlyFor(debtOptionName(field), add, "add");
     onlyFor("years", whatif, "whatif");
     onlyFor("months", whatif, "whatif");
 
@@ -154,6 +205,17 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
     }
     if (parser.isSet("debt"))
         options.debt = parser.value("debt").toStdString();
+    if (remove && !options.debt)
+        usageError("remove needs --debt");
+    // The values themselves are checked as the add dialog checks its boxes.
+    for (const DebtField field : kAllDebtFields)
+        if (parser.isSet(debtOptionName(field)))
+            options.debtTexts[static_cast<std::size_t>(fieldSlot(field))] =
+                parser.value(debtOptionName(field)).toStdString();
+    if (add)
+        for (const DebtField field : {DebtField::Name, DebtField::Balance, DebtField::MinPayment, DebtField::Apr})
+            if (!parser.isSet(debtOptionName(field)))
+                usageError("add needs --name, --balance, --min-payment and --apr");
     if (whatif) {
         if (!parser.isSet("years") || !parser.isSet("months"))
             usageError("whatif needs --years and --months");

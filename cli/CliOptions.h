@@ -2,12 +2,14 @@
 // touched.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include <QStringList>
 
+#include "DebtField.h"
 #include "PayoffMethod.h"
 
 enum class OutputFormat { Table, Json, Csv };
@@ -16,8 +18,9 @@ struct CliOptions {
     bool help = false;
     std::string helpText;
 
-    std::string command;  // show, results, schedule, whatif
+    std::string command;  // show, results, schedule, whatif, add, remove, copy
     std::string file;
+    std::string outFile;  // copy: where the copy goes
 
     int startMonth = 1;
     int startYear = 2000;
@@ -30,7 +33,15 @@ struct CliOptions {
     std::optional<std::string> debt;
     std::optional<int> years;
     std::optional<int> months;
+
+    // add: the texts of the add dialog's boxes as given, by fieldSlot;
+    // nothing for an option left out.
+    std::array<std::optional<std::string>, kDebtFieldCount> debtTexts;
 };
+
+// The option of an add dialog box: "name", "balance", "min-payment",
+// "cons-payment", "apr", "cons-apr", "order", "pay-day".
+const char *debtOptionName(DebtField field);
 
 // A failure that ends the program with a one-line message on standard error.
 class CliError : public std::runtime_error {

@@ -7,9 +7,21 @@
 
 void loadPlan(const CliOptions &options, PlanDocument &doc)
 {
-    const DataFileResult result = doc.load(options.file);
+    loadWholeFile(options.file, doc);
+}
+
+void loadWholeFile(const std::string &file, PlanDocument &doc)
+{
+    const DataFileResult result = doc.load(file);
     if (!result.ok)
-        throw CliError(options.file + ": " + result.message, kExitBadInput);
+        throw CliError(loadFailureMessage(file, result), kExitBadInput);
+}
+
+void saveDocument(PlanDocument &doc)
+{
+    const DataFileResult result = doc.save();
+    if (!result.ok)
+        throw CliError(saveFailureMessage(doc.fileName(), result), kExitBadInput);
 }
 
 PlanInputs planInputs(const CliOptions &options)

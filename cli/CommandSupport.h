@@ -11,6 +11,11 @@
 
 // Reads options.file; a file that cannot be read whole is an error.
 void loadPlan(const CliOptions &options, PlanDocument &doc);
+// Reads `file` into `doc`; a file that cannot be read whole is an error
+// whose message names the file (and how many debts a short one holds).
+void loadWholeFile(const std::string &file, PlanDocument &doc);
+// Writes `doc` to its file as the window saves it; a failure is an error.
+void saveDocument(PlanDocument &doc);
 // The plan inputs the options give (the fund rate a twelfth of --fund-apr).
 PlanInputs planInputs(const CliOptions &options);
 // Runs every method with the plan inputs of the command line. Leaves the debt

@@ -10,5 +10,11 @@ std::string runCommand(const CliOptions &options)
         return scheduleCommand(options);
     if (options.command == "whatif")
         return whatIfCommand(options);
+    if (options.command == "add")
+        return addCommand(options);
+    if (options.command == "remove")
+        return removeCommand(options);
+    if (options.command == "copy")
+        return copyCommand(options);
     throw CliError("Unknown command \"" + options.command + "\"", kExitUsage);
 }

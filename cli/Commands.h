@@ -1,5 +1,7 @@
-// The four commands of payquell-cli. Each builds its whole output before
-// anything is printed, so a failure leaves standard output empty.
+// The commands of payquell-cli. Each builds its whole output before anything
+// is printed, so a failure leaves standard output empty. The editing commands
+// (add, remove, copy) print nothing; they save as the window does, through
+// PlanDocument::save.
 #pragma once
 
 #include <string>
@@ -14,6 +16,9 @@ std::string showCommand(const CliOptions &options);
 std::string resultsCommand(const CliOptions &options);
 std::string scheduleCommand(const CliOptions &options);
 std::string whatIfCommand(const CliOptions &options);
+std::string addCommand(const CliOptions &options);
+std::string removeCommand(const CliOptions &options);
+std::string copyCommand(const CliOptions &options);
 
 // The what-if dialog's refusal of a period, on one line: its three parts are
 // joined by a blank instead of a line break.

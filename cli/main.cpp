@@ -1,6 +1,8 @@
 // payquell-cli: the payoff engine from the command line.
 //
 //   payquell-cli show|results|schedule|whatif FILE [options]
+//   payquell-cli add|remove FILE [options]
+//   payquell-cli copy IN OUT
 //
 // Output goes to standard output only when the whole command succeeded; any
 // failure prints one line on standard error and exits non-zero.

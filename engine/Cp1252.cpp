@@ -111,6 +111,9 @@ long decodeOne(const std::string &text, std::size_t &i)
 
 std::string cp1252ToUtf8(const std::string &bytes)
 {
+    // Plain ASCII, what most names are, reads the same in both.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return bytes;
     std::string out;
     out.reserve(bytes.size());
     for (char c : bytes) {

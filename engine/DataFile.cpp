@@ -5,12 +5,17 @@
 // the same whatever the host's byte order, padding or struct layout.
 #include "DataFile.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+
+#include <sys/stat.h>
 
 #include "AtomicFile.h"
 #include "PayoffEngine.h"
@@ -101,6 +106,7 @@ void encodeDebt(std::uint8_t *p, const Debt &row)
 class MemorySource {
 public:
     MemorySource(const std::uint8_t *data, std::size_t size) : m_data(data), m_left(size) {}
+    std::size_t bytesLeft() const { return m_left; }
     bool read(std::uint8_t *dst, std::size_t n, std::string &error)
     {
         if (n > m_left) {
@@ -121,6 +127,14 @@ private:
 class FileSource {
 public:
     explicit FileSource(std::FILE *file) : m_file(file) {}
+    std::size_t bytesLeft() const
+    {
+        struct stat st {};
+        const long at = std::ftell(m_file);
+        if (fstat(fileno(m_file), &st) != 0 || at < 0 || st.st_size < at)
+            return 0;
+        return static_cast<std::size_t>(st.st_size - at);
+    }
     bool read(std::uint8_t *dst, std::size_t n, std::string &error)
     {
         errno = 0;
@@ -134,8 +148,41 @@ private:
     std::FILE *m_file;
 };
 
+DebtRecord decodeDebt(const std::uint8_t *p)
+{
+    DebtRecord r;
+    r.name = getShortString(p, kNameWidth);
+    r.balance = getDouble(p + 208);
+    r.minPayment = getDouble(p + 216);
+    r.consolidationPayment = getDouble(p + 224);
+    r.apr = getDouble(p + 232);
+    r.consolidationApr = getDouble(p + 240);
+    r.order = getInt32(p + 248);
+    r.payDay = getInt32(p + 252);
+    return r;
+}
+
+// The first value of record `number` that the program never writes, if any.
+std::optional<DebtDamage> damageIn(const DebtRecord &r, int number)
+{
+    const std::pair<DebtField, double> amounts[] = {
+        {DebtField::Balance, r.balance}, {DebtField::MinPayment, r.minPayment},
+        {DebtField::ConsolidationPayment, r.consolidationPayment}, {DebtField::Apr, r.apr},
+        {DebtField::ConsolidationApr, r.consolidationApr}};
+    for (const auto &[field, value] : amounts)
+        if (!std::isfinite(value) || value < 0)
+            return DebtDamage{number, field, value};
+    if (r.order < 1)
+        return DebtDamage{number, DebtField::Order, static_cast<double>(r.order)};
+    if (r.payDay < 1 || r.payDay > 31)
+        return DebtDamage{number, DebtField::PayDay, static_cast<double>(r.payDay)};
+    return std::nullopt;
+}
+
 // Reads record by record into fixed buffers: nothing is sized from the count,
-// so a huge count in a short file costs one failed read, not memory.
+// so a huge count in a short file costs one failed read, not memory. Every
+// debt record is read and checked before the list is touched, so a damaged
+// file loads nothing; a short one keeps the debts before the cut.
 template <class Source>
 DataFileResult decode(Source &source, PayoffEngine &debts, UserInfoRecord &info,
                        const std::function<void()> &afterEachDebt)
@@ -144,7 +191,9 @@ DataFileResult decode(Source &source, PayoffEngine &debts, UserInfoRecord &info,
     std::uint8_t buffer[kUserInfoRecordSize];
     const auto fail = [&](std::string message) {
         result.ok = false;
+        result.incomplete = message == kReadBeyondEnd;
         result.message = std::move(message);
+        result.askBeforeOverwrite = true;  // there is a file, and it was not read whole
         return result;
     };
 
@@ -152,20 +201,41 @@ DataFileResult decode(Source &source, PayoffEngine &debts, UserInfoRecord &info,
     if (!source.read(buffer, kCountSize, error))
         return fail(error);
     const std::int32_t count = getInt32(buffer);
+    result.debtCount = count;
 
-    debts.clearDebts();
+    std::vector<DebtRecord> records;
+    if (count > 0)  // room for the records the data can hold, not for what the count claims
+        records.reserve(std::min(static_cast<std::size_t>(count), source.bytesLeft() / kDebtRecordSize));
+    bool allRecordsRead = true;
     for (std::int32_t i = 0; i < count; ++i) {  // no rounds for a zero or negative count
-        if (!source.read(buffer, kDebtRecordSize, error))
-            return fail(error);
-        // addDebt renumbers the orders at or above the new one, exactly as when
-        // the user adds a debt by hand.
-        debts.addDebt(getShortString(buffer, kNameWidth), getInt32(buffer + 248), getDouble(buffer + 208),
-                      getDouble(buffer + 216), getDouble(buffer + 224), getDouble(buffer + 232),
-                      getDouble(buffer + 240), getInt32(buffer + 252));
-        ++result.debtsRead;
-        if (afterEachDebt)
-            afterEachDebt();
+        if (!source.read(buffer, kDebtRecordSize, error)) {
+            allRecordsRead = false;
+            break;
+        }
+        records.push_back(decodeDebt(buffer));
+        if (const std::optional<DebtDamage> damage = damageIn(records.back(), i + 1)) {
+            result.damage = damage;
+            return fail(damageText(*damage));
+        }
     }
+
+    // The orders are renumbered as when the user adds the debts by hand, one
+    // after the other: addDebts does it in one pass, addDebt debt by debt for
+    // a caller that wants to see every step.
+    debts.clearDebts();
+    if (afterEachDebt) {
+        for (const DebtRecord &r : records) {
+            debts.addDebt(r.name, r.order, r.balance, r.minPayment, r.consolidationPayment, r.apr,
+                          r.consolidationApr, r.payDay);
+            ++result.debtsRead;
+            afterEachDebt();
+        }
+    } else {
+        result.debtsRead = static_cast<int>(records.size());
+        debts.addDebts(std::move(records));
+    }
+    if (!allRecordsRead)
+        return fail(error);
 
     if (!source.read(buffer, kUserInfoRecordSize, error))
         return fail(error);
@@ -258,18 +328,27 @@ DataFileResult loadDataFile(const std::string &path, PayoffEngine &debts, UserIn
 {
     if (!path.empty())
         removeDeadTemporaries(path);  // what killed saves of this document left
-    if (!path.empty() && isSpecialFile(path))
-        return failure(ioErrorMessage(EACCES));
+    if (!path.empty() && isSpecialFile(path)) {
+        DataFileResult result = failure(ioErrorMessage(EACCES));
+        result.askBeforeOverwrite = true;
+        return result;
+    }
     errno = 0;
     std::FILE *file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return failure(ioErrorMessage(path.empty() ? ENOENT : errno));
+    if (file == nullptr) {
+        const int err = path.empty() ? ENOENT : errno;
+        DataFileResult result = failure(ioErrorMessage(err));
+        // A file that is there but cannot be read may still be replaced by a save.
+        result.askBeforeOverwrite = err != ENOENT && err != ENOTDIR;
+        return result;
+    }
     FileSource source(file);
     DataFileResult result = decode(source, debts, info, afterEachDebt);
     errno = 0;
     if (std::fclose(file) != 0 && result.ok) {
         result.ok = false;
         result.message = ioErrorMessage(errno);
+        result.askBeforeOverwrite = true;
     }
     return result;
 }

@@ -21,10 +21,15 @@ class PayoffEngine;
 inline constexpr std::size_t kDebtRecordSize = 256;
 inline constexpr std::size_t kUserInfoRecordSize = 691;
 
-// Reads a document. Debts go into `debts` through PayoffEngine::addDebt after the
-// list has been cleared; `afterEachDebt` runs after every added debt (the
-// window re-sorts and redraws there). `info` is written only when the whole
-// user-info record was read. A short file keeps the debts read so far.
+// Reads a document. Every debt record is read and checked first: a damaged
+// file (a value the program never writes, see DebtDamage) changes nothing and
+// says which debt and value in the result. Otherwise the list is cleared and
+// the debts added with the orders that adding them one by one by hand gives:
+// all at once through PayoffEngine::addDebts, or, when `afterEachDebt` is
+// given, one by one through addDebt with `afterEachDebt` run after each (which
+// makes the load quadratic). `info` is written only when the whole user-info
+// record was read. A short file keeps the debts before the cut; a failure
+// before the count leaves the list as it was.
 DataFileResult decodeDataFile(const std::uint8_t *data, std::size_t size, PayoffEngine &debts,
                               UserInfoRecord &info, const std::function<void()> &afterEachDebt = {});
 std::vector<std::uint8_t> encodeDataFile(const PayoffEngine &debts, const UserInfoRecord &info);

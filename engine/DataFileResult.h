@@ -1,11 +1,51 @@
-// How reading or writing a data file went (DataFileResult).
+// How reading or writing a data file went (DataFileResult), and the messages
+// that tell the user.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+
+#include "DebtField.h"
+
+// A value in a debt record that the program never writes: a balance, payment
+// or APR that is negative or not a finite number, an order below 1 or a due
+// day outside 1 to 31. Such a file is damaged, not a plan.
+struct DebtDamage {
+    int debt = 0;  // the record's number in the file, from 1
+    DebtField field = DebtField::Balance;
+    double value = 0;  // an order or due day as the whole number it is
+};
 
 struct DataFileResult {
     bool ok = true;
-    std::string message;  // "File not found", "File access denied", "Read beyond end of file", ...
-    int debtsRead = 0;
+    // The platform's message ("File not found", "File access denied", "Read
+    // beyond end of file", "Disk full", "I/O error %d") or, for a damaged
+    // file, what is wrong with it ("debt 3 has a due day of 99825678").
+    std::string message;
+    int debtsRead = 0;  // debts put into the list
     bool userInfoRead = false;
+
+    // Loading only.
+    std::optional<std::int32_t> debtCount;  // what the file says it holds, once read
+    bool incomplete = false;                // the file ends before what its count promises
+    std::optional<DebtDamage> damage;       // set when the file is damaged: nothing was loaded
+    // The file is there but was not read whole: saving a document over it
+    // would destroy what it holds, so ask the user first.
+    bool askBeforeOverwrite = false;
 };
+
+// "debt 3 has a due day of 99825678", "debt 1 has a balance that is not a
+// finite number".
+std::string damageText(const DebtDamage &damage);
+
+// One line for a load of `fileName` that failed (empty after a success):
+//   The file "NAME" is damaged: debt 3 has a due day of 99825678. Nothing was loaded.
+//   The file "NAME" is incomplete: 2 of 5 debts could be read.
+//   The file "NAME" is incomplete: 5 of 5 debts could be read, but not the User Info.
+//   The file "NAME" is incomplete: its User Info could not be read.
+//   The file "NAME" is incomplete: not even its number of debts could be read.
+//   The file "NAME" could not be read: File access denied.
+std::string loadFailureMessage(const std::string &fileName, const DataFileResult &result);
+// "The file "NAME" could not be saved: Disk full." (empty after a success).
+std::string saveFailureMessage(const std::string &fileName, const DataFileResult &result);

@@ -3,91 +3,9 @@
 
 #include <limits>
 
+#include "DebtName.h"
+#include "OrderRenumbering.h"
 #include "RunSet.h"
-
-namespace {
-
-// A code point that no real character has, for a byte that does not belong to
-// a well-formed UTF-8 sequence: such bytes then match only themselves.
-constexpr char32_t kRawByteBase = 0x110000;
-
-// Decodes the UTF-8 character at `pos` and moves `pos` past it.
-char32_t nextCodePoint(const std::string &text, std::size_t &pos)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(pos);
-    int extra;
-    char32_t cp;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = lead & 0x07;
-    } else {
-        ++pos;
-        return kRawByteBase + lead;
-    }
-    if (pos + static_cast<std::size_t>(extra) >= text.size())
-        extra = -1;  // the text ends inside the sequence
-    for (int k = 1; k <= extra; ++k) {
-        if ((byte(pos + static_cast<std::size_t>(k)) & 0xC0) != 0x80) {
-            extra = -1;
-            break;
-        }
-        cp = (cp << 6) | (byte(pos + static_cast<std::size_t>(k)) & 0x3F);
-    }
-    if (extra < 0) {
-        ++pos;
-        return kRawByteBase + lead;
-    }
-    pos += static_cast<std::size_t>(extra) + 1;
-    return cp;
-}
-
-// Lower case of the letters a debt name is likely to hold: ASCII, Latin-1
-// (which covers the Windows-1252 letters the data file can store, with Š, Œ, Ž
-// and Ÿ from Latin Extended-A), Latin Extended-A, basic Greek and Cyrillic.
-char32_t foldCase(char32_t c)
-{
-    if (c >= U'A' && c <= U'Z')
-        return c + 0x20;
-    if (c < 0xC0)
-        return c;
-    if (c <= 0xDE)
-        return c == 0xD7 ? c : c + 0x20;  // U+00D7 is the multiplication sign
-    if (c == 0x178)
-        return 0xFF;  // Ÿ
-    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
-        return c | 1;  // pairs: even upper, odd lower
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
-        return (c & 1) ? c + 1 : c;  // pairs: odd upper, even lower
-    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2)
-        return c + 0x20;  // Greek capitals
-    if (c >= 0x410 && c <= 0x42F)
-        return c + 0x20;  // Cyrillic А..Я
-    if (c >= 0x400 && c <= 0x40F)
-        return c + 0x50;  // Cyrillic Ѐ..Џ
-    return c;
-}
-
-bool sameNameIgnoringCase(const std::string &a, const std::string &b)
-{
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < a.size() && j < b.size())
-        if (foldCase(nextCodePoint(a, i)) != foldCase(nextCodePoint(b, j)))
-            return false;
-    return i == a.size() && j == b.size();
-}
-
-}  // namespace
 
 PayoffEngine::PayoffEngine() : m_runs(std::make_unique<RunSet>()) {}
 
@@ -103,6 +21,30 @@ void PayoffEngine::addDebt(const std::string &name, std::int32_t order, double b
             ++e.debt->order;
     m_debts.push_back({name, std::make_unique<Debt>(name, balance, minPayment, consolidationPayment, apr,
                                                     consolidationApr, order, payDay)});
+}
+
+void PayoffEngine::addDebts(std::vector<DebtRecord> records)
+{
+    std::vector<std::int32_t> existing;
+    existing.reserve(m_debts.size());
+    for (const Entry &e : m_debts)
+        existing.push_back(e.debt->order);
+    std::vector<std::int32_t> added;
+    added.reserve(records.size());
+    for (const DebtRecord &r : records)
+        added.push_back(r.order);
+    const std::vector<std::int32_t> orders = ordersAfterAdding(existing, added);
+
+    const std::size_t before = m_debts.size();
+    for (std::size_t i = 0; i < before; ++i)
+        m_debts[i].debt->order = orders[i];
+    m_debts.reserve(before + records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        DebtRecord &r = records[i];
+        auto debt = std::make_unique<Debt>(r.name, r.balance, r.minPayment, r.consolidationPayment, r.apr,
+                                           r.consolidationApr, orders[before + i], r.payDay);
+        m_debts.push_back({std::move(r.name), std::move(debt)});
+    }
 }
 
 void PayoffEngine::editDebt(int index, const std::string &name, double balance, double minPayment,
@@ -163,7 +105,7 @@ double PayoffEngine::totalBalance() const
 int PayoffEngine::indexOfDebt(const std::string &name) const
 {
     for (std::size_t i = 0; i < m_debts.size(); ++i)
-        if (sameNameIgnoringCase(m_debts[i].key, name))
+        if (sameDebtName(m_debts[i].key, name))
             return static_cast<int>(i);
     return -1;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Debt.h"
+#include "DebtRecord.h"
 #include "MethodResult.h"
 #include "PaymentFault.h"
 #include "PayoffMethod.h"
@@ -35,8 +36,14 @@ public:
     PayoffEngine &operator=(const PayoffEngine &) = delete;
 
     // Debt list.
+    // Appends a debt; every debt whose order is at or above the new one's
+    // moves up by one (a debt at the largest order stays there).
     void addDebt(const std::string &name, std::int32_t order, double balance, double minPayment,
                  double consolidationPayment, double apr, double consolidationApr, std::int32_t payDay);
+    // Appends the debts in `records` in their order, with exactly the orders
+    // that adding them one by one with addDebt gives, in O(n log n) instead of
+    // a walk over the list for every debt. Loading a file goes through here.
+    void addDebts(std::vector<DebtRecord> records);
     void editDebt(int index, const std::string &name, double balance, double minPayment,
                   double consolidationPayment, double apr, double consolidationApr, std::int32_t order,
                   std::int32_t payDay);

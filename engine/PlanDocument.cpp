@@ -8,6 +8,7 @@ DataFileResult PlanDocument::load(const std::string &fileName, const std::functi
     m_fileName = fileName;
     UserInfoRecord info;
     const DataFileResult result = loadDataFile(fileName, m_engine, info, afterEachDebt);
+    m_askBeforeSaving = result.askBeforeOverwrite;
     if (result.userInfoRead) {
         m_userInfo = std::move(info);
         m_changed = false;
@@ -18,8 +19,10 @@ DataFileResult PlanDocument::load(const std::string &fileName, const std::functi
 DataFileResult PlanDocument::save()
 {
     const DataFileResult result = saveDataFile(m_fileName, m_engine, m_userInfo);
-    if (result.ok)
+    if (result.ok) {
         m_changed = false;
+        m_askBeforeSaving = false;
+    }
     return result;
 }
 

@@ -18,15 +18,26 @@ public:
     void setUserInfo(const UserInfoRecord &info) { m_userInfo = info; }
 
     const std::string &fileName() const { return m_fileName; }
-    void setFileName(const std::string &fileName) { m_fileName = fileName; }
+    // A new file name also drops the question of askBeforeSaving(), which was
+    // about the old file.
+    void setFileName(const std::string &fileName)
+    {
+        m_fileName = fileName;
+        m_askBeforeSaving = false;
+    }
 
     // Set by every change to the debts or the User Info; cleared by a
     // successful load or save.
     bool isChanged() const { return m_changed; }
     void setChanged(bool changed = true) { m_changed = changed; }
 
-    // Reads `fileName` (which becomes the document's file). The debts are
-    // replaced as they are read; `afterEachDebt` runs after every one. The
+    // True after a load that found the file but could not read it whole (a
+    // damaged or short file): a save would replace what the file holds, so
+    // the user is asked first. Cleared by a successful save.
+    bool askBeforeSaving() const { return m_askBeforeSaving; }
+
+    // Reads `fileName` (which becomes the document's file); see
+    // decodeDataFile. A damaged file changes nothing but the file name. The
     // User Info is replaced only when its record was read whole, and that
     // also clears the changed flag. A short file keeps the debts read so far.
     DataFileResult load(const std::string &fileName, const std::function<void()> &afterEachDebt = {});
@@ -44,4 +55,5 @@ private:
     UserInfoRecord m_userInfo;
     std::string m_fileName;
     bool m_changed = false;
+    bool m_askBeforeSaving = false;
 };

@@ -2,7 +2,6 @@
 // non-zero exit code and nothing on standard output.
 #include <QFile>
 
-#include <cmath>
 #include <ostream>
 
 #include "CliHarness.h"
@@ -133,7 +132,9 @@ TEST_F(CliBadFiles, NeverEndingPlanNamesItsDebts)
 
 TEST_F(CliBadFiles, PaymentThatCannotBeAppliedFailsTheCommand)
 {
-    const QString file = writeFile({{"Broken", std::nan(""), 100, 100, 12, 12, 1}});
+    // Every value is one a file may hold, but a month's interest on the
+    // largest balance at this rate is beyond the range of a double.
+    const QString file = writeFile({{"Broken", 1e308, 100, 100, 1e300, 12, 1}});
     expectFailure(runCli({"results", file, "--start-month", "4", "--start-year", "2027"}),
                   "could not be applied (debt at list position 0, month 4, year 2027)");
 }
@@ -143,7 +144,8 @@ TEST_F(CliBadFiles, TruncatedFileIsReportedNotShown)
     const QString path = writeFile(threeDebts());
     QFile file(path);
     ASSERT_TRUE(file.resize(4 + 256 * 2 + 100));
-    expectFailure(runCli({"show", path, "--format", "json"}), "Read beyond end of file");
+    expectFailure(runCli({"show", path, "--format", "json"}),
+                  "The file \"" + path.toStdString() + "\" is incomplete: 2 of 3 debts could be read.");
 }
 
 TEST_F(CliBadFiles, GarbageCountIsReportedNotAllocated)

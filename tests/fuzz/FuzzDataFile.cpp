@@ -1,9 +1,12 @@
 // Feeds arbitrary bytes to the data file reader and to the text codec.
 //
 // Beyond "no crash, no sanitizer report" it checks what must hold for any
-// input: the reader reports as many debts as it added, a document it accepts
-// encodes to exactly 695 + 256 * N bytes and reads back whole, and the
+// input: the reader reports as many debts as it added, a damaged file adds
+// nothing, a document it accepts holds only values the program writes,
+// encodes to exactly 695 + 256 * N bytes and reads back whole, adding the
+// debts at once gives the list that adding them one by one gives, and the
 // Windows-1252 conversion round-trips every byte string.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +44,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(debts.debtCount() == result.debtsRead, "debts added match debtsRead");
     check(result.ok == result.userInfoRead, "success means the user info was read");
     check(result.ok || !result.message.empty(), "a failure has a message");
+    check(result.ok == loadFailureMessage("f", result).empty(), "a failure, and only a failure, is worded");
+    if (result.damage) {
+        check(!result.ok && result.debtsRead == 0 && debts.debtCount() == 0, "a damaged file adds no debt");
+        check(sameInfo(info, UserInfoRecord{}), "a damaged file leaves the User Info");
+    }
+    for (int i = 0; i < debts.debtCount(); ++i) {
+        const Debt &d = *debts.debtAt(i);
+        for (const double v : {d.balance, d.minPayment, d.consolidationPayment, d.apr, d.consolidationApr})
+            check(std::isfinite(v) && !(v < 0), "only amounts the program writes are loaded");
+        check(d.payDay >= 1 && d.payDay <= 31 && d.order >= 1, "only due days and orders the program writes are loaded");
+    }
+
+    PayoffEngine atOnce;
+    UserInfoRecord atOnceInfo;
+    const DataFileResult bulk = decodeDataFile(data, size, atOnce, atOnceInfo);
+    check(bulk.ok == result.ok && bulk.debtsRead == result.debtsRead, "both ways of adding read alike");
+    check(atOnce.debtCount() == debts.debtCount(), "both ways of adding keep as many debts");
+    for (int i = 0; i < atOnce.debtCount(); ++i)
+        check(atOnce.debtAt(i)->name == debts.debtAt(i)->name && atOnce.debtAt(i)->order == debts.debtAt(i)->order,
+              "adding at once renumbers as adding one by one");
 
     if (result.ok) {
         const std::vector<std::uint8_t> bytes = encodeDataFile(debts, info);

@@ -1,0 +1,103 @@
+// payquell-cli add, remove and copy: a plan changed from the command line and
+// saved as the window saves it. The file must read whole first (a damaged or
+// short file is never written over); add creates a missing file.
+#include "Commands.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+
+#include "CommandSupport.h"
+#include "DebtChecks.h"
+
+namespace {
+
+// After an edit the window recalculates, which leaves the list in the users'
+// order, and saves it so; a file saved in that order reloads with the same
+// orders.
+void sortAsTheWindowSaves(PlanDocument &doc)
+{
+    doc.engine().sortForMethod(PayoffMethod::UserOrder);
+}
+
+// The dialog's messages have line breaks ('\r'); the command line's are one line.
+std::string oneLine(std::string message)
+{
+    std::replace(message.begin(), message.end(), '\r', ' ');
+    return message;
+}
+
+// One more than the largest order in the list, so that the new debt comes
+// last and no other debt is renumbered.
+std::string orderAfterTheLast(const PayoffEngine &engine)
+{
+    std::int32_t last = 0;
+    for (int i = 0; i < engine.debtCount(); ++i)
+        last = std::max(last, engine.debtAt(i)->order);
+    return std::to_string(last < std::numeric_limits<std::int32_t>::max() ? last + 1 : last);
+}
+
+std::string given(const CliOptions &options, DebtField field)
+{
+    const auto &text = options.debtTexts[static_cast<std::size_t>(fieldSlot(field))];
+    return text ? *text : std::string();
+}
+
+}  // namespace
+
+std::string addCommand(const CliOptions &options)
+{
+    PlanDocument doc;
+    std::error_code ec;
+    if (std::filesystem::exists(options.file, ec))
+        loadWholeFile(options.file, doc);
+    else
+        doc.setFileName(options.file);  // created by the save
+    PayoffEngine &engine = doc.engine();
+
+    DebtEntry entry;
+    for (int slot = 0; slot < kDebtFieldCount; ++slot)
+        entry.texts[static_cast<std::size_t>(slot)] = given(options, static_cast<DebtField>(slot));
+    const auto defaultTo = [&](DebtField field, const std::string &text) {
+        if (!options.debtTexts[static_cast<std::size_t>(fieldSlot(field))])
+            entry[field] = text;
+    };
+    defaultTo(DebtField::ConsolidationPayment, entry[DebtField::MinPayment]);
+    defaultTo(DebtField::ConsolidationApr, entry[DebtField::Apr]);
+    defaultTo(DebtField::Order, orderAfterTheLast(engine));
+    defaultTo(DebtField::PayDay, "1");
+
+    const DebtCheckResult checked = checkDebtEntry(entry, engine);
+    if (checked.failure)
+        throw CliError(std::string("--") + debtOptionName(checked.failure->box) + ": " +
+                           oneLine(checked.failure->message),
+                       kExitBadInput);
+    const DebtRecord &v = checked.values;
+    engine.addDebt(v.name, v.order, v.balance, v.minPayment, v.consolidationPayment, v.apr, v.consolidationApr,
+                   v.payDay);
+    sortAsTheWindowSaves(doc);
+    saveDocument(doc);
+    return {};
+}
+
+std::string removeCommand(const CliOptions &options)
+{
+    PlanDocument doc;
+    loadWholeFile(options.file, doc);
+    PayoffEngine &engine = doc.engine();
+    if (engine.indexOfDebt(*options.debt) < 0)
+        throw CliError(options.file + ": no debt named \"" + *options.debt + "\"", kExitBadInput);
+    engine.deleteDebt(*options.debt);
+    sortAsTheWindowSaves(doc);
+    saveDocument(doc);
+    return {};
+}
+
+std::string copyCommand(const CliOptions &options)
+{
+    PlanDocument doc;
+    loadWholeFile(options.file, doc);
+    doc.setFileName(options.outFile);
+    saveDocument(doc);
+    return {};
+}

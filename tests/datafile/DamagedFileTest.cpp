@@ -1,0 +1,327 @@
+// Files that are not plans: a value the program never writes makes the file
+// damaged and loads nothing of it; a short file keeps the debts before the
+// cut. Both are worded in one line that names the file.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <ostream>
+#include <random>
+
+#include "DataFileTestUtil.h"
+#include "PlanDocument.h"
+
+using namespace testdata;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// One debt record with every value given; `putDebt` fixes the payments and rates.
+void putFullDebt(std::vector<std::uint8_t> &out, const std::string &name, double balance, double minPayment,
+                 double consolidationPayment, double apr, double consolidationApr, std::int32_t order,
+                 std::int32_t payDay)
+{
+    putShort(out, 200, name);
+    out.insert(out.end(), 7, 0);
+    for (const double v : {balance, minPayment, consolidationPayment, apr, consolidationApr})
+        putDouble(out, v);
+    putInt32(out, order);
+    putInt32(out, payDay);
+}
+
+struct GoodDebt {
+    double balance = 1000, minPayment = 100, consolidationPayment = 90, apr = 18, consolidationApr = 9;
+    std::int32_t order = 3, payDay = 15;
+};
+
+struct DamageCase {
+    const char *label;
+    GoodDebt bad;  // the third record; the two before it are sound
+    DebtField field;
+    const char *text;  // what damageText says
+};
+
+std::ostream &operator<<(std::ostream &os, const DamageCase &c) { return os << c.label; }
+
+GoodDebt with(void (*change)(GoodDebt &))
+{
+    GoodDebt d;
+    change(d);
+    return d;
+}
+
+class DamagedFile : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedFile, LoadsNothingAndSaysWhichDebtAndValue)
+{
+    const DamageCase &c = GetParam();
+    std::vector<std::uint8_t> file;
+    putInt32(file, 4);
+    putDebt(file, "First", 1);
+    putDebt(file, "Second", 2);
+    const GoodDebt &d = c.bad;
+    putFullDebt(file, "Third", d.balance, d.minPayment, d.consolidationPayment, d.apr, d.consolidationApr, d.order,
+                d.payDay);
+    putDebt(file, "Fourth", 4);
+    putUserInfo(file, "Garbage");
+
+    PayoffEngine debts;
+    debts.addDebt("Old", 1, 500, 50, 50, 10, 10, 1);
+    UserInfoRecord info;
+    info.firstName = "unchanged";
+    int calls = 0;
+    for (const bool stepByStep : {false, true}) {
+        SCOPED_TRACE(stepByStep ? "with a hook after each debt" : "all at once");
+        const DataFileResult r = stepByStep ? decodeDataFile(file.data(), file.size(), debts, info, [&] { ++calls; })
+                                            : decodeDataFile(file.data(), file.size(), debts, info);
+        EXPECT_FALSE(r.ok);
+        ASSERT_TRUE(r.damage.has_value());
+        EXPECT_EQ(r.damage->debt, 3);
+        EXPECT_EQ(r.damage->field, c.field);
+        EXPECT_EQ(r.message, c.text);
+        EXPECT_EQ(damageText(*r.damage), c.text);
+        EXPECT_FALSE(r.incomplete);
+        EXPECT_TRUE(r.askBeforeOverwrite);
+        EXPECT_EQ(r.debtsRead, 0);
+        EXPECT_FALSE(r.userInfoRead);
+        EXPECT_EQ(loadFailureMessage("/home/ann/debt.pqd", r),
+                  std::string("The file \"/home/ann/debt.pqd\" is damaged: ") + c.text + ". Nothing was loaded.");
+    }
+    EXPECT_EQ(calls, 0);
+    ASSERT_EQ(debts.debtCount(), 1);
+    EXPECT_EQ(debts.debtAt(0)->name, "Old");
+    EXPECT_EQ(debts.debtAt(0)->order, 1);
+    EXPECT_EQ(info.firstName, "unchanged");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Load, DamagedFile, ::testing::Values(
+    DamageCase{"negative_balance", with([](GoodDebt &d) { d.balance = -0.01; }), DebtField::Balance,
+               "debt 3 has a balance of -0.01"},
+    DamageCase{"minimum_payment_not_a_number", with([](GoodDebt &d) { d.minPayment = kNaN; }), DebtField::MinPayment,
+               "debt 3 has a minimum payment that is not a finite number"},
+    DamageCase{"infinite_consolidation_payment", with([](GoodDebt &d) { d.consolidationPayment = kInf; }),
+               DebtField::ConsolidationPayment, "debt 3 has a debt consolidation payment that is not a finite number"},
+    DamageCase{"minus_infinite_apr", with([](GoodDebt &d) { d.apr = -kInf; }), DebtField::Apr,
+               "debt 3 has an APR that is not a finite number"},
+    DamageCase{"negative_consolidation_apr", with([](GoodDebt &d) { d.consolidationApr = -3.5e201; }),
+               DebtField::ConsolidationApr, "debt 3 has a debt consolidation APR of -3.5e+201"},
+    DamageCase{"order_zero", with([](GoodDebt &d) { d.order = 0; }), DebtField::Order, "debt 3 has an order of 0"},
+    DamageCase{"lowest_order", with([](GoodDebt &d) { d.order = INT_MIN; }), DebtField::Order,
+               "debt 3 has an order of -2147483648"},
+    DamageCase{"due_day_zero", with([](GoodDebt &d) { d.payDay = 0; }), DebtField::PayDay,
+               "debt 3 has a due day of 0"},
+    DamageCase{"due_day_32", with([](GoodDebt &d) { d.payDay = 32; }), DebtField::PayDay,
+               "debt 3 has a due day of 32"},
+    DamageCase{"due_day_of_random_bytes", with([](GoodDebt &d) { d.payDay = 99825678; }), DebtField::PayDay,
+               "debt 3 has a due day of 99825678"},
+    DamageCase{"first_bad_value_of_the_record", with([](GoodDebt &d) { d.apr = -1; d.payDay = 40; }),
+               DebtField::Apr, "debt 3 has an APR of -1"}),
+    [](const auto &info) { return std::string(info.param.label); });
+// clang-format on
+
+// The edges of what the program may write are a plan.
+TEST(DamagedFileEdges, ValuesTheProgramWritesLoad)
+{
+    std::vector<std::uint8_t> file;
+    putInt32(file, 4);
+    putFullDebt(file, "Zero", 0, 0, 0, 0, 0, 1, 1);
+    putFullDebt(file, "Minus zero", -0.0, 0, 0, -0.0, 0, 2, 31);
+    putFullDebt(file, "Huge", 1e300, 1e-300, 1e300, 1e300, 1e300, INT_MAX, 31);
+    putFullDebt(file, "Plain", 4200, 66.16, 66.16, 18.9, 18.9, 3, 28);
+    putUserInfo(file);
+    PayoffEngine debts;
+    UserInfoRecord info;
+    const DataFileResult r = decodeDataFile(file.data(), file.size(), debts, info);
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_FALSE(r.damage.has_value());
+    EXPECT_FALSE(r.askBeforeOverwrite);
+    EXPECT_EQ(r.debtCount, 4);
+    EXPECT_EQ(debts.debtCount(), 4);
+    EXPECT_EQ(loadFailureMessage("debt.pqd", r), "");
+}
+
+// What random bytes make of a file that says it holds debts: never a plan.
+TEST(DamagedFileEdges, RandomBytesLoadNothing)
+{
+    for (unsigned seed = 1; seed <= 50; ++seed) {
+        std::mt19937 random(seed);
+        std::vector<std::uint8_t> file(3000);
+        for (std::uint8_t &b : file)
+            b = static_cast<std::uint8_t>(random());
+        file[0] = 11;  // a count of 11 + 256 * (byte 1), ...: at least one record
+        file[3] = 0;
+        PayoffEngine debts;
+        debts.addDebt("Old", 1, 500, 50, 50, 10, 10, 1);
+        UserInfoRecord info;
+        const DataFileResult r = decodeDataFile(file.data(), file.size(), debts, info);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.damage.has_value()) << r.message;
+        EXPECT_EQ(debts.debtCount(), 1);
+        EXPECT_EQ(info.firstName, "");
+    }
+}
+
+// A damaged record before the cut of a short file: damaged wins, nothing loads.
+TEST(DamagedFileEdges, DamageBeforeTheCutLoadsNothing)
+{
+    std::vector<std::uint8_t> file;
+    putInt32(file, 5);
+    putDebt(file, "First", 1);
+    putDebt(file, "Broken", 0);
+    putDebt(file, "Third", 3);
+    file.resize(file.size() - 10);
+    PayoffEngine debts;
+    UserInfoRecord info;
+    const DataFileResult r = decodeDataFile(file.data(), file.size(), debts, info);
+    ASSERT_TRUE(r.damage.has_value());
+    EXPECT_EQ(r.damage->debt, 2);
+    EXPECT_FALSE(r.incomplete);
+    EXPECT_EQ(debts.debtCount(), 0);
+}
+
+// The one-line messages of a failed load, whatever failed.
+struct MessageCase {
+    const char *label;
+    std::int32_t count;     // INT_MIN: fewer than four bytes
+    int wholeRecords;
+    std::size_t tailBytes;  // of the next debt record, or of the user info once all records are there
+    const char *message;
+};
+
+std::ostream &operator<<(std::ostream &os, const MessageCase &c) { return os << c.label; }
+
+class LoadMessage : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(LoadMessage, NamesTheFileAndWhatCouldBeRead)
+{
+    const MessageCase &c = GetParam();
+    std::vector<std::uint8_t> file;
+    putInt32(file, c.count);
+    for (int i = 0; i < c.wholeRecords; ++i)
+        putDebt(file, "Debt" + std::to_string(i), i + 1);
+    std::vector<std::uint8_t> tail;
+    if (c.wholeRecords == c.count || c.count <= 0)
+        putUserInfo(tail);
+    else
+        putDebt(tail, "Cut", 99);
+    file.insert(file.end(), tail.begin(), tail.begin() + static_cast<std::ptrdiff_t>(c.tailBytes));
+    if (c.count == INT_MIN)
+        file.resize(c.tailBytes);
+    PayoffEngine debts;
+    UserInfoRecord info;
+    const DataFileResult r = decodeDataFile(file.data(), file.size(), debts, info);
+    EXPECT_EQ(loadFailureMessage("plan.pqd", r), c.message);
+    if (!r.ok) {
+        EXPECT_TRUE(r.incomplete);
+        EXPECT_TRUE(r.askBeforeOverwrite);
+        EXPECT_EQ(r.message, "Read beyond end of file");
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Load, LoadMessage, ::testing::Values(
+    MessageCase{"whole_file",             3,       3, kUserInfoRecordSize, ""},
+    MessageCase{"two_of_five",            5,       2, 100, "The file \"plan.pqd\" is incomplete: 2 of 5 debts could be read."},
+    MessageCase{"none_of_one",            1,       0, 255, "The file \"plan.pqd\" is incomplete: 0 of 1 debt could be read."},
+    MessageCase{"huge_count",             INT_MAX, 2, 0,
+                "The file \"plan.pqd\" is incomplete: 2 of 2147483647 debts could be read."},
+    MessageCase{"every_debt_no_user_info", 3,      3, 690,
+                "The file \"plan.pqd\" is incomplete: 3 of 3 debts could be read, but not the User Info."},
+    MessageCase{"no_debts_no_user_info",  0,       0, 10, "The file \"plan.pqd\" is incomplete: its User Info could not be read."},
+    MessageCase{"inside_the_count",       INT_MIN, 0, 3,
+                "The file \"plan.pqd\" is incomplete: not even its number of debts could be read."}),
+    [](const auto &info) { return std::string(info.param.label); });
+// clang-format on
+
+TEST(LoadMessageOfFileErrors, QuotesThePlatformMessage)
+{
+    DataFileResult r;
+    r.ok = false;
+    r.message = "File access denied";
+    EXPECT_EQ(loadFailureMessage("/srv/x.pqd", r), "The file \"/srv/x.pqd\" could not be read: File access denied.");
+    r.message = "Disk full";
+    EXPECT_EQ(saveFailureMessage("/srv/x.pqd", r), "The file \"/srv/x.pqd\" could not be saved: Disk full.");
+    EXPECT_EQ(saveFailureMessage("/srv/x.pqd", DataFileResult{}), "");
+}
+
+// Whether a later save must ask first, after each kind of load; the document
+// keeps the answer until it saves or changes its file.
+class AskBeforeSaving : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() / ("payquell-damaged-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+    std::string write(const std::string &name, const std::vector<std::uint8_t> &bytes) const
+    {
+        const std::string path = (m_dir / name).string();
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+    std::filesystem::path m_dir;
+};
+
+TEST_F(AskBeforeSaving, AfterALoadThatDidNotReadTheFileWhole)
+{
+    std::vector<std::uint8_t> whole;
+    putInt32(whole, 1);
+    putDebt(whole, "Visa", 1);
+    putUserInfo(whole);
+    std::vector<std::uint8_t> damaged;
+    putInt32(damaged, 1);
+    putDebt(damaged, "Visa", 1, 1000, 99825678);
+    putUserInfo(damaged);
+    const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + 100);
+    std::filesystem::create_directory(m_dir / "folder");
+
+    const struct {
+        const char *label;
+        std::string path;
+        bool ask;
+    } cases[] = {
+        {"whole", write("whole.pqd", whole), false},
+        {"missing", (m_dir / "missing.pqd").string(), false},
+        {"damaged", write("damaged.pqd", damaged), true},
+        {"short", write("short.pqd", cut), true},
+        {"a folder", (m_dir / "folder").string(), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        PlanDocument doc;
+        const DataFileResult r = doc.load(c.path);
+        EXPECT_EQ(r.askBeforeOverwrite, c.ask);
+        EXPECT_EQ(doc.askBeforeSaving(), c.ask);
+    }
+
+    PlanDocument doc;
+    doc.engine().addDebt("Kept", 1, 500, 50, 50, 10, 10, 1);
+    doc.setChanged();
+    const std::string damagedPath = (m_dir / "damaged.pqd").string();
+    EXPECT_FALSE(doc.load(damagedPath).ok);
+    EXPECT_EQ(doc.fileName(), damagedPath);
+    EXPECT_EQ(doc.engine().debtCount(), 1) << "a damaged file loads nothing";
+    EXPECT_TRUE(doc.isChanged());
+    ASSERT_TRUE(doc.askBeforeSaving());
+    doc.setFileName((m_dir / "elsewhere.pqd").string());
+    EXPECT_FALSE(doc.askBeforeSaving());
+    EXPECT_FALSE(doc.load(damagedPath).ok);
+    ASSERT_TRUE(doc.askBeforeSaving());
+    ASSERT_TRUE(doc.save().ok);  // the caller asked, the user said yes
+    EXPECT_FALSE(doc.askBeforeSaving());
+}
+
+}  // namespace
