@@ -9,54 +9,53 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <cmath>
+#include <array>
 
-#include "PayoffEngine.h"
-#include "LocaleText.h"
 #include "Debt.h"
+#include "DebtChecks.h"
+#include "LocaleText.h"
+#include "PayoffEngine.h"
 #include "Seams.h"
 #include "StorableTextValidator.h"
 
 namespace {
 
-const char *const kMustFill = QT_TRANSLATE_NOOP("DebtDialog", "You must fill in this field.");
-const char *const kBadValue = QT_TRANSLATE_NOOP("DebtDialog", "Please enter a valid value.");
-const char *const kDuplicate =
-    QT_TRANSLATE_NOOP("DebtDialog", "'%1' is already in your creditors list. Please use different name");
-const char *const kBadPayDay = QT_TRANSLATE_NOOP(
-    "DebtDialog", "Please enter number between 1 and 31.\nThis is a day of the month when your payment is due.");
-const char *const kMinTooLow = QT_TRANSLATE_NOOP("DebtDialog",
-                                                 "The minimum payment is too low.\n"
-                                                 "You would not be able to pay off your debt.\n"
-                                                 "Please try monthly payments higher than: %1");
-const char *const kConsolidationTooLow = QT_TRANSLATE_NOOP("DebtDialog",
-                                                           "The debt consolidation is too low.\n"
-                                                           "You would not be able to pay off your debt.\n"
-                                                           "Please try monthly payments higher than: %1");
+// The boxes in the order of DebtField (and of the data file's record).
+constexpr DebtField kFields[] = {DebtField::Name, DebtField::Balance, DebtField::MinPayment,
+                                 DebtField::ConsolidationPayment, DebtField::Apr, DebtField::ConsolidationApr,
+                                 DebtField::Order, DebtField::PayDay};
 
-// "%.2f" with the user's decimal separator and no thousands separators.
-QString fixed2(double value)
+bool isMoneyField(DebtField field)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', 2);
+    return field == DebtField::Balance || field == DebtField::MinPayment || field == DebtField::ConsolidationPayment;
 }
 
-// The balance and payment boxes take money as the list shows it ("$4,200");
-// the rates take plain numbers.
-bool isMoneyBox(const QLineEdit *box)
+// The user's locale: decimal separator, no thousands separators; amounts in
+// the messages with the same separator.
+DebtNumberReader localeNumbers()
 {
-    return box->objectName() == QLatin1String("balanceEdit") || box->objectName() == QLatin1String("minPaymentEdit") ||
-           box->objectName() == QLatin1String("consolidationPaymentEdit");
+    DebtNumberReader reader;
+    reader.decimal = [](const std::string &text) { return parseLocaleDouble(QString::fromStdString(text)); };
+    reader.integer = [](const std::string &text) -> std::optional<std::int32_t> {
+        return parseInteger(QString::fromStdString(text));
+    };
+    reader.decimalPoint = QLocale().decimalPoint().toStdString();
+    return reader;
 }
 
-std::optional<double> readNumber(const QLineEdit *box)
+// The balance and payment boxes take money as the list shows it ("$4,200"):
+// such a text goes to the checks as the plain number it is. Anything else
+// goes as typed, and the checks refuse it.
+std::string checkedText(DebtField field, const QString &text)
 {
-    return isMoneyBox(box) ? parseLocaleMoney(box->text()) : parseLocaleDouble(box->text());
+    if (isMoneyField(field))
+        if (const std::optional<double> amount = parseLocaleMoney(text)) {
+            QLocale locale;
+            locale.setNumberOptions(QLocale::OmitGroupSeparator);
+            return locale.toString(*amount, 'g', 17).toStdString();
+        }
+    return text.toStdString();
 }
-
-double numberIn(const QLineEdit *box) { return readNumber(box).value_or(0.0); }
-int integerIn(const QLineEdit *box) { return parseInteger(box->text()).value_or(0); }
 
 }  // namespace
 
@@ -117,20 +116,6 @@ void DebtDialog::fillFrom(const Debt &debt)
     m_nameAtOpening = m_nameEdit->text();
 }
 
-DebtRecord DebtDialog::values() const
-{
-    DebtRecord v;
-    v.name = m_nameEdit->text().toStdString();
-    v.balance = numberIn(m_balanceEdit);
-    v.minPayment = numberIn(m_minPaymentEdit);
-    v.consolidationPayment = numberIn(m_consolidationPaymentEdit);
-    v.apr = numberIn(m_aprEdit);
-    v.consolidationApr = numberIn(m_consolidationAprEdit);
-    v.order = integerIn(m_orderEdit);
-    v.payDay = integerIn(m_payDayEdit);
-    return v;
-}
-
 void DebtDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -160,127 +145,39 @@ void DebtDialog::keyPressEvent(QKeyEvent *event)
     }
 }
 
+QLineEdit *DebtDialog::box(DebtField field) const
+{
+    const std::array<QLineEdit *, kDebtFieldCount> boxes = {m_nameEdit, m_balanceEdit, m_minPaymentEdit,
+                                                             m_consolidationPaymentEdit, m_aprEdit,
+                                                             m_consolidationAprEdit, m_orderEdit, m_payDayEdit};
+    return boxes[static_cast<std::size_t>(fieldSlot(field))];
+}
+
+// The checks are the ones payquell-cli runs too (checkDebtEntry); the first
+// that fails shows its message and leaves the dialog open with the focus in
+// the box it is about.
 void DebtDialog::acceptIfValid()
 {
     // A name the data file cannot store would come back as "?" marks and
     // could then be the name of another debt.
-    const QString name = m_nameEdit->text();
-    if (const QString unstorable = unstorableCharactersMessage(name); !unstorable.isEmpty()) {
+    if (const QString unstorable = unstorableCharactersMessage(m_nameEdit->text()); !unstorable.isEmpty()) {
         m_nameEdit->setFocus();
         Seams::warn(this, unstorable);
         return;
     }
-    // 1. Duplicate name: Add ignores letter case; Edit lets the debt keep its
-    // own name but counts a change of letter case only as a duplicate.
-    const bool known = m_debts.indexOfDebt(name.toStdString()) >= 0;
-    if (known && (!m_editMode || name != m_nameAtOpening)) {
-        m_nameEdit->setFocus();
-        Seams::warn(this, tr(kDuplicate).arg(name));
+    DebtEntry entry;
+    for (const DebtField field : kFields)
+        entry[field] = checkedText(field, box(field)->text());
+    if (m_editMode)
+        entry.nameAtOpening = m_nameAtOpening.toStdString();
+    const DebtCheckResult checked = checkDebtEntry(entry, m_debts, localeNumbers());
+    if (checked.failure) {
+        QLineEdit *failed = box(checked.failure->box);
+        // The checks break their lines with '\r', the window's boxes with '\n'.
+        Seams::warn(this, QString::fromStdString(checked.failure->message).replace('\r', '\n'));
+        failed->setFocus();
         return;
     }
-    // 2. to 4. Every box filled, then the numbers.
-    for (QLineEdit *b : {m_nameEdit, m_balanceEdit, m_minPaymentEdit, m_consolidationPaymentEdit, m_aprEdit,
-                         m_consolidationAprEdit, m_orderEdit, m_payDayEdit})
-        if (!checkFilled(b))
-            return;
-    for (QLineEdit *b :
-         {m_balanceEdit, m_minPaymentEdit, m_consolidationPaymentEdit, m_aprEdit, m_consolidationAprEdit})
-        if (!checkNumber(b))
-            return;
-    for (QLineEdit *b : {m_orderEdit, m_payDayEdit})
-        if (!checkInteger(b))
-            return;
-    // 5. The pay date is a day of the month; the order has no range.
-    const int payDay = integerIn(m_payDayEdit);
-    if (payDay < 1 || payDay > 31) {
-        m_payDayEdit->setFocus();
-        Seams::warn(this, tr(kBadPayDay));
-        return;
-    }
-    // 6.
-    if (!checkPaymentsAboveInterest())
-        return;
+    m_values = checked.values;
     accept();
-}
-
-bool DebtDialog::check(bool ok, QLineEdit *box, const QString &message)
-{
-    if (!ok) {
-        Seams::warn(this, message);
-        box->setFocus();
-    }
-    return ok;
-}
-
-bool DebtDialog::checkFilled(QLineEdit *box) { return check(!box->text().isEmpty(), box, tr(kMustFill)); }
-
-bool DebtDialog::checkNumber(QLineEdit *box)
-{
-    return check(readNumber(box).has_value(), box, tr(kBadValue));
-}
-
-bool DebtDialog::checkInteger(QLineEdit *box)
-{
-    return check(parseInteger(box->text()).has_value(), box, tr(kBadValue));
-}
-
-bool DebtDialog::checkPaymentsAboveInterest()
-{
-    return checkPaymentAboveInterest(m_aprEdit, m_minPaymentEdit, kMinTooLow) &&
-           checkPaymentAboveInterest(m_consolidationAprEdit, m_consolidationPaymentEdit, kConsolidationTooLow);
-}
-
-bool DebtDialog::checkPaymentAboveInterest(QLineEdit *aprBox, QLineEdit *paymentBox, const char *message)
-{
-    const double apr = numberIn(aprBox);
-    // At -1200 % or below the rate base A + 1200 is zero or negative and the
-    // check has no meaning: such a rate is refused as an invalid value.
-    if (!check(apr > -1200, aprBox, tr(kBadValue)))
-        return false;
-    const double q = largestFailingPayment(numberIn(m_balanceEdit), apr);
-    if (numberIn(paymentBox) > q)
-        return true;
-    Seams::warn(this, tr(message).arg(fixed2(q)));
-    paymentBox->setFocus();
-    return false;
-}
-
-bool DebtDialog::failsToReduceBalance(double payment, double balance, double apr)
-{
-    const double daily = apr / 36500;
-    double x = balance + balance * daily - payment;
-    for (int i = 0; i < 30; ++i)
-        x = x + x * daily;
-    return x >= balance;
-}
-
-double DebtDialog::largestFailingPayment(double balance, double apr)
-{
-    // Start near one month's interest, rounded half to even.
-    const double start = std::nearbyint(balance * (apr / (apr + 1200)));
-    if (!failsToReduceBalance(start, balance, apr))
-        return start;
-    // Stepping up by one dollar until the payment passes could take billions
-    // of steps on a large balance, and never ends once start + 1 == start.
-    // Once a payment passes, every larger one does too (the balance after the
-    // month is the balance less the payment, times an even power), so the
-    // first passing step is found by doubling and halving instead; the answer
-    // is the same whole-dollar step.
-    constexpr double kMaxSteps = 9007199254740992.0;  // 2^53
-    double failing = 0;  // steps known to fail
-    double passing = 1;
-    while (failsToReduceBalance(start + passing, balance, apr)) {
-        failing = passing;
-        passing *= 2;
-        if (passing > kMaxSteps)
-            return start + failing;
-    }
-    while (passing - failing > 1) {
-        const double mid = std::floor((failing + passing) / 2);
-        if (failsToReduceBalance(start + mid, balance, apr))
-            failing = mid;
-        else
-            passing = mid;
-    }
-    return start + passing - 1;
 }

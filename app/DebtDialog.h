@@ -1,13 +1,16 @@
 // The add/edit dialog of one debt (DebtDialog). Its "Ok" runs the checks
-// that keep bad entries away from the engine: a duplicate name, empty boxes,
-// numbers, the pay date and, last, a payment too small ever to pay the
-// balance off. The creditors list reads the boxes after the dialog closed.
+// that keep bad entries away from the engine (checkDebtEntry, shared with
+// payquell-cli): a name the data file cannot store, a duplicate name, empty
+// boxes, numbers, their ranges, the pay date and, last, a payment too small
+// ever to pay the balance off. The creditors list reads the checked values
+// after the dialog closed.
 #pragma once
 
 #include <QDialog>
 #include <string>
 
-#include "DataFile.h"
+#include "DebtField.h"
+#include "DebtRecord.h"
 
 class QLineEdit;
 class QPushButton;
@@ -26,15 +29,9 @@ public:
 
     // Fills the boxes from a debt for editing: amounts and rates "#0.##".
     void fillFrom(const Debt &debt);
-    // The eight boxes converted; meaningful once "Ok" has passed.
-    DebtRecord values() const;
-
-    // True when `payment`, paid on the first day of a 31-day month with daily
-    // interest at `apr`, does not bring `balance` below where it started.
-    static bool failsToReduceBalance(double payment, double balance, double apr);
-    // The largest whole-dollar step from about one month's interest that
-    // still fails failsToReduceBalance; a payment must be greater than this.
-    static double largestFailingPayment(double balance, double apr);
+    // The eight boxes as checked (the name trimmed); meaningful once "Ok" has
+    // passed.
+    const DebtRecord &values() const { return m_values; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -43,17 +40,12 @@ protected:
 private:
     // "Ok": accepts the dialog once every check has passed.
     void acceptIfValid();
-    bool checkFilled(QLineEdit *box);
-    bool checkNumber(QLineEdit *box);
-    bool checkInteger(QLineEdit *box);
-    bool checkPaymentsAboveInterest();
-    bool checkPaymentAboveInterest(QLineEdit *aprBox, QLineEdit *paymentBox, const char *message);
-    // Shows `message` and moves the focus to `box` unless `ok`; returns `ok`.
-    bool check(bool ok, QLineEdit *box, const QString &message);
+    QLineEdit *box(DebtField field) const;
 
     const PayoffEngine &m_debts;
     bool m_editMode;
     QString m_nameAtOpening;
+    DebtRecord m_values;
 
     QLineEdit *m_nameEdit = nullptr;                  // "Debt Name:"
     QLineEdit *m_balanceEdit = nullptr;               // "Balance:"

@@ -75,7 +75,6 @@ public:
 
     // Document commands.
     bool loadDocument(const QString &fileName);
-    bool saveDocument(const QString &fileName);
     void newDocument();
     // Open...: asks for a data file and opens it.
     void openDocument();
@@ -124,6 +123,9 @@ private:
     // The creditors list, sorted as the user chose, and the User Info page
     // from the document.
     void showDocument();
+    // Before a file is written: refuses a write-protected one (with the
+    // message), makes its folder, and puts the debts in ascending order.
+    bool prepareToWrite(const QString &fileName);
     // "NAME[*] - Payquell", the marker shown while the document has changed.
     void updateWindowTitle();
     void onAprDailyToggled();

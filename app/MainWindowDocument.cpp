@@ -27,15 +27,19 @@ const char *const kSaveFirst = QT_TRANSLATE_NOOP("MainWindow", "Debt information
 // Every message about a data file names it, as the user would find it.
 QString shownName(const QString &fileName) { return QDir::toNativeSeparators(fileName); }
 
+// "The file "NAME" is damaged: ...", "... is incomplete: 2 of 5 debts could
+// be read.", "... could not be read: File access denied."
 QString readFailure(const QString &fileName, const DataFileResult &result)
 {
-    return MainWindow::tr("The file \"%1\" could not be read: %2.")
-        .arg(shownName(fileName), QString::fromStdString(result.message));
+    return QString::fromStdString(loadFailureMessage(shownName(fileName).toStdString(), result));
 }
 
-QString saveFailure(const QString &fileName, const QString &message)
+QString saveFailure(const QString &fileName, const std::string &message)
 {
-    return MainWindow::tr("The file \"%1\" could not be saved: %2.").arg(shownName(fileName), message);
+    DataFileResult failed;
+    failed.ok = false;
+    failed.message = message;
+    return QString::fromStdString(saveFailureMessage(shownName(fileName).toStdString(), failed));
 }
 
 }  // namespace
@@ -108,14 +112,14 @@ bool MainWindow::loadDocument(const QString &fileName)
     return true;
 }
 
-bool MainWindow::saveDocument(const QString &fileName)
+bool MainWindow::prepareToWrite(const QString &fileName)
 {
     const QFileInfo target(fileName);
     // The document is replaced through a new file beside it, which would
     // succeed even over a write-protected file: refuse that as the file
     // system would refuse writing it.
     if (target.exists() && !target.isWritable()) {
-        Seams::showError(this, saveFailure(fileName, tr("File access denied")));
+        Seams::showError(this, saveFailure(fileName, "File access denied"));
         return false;
     }
     QDir().mkpath(target.absolutePath());
@@ -124,12 +128,6 @@ bool MainWindow::saveDocument(const QString &fileName)
     // 1, read back as 3 and 1). The grid matches its rows by name, so the
     // list's own order is free.
     engine().sortDebts(kOrderSortKey, false);
-    const DataFileResult result = saveDataFile(fileName.toStdString(), engine(), m_document->userInfo());
-    if (!result.ok) {
-        Seams::showError(this, saveFailure(fileName, QString::fromStdString(result.message)));
-        return false;
-    }
-    setDocumentModified(false);
     return true;
 }
 
@@ -209,15 +207,41 @@ bool MainWindow::saveAs()
                 MessageAnswer::Yes)
             return false;
     }
-    if (!saveDocument(fileName))
+    if (!prepareToWrite(fileName))
         return false;
+    const DataFileResult result = saveDataFile(fileName.toStdString(), engine(), m_document->userInfo());
+    if (!result.ok) {
+        Seams::showError(this, saveFailure(fileName, result.message));
+        return false;
+    }
+    // A new file: the question about the old one's contents is gone too.
     m_document->setFileName(QFileInfo(fileName).absoluteFilePath().toStdString());
+    setDocumentModified(false);
     m_recentFilesMenu->add(documentFile());
     updateWindowTitle();
     return true;
 }
 
-bool MainWindow::save() { return saveDocument(documentFile()); }
+// A document file that was found but not read whole (damaged, or cut short)
+// is not saved over without asking: it may hold more than the window shows.
+bool MainWindow::save()
+{
+    if (m_document->askBeforeSaving() &&
+        Seams::ask(this, MessageKind::Confirmation, MessageButtons::YesNo,
+                   tr("The file \"%1\" could not be read whole when it was loaded. Saving replaces what it "
+                      "holds with what the window shows.\nSave over it anyway?")
+                       .arg(shownName(documentFile()))) != MessageAnswer::Yes)
+        return false;
+    if (!prepareToWrite(documentFile()))
+        return false;
+    const DataFileResult result = m_document->save();
+    if (!result.ok) {
+        Seams::showError(this, saveFailure(documentFile(), result.message));
+        return false;
+    }
+    setDocumentModified(false);
+    return true;
+}
 
 // The chosen file is read whole into a scratch document first. Only when it
 // reads cleanly is the user asked about unsaved changes (as New asks); then

@@ -1,7 +1,10 @@
 #include "PlanDocument.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
+
+#include "DebtRecord.h"
 
 DataFileResult PlanDocument::load(const std::string &fileName, const std::function<void()> &afterEachDebt)
 {
@@ -33,13 +36,12 @@ void PlanDocument::takeContentsOf(const PlanDocument &other)
     // Added in ascending order, each debt's order is above every order already
     // in the list, so addDebt's renumbering leaves every order as it was.
     const PayoffEngine &from = other.m_engine;
-    std::vector<const Debt *> debts;
+    std::vector<DebtRecord> records(static_cast<std::size_t>(from.debtCount()));
     for (int i = 0; i < from.debtCount(); ++i)
-        debts.push_back(from.debtAt(i));
-    std::stable_sort(debts.begin(), debts.end(), [](const Debt *a, const Debt *b) { return a->order < b->order; });
+        from.debtAt(i)->toRecord(records[static_cast<std::size_t>(i)]);
+    std::stable_sort(records.begin(), records.end(),
+                     [](const DebtRecord &a, const DebtRecord &b) { return a.order < b.order; });
     m_engine.clearDebts();
-    for (const Debt *d : debts)
-        m_engine.addDebt(d->name, d->order, d->balance, d->minPayment, d->consolidationPayment, d->apr,
-                         d->consolidationApr, d->payDay);
+    m_engine.addDebts(std::move(records));
     m_userInfo = other.m_userInfo;
 }

@@ -257,7 +257,40 @@ void CreditorsTest::dialogChecks_data()
     QTest::newRow("add: APR 0 refuses a payment of 0")
         << false << us << DialogFill{"Amex", "1000", "0", "25", "0", "0", "3", "15"} << minLow + "0.00" << "minPaymentEdit";
     QTest::newRow("add: APR -1200 refused")
-        << false << us << DialogFill{"Amex", "1000", "30", "25", "-1200", "9", "3", "15"} << badValue << "aprEdit";
+        << false << us << DialogFill{"Amex", "1000", "30", "25", "-1200", "9", "3", "15"} << "\"Current APR\" cannot be negative." << "aprEdit";
+    // Values that make no sense are refused, naming the box.
+    QTest::newRow("add: negative balance")
+        << false << us << debtNamed("Amex", "-5") << "\"Balance\" cannot be negative." << "balanceEdit";
+    QTest::newRow("add: negative balance as money")
+        << false << us << debtNamed("Amex", "-$5") << "\"Balance\" cannot be negative." << "balanceEdit";
+    QTest::newRow("add: negative minimum payment")
+        << false << us << DialogFill{"Amex", "1000", "-30", "25", "18", "9", "3", "15"} << "\"Current Min.Pmt.\" cannot be negative." << "minPaymentEdit";
+    QTest::newRow("add: negative consolidation payment")
+        << false << us << DialogFill{"Amex", "1000", "30", "-25", "18", "9", "3", "15"} << "\"Debt Consolidation Pmt.\" cannot be negative." << "consolidationPaymentEdit";
+    QTest::newRow("add: negative consolidation APR")
+        << false << us << DialogFill{"Amex", "1000", "30", "25", "18", "-9", "3", "15"} << "\"Debt Consolidation APR\" cannot be negative." << "consolidationAprEdit";
+    QTest::newRow("add: balance 1e308")
+        << false << us << debtNamed("Amex", "1e308") << "\"Balance\" cannot be more than 1,000,000,000." << "balanceEdit";
+    QTest::newRow("add: APR above 1,000,000,000")
+        << false << us << DialogFill{"Amex", "1000", "30", "25", "2000000000", "9", "3", "15"} << "\"Current APR\" cannot be more than 1,000,000,000." << "aprEdit";
+    QTest::newRow("add: balance of 1,000,000,000 passes")
+        << false << us << DialogFill{"Amex", "1,000,000,000", "1", "1", "0", "0", "3", "15"} << "" << "";
+    QTest::newRow("add: order 0") << false << us << debtNamed("Amex", "1000", "0") << "\"Order\" must be 1 or more." << "orderEdit";
+    QTest::newRow("add: negative order") << false << us << debtNamed("Amex", "1000", "-3") << "\"Order\" must be 1 or more." << "orderEdit";
+    QTest::newRow("add: a name of blanks only") << false << us << debtNamed("   ") << mustFill << "nameEdit";
+    QTest::newRow("add: Visa with trailing blanks is Visa")
+        << false << us << debtNamed("Visa  ") << "'Visa' is already in your creditors list. Please use different name" << "nameEdit";
+    QTest::newRow("add: blanks around a name are trimmed") << false << us << debtNamed("  Amex Gold  ") << "" << "";
+    // Regression: 66.01 passed for 4200 at 18.9 %, whose month's interest is
+    // 66.15, and the plan then never ended. The higher amount is named.
+    QTest::newRow("add: 4200 at 18.9 %, 66.01 refused")
+        << false << us << DialogFill{"Amex", "4200", "66.01", "95", "18.9", "9.5", "3", "15"} << minLow + "66.15" << "minPaymentEdit";
+    QTest::newRow("add: 4200 at 18.9 %, 66.15 refused")
+        << false << us << DialogFill{"Amex", "4200", "66.15", "95", "18.9", "9.5", "3", "15"} << minLow + "66.15" << "minPaymentEdit";
+    QTest::newRow("add: 4200 at 18.9 %, 66.16 passes")
+        << false << us << DialogFill{"Amex", "4200", "66.16", "95", "18.9", "9.5", "3", "15"} << "" << "";
+    QTest::newRow("add: consolidation 4200 at 18.9 %, 66.01 refused")
+        << false << us << DialogFill{"Amex", "4200", "120", "66.01", "18.9", "18.9", "3", "15"} << consLow + "66.15" << "consolidationPaymentEdit";
     QTest::newRow("add, German locale: decimal comma")
         << false << "de_DE" << DialogFill{"Amex", "1000", "15,01", "25", "18", "9", "3", "15"} << "" << "";
     QTest::newRow("add, German locale: decimal point refused")
@@ -265,9 +298,9 @@ void CreditorsTest::dialogChecks_data()
     QTest::newRow("add, German locale: amount with a comma")
         << false << "de_DE" << DialogFill{"Amex", "1000", "15", "25", "18", "9", "3", "15"} << minLow + "15,00" << "minPaymentEdit";
     QTest::newRow("edit: unchanged keeps its name") << true << us << DialogFill{} << "" << "";
-    QTest::newRow("edit: Visa to VISA refused")
-        << true << us << debtNamed("VISA") << "'VISA' is already in your creditors list. Please use different name"
-        << "nameEdit";
+    // Regression: a debt's own name in other letter case was refused as a
+    // duplicate of itself.
+    QTest::newRow("edit: Visa to VISA is a rename") << true << us << debtNamed("VISA") << "" << "";
     QTest::newRow("edit: renamed to another debt")
         << true << us << debtNamed("mastercard")
         << "'mastercard' is already in your creditors list. Please use different name" << "nameEdit";
@@ -312,7 +345,7 @@ void CreditorsTest::dialogChecks()
     QCOMPARE(finished.count(), 1);
     if (message.isEmpty()) {
         QCOMPARE(changed.count(), 1);
-        const QString name = boxes.isEmpty() ? QStringLiteral("Visa") : boxes[0];
+        const QString name = boxes.isEmpty() ? QStringLiteral("Visa") : boxes[0].trimmed();
         QVERIFY(column(grid(), 0).contains(name));
         QCOMPARE(grid()->cellText(0, grid()->currentRow()), name);
         QCOMPARE(m_debts->debtCount(), edit ? 2 : 3);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <random>
 
 #include "CreditorsView.h"
 #include "DebtPage.h"
@@ -23,6 +24,36 @@ const SampleDebt kCar{"Car loan", 8000, 250, 200, 7.5, 5, 2, 3};
 const SampleDebt kStore{"Store card", 600, 30, 25, 24, 12, 3, 28};
 const SampleDebt kDoctor{"Doctor", 300, 25, 25, 0, 0, 4, 9};
 const SampleDebt kStudent{"Student loan", 12000, 130, 120, 6.8, 6, 5, 1};
+
+// 3000 bytes from a fixed seed: a file of random bytes, as the issue tried.
+QByteArray randomBytes()
+{
+    std::mt19937 random(3000);
+    QByteArray bytes(3000, '\0');
+    for (char &b : bytes)
+        b = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+// What the loader finds wrong with randomBytes(), in its own words.
+QString randomBytesDamage()
+{
+    const QByteArray bytes = randomBytes();
+    PayoffEngine debts;
+    UserInfoRecord info;
+    const DataFileResult r = decodeDataFile(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                                            std::size_t(bytes.size()), debts, info);
+    return r.damage ? QString::fromStdString(damageText(*r.damage)) + ". Nothing was loaded." : QString("?");
+}
+
+// `file` with the due day of debt `debt` (from 1) set to `payDay`.
+QByteArray withPayDay(QByteArray file, int debt, std::int32_t payDay)
+{
+    const int at = 4 + 256 * (debt - 1) + 252;
+    for (int i = 0; i < 4; ++i)
+        file[at + i] = static_cast<char>((static_cast<std::uint32_t>(payDay) >> (8 * i)) & 0xFF);
+    return file;
+}
 
 QStringList debtNames(PayoffEngine &debts)
 {
@@ -173,13 +204,78 @@ private slots:
         f.close();
 
         auto w = showWindow(documentPath());
-        QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" could not be read: Read beyond end of file.").arg(documentPath())});
+        QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" is incomplete: 2 of 3 debts could be read.").arg(documentPath())});
         QCOMPARE(m_log.messages.first().kind, MessageKind::Error);
         QCOMPARE(debtNames(w->engine()), QStringList({"Car loan", "Visa"}));
         QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString());
         // The buttons follow the debts now shown.
         QVERIFY(child<QPushButton>(*w, "deleteButton")->isEnabled());
         w->setDocumentModified(false);
+    }
+
+    // Regression: 3000 random bytes opened as a plan with garbage User Info or
+    // debts due on day 99825678. A start-up document the program never wrote
+    // loads nothing, the message names the file, and neither Save nor the
+    // question at closing writes over it without asking; a short one keeps
+    // the debts before the cut and is asked about the same way.
+    void damagedStartupDocumentIsNotSavedOverWithoutAsking_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("says");  // after 'The file "NAME" '
+        QTest::addColumn<int>("debtsShown");
+        writeDataFile(otherPath("whole.pqd"), {kVisa, kCar, kStore}, sampleUserInfo("Bob"));
+        const QByteArray whole = fileBytes(otherPath("whole.pqd"));
+        QTest::newRow("random bytes") << randomBytes() << "is damaged: " + randomBytesDamage() << 0;
+        QTest::newRow("a due day of 99825678") << withPayDay(whole, 2, 99825678)
+                                               << "is damaged: debt 2 has a due day of 99825678. Nothing was loaded." << 0;
+        QTest::newRow("cut short") << whole.left(4 + 2 * 256 + 7) << "is incomplete: 2 of 3 debts could be read." << 2;
+    }
+    void damagedStartupDocumentIsNotSavedOverWithoutAsking()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, says);
+        QFETCH(int, debtsShown);
+        {
+            QFile f(documentPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        auto w = showWindow(documentPath());
+        QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" %2").arg(documentPath(), says)});
+        QCOMPARE(w->engine().debtCount(), debtsShown);
+        QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString());
+        QVERIFY(w->isReady());
+
+        const QString question =
+            QString("The file \"%1\" could not be read whole when it was loaded. Saving replaces what it holds with "
+                    "what the window shows.\nSave over it anyway?").arg(documentPath());
+        QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "Ann");
+        m_log.messages.clear();
+        m_log.answer = MessageAnswer::No;
+        QVERIFY(!w->save());
+        QCOMPARE(m_log.texts(), QStringList{question});
+        QCOMPARE(fileBytes(documentPath()), bytes);
+        // Closing: "Yes" to saving first still asks, and "No" there keeps
+        // the window open.
+        m_log.messages.clear();
+        m_log.answer = MessageAnswer::Yes;
+        int asked = 0;
+        Seams::setMessageResponder([&](const MessageRequest &m) {
+            m_log.messages << m;
+            return ++asked == 1 ? MessageAnswer::Yes : MessageAnswer::No;
+        });
+        QVERIFY(!w->close());
+        QCOMPARE(m_log.texts(), QStringList({"Debt information has changed. Save information first?", question}));
+        QCOMPARE(fileBytes(documentPath()), bytes);
+        m_log.install();
+        // Asked and answered Yes, the file is replaced, and the question is gone.
+        m_log.answer = MessageAnswer::Yes;
+        QVERIFY(w->save());
+        QVERIFY(fileBytes(documentPath()) != bytes);
+        m_log.messages.clear();
+        QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "e");
+        QVERIFY(w->save());
+        QVERIFY(m_log.messages.isEmpty());
     }
 
     void unreadableStartupDocumentIsReportedAndTheWindowComesUp()
@@ -390,16 +486,22 @@ private slots:
         QTest::addColumn<QString>("command");  // "import" or "open"
         QTest::addColumn<QString>("source");  // in the test folder
         QTest::addColumn<QByteArray>("bytes");  // written there first; empty: not written
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("says");  // after 'The file "NAME" '
         writeDataFile(otherPath("whole.pqd"), {kVisa, kCar, kStore}, sampleUserInfo("Bob"));
         const QByteArray whole = fileBytes(otherPath("whole.pqd"));
         for (const char *command : {"import", "open"}) {
             const auto row = [command](const char *what) -> QTestData & { return QTest::addRow("%s: %s", command, what); };
-            row("missing source") << command << "nowhere.pqd" << QByteArray() << "File not found";
-            row("a folder") << command << "data" << QByteArray() << "File access denied";
-            row("cut inside the second debt") << command << "short.pqd" << whole.left(4 + 256 + 100) << "Read beyond end of file";
-            row("cut inside the User Info") << command << "short.pqd" << whole.left(whole.size() - 1) << "Read beyond end of file";
-            row("cut inside the count") << command << "short.pqd" << QByteArray("\x01\x00", 2) << "Read beyond end of file";
+            row("missing source") << command << "nowhere.pqd" << QByteArray() << "could not be read: File not found.";
+            row("a folder") << command << "data" << QByteArray() << "could not be read: File access denied.";
+            row("cut inside the second debt") << command << "short.pqd" << whole.left(4 + 256 + 100)
+                                              << "is incomplete: 1 of 3 debts could be read.";
+            row("cut inside the User Info") << command << "short.pqd" << whole.left(whole.size() - 1)
+                                            << "is incomplete: 3 of 3 debts could be read, but not the User Info.";
+            row("cut inside the count") << command << "short.pqd" << QByteArray("\x01\x00", 2)
+                                        << "is incomplete: not even its number of debts could be read.";
+            row("random bytes") << command << "random.pqd" << randomBytes() << "is damaged: " + randomBytesDamage();
+            row("a due day of 99825678") << command << "damaged.pqd" << withPayDay(whole, 2, 99825678)
+                                         << "is damaged: debt 2 has a due day of 99825678. Nothing was loaded.";
         }
     }
     void failedReadChangesNothing()
@@ -407,7 +509,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, source);
         QFETCH(QByteArray, bytes);
-        QFETCH(QString, reason);
+        QFETCH(QString, says);
         if (!bytes.isEmpty()) {
             QFile f(otherPath(qPrintable(source)));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -424,7 +526,7 @@ private slots:
             w->importDocument();
         else
             w->openDocument();
-        QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" could not be read: %2.").arg(otherPath(qPrintable(source)), reason)});
+        QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" %2").arg(otherPath(qPrintable(source)), says)});
         QCOMPARE(m_log.messages.first().kind, MessageKind::Error);
         QCOMPARE(fileBytes(documentPath()), before);
         QCOMPARE(debtNames(w->engine()), QStringList({"Doctor", "Visa"}));
@@ -462,7 +564,7 @@ private slots:
         Seams::setFileResponder([&](const QString &, const QString &) { return otherPath("short.pqd"); });
         m_log.messages.clear();
         w->importDocument();
-        QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" could not be read: Read beyond end of file.").arg(otherPath("short.pqd"))});
+        QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" is incomplete: not even its number of debts could be read.").arg(otherPath("short.pqd"))});
         QCOMPARE(w->engine().debtCount(), 3);
         QCOMPARE(column0(), sorted);
     }
