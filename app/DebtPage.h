@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "DebtChecks.h"
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -74,9 +76,10 @@ public:
     // both are fine.
     bool focusInvalidInput();
 
-    static constexpr int kFirstYear = 1;  // the engine counts years in 16 bits and
-    static constexpr int kLastYear = 9999;  // a plan may run 500 years on
-    static constexpr double kMaxExtraPayment = 1e9;
+    // The engine counts years in 16 bits and a plan may run 500 years on.
+    static constexpr int kFirstYear = 1;
+    static constexpr int kLastYear = 9999;
+    static constexpr double kMaxExtraPayment = kMaxDebtAmount;  // as any amount of a debt
 
 signals:
     void whatIfRequested();
