@@ -36,6 +36,8 @@ public:
     std::optional<double> extraPayment();
     // The switch off and the box at "0".
     void resetExtraPayment();
+    // The extra payment's box as typed, whether or not its switch is on.
+    QString extraPaymentText() const;
     // Shows the extra payment plus the debts' minimum payments.
     void showTotalPayment(double extra);
 
