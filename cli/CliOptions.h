@@ -10,13 +10,14 @@
 
 #include "PayoffMethod.h"
 
-enum class OutputFormat { Table, Json, Csv };
+enum class OutputFormat { Table, Json, Csv, Ics };
 
 struct CliOptions {
     bool help = false;
     std::string helpText;
 
-    std::string command;  // show, results, schedule, whatif
+    std::string command;  // show, results, schedule, whatif, report, calendar, curve
+    std::string reportKind;  // report: schedule or calendar
     std::string file;
 
     int startMonth = 1;
@@ -30,6 +31,10 @@ struct CliOptions {
     std::optional<std::string> debt;
     std::optional<int> years;
     std::optional<int> months;
+    int daysPrior = 7;   // calendar and report calendar
+    int steps = 50;      // curve
+    std::string pdf;     // report: the PDF file to write
+    std::string csv;     // report schedule: the CSV file to write
 };
 
 // A failure that ends the program with a one-line message on standard error.

@@ -10,5 +10,11 @@ std::string runCommand(const CliOptions &options)
         return scheduleCommand(options);
     if (options.command == "whatif")
         return whatIfCommand(options);
+    if (options.command == "calendar")
+        return calendarCommand(options);
+    if (options.command == "curve")
+        return curveCommand(options);
+    if (options.command == "report")
+        return reportCommand(options);
     throw CliError("Unknown command \"" + options.command + "\"", kExitUsage);
 }

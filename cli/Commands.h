@@ -1,4 +1,4 @@
-// The four commands of payquell-cli. Each builds its whole output before
+// The commands of payquell-cli. Each builds its whole output before
 // anything is printed, so a failure leaves standard output empty.
 #pragma once
 
@@ -14,6 +14,10 @@ std::string showCommand(const CliOptions &options);
 std::string resultsCommand(const CliOptions &options);
 std::string scheduleCommand(const CliOptions &options);
 std::string whatIfCommand(const CliOptions &options);
+std::string calendarCommand(const CliOptions &options);
+std::string curveCommand(const CliOptions &options);
+// Writes the files and returns nothing to print.
+std::string reportCommand(const CliOptions &options);
 
 // The what-if dialog's refusal of a period, on one line: its three parts are
 // joined by a blank instead of a line break.
