@@ -26,6 +26,16 @@ Widget *named(const char *name, Args &&...args)
     return widget;
 }
 
+// A group's commands side by side: the report's own two first, then its
+// export.
+QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons)
+{
+    auto *row = new QHBoxLayout;
+    for (QPushButton *button : buttons)
+        row->addWidget(button);
+    return row;
+}
+
 }  // namespace
 
 ReportsPage::ReportsPage(QWidget *parent) : QWidget(parent)
@@ -43,10 +53,9 @@ ReportsPage::ReportsPage(QWidget *parent) : QWidget(parent)
     scheduleLayout->addWidget(m_scheduleMethodCombo, 0, 1);
     scheduleLayout->addWidget(m_oneCreditorCheck, 1, 0, 1, 2);
     scheduleLayout->addWidget(m_creditorCombo, 2, 1);
-    scheduleLayout->addWidget(m_schedulePreviewButton, 3, 0);
-    scheduleLayout->addWidget(m_schedulePrintButton, 3, 1);
-    scheduleLayout->addWidget(m_scheduleCsvButton, 4, 0, 1, 2);
-    scheduleLayout->setRowStretch(5, 1);
+    scheduleLayout->addLayout(buttonRow({m_schedulePreviewButton, m_schedulePrintButton, m_scheduleCsvButton}), 3,
+                              0, 1, 2);
+    scheduleLayout->setRowStretch(4, 1);
 
     auto *calendar = new QGroupBox(tr("Payment Calendar"), this);
     m_calendarMethodCombo = named<PickOnlyCombo>("calendarMethodCombo", calendar);
@@ -64,10 +73,9 @@ ReportsPage::ReportsPage(QWidget *parent) : QWidget(parent)
     calendarLayout->addWidget(m_calendarMethodCombo, 0, 1);
     calendarLayout->addWidget(new QLabel(tr("Days prior the due date"), calendar), 1, 0);
     calendarLayout->addWidget(m_daysBeforeDueSpin, 1, 1);
-    calendarLayout->addWidget(m_calendarPreviewButton, 2, 0);
-    calendarLayout->addWidget(m_calendarPrintButton, 2, 1);
-    calendarLayout->addWidget(m_calendarIcsButton, 3, 0, 1, 2);
-    calendarLayout->setRowStretch(4, 1);
+    calendarLayout->addLayout(buttonRow({m_calendarPreviewButton, m_calendarPrintButton, m_calendarIcsButton}), 2,
+                              0, 1, 2);
+    calendarLayout->setRowStretch(3, 1);
 
     auto *summary = new QGroupBox(tr("Summary"), this);
     m_printSummaryButton = named<QPushButton>("printSummaryButton", tr("Print Summary"), summary);
