@@ -1,5 +1,7 @@
 #include "DebtPage.h"
 
+#include <QSignalBlocker>
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -137,6 +139,22 @@ void DebtPage::resetExtraPayment()
 {
     m_extraPaymentCheck->setChecked(false);
     m_extraPaymentEdit->setText("0");
+}
+
+void DebtPage::setExtraPayment(double amount)
+{
+    const QSignalBlocker checkQuiet(m_extraPaymentCheck);
+    const QSignalBlocker editQuiet(m_extraPaymentEdit);
+    m_extraPaymentCheck->setChecked(true);
+    m_extraPaymentEdit->setText(formatMaskText(amount, "#0.##"));
+}
+
+void DebtPage::setWhatIfBusy(bool busy)
+{
+    if (busy)
+        m_whatIfButton->setEnabled(false);
+    else
+        updateCommandStates();
 }
 
 void DebtPage::showTotalPayment(double extra)

@@ -38,6 +38,10 @@ public:
     void resetExtraPayment();
     // The extra payment's box as typed, whether or not its switch is on.
     QString extraPaymentText() const;
+    // The switch on and `amount` in the box, as if typed (no signal).
+    void setExtraPayment(double amount);
+    // "What If..." stays disabled while a what-if question is answered.
+    void setWhatIfBusy(bool busy);
     // Shows the extra payment plus the debts' minimum payments.
     void showTotalPayment(double extra);
 

@@ -28,6 +28,7 @@
 #include "VetoTabWidget.h"
 #include "WindowKeyWatcher.h"
 #include "WindowSettings.h"
+#include "WhatIfFlow.h"
 
 MainWindow::MainWindow(const QString &documentFile, QWidget *parent)
     : QMainWindow(parent), m_documentFile(documentFile.isEmpty() ? defaultDocumentPath() : documentFile)
@@ -134,6 +135,7 @@ void MainWindow::createPages()
     layout->addWidget(m_bandSplitter);
     setCentralWidget(central);
 
+    m_whatIfFlow = new WhatIfFlow(*m_engine, this);
     m_lostMoneyTimer = new QTimer(this);
     m_lostMoneyTimer->setObjectName("lostMoneyTimer");
     m_lostMoneyTimer->setInterval(5000);
@@ -268,7 +270,23 @@ void MainWindow::showAbout()
 
 void MainWindow::showWhatIf()
 {
-    // The what-if dialog, its solver and the answer come in here; whatever
-    // the user does there, the flow ends with a full recalculation.
+    if (m_whatIfFlow->isRunning())
+        return;
+    std::optional<WhatIfFlow::PlanToUse> plan;
+    m_debtPage->setWhatIfBusy(true);
+    try {
+        plan = m_whatIfFlow->run();
+    } catch (...) {
+        // Whatever failed, the recalculation below still puts the results
+        // back to the window's inputs.
+    }
+    m_debtPage->setWhatIfBusy(false);
+    if (plan) {
+        // The answer becomes the plan: the extra payment ticked and entered,
+        // its method charted; the recalculation below shows all of it.
+        m_debtPage->setExtraPayment(plan->extraPayment);
+        m_overviewBand->selectChartMethod(plan->methodPosition);
+        m_planChanged = true;
+    }
     refreshAll();
 }

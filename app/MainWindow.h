@@ -30,6 +30,7 @@ class SavingsPage;
 class SummaryPage;
 class OverviewBand;
 class UserInfoPage;
+class WhatIfFlow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -76,7 +77,9 @@ public:
     bool maybeSave();
 
     void showAbout();
+    // The what-if question; ends with a full recalculation whatever happens.
     void showWhatIf();
+    WhatIfFlow *whatIfFlow() const { return m_whatIfFlow; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -141,6 +144,7 @@ private:
     UserInfoPage *m_userInfoPage = nullptr;
     ReportsPage *m_reportsPage = nullptr;
     QTimer *m_lostMoneyTimer = nullptr;
+    WhatIfFlow *m_whatIfFlow = nullptr;
 
     // Menu items and tool buttons (separate, since their states differ).
     QAction *m_newAction = nullptr, *m_openAction = nullptr, *m_saveAction = nullptr,

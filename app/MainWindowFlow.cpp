@@ -7,6 +7,7 @@
 #include "GraphsPage.h"
 #include "LocaleText.h"
 #include "MainWindow.h"
+#include "WhatIfFlow.h"
 #include "OverviewBand.h"
 #include "PayoffEngine.h"
 #include "ReportsPage.h"
@@ -32,7 +33,7 @@ void MainWindow::traceStep(const char *name)
 
 void MainWindow::prepareFirstShowing()
 {
-    // 1. The what-if dialog joins here once it exists.
+    // 1. The what-if dialog is created with the method list below.
     // 2. The start-up document; a missing file leaves the document empty.
     loadDocument(m_documentFile);
     // 3, 4. The extra payment starts at 0 ("APR Daily" travels with every
@@ -61,6 +62,7 @@ void MainWindow::prepareFirstShowing()
     for (int position = 1; position <= kMethodCount - 1; ++position)
         methods << QString::fromStdString(PayoffEngine::methodName(*PayoffEngine::methodAt(position)));
     m_overviewBand->setMethods(methods);
+    m_whatIfFlow->prepare(methods);
     m_reportsPage->setMethods(methods, m_storedScheduleMethod);
     // 10.
     m_overviewBand->selectFirstCriterion();

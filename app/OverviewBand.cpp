@@ -92,6 +92,8 @@ void OverviewBand::setMethods(const QStringList &methods)
     m_chartMethodCombo->setCurrentIndex(0);
 }
 
+void OverviewBand::selectChartMethod(int position) { m_chartMethodCombo->setCurrentIndex(position - 1); }
+
 void OverviewBand::selectFirstCriterion() { m_strategyCriterionCombo->setCurrentIndex(0); }
 
 bool OverviewBand::hasChart3dLook() const { return m_chart3dCheck->isChecked(); }

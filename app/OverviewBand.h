@@ -21,6 +21,8 @@ public:
 
     // Fills the chart's method list and selects the first method.
     void setMethods(const QStringList &methods);
+    // Charts the method at display position 1 to 12 (as if picked).
+    void selectChartMethod(int position);
     // Selects the strategies list's first criterion.
     void selectFirstCriterion();
     // "3D look" of the payoff comparison chart, stored.

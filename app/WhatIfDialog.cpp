@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "LocaleText.h"
+#include "PayoffEngine.h"
 #include "PickOnlyCombo.h"
 #include "Seams.h"
 
@@ -84,11 +85,6 @@ void WhatIfDialog::ask()
     Seams::exec(this);
 }
 
-bool WhatIfDialog::periodRefused(int years, int months)
-{
-    return (years <= 0 && months <= 0) || years < 0 || months < 0 || (years == 0 && months == 1);
-}
-
 QString WhatIfDialog::refusedPeriodMessage(double totalBalance)
 {
     return tr("To pay off your debt in 0 years and 0 months\n"
@@ -101,7 +97,7 @@ void WhatIfDialog::calculate()
 {
     const int years = m_yearsSpin->value();
     const int months = m_monthsSpin->value();
-    if (periodRefused(years, months)) {
+    if (!PayoffEngine::termAccepted(years, months)) {
         Seams::ask(this, MessageKind::Information, MessageButtons::Ok, refusedPeriodMessage(m_totalBalance));
         return;
     }

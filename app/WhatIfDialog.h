@@ -35,9 +35,8 @@ public:
     // Display position (1 to 12) of the chosen method.
     int termMethodPosition() const { return m_termMethodPosition; }
 
-    // The period check the dialog applies and the message it shows for a
-    // refused period (the amount formatted "#0.##").
-    static bool periodRefused(int years, int months);
+    // The message shown for a period the engine refuses (the total
+    // balance formatted "#0.##").
     static QString refusedPeriodMessage(double totalBalance);
 
 private:

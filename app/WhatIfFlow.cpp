@@ -1,0 +1,81 @@
+#include "WhatIfFlow.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QWidget>
+#include <exception>
+
+#include "PayoffEngine.h"
+#include "Seams.h"
+#include "WhatIfAnswerDialog.h"
+#include "WhatIfDialog.h"
+
+namespace {
+
+int engineSolver(PayoffEngine &engine, PayoffMethod m, int years, int months)
+{
+    return engine.extraForTerm(m, years, months);
+}
+
+// The wait cursor for as long as the solver runs, also when it throws.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+WhatIfFlow::WhatIfFlow(PayoffEngine &engine, QWidget *window)
+    : QObject(window), m_engine(engine), m_window(window), m_solver(engineSolver)
+{
+}
+
+void WhatIfFlow::prepare(const QStringList &methodNames)
+{
+    if (!m_dialog)
+        m_dialog = new WhatIfDialog(m_window);
+    m_dialog->setMethodNames(methodNames);
+}
+
+void WhatIfFlow::setSolver(Solver solver) { m_solver = solver ? std::move(solver) : Solver(engineSolver); }
+
+std::optional<WhatIfFlow::PlanToUse> WhatIfFlow::run()
+{
+    // A click that reached the window while the solver ran must not start a
+    // second question on top of the first.
+    if (m_running || !m_dialog)
+        return std::nullopt;
+    m_running = true;
+    struct Reset {
+        bool &flag;
+        ~Reset() { flag = false; }
+    } reset{m_running};
+
+    m_dialog->setTotalBalance(m_engine.totalBalance());
+    m_dialog->ask();
+    if (m_dialog->termMonths() < 0)
+        return std::nullopt;
+
+    const int position = m_dialog->termMethodPosition();
+    const std::optional<PayoffMethod> method = PayoffEngine::methodAt(position);
+    if (!method)
+        return std::nullopt;
+    const int years = m_dialog->termYears();
+    const int months = m_dialog->termMonths();
+
+    int extra = 0;
+    try {
+        const BusyCursor busy;
+        extra = m_solver(m_engine, *method, years, months);
+    } catch (const std::exception &e) {
+        Seams::warn(m_window, QString::fromStdString(e.what()));
+        return std::nullopt;
+    }
+
+    WhatIfAnswerDialog answer(QString::fromStdString(PayoffEngine::methodName(*method)), years, months, extra,
+                              m_window);
+    if (Seams::exec(&answer) != WhatIfAnswerDialog::UseThisPlan)
+        return std::nullopt;
+    return PlanToUse{double(extra), position};
+}
