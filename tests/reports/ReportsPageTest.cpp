@@ -214,7 +214,7 @@ void ReportsPageTest::previewBuildsTheChosenReport_data()
     QTest::addColumn<int>("daysPrior");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("expected");  // heading or first page's title
-    QTest::addColumn<int>("pages");         // -1: as many as the method's months
+    QTest::addColumn<int>("pages");         // -1: as many as the method's months (58 and 59)
 
     // 507 months of minimum payments: 43 rows on the first Letter page
     // (US English, no printer), 48 on each further page, the totals on the
@@ -226,9 +226,12 @@ void ReportsPageTest::previewBuildsTheChosenReport_data()
         << "schedulePreviewButton" << 1 << "Dentist" << 7 << "Amortization schedule"
         << "Lowest balance first Plan" << 2;
     // The student loan and the car loan are due on the 1st and the 3rd:
-    // seven days early their first payments show in February.
+    // seven days early their first payments show in February, and the
+    // student loan, paid off last, ends a month earlier too.
     QTest::newRow("calendar, 7 days prior") << "calendarPreviewButton" << 0 << "" << 7 << "Payment Calendar"
-                                            << "February, 2026" << -2;
+                                            << "February, 2026" << -1;
+    QTest::newRow("calendar, highest balance first") << "calendarPreviewButton" << 1 << "" << 7
+                                                     << "Payment Calendar" << "February, 2026" << -1;
     QTest::newRow("calendar, on the due day") << "calendarPreviewButton" << 0 << "" << 0 << "Payment Calendar"
                                               << "March, 2026" << -1;
 }
@@ -267,11 +270,7 @@ void ReportsPageTest::previewBuildsTheChosenReport()
         QCOMPARE(m_preview.pages, pages);
     } else {
         QCOMPARE(m_preview.firstPageTitle, expected);
-        if (pages == -1)
-            QCOMPARE(m_preview.pages, months);
-        else  // a month more at the start, and the student loan's last payment a month earlier
-            QVERIFY2(m_preview.pages == months || m_preview.pages == months + 1,
-                     qPrintable(QString("%1 pages, %2 months").arg(m_preview.pages).arg(months)));
+        QCOMPARE(m_preview.pages, months);
     }
 }
 
