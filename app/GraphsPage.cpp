@@ -6,17 +6,25 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "MethodBarChart.h"
 #include "PickOnlyCombo.h"
+#include "ViewData.h"
 
-GraphsPage::GraphsPage(QWidget *parent) : QWidget(parent)
+GraphsPage::GraphsPage(const PayoffEngine &engine, QWidget *parent) : QWidget(parent), m_engine(engine)
 {
     m_chartStack = new QStackedWidget(this);
     m_chartStack->setObjectName("chartStack");
-    for (const char *name : {"timeSavingChart", "totalAmountChart", "totalInterestChart", "savingsPlanChart"}) {
-        auto *page = new QWidget(m_chartStack);
-        page->setObjectName(name);
-        m_chartStack->addWidget(page);
-    }
+    const auto chart = [this](const QString &title, AxisNumbers numbers, const char *name) {
+        auto *c = new MethodBarChart(title, numbers, m_chartStack);
+        c->setObjectName(name);
+        m_chartStack->addWidget(c);
+        return c;
+    };
+    m_timeSavingChart = chart(tr("Time Saving"), AxisNumbers::Plain, "timeSavingChart");
+    m_totalAmountChart = chart(tr("Total Amount Paid"), AxisNumbers::Money, "totalAmountChart");
+    m_totalInterestChart = chart(tr("Total Interest Paid"), AxisNumbers::Money, "totalInterestChart");
+    m_savingsPlanChart = chart(tr("Savings Plan"), AxisNumbers::Plain, "savingsPlanChart");
+
     m_graphTypeCombo = new PickOnlyCombo(this);
     m_graphTypeCombo->setObjectName("graphTypeCombo");
     m_graphTypeCombo->addItems(
@@ -40,8 +48,31 @@ GraphsPage::GraphsPage(QWidget *parent) : QWidget(parent)
     connect(m_graphs3dCheck, &QCheckBox::toggled, this, &GraphsPage::apply3dLook);
 }
 
+std::array<MethodBarChart *, 4> GraphsPage::charts() const
+{
+    return {m_timeSavingChart, m_totalAmountChart, m_totalInterestChart, m_savingsPlanChart};
+}
+
 bool GraphsPage::has3dLook() const { return m_graphs3dCheck->isChecked(); }
 void GraphsPage::set3dLook(bool on) { m_graphs3dCheck->setChecked(on); }
+
+void GraphsPage::refreshCharts()
+{
+    const std::pair<MethodBarChart *, BarMeasure> fills[] = {{m_savingsPlanChart, BarMeasure::SavingsPlan},
+                                                             {m_timeSavingChart, BarMeasure::Months},
+                                                             {m_totalAmountChart, BarMeasure::TotalPaid},
+                                                             {m_totalInterestChart, BarMeasure::InterestPaid}};
+    for (const auto &[chart, measure] : fills) {
+        const MethodBars bars = methodBars(m_engine, measure);
+        chart->setBars(bars.names, bars.values);
+    }
+}
+
+void GraphsPage::apply3dLook()
+{
+    for (MethodBarChart *chart : charts())
+        chart->set3dLook(has3dLook());
+}
 
 void GraphsPage::reselectGraphType()
 {

@@ -1,31 +1,45 @@
-// The "Graphs" page: one bar chart at a time (the charts come with a later
-// view), the "Graph Type" choice and the "3D look" switch.
+// The "Graphs" page: one bar chart at a time, chosen in "Graph Type" (time
+// to pay off, total paid, interest paid, savings plan; one bar per method in
+// the shared result list's current order), and one "3D look" switch for all
+// four charts.
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 class QCheckBox;
 class QStackedWidget;
+class MethodBarChart;
+class PayoffEngine;
 class PickOnlyCombo;
 
 class GraphsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit GraphsPage(QWidget *parent = nullptr);
+    explicit GraphsPage(const PayoffEngine &engine, QWidget *parent = nullptr);
 
     // "3D look" of the charts, stored.
     bool has3dLook() const;
     void set3dLook(bool on);
 
-    void refreshCharts() {}
-    void apply3dLook() {}
+    // Refills the four charts from the result list, in its current order.
+    void refreshCharts();
+    // Gives every chart the look "3D look" says.
+    void apply3dLook();
     // Selects again the graph type item of the type's text.
     void reselectGraphType();
     // Shows the chart page of the chosen graph type; none chosen, no change.
     void showChosenGraph();
 
 private:
-    QStackedWidget *m_chartStack = nullptr;  // one page per chart
+    const PayoffEngine &m_engine;
+    QStackedWidget *m_chartStack = nullptr;  // one page per chart, in the graph types' order
+    MethodBarChart *m_timeSavingChart = nullptr;
+    MethodBarChart *m_totalAmountChart = nullptr;
+    MethodBarChart *m_totalInterestChart = nullptr;
+    MethodBarChart *m_savingsPlanChart = nullptr;
     PickOnlyCombo *m_graphTypeCombo = nullptr;
     QCheckBox *m_graphs3dCheck = nullptr;
+
+    std::array<MethodBarChart *, 4> charts() const;
 };

@@ -98,17 +98,17 @@ void MainWindow::createActions()
 
 void MainWindow::createPages()
 {
-    m_overviewBand = new OverviewBand;
+    m_overviewBand = new OverviewBand(*m_engine);
     m_overviewBand->setObjectName("overviewBand");
     m_pages = new VetoTabWidget;
     m_pages->setObjectName("pages");
     m_debtPage = new DebtPage(*m_engine);
     m_debtPage->setObjectName("debtPage");
-    m_summaryPage = new SummaryPage;
+    m_summaryPage = new SummaryPage(*m_engine);
     m_summaryPage->setObjectName("summaryPage");
-    m_savingsPage = new SavingsPage;
+    m_savingsPage = new SavingsPage(*m_engine);
     m_savingsPage->setObjectName("savingsPage");
-    m_graphsPage = new GraphsPage;
+    m_graphsPage = new GraphsPage(*m_engine);
     m_graphsPage->setObjectName("graphsPage");
     m_userInfoPage = new UserInfoPage;
     m_userInfoPage->setObjectName("userInfoPage");
@@ -152,6 +152,11 @@ void MainWindow::connectPages()
     connect(m_debtPage, &DebtPage::extraPaymentChanged, this, &MainWindow::onExtraPaymentChanged);
     connect(m_summaryPage, &SummaryPage::aprDailyToggled, this, &MainWindow::onAprDailyToggled);
     connect(m_savingsPage, &SavingsPage::yearlyFundRateChanged, this, &MainWindow::refreshAll);
+    // A header click re-sorts the shared result list; the charts follow it.
+    connect(m_summaryPage, &SummaryPage::resultsResorted, this, [this] { refresh(RefreshStep::Graphs, 0); });
+    connect(m_savingsPage, &SavingsPage::resultsResorted, this, [this] { refresh(RefreshStep::Graphs, 0); });
+    m_overviewBand->setLostMoneyInputs([this] { return m_firstSeen; },
+                                       [this] { return m_savingsPage->yearlyFundRate(); });
     connect(m_userInfoPage, &UserInfoPage::userInfoChanged, this, [this] { m_documentModified = true; });
     connect(m_pages, &VetoTabWidget::leaveRequested, this, [this](bool &allowed) { allowed = canLeavePage(); });
     connect(m_pages, &VetoTabWidget::pageSwitched, this, &MainWindow::onPageSwitched);

@@ -7,10 +7,25 @@
 #include <QVBoxLayout>
 
 #include "LocaleText.h"
+#include "MethodResult.h"
+#include "ResultGrid.h"
+#include "ResultText.h"
 
-SavingsPage::SavingsPage(QWidget *parent) : QWidget(parent)
+namespace {
+
+QString savingsColumn(const MethodResult &r) { return moneyText(r.savingsPlan); }
+
+}  // namespace
+
+SavingsPage::SavingsPage(PayoffEngine &engine, QWidget *parent) : QWidget(parent)
 {
-    m_gridArea = new QWidget(this);
+    // Column 0 sorts by display position, column 1 by the savings plan.
+    m_savingsGrid = new ResultGrid(engine,
+                                   {{tr("   Method"), 234, 0},
+                                    {tr("   Total Savings Plan"), 153, 4, savingsColumn, &MethodResult::leastSavings,
+                                     &MethodResult::greatestSavings}},
+                                   this);
+    m_savingsGrid->setObjectName("savingsGrid");
 
     m_yearlyFundRateSpin = new QDoubleSpinBox(this);
     m_yearlyFundRateSpin->setObjectName("yearlyFundRateSpin");
@@ -46,11 +61,14 @@ SavingsPage::SavingsPage(QWidget *parent) : QWidget(parent)
     right->addStretch(1);
 
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(m_gridArea, 1);
+    layout->addWidget(m_savingsGrid, 1);
     layout->addLayout(right);
 
     connect(m_yearlyFundRateSpin, &QDoubleSpinBox::valueChanged, this, &SavingsPage::yearlyFundRateChanged);
+    connect(m_savingsGrid, &ResultGrid::resultsResorted, this, &SavingsPage::resultsResorted);
 }
+
+void SavingsPage::refreshSavingsGrid() { m_savingsGrid->refill(); }
 
 double SavingsPage::yearlyFundRate() const { return m_yearlyFundRateSpin->value(); }
 void SavingsPage::setYearlyFundRate(double rate) { m_yearlyFundRateSpin->setValue(rate); }

@@ -1,16 +1,19 @@
-// The "Savings Plan" page: the savings grid (filled by a later view) and the
-// investment fund APR, yearly as entered and monthly as used.
+// The "Savings Plan" page: the savings grid of every method's savings plan,
+// sorted by a header click, and the investment fund APR, yearly as entered
+// and monthly as used, with what the savings plan means.
 #pragma once
 
 #include <QWidget>
 
 class QDoubleSpinBox;
 class QLineEdit;
+class PayoffEngine;
+class ResultGrid;
 
 class SavingsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit SavingsPage(QWidget *parent = nullptr);
+    explicit SavingsPage(PayoffEngine &engine, QWidget *parent = nullptr);
 
     // "Investment Fund APR, (yearly,%)" as entered.
     double yearlyFundRate() const;
@@ -20,13 +23,18 @@ public:
     // Rewrites the read-only monthly box from the yearly rate.
     void updateMonthlyFundRate();
 
-    void refreshSavingsGrid() {}
+    // Sorts the shared result list by the grid's sort state and refills
+    // the grid.
+    void refreshSavingsGrid();
 
 signals:
     void yearlyFundRateChanged(double rate);
+    // A header click sorted the shared result list again and refilled the
+    // grid.
+    void resultsResorted();
 
 private:
-    QWidget *m_gridArea = nullptr;  // where the savings grid goes
+    ResultGrid *m_savingsGrid = nullptr;
     QDoubleSpinBox *m_yearlyFundRateSpin = nullptr;
     QLineEdit *m_monthlyFundRateEdit = nullptr;  // read-only
 };

@@ -5,15 +5,20 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "MethodResult.h"
+#include "ResultGrid.h"
+#include "ResultText.h"
+
 namespace {
 
 // An 8 x 8 legend square with its caption.
-QWidget *legendEntry(const char *fill, const QString &caption, QWidget *parent)
+QWidget *legendEntry(const QColor &fill, const QString &caption, QWidget *parent)
 {
     auto *entry = new QWidget(parent);
     auto *square = new QLabel(entry);
     square->setFixedSize(8, 8);
-    square->setStyleSheet(QString("background: %1; border: 1px solid rgb(241, 241, 224);").arg(fill));
+    square->setStyleSheet(
+        QString("background: %1; border: 1px solid rgb(241, 241, 224);").arg(fill.name(QColor::HexRgb)));
     auto *row = new QHBoxLayout(entry);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(square);
@@ -22,26 +27,43 @@ QWidget *legendEntry(const char *fill, const QString &caption, QWidget *parent)
     return entry;
 }
 
+QString monthsColumn(const MethodResult &r) { return monthsOrYearsText(r.months); }
+QString totalPaidColumn(const MethodResult &r) { return moneyText(r.totalPaid); }
+QString interestColumn(const MethodResult &r) { return moneyText(r.interestPaid); }
+
 }  // namespace
 
-SummaryPage::SummaryPage(QWidget *parent) : QWidget(parent)
+SummaryPage::SummaryPage(PayoffEngine &engine, QWidget *parent) : QWidget(parent)
 {
-    m_gridArea = new QWidget(this);
+    // The blanks before each caption leave room for the sort arrow.
+    m_summaryGrid = new ResultGrid(engine,
+                                   {{tr("   Method"), 250, 0},
+                                    {tr("   Time to pay off all debts"), 153, 1, monthsColumn,
+                                     &MethodResult::leastMonths, &MethodResult::greatestMonths},
+                                    {tr("   Total amount paid"), 120, 2, totalPaidColumn, &MethodResult::leastPaid,
+                                     &MethodResult::greatestPaid},
+                                    {tr("   Interest paid"), 86, 3, interestColumn, &MethodResult::leastInterest,
+                                     &MethodResult::greatestInterest}},
+                                   this);
+    m_summaryGrid->setObjectName("summaryGrid");
     m_aprDailyCheck = new QCheckBox(tr("APR Daily"), this);
     m_aprDailyCheck->setObjectName("aprDailyCheck");
 
     auto *right = new QVBoxLayout;
     right->addWidget(m_aprDailyCheck);
     right->addStretch(1);
-    right->addWidget(legendEntry("rgb(255, 255, 204)", tr("Greatest"), this));
-    right->addWidget(legendEntry("rgb(204, 235, 255)", tr("Least"), this));
+    right->addWidget(legendEntry(ResultGrid::kGreatestColor, tr("Greatest"), this));
+    right->addWidget(legendEntry(ResultGrid::kLeastColor, tr("Least"), this));
 
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(m_gridArea, 1);
+    layout->addWidget(m_summaryGrid, 1);
     layout->addLayout(right);
 
     connect(m_aprDailyCheck, &QCheckBox::toggled, this, &SummaryPage::aprDailyToggled);
+    connect(m_summaryGrid, &ResultGrid::resultsResorted, this, &SummaryPage::resultsResorted);
 }
+
+void SummaryPage::refreshSummaryTable() { m_summaryGrid->refill(); }
 
 bool SummaryPage::isAprDaily() const { return m_aprDailyCheck->isChecked(); }
 void SummaryPage::setAprDaily(bool daily) { m_aprDailyCheck->setChecked(daily); }

@@ -1,27 +1,34 @@
-// The "Strategies Summary" page: the summary grid of every method's results
-// (filled by a later view) and, at the right, the "APR Daily" switch with the
-// legend of the least/greatest tints.
+// The "Strategies Summary" page: the summary grid of every method's time to
+// pay off, total paid and interest paid, sorted by a header click, and at the
+// right the "APR Daily" switch with the legend of the least/greatest tints.
 #pragma once
 
 #include <QWidget>
 
 class QCheckBox;
+class PayoffEngine;
+class ResultGrid;
 
 class SummaryPage : public QWidget {
     Q_OBJECT
 public:
-    explicit SummaryPage(QWidget *parent = nullptr);
+    explicit SummaryPage(PayoffEngine &engine, QWidget *parent = nullptr);
 
     // "APR Daily": daily instead of monthly interest in every simulation.
     bool isAprDaily() const;
     void setAprDaily(bool daily);
 
-    void refreshSummaryTable() {}
+    // Sorts the shared result list by the grid's sort state and refills
+    // the grid.
+    void refreshSummaryTable();
 
 signals:
     void aprDailyToggled(bool daily);
+    // A header click sorted the shared result list again and refilled the
+    // grid.
+    void resultsResorted();
 
 private:
-    QWidget *m_gridArea = nullptr;  // where the summary grid goes
+    ResultGrid *m_summaryGrid = nullptr;
     QCheckBox *m_aprDailyCheck = nullptr;
 };

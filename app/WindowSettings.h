@@ -14,13 +14,13 @@ struct WindowSettings {
     bool chart3dLook = true;       // "3D look" of the payoff comparison chart
     QString startMonth;            // "Jan" .. "Dec"; empty: the first showing picks today's month
     QString startYear;             // as typed; empty: the first showing picks today's year
-    int comparisonWidth = 430;     // width of the "Payoff Comparison" group
+    int comparisonWidth = 0;       // width of the "Payoff Comparison" group; 0: what the list leaves
     bool aprDaily = false;         // "APR Daily"
     double fundYearlyRate = 12;    // "Investment Fund APR, (yearly,%)"
     bool graphs3dLook = true;      // "3D look" of the graphs page
     QString scheduleMethod;        // method of the amortization schedule
     QString lastOpenedFile;        // written, never read back by the program
-    int overviewBandHeight = 260;  // height of the band above the pages
+    int overviewBandHeight = 330;  // height of the band above the pages (the whole strategies list)
     QRect normalGeometry;          // null: never stored
     bool maximized = true;         // the window starts maximised
 

@@ -1,16 +1,22 @@
-// Main window benchmarks: one full recalculation with its views for 20
-// debts, and the time from start to the first painted window with the
-// resident memory after it. Runs offscreen in a temporary HOME.
+// Main window benchmarks: one full recalculation with every view refilled
+// (the strategies list, the summary and savings grids, the four bar charts
+// and the payoff comparison chart) for 20 and for 100 realistic debts, and
+// the time from start to the first painted window with the resident memory
+// after it. Runs offscreen in a temporary HOME.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <random>
+#include <string>
 
 #include "AboutBox.h"
 #include "PayoffEngine.h"
@@ -23,20 +29,34 @@ namespace {
 
 QTemporaryDir *workDir = nullptr;
 
-QString twentyDebtFile()
+// Balances 500 to 30000, APRs 0 to 30, minimum payments 2 to 5 % of the
+// balance (each above a month's interest, as the add dialog demands),
+// consolidation at a slightly higher payment and a lower rate.
+QString planFile(int debts)
 {
-    const QString path = workDir->filePath("twenty.pqd");
+    const QString path = workDir->filePath(QStringLiteral("plan-%1.pqd").arg(debts));
     if (!QFile::exists(path)) {
-        PayoffEngine debts;
-        for (int i = 0; i < 20; ++i) {
-            const double balance = 500 + 750.0 * i;
-            debts.addDebt("Creditor " + std::to_string(i + 1), i + 1, balance, balance * 0.03 + 15,
-                          balance * 0.025 + 15, 6 + (i % 7) * 3.5, 5 + (i % 4), 1 + (i * 3) % 28);
+        PayoffEngine engine;
+        std::mt19937 random(20240601u + static_cast<unsigned>(debts));
+        std::uniform_real_distribution<double> balance(500, 30000);
+        std::uniform_real_distribution<double> apr(0, 30);
+        std::uniform_real_distribution<double> share(0.02, 0.05);
+        for (int i = 0; i < debts; ++i) {
+            const double b = balance(random);
+            const double rate = apr(random);
+            double minimum;
+            do
+                minimum = b * share(random);
+            while (minimum <= b * rate * 31 / 36500);
+            engine.addDebt("Creditor " + std::to_string(i + 1), i + 1, b, minimum, minimum * 1.1, rate, rate * 0.6,
+                           1 + i % 28);
         }
-        saveDataFile(path.toStdString(), debts, UserInfoRecord{});
+        saveDataFile(path.toStdString(), engine, UserInfoRecord{});
     }
     return path;
 }
+
+QString twentyDebtFile() { return planFile(20); }
 
 // Waits until `window` has painted once.
 class FirstPaint : public QObject {
@@ -71,17 +91,29 @@ double residentMegabytes()
     return -1;
 }
 
-void BM_RefreshAll20Debts(benchmark::State &state)
+// With an extra payment of 100, as a plan being worked on has. The second
+// argument 1 also lets the window repaint what changed (the band's chart and
+// list and the page shown) after each refresh.
+void BM_RefreshAll(benchmark::State &state)
 {
-    MainWindow window(twentyDebtFile());
+    const bool repaint = state.range(1) != 0;
+    const int debts = static_cast<int>(state.range(0));
+    MainWindow window(planFile(debts));
     window.show();
-    if (window.engine().debtCount() != 20)
-        state.SkipWithError("the 20-debt file did not load");
-    for (auto _ : state)
+    QApplication::processEvents();
+    if (window.engine().debtCount() != debts)
+        state.SkipWithError("the plan file did not load");
+    window.findChild<QLineEdit *>("extraPaymentEdit")->setText("100");
+    window.findChild<QCheckBox *>("extraPaymentCheck")->setChecked(true);
+    QApplication::processEvents();
+    for (auto _ : state) {
         window.refreshAll();
+        if (repaint)
+            QApplication::processEvents();
+    }
     window.setDocumentModified(false);
 }
-BENCHMARK(BM_RefreshAll20Debts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshAll)->ArgsProduct({{20, 100}, {0, 1}})->ArgNames({"debts", "repaint"})->Unit(benchmark::kMillisecond);
 
 void BM_WindowToFirstPaint(benchmark::State &state)
 {

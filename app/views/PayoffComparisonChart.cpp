@@ -22,9 +22,19 @@ const QColor kMinimumOnlyColor(136, 223, 136);
 const QColor kSelectedColor(255, 91, 100);
 
 // At most this many labels fit under a chart group of the band's usual
-// width, and at most this many intervals up its side.
+// width, and at most this many intervals up its side. A label needs about
+// this many pixels of height: in a lower chart Qt Charts would cut labels
+// that crowd each other down to "...", so such a chart gets fewer of them.
 constexpr int kMaxMonthLabels = 7;
 constexpr int kMaxMoneyIntervals = 5;
+constexpr qreal kMoneyLabelSpacing = 24;
+
+int moneyIntervalsFor(qreal plotHeight)
+{
+    if (plotHeight <= 0)
+        return kMaxMoneyIntervals;
+    return std::clamp(int(plotHeight / kMoneyLabelSpacing), 1, kMaxMoneyIntervals);
+}
 
 QList<QPointF> monthPoints(const QList<double> &values)
 {
@@ -91,7 +101,11 @@ PayoffComparisonChart::PayoffComparisonChart(QWidget *parent) : QWidget(parent)
     m_depth =
         new AreaExtrusionItem(m_chart, {{m_minimumOnlyArea, kMinimumOnlyColor}, {m_selectedArea, kSelectedColor}});
     m_depth->setVisible(false);
-    connect(m_chart, &QChart::plotAreaChanged, this, [this] { m_depth->refresh(); });
+    connect(m_chart, &QChart::plotAreaChanged, this, [this](const QRectF &plot) {
+        if (moneyIntervalsFor(plot.height()) != m_moneyIntervals)
+            showMoneyTicks();
+        m_depth->refresh();
+    });
 
     m_view = new QChartView(m_chart, this);
     m_view->setObjectName(QStringLiteral("payoffComparisonView"));
@@ -122,20 +136,27 @@ void PayoffComparisonChart::setData(const QList<double> &minimumOnly, const QLis
     for (const QList<double> *values : {&minimumOnly, &selected})
         for (double v : *values)
             top = std::max(top, v);
-    // The axis starts at zero and ends on the first round value at or above
-    // the largest debt, so the highest point never touches the frame.
-    // Money needs no ticks finer than a cent.
-    const double step = niceStep(top, kMaxMoneyIntervals, 0.01);
-    const double moneyTop = roundedUp(top, step);
-    showTicks(m_moneyAxis, valueTicks(moneyTop, step, AxisNumbers::Money));
-    // An axis needs some length: with nothing owed it runs from $0 to 1.
-    m_moneyAxis->setRange(0, moneyTop > 0 ? moneyTop : 1);
+    m_largestDebt = top;
+    showMoneyTicks();
 
     const int months = int(std::max(minimumOnly.size(), selected.size()));
     showTicks(m_monthAxis, monthTicks(startMonth, startYear, std::max(months, 1), kMaxMonthLabels));
     m_monthAxis->setRange(0, std::max(months - 1, 1));
 
     m_depth->refresh();
+}
+
+void PayoffComparisonChart::showMoneyTicks()
+{
+    m_moneyIntervals = moneyIntervalsFor(m_chart->plotArea().height());
+    // The axis starts at zero and ends on the first round value at or above
+    // the largest debt, so the highest point never touches the frame.
+    // Money needs no ticks finer than a cent.
+    const double step = niceStep(m_largestDebt, m_moneyIntervals, 0.01);
+    const double moneyTop = roundedUp(m_largestDebt, step);
+    showTicks(m_moneyAxis, valueTicks(moneyTop, step, AxisNumbers::Money));
+    // An axis needs some length: with nothing owed it runs from $0 to 1.
+    m_moneyAxis->setRange(0, moneyTop > 0 ? moneyTop : 1);
 }
 
 void PayoffComparisonChart::setSelectedTitle(const QString &title)

@@ -55,6 +55,11 @@ private:
     AreaExtrusionItem *m_depth;
     QTimer *m_firstRepaintTimer;
     bool m_3dLook = false;
+    double m_largestDebt = 0;
+    int m_moneyIntervals = 0;
 
     void paintFronts();
+    // The money axis' ticks for the largest debt, as many as the plot's
+    // height has room for.
+    void showMoneyTicks();
 };

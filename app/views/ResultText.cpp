@@ -1,0 +1,24 @@
+#include "ResultText.h"
+
+#include <QLocale>
+
+#include "Formats.h"
+#include "LocaleText.h"
+#include "MethodResult.h"
+
+QString numberedMethodName(const MethodResult &row)
+{
+    return QStringLiteral("%1. %2").arg(row.position, 2, 10, QLatin1Char('0')).arg(QString::fromStdString(row.name));
+}
+
+QString monthsOrYearsText(int months)
+{
+    const QString point = QLocale().decimalPoint();
+    const char decimal = point.size() == 1 && point.at(0).unicode() < 128 ? char(point.at(0).unicode()) : '.';
+    return QString::fromStdString(monthsText(months, decimal));
+}
+
+QString moneyText(double amount)
+{
+    return formatMaskText(amount, "$#0.##,");
+}

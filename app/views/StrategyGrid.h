@@ -1,0 +1,46 @@
+// The "Strategies " list of the upper band: the thirteen methods, numbered
+// and always in display order, each with the one result the criterion
+// chooses. Picking a row asks for that method.
+#pragma once
+
+#include <vector>
+
+#include "CaptionedGrid.h"
+
+struct MethodResult;
+
+class StrategyGrid : public CaptionedGrid {
+    Q_OBJECT
+public:
+    // The criterion combo's items, in order.
+    enum Criterion { TimeToPayOff = 0, TotalPaid = 1, InterestPaid = 2 };
+    static constexpr int kRowHeight = 16;
+
+    explicit StrategyGrid(QWidget *parent = nullptr);
+
+    // Rows 01 to 13 in display order, whatever order `results` is in; the
+    // list itself is not touched. Column 1 shows the criterion's value; a
+    // criterion that is none of the three leaves column 1 as it is. Only
+    // cells whose text changes are written.
+    void showResults(const std::vector<MethodResult> &results, int criterion);
+
+    // The method name of the current row, without its number.
+    QString currentMethodName() const;
+
+    // Wide enough for every column and the scroll bar, high enough for the
+    // header and thirteen rows.
+    QSize sizeHint() const override;
+
+signals:
+    // The user selected a row (by mouse or keyboard), also the one already
+    // selected.
+    void methodPicked(const QString &name);
+
+private:
+    void setCellColors(int row, CellStates state, QBrush &brush, QFont &font, QColor &color);
+    void keepRowHeight(int row);
+    void writeCell(int col, int row, const QString &text);
+
+    bool m_filling = false;
+    bool m_heightResetQueued = false;
+};
