@@ -160,6 +160,10 @@ void MainWindow::connectPages()
     connect(m_userInfoPage, &UserInfoPage::userInfoChanged, this, [this] { m_documentModified = true; });
     connect(m_pages, &VetoTabWidget::leaveRequested, this, [this](bool &allowed) { allowed = canLeavePage(); });
     connect(m_pages, &VetoTabWidget::pageSwitched, this, &MainWindow::onPageSwitched);
+    connect(m_overviewBand, &OverviewBand::chartMethodChanged, this, [this] {
+        if (const std::optional<PayoffMethod> method = m_overviewBand->chartMethod())
+            m_graphsPage->setExtraPaymentMethod(*method);
+    });
     // The reports read the engine's latest results with the inputs they were
     // made from; a start year that is no integer stops the report.
     m_reportsPage->setPlanSource([this]() -> std::optional<ReportPlan> {

@@ -2,6 +2,9 @@
 // window's plan untouched; it is computed only while the graph is shown, once
 // per burst of changes; it shows both lines and the plan's own extra payment.
 #include <QChart>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -9,6 +12,10 @@
 
 #include "DataFile.h"
 #include "ExtraPaymentGraph.h"
+#include "MainWindow.h"
+#include "PickOnlyCombo.h"
+#include "Seams.h"
+#include "VetoTabWidget.h"
 #include "ViewsFixture.h"
 
 namespace {
@@ -55,6 +62,7 @@ private slots:
     void showsBothLinesAndTheOwnExtraPayment_data();
     void showsBothLinesAndTheOwnExtraPayment();
     void samplePlan();
+    void followsTheWindow();
 };
 
 void ExtraPaymentGraphTest::curveIsTheEnginesAndLeavesThePlanAlone_data()
@@ -203,6 +211,54 @@ void ExtraPaymentGraphTest::samplePlan()
     const QString shots = qEnvironmentVariable("PAYQUELL_SHOTS");
     if (!shots.isEmpty())
         QVERIFY(graph.grab().save(shots + "/extra-payment-graph.png"));
+}
+
+// In the window: the fifth graph type, computed only once it is chosen on
+// the Graphs page, for the payoff comparison's method.
+void ExtraPaymentGraphTest::followsTheWindow()
+{
+    Seams::setMessageResponder([](const MessageRequest &) { return MessageAnswer::Ok; });
+    QTemporaryDir dir;
+    const QString document = dir.filePath("debt.pqd");
+    QVERIFY(QFile::copy(PAYQUELL_SAMPLE_PLAN, document));
+    MainWindow window(document);
+    window.show();
+    const auto find = [&window](const char *name) {
+        QWidget *widget = window.findChild<QWidget *>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    };
+    auto *graph = qobject_cast<ExtraPaymentGraph *>(find("extraPaymentGraph"));
+    QVERIFY(graph);
+    // Typing the extra payment on the Debt page recalculates on every key.
+    qobject_cast<QCheckBox *>(find("extraPaymentCheck"))->setChecked(true);
+    QTest::keyClicks(find("extraPaymentEdit"), "120");
+    QCoreApplication::processEvents();
+    QCOMPARE(graph->curvesComputed(), 0);
+
+    QTabBar *tabs = qobject_cast<VetoTabWidget *>(find("pages"))->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+    auto *graphType = qobject_cast<PickOnlyCombo *>(find("graphTypeCombo"));
+    QCOMPARE(graphType->itemText(4), QStringLiteral("Extra payment"));
+    QCoreApplication::processEvents();
+    QCOMPARE(graph->curvesComputed(), 0);
+    graphType->setCurrentIndex(4);
+    QCOMPARE(graph->curvesComputed(), 1);
+    QVERIFY(!find("graphs3dCheck")->isEnabled());
+    QCOMPARE(graph->curve().method, PayoffMethod::HighestRateFirst);
+    QCOMPARE(graph->currentMonthsMark()->at(0).x(), 120.0);
+
+    qobject_cast<PickOnlyCombo *>(find("chartMethodCombo"))->setCurrentIndex(1);
+    QTRY_COMPARE(graph->curvesComputed(), 2);
+    QCOMPARE(graph->curve().method, PayoffMethod::LowestBalanceFirst);
+
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QTest::keyClicks(find("extraPaymentEdit"), "5");
+    QCoreApplication::processEvents();
+    QCOMPARE(graph->curvesComputed(), 2);
+    window.setDocumentModified(false);
+    Seams::setMessageResponder({});
 }
 
 PAYQUELL_VIEWS_TEST_MAIN(ExtraPaymentGraphTest)
