@@ -133,6 +133,8 @@ std::optional<double> DebtPage::extraPayment()
     return std::nullopt;
 }
 
+QString DebtPage::extraPaymentText() const { return m_extraPaymentEdit->text(); }
+
 void DebtPage::resetExtraPayment()
 {
     m_extraPaymentCheck->setChecked(false);

@@ -36,6 +36,8 @@ public:
     std::optional<double> extraPayment();
     // The switch off and the box at "0".
     void resetExtraPayment();
+    // The extra payment's box as typed, whether or not its switch is on.
+    QString extraPaymentText() const;
     // The switch on and `amount` in the box, as if typed (no signal).
     void setExtraPayment(double amount);
     // "What If..." stays disabled while a what-if question is answered.

@@ -24,6 +24,7 @@
 #include "Seams.h"
 #include "SummaryPage.h"
 #include "UserInfoPage.h"
+#include "UserInfoRecord.h"
 #include "VetoTabWidget.h"
 #include "WindowKeyWatcher.h"
 #include "WindowSettings.h"
@@ -159,6 +160,21 @@ void MainWindow::connectPages()
     connect(m_userInfoPage, &UserInfoPage::userInfoChanged, this, [this] { m_documentModified = true; });
     connect(m_pages, &VetoTabWidget::leaveRequested, this, [this](bool &allowed) { allowed = canLeavePage(); });
     connect(m_pages, &VetoTabWidget::pageSwitched, this, &MainWindow::onPageSwitched);
+    connect(m_overviewBand, &OverviewBand::chartMethodChanged, this, [this] {
+        if (const std::optional<PayoffMethod> method = m_overviewBand->chartMethod())
+            m_graphsPage->setExtraPaymentMethod(*method);
+    });
+    // The reports read the engine's latest results with the inputs they were
+    // made from; a start year that is no integer stops the report.
+    m_reportsPage->setPlanSource([this]() -> std::optional<ReportPlan> {
+        const std::optional<int> year = startYear();
+        if (!year || m_debtPage->startMonth() < 1)
+            return std::nullopt;
+        const UserInfoRecord info = m_userInfoPage->toRecord();
+        return ReportPlan{m_engine.get(), m_debtPage->startMonth(), *year, QString::fromStdString(info.firstName),
+                          QString::fromStdString(info.lastName), m_savingsPage->yearlyFundRate(),
+                          m_debtPage->extraPaymentText(), m_documentFile};
+    });
 }
 
 void MainWindow::setInitialStates()
