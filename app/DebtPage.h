@@ -42,7 +42,8 @@ public:
     // The switch off and the box at "0".
     void resetExtraPayment();
     // The switch and the box as the user left them, stored between runs;
-    // restoring them is no edit (extraPaymentChanged stays silent).
+    // restoring them is no edit (extraPaymentChanged stays silent). The
+    // box's text is as typed, whether or not its switch is on.
     bool isExtraPaymentOn() const;
     QString extraPaymentText() const;
     void restoreExtraPayment(bool on, const QString &text);

@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "ExtraPaymentGraph.h"
 #include "MethodBarChart.h"
 #include "PickOnlyCombo.h"
 #include "ViewData.h"
@@ -24,11 +25,15 @@ GraphsPage::GraphsPage(const PayoffEngine &engine, QWidget *parent) : QWidget(pa
     m_totalAmountChart = chart(tr("Total Amount Paid"), AxisNumbers::Money, "totalAmountChart");
     m_totalInterestChart = chart(tr("Total Interest Paid"), AxisNumbers::Money, "totalInterestChart");
     m_savingsPlanChart = chart(tr("Savings Plan"), AxisNumbers::Plain, "savingsPlanChart");
+    m_extraPaymentGraph = new ExtraPaymentGraph(engine, m_chartStack);
+    m_extraPaymentGraph->setObjectName("extraPaymentGraph");
+    m_chartStack->addWidget(m_extraPaymentGraph);
 
     m_graphTypeCombo = new PickOnlyCombo(this);
     m_graphTypeCombo->setObjectName("graphTypeCombo");
     m_graphTypeCombo->addItems(
-        {tr("Time Saving"), tr("Total Amount Paid"), tr("Total Interest Paid"), tr("Savings Plan")});
+        {tr("Time Saving"), tr("Total Amount Paid"), tr("Total Interest Paid"), tr("Savings Plan"),
+         tr("Extra payment")});
     m_graphTypeCombo->setCurrentIndex(0);
     m_graphs3dCheck = new QCheckBox(tr("3D look"), this);
     m_graphs3dCheck->setObjectName("graphs3dCheck");
@@ -66,7 +71,10 @@ void GraphsPage::refreshCharts()
         const MethodBars bars = methodBars(m_engine, measure);
         chart->setBars(bars.names, bars.values);
     }
+    m_extraPaymentGraph->planChanged();
 }
+
+void GraphsPage::setExtraPaymentMethod(PayoffMethod method) { m_extraPaymentGraph->setMethod(method); }
 
 void GraphsPage::apply3dLook()
 {
@@ -81,6 +89,9 @@ void GraphsPage::reselectGraphType()
 
 void GraphsPage::showChosenGraph()
 {
-    if (m_graphTypeCombo->currentIndex() >= 0)
-        m_chartStack->setCurrentIndex(m_graphTypeCombo->currentIndex());
+    if (m_graphTypeCombo->currentIndex() < 0)
+        return;
+    m_chartStack->setCurrentIndex(m_graphTypeCombo->currentIndex());
+    // "3D look" is the bar charts'; the extra-payment graph is flat.
+    m_graphs3dCheck->setEnabled(m_chartStack->currentWidget() != m_extraPaymentGraph);
 }

@@ -1,14 +1,18 @@
-// The "Graphs" page: one bar chart at a time, chosen in "Graph Type" (time
-// to pay off, total paid, interest paid, savings plan; one bar per method in
-// the shared result list's current order), and one "3D look" switch for all
-// four charts.
+// The "Graphs" page: one graph at a time, chosen in "Graph Type": four bar
+// charts (time to pay off, total paid, interest paid, savings plan; one bar
+// per method in the shared result list's current order) with one "3D look"
+// switch for all four, and "Extra payment" (ExtraPaymentGraph), what each
+// extra dollar buys under the payoff comparison's method.
 #pragma once
 
 #include <QWidget>
 #include <array>
 
+#include "PayoffMethod.h"
+
 class QCheckBox;
 class QStackedWidget;
+class ExtraPaymentGraph;
 class MethodBarChart;
 class PayoffEngine;
 class PickOnlyCombo;
@@ -22,8 +26,11 @@ public:
     bool has3dLook() const;
     void set3dLook(bool on);
 
-    // Refills the four charts from the result list, in its current order.
+    // Refills the four charts from the result list, in its current order;
+    // the "Extra payment" graph only notes that its curve is out of date.
     void refreshCharts();
+    // The method the "Extra payment" graph shows.
+    void setExtraPaymentMethod(PayoffMethod method);
     // Gives every chart the look "3D look" says.
     void apply3dLook();
     // Selects again the graph type item of the type's text.
@@ -38,6 +45,7 @@ private:
     MethodBarChart *m_totalAmountChart = nullptr;
     MethodBarChart *m_totalInterestChart = nullptr;
     MethodBarChart *m_savingsPlanChart = nullptr;
+    ExtraPaymentGraph *m_extraPaymentGraph = nullptr;  // computed only while shown
     PickOnlyCombo *m_graphTypeCombo = nullptr;
     QCheckBox *m_graphs3dCheck = nullptr;
 

@@ -20,6 +20,7 @@
 #include "DebtPage.h"
 #include "Document.h"
 #include "GraphsPage.h"
+#include "LocaleText.h"
 #include "OverviewBand.h"
 #include "PayoffEngine.h"
 #include "PlanDocument.h"
@@ -29,6 +30,7 @@
 #include "Seams.h"
 #include "SummaryPage.h"
 #include "UserInfoPage.h"
+#include "UserInfoRecord.h"
 #include "VetoTabWidget.h"
 #include "WindowSettings.h"
 #include "WhatIfFlow.h"
@@ -193,6 +195,31 @@ void MainWindow::connectPages()
     connect(m_userInfoPage, &UserInfoPage::userInfoChanged, this, &MainWindow::onUserInfoEdited);
     connect(m_pages, &VetoTabWidget::leaveRequested, this, [this](bool &allowed) { allowed = canLeavePage(); });
     connect(m_pages, &VetoTabWidget::pageSwitched, this, &MainWindow::onPageSwitched);
+    connect(m_overviewBand, &OverviewBand::chartMethodChanged, this, [this] {
+        if (const std::optional<PayoffMethod> method = m_overviewBand->chartMethod())
+            m_graphsPage->setExtraPaymentMethod(*method);
+    });
+    // The reports read the engine's latest results with the inputs they were
+    // made from; a start year that is no year stops the report with the
+    // reason (the "Debt" page is not left while it is wrong, so this takes a
+    // year set from elsewhere).
+    m_reportsPage->setPlanSource([this]() -> std::optional<ReportPlan> {
+        const std::optional<int> year = m_debtPage->startYear();
+        if (!year) {
+            const QString text = m_debtPage->startYearText();
+            Seams::showError(this, parseInteger(text) ? tr("The start year must be between %1 and %2.")
+                                                            .arg(DebtPage::kFirstYear)
+                                                            .arg(DebtPage::kLastYear)
+                                                      : tr("'%1' is not a valid integer value").arg(text));
+            return std::nullopt;
+        }
+        if (m_debtPage->startMonth() < 1)
+            return std::nullopt;
+        const UserInfoRecord &info = m_document->userInfo();
+        return ReportPlan{&m_document->engine(), m_debtPage->startMonth(), *year,
+                          QString::fromStdString(info.firstName), QString::fromStdString(info.lastName),
+                          m_savingsPage->yearlyFundRate(), m_debtPage->extraPaymentText(), documentFile()};
+    });
 }
 
 void MainWindow::setInitialStates()

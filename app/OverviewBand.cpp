@@ -79,6 +79,7 @@ OverviewBand::OverviewBand(const PayoffEngine &engine, QWidget *parent) : QWidge
     layout->addWidget(m_splitter);
 
     connect(m_chartMethodCombo, &QComboBox::currentIndexChanged, this, &OverviewBand::drawComparisonChart);
+    connect(m_chartMethodCombo, &QComboBox::currentIndexChanged, this, &OverviewBand::chartMethodChanged);
     connect(m_chart3dCheck, &QCheckBox::toggled, m_comparisonChart, &PayoffComparisonChart::set3dLook);
     connect(m_strategyCriterionCombo, &QComboBox::currentIndexChanged, this, &OverviewBand::refreshStrategyList);
     connect(m_strategyGrid, &StrategyGrid::methodPicked, this, &OverviewBand::onMethodPicked);
@@ -97,6 +98,12 @@ void OverviewBand::setMethods(const QStringList &methods)
 }
 
 void OverviewBand::selectChartMethod(int position) { m_chartMethodCombo->setCurrentIndex(position - 1); }
+
+std::optional<PayoffMethod> OverviewBand::chartMethod() const
+{
+    const int index = m_chartMethodCombo->currentIndex();
+    return index < 0 ? std::nullopt : PayoffEngine::methodAt(index + 1);
+}
 
 void OverviewBand::selectFirstCriterion() { m_strategyCriterionCombo->setCurrentIndex(0); }
 
@@ -162,6 +169,7 @@ void OverviewBand::onMethodPicked(const QString &name)
     }
     drawComparisonChart();
     updateLostMoney();
+    emit chartMethodChanged();
 }
 
 void OverviewBand::updateLostMoney()

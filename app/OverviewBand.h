@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+#include "PayoffMethod.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -33,6 +35,8 @@ public:
     void setMethods(const QStringList &methods);
     // Charts the method at display position 1 to 12 (as if picked).
     void selectChartMethod(int position);
+    // The chart's method; nothing while none is chosen.
+    std::optional<PayoffMethod> chartMethod() const;
     // Selects the strategies list's first criterion.
     void selectFirstCriterion();
     // "3D look" of the payoff comparison chart, stored.
@@ -66,6 +70,11 @@ public:
     void updateLostMoney();
     // Empties the lost-money box to its bare "$".
     void clearLostMoney();
+
+signals:
+    // The chart's method was chosen in its list or picked in the strategies
+    // list.
+    void chartMethodChanged();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -9,8 +9,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "CalendarPlan.h"
 #include "PayoffEngine.h"
 #include "PickOnlyCombo.h"
+#include "ReportCommands.h"
+#include "ReportExports.h"
+#include "Seams.h"
 
 namespace {
 
@@ -20,6 +24,16 @@ Widget *named(const char *name, Args &&...args)
     auto *widget = new Widget(std::forward<Args>(args)...);
     widget->setObjectName(name);
     return widget;
+}
+
+// A group's commands side by side: the report's own two first, then its
+// export.
+QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons)
+{
+    auto *row = new QHBoxLayout;
+    for (QPushButton *button : buttons)
+        row->addWidget(button);
+    return row;
 }
 
 }  // namespace
@@ -33,29 +47,34 @@ ReportsPage::ReportsPage(QWidget *parent) : QWidget(parent)
     m_creditorCombo->setEnabled(false);
     m_schedulePreviewButton = named<QPushButton>("schedulePreviewButton", tr("Preview"), schedule);
     m_schedulePrintButton = named<QPushButton>("schedulePrintButton", tr("Print"), schedule);
+    m_scheduleCsvButton = named<QPushButton>("scheduleCsvButton", tr("Export to CSV..."), schedule);
     auto *scheduleLayout = new QGridLayout(schedule);
     scheduleLayout->addWidget(new QLabel(tr("Method"), schedule), 0, 0);
     scheduleLayout->addWidget(m_scheduleMethodCombo, 0, 1);
     scheduleLayout->addWidget(m_oneCreditorCheck, 1, 0, 1, 2);
     scheduleLayout->addWidget(m_creditorCombo, 2, 1);
-    scheduleLayout->addWidget(m_schedulePreviewButton, 3, 0);
-    scheduleLayout->addWidget(m_schedulePrintButton, 3, 1);
+    scheduleLayout->addLayout(buttonRow({m_schedulePreviewButton, m_schedulePrintButton, m_scheduleCsvButton}), 3,
+                              0, 1, 2);
     scheduleLayout->setRowStretch(4, 1);
 
     auto *calendar = new QGroupBox(tr("Payment Calendar"), this);
     m_calendarMethodCombo = named<PickOnlyCombo>("calendarMethodCombo", calendar);
     m_daysBeforeDueSpin = named<QSpinBox>("daysBeforeDueSpin", calendar);
+    // Wider than the count the calendar takes, so that a negative or too
+    // large entry reaches the buttons and is refused with a reason rather
+    // than clamped without a word.
     m_daysBeforeDueSpin->setRange(-99999, 99999);
     m_daysBeforeDueSpin->setValue(7);
     m_calendarPreviewButton = named<QPushButton>("calendarPreviewButton", tr("Preview"), calendar);
     m_calendarPrintButton = named<QPushButton>("calendarPrintButton", tr("Print"), calendar);
+    m_calendarIcsButton = named<QPushButton>("calendarIcsButton", tr("Export to calendar..."), calendar);
     auto *calendarLayout = new QGridLayout(calendar);
     calendarLayout->addWidget(new QLabel(tr("Method"), calendar), 0, 0);
     calendarLayout->addWidget(m_calendarMethodCombo, 0, 1);
     calendarLayout->addWidget(new QLabel(tr("Days prior the due date"), calendar), 1, 0);
     calendarLayout->addWidget(m_daysBeforeDueSpin, 1, 1);
-    calendarLayout->addWidget(m_calendarPreviewButton, 2, 0);
-    calendarLayout->addWidget(m_calendarPrintButton, 2, 1);
+    calendarLayout->addLayout(buttonRow({m_calendarPreviewButton, m_calendarPrintButton, m_calendarIcsButton}), 2,
+                              0, 1, 2);
     calendarLayout->setRowStretch(3, 1);
 
     auto *summary = new QGroupBox(tr("Summary"), this);
@@ -74,6 +93,13 @@ ReportsPage::ReportsPage(QWidget *parent) : QWidget(parent)
     layout->addStretch(1);
 
     connect(m_oneCreditorCheck, &QCheckBox::toggled, m_creditorCombo, &QWidget::setEnabled);
+    connect(m_schedulePreviewButton, &QPushButton::clicked, this, &ReportsPage::previewSchedule);
+    connect(m_schedulePrintButton, &QPushButton::clicked, this, &ReportsPage::printSchedule);
+    connect(m_scheduleCsvButton, &QPushButton::clicked, this, &ReportsPage::exportScheduleCsv);
+    connect(m_calendarPreviewButton, &QPushButton::clicked, this, &ReportsPage::previewCalendar);
+    connect(m_calendarPrintButton, &QPushButton::clicked, this, &ReportsPage::printCalendar);
+    connect(m_calendarIcsButton, &QPushButton::clicked, this, &ReportsPage::exportCalendar);
+    connect(m_printSummaryButton, &QPushButton::clicked, this, &ReportsPage::printSummary);
 }
 
 void ReportsPage::setMethods(const QStringList &methods, const QString &scheduleMethod)
@@ -100,12 +126,94 @@ void ReportsPage::refresh(const PayoffEngine &debts)
     m_creditorCombo->addItems(names);
     m_creditorCombo->setCurrentIndex(m_creditorCombo->findText(first));
 
-    setReportButtonsEnabled(m_reportsAvailable && debts.debtCount() > 0);
+    setReportButtonsEnabled(debts.debtCount() > 0);
 }
 
 void ReportsPage::setReportButtonsEnabled(bool enabled)
 {
-    for (QPushButton *b : {m_schedulePreviewButton, m_schedulePrintButton, m_calendarPreviewButton,
-                           m_calendarPrintButton, m_printSummaryButton})
+    for (QPushButton *b : {m_schedulePreviewButton, m_schedulePrintButton, m_scheduleCsvButton,
+                           m_calendarPreviewButton, m_calendarPrintButton, m_calendarIcsButton,
+                           m_printSummaryButton})
         b->setEnabled(enabled);
+}
+
+std::optional<PayoffMethod> ReportsPage::chosenMethod(const PickOnlyCombo *combo)
+{
+    // The lists hold display positions 1 to 12, in that order.
+    if (combo->currentIndex() < 0)
+        return std::nullopt;
+    return PayoffEngine::methodAt(combo->currentIndex() + 1);
+}
+
+QString ReportsPage::chosenCreditor() const
+{
+    return m_oneCreditorCheck->isChecked() ? m_creditorCombo->currentText() : QString();
+}
+
+std::optional<int> ReportsPage::daysPrior()
+{
+    const int days = m_daysBeforeDueSpin->value();
+    if (isValidDaysPrior(days))
+        return days;
+    Seams::warn(this, QString::fromLatin1(kDaysPriorRangeMessage));
+    m_daysBeforeDueSpin->setFocus();
+    m_daysBeforeDueSpin->selectAll();
+    return std::nullopt;
+}
+
+void ReportsPage::previewSchedule() { showSchedule(false); }
+void ReportsPage::printSchedule() { showSchedule(true); }
+void ReportsPage::previewCalendar() { showCalendar(false); }
+void ReportsPage::printCalendar() { showCalendar(true); }
+
+void ReportsPage::showSchedule(bool print)
+{
+    const std::optional<PayoffMethod> method = chosenMethod(m_scheduleMethodCombo);
+    const std::optional<ReportPlan> plan = m_planSource && method ? m_planSource() : std::nullopt;
+    if (!plan)
+        return;
+    openAmortizationSchedule(window(), *plan->engine,
+                             AmortizationRequest{plan->startMonth, plan->startYear, *method, chosenCreditor()},
+                             print ? ReportDestination::DefaultPrinter : ReportDestination::Preview);
+}
+
+void ReportsPage::exportScheduleCsv()
+{
+    const std::optional<PayoffMethod> method = chosenMethod(m_scheduleMethodCombo);
+    const std::optional<ReportPlan> plan = m_planSource && method ? m_planSource() : std::nullopt;
+    if (!plan)
+        return;
+    exportAmortizationSchedule(window(), *plan->engine,
+                               AmortizationRequest{plan->startMonth, plan->startYear, *method, chosenCreditor()});
+}
+
+void ReportsPage::showCalendar(bool print)
+{
+    const std::optional<PayoffMethod> method = chosenMethod(m_calendarMethodCombo);
+    const std::optional<int> days = method ? daysPrior() : std::nullopt;
+    const std::optional<ReportPlan> plan = m_planSource && days ? m_planSource() : std::nullopt;
+    if (!plan)
+        return;
+    openPaymentCalendar(window(), *plan->engine, CalendarRequest{plan->startMonth, plan->startYear, *method, *days},
+                        print ? ReportDestination::DefaultPrinter : ReportDestination::Preview);
+}
+
+void ReportsPage::exportCalendar()
+{
+    const std::optional<PayoffMethod> method = chosenMethod(m_calendarMethodCombo);
+    const std::optional<int> days = method ? daysPrior() : std::nullopt;
+    const std::optional<ReportPlan> plan = m_planSource && days ? m_planSource() : std::nullopt;
+    if (!plan)
+        return;
+    exportPaymentCalendar(window(), *plan->engine, CalendarRequest{plan->startMonth, plan->startYear, *method, *days},
+                          plan->documentPath);
+}
+
+void ReportsPage::printSummary()
+{
+    const std::optional<ReportPlan> plan = m_planSource ? m_planSource() : std::nullopt;
+    if (!plan || plan->engine->debtCount() == 0)
+        return;
+    printSummaryDocument(window(), *plan->engine, plan->firstName, plan->lastName, plan->yearlyFundRate,
+                         plan->extraPaymentText);
 }

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include "AtomicFile.h"
 #include "NumberText.h"
 #include "SaveFileSeam.h"
 #include "Seams.h"
@@ -27,6 +27,18 @@ QString lastErrorLine(QProcess &process)
     return lines.isEmpty() ? QString() : lines.last().trimmed();
 }
 
+// Replaces the file at `path` atomically, as the document is saved; on
+// failure `error` says why.
+bool writeWhole(const QString &path, const QByteArray &bytes, QString &error)
+{
+    const AtomicWriteResult written =
+        writeFileAtomically(QFile::encodeName(path).toStdString(),
+                            reinterpret_cast<const std::uint8_t *>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
+    if (!written.ok)
+        error = QStringLiteral("Cannot write \"%1\": %2").arg(path, QString::fromStdString(written.message));
+    return written.ok;
+}
+
 }  // namespace
 
 void offerToSaveSummary(QWidget *window, const QString &filePath, const QString &reason)
@@ -43,10 +55,13 @@ void offerToSaveSummary(QWidget *window, const QString &filePath, const QString 
     if (QFileInfo(target).suffix().isEmpty())
         target += QStringLiteral(".rtf");
     QFile source(filePath);
-    QSaveFile out(target);
-    if (!source.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(source.readAll()) < 0 ||
-        !out.commit())
-        Seams::showError(window, QStringLiteral("Cannot write \"%1\": %2").arg(target, out.errorString()));
+    if (!source.open(QIODevice::ReadOnly)) {
+        Seams::showError(window, QStringLiteral("Cannot read \"%1\": %2").arg(filePath, source.errorString()));
+        return;
+    }
+    QString error;
+    if (!writeWhole(target, source.readAll(), error))
+        Seams::showError(window, error);
 }
 
 SummaryPrintJob::SummaryPrintJob(QWidget *window, std::unique_ptr<QTemporaryDir> folder, QString filePath)
@@ -121,9 +136,9 @@ SummaryPrintJob *printSummary(QWidget *window, const SummaryFigures &figures, co
     }
     const QString path = folder->filePath(QString::fromLatin1(kSummaryFileName));
     const QByteArray filled = fillSummaryDocument(*templateBytes, figures, NumberText());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(filled) < 0 || !file.commit()) {
-        Seams::showError(window, QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+    QString error;
+    if (!writeWhole(path, filled, error)) {
+        Seams::showError(window, error);
         return nullptr;
     }
 

@@ -83,17 +83,23 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
     parser.setApplicationDescription(
         "Debt payoff plans from a Payquell data file.\n\n"
         "Commands:\n"
-        "  show FILE                                   the debts and the User Info\n"
-        "  results FILE                                the thirteen payoff methods\n"
-        "  schedule FILE --method N [--debt NAME]      month by month, method 0 to 12\n"
-        "  whatif FILE --method N --years Y --months M the extra payment for a period\n"
+        "  show FILE                                    the debts and the User Info\n"
+        "  results FILE                                 the thirteen payoff methods\n"
+        "  schedule FILE --method N [--debt NAME]       month by month, method 0 to 12\n"
+        "  whatif FILE --method N --years Y --months M  the extra payment for a period\n"
+        "  calendar FILE --method N [--days-prior D]    the payment days (also --format ics)\n"
+        "  curve FILE --method N [--steps K]            months and interest as the extra grows\n"
+        "  report schedule FILE --method N [--debt NAME] --pdf OUT [--csv OUT]\n"
+        "                                               the printed amortization schedule\n"
+        "  report calendar FILE --method N [--days-prior D] --pdf OUT\n"
+        "                                               the printed payment calendar\n"
         "  add FILE --name N --balance B --min-payment M --apr A\n"
         "      [--cons-payment C] [--cons-apr CA] [--order O] [--pay-day D]\n"
-        "                                              adds a debt (a missing FILE is created)\n"
-        "  remove FILE --debt NAME                     removes a debt\n"
-        "  copy IN OUT                                 reads IN and writes it to OUT");
+        "                                               adds a debt (a missing FILE is created)\n"
+        "  remove FILE --debt NAME                      removes a debt\n"
+        "  copy IN OUT                                  reads IN and writes it to OUT");
     parser.addHelpOption();
-    parser.addPositionalArgument("command", "show, results, schedule, whatif, add, remove or copy");
+    parser.addPositionalArgument("command", "show, results, schedule, whatif, calendar, curve, report, add, remove or copy");
     parser.addPositionalArgument("file", "a .pqd data file (copy: IN and OUT)");
     parser.addOptions({
         {"start-month", "First month of the plan, 1 to 12 (default: this month).", "M"},
@@ -101,11 +107,16 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
         {"extra", "Extra payment every month, in dollars (default 0).", "X"},
         {"daily", "Daily instead of monthly interest (\"APR Daily\")."},
         {"fund-apr", "Investment fund APR, yearly percent, 0 to 1200 (default 12).", "A"},
-        {"format", "Output: table, json or csv (default table).", "F"},
-        {"method", "Payoff method index (schedule: 0 to 12, whatif: 0 to 11).", "N"},
-        {"debt", "schedule: only the debt of this name; remove: the debt to remove (letter case ignored).", "NAME"},
+        {"format", "Output: table, json or csv (default table); calendar also ics.", "F"},
+        {"method", "Payoff method index (whatif: 0 to 11, the others: 0 to 12).", "N"},
+        {"debt", "schedule, report schedule: only the debt of this name; remove: the debt to remove (letter case ignored).", "NAME"},
         {"years", "whatif: years of the period.", "Y"},
         {"months", "whatif: months of the period, 0 to 12.", "M"},
+        {"days-prior", "calendar, report calendar: days a payment is shown before its due day, 0 to 65535 "
+                       "(default 7).", "D"},
+        {"steps", "curve: steps from no extra payment to a year's payoff, 1 to 1000 (default 50).", "K"},
+        {"pdf", "report: the PDF file to write.", "OUT"},
+        {"csv", "report schedule: the schedule's rows as a CSV file, as the window exports them.", "OUT"},
         {"name", "add: the debt's name.", "N"},
         {"balance", "add: the balance.", "B"},
         {"min-payment", "add: the current minimum monthly payment.", "M"},
@@ -128,25 +139,38 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
         return options;
     }
 
+    static const char *const kCommandList = "show, results, schedule, whatif, calendar, curve, report, add, remove or copy";
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        usageError("No command given; expected show, results, schedule, whatif, add, remove or copy (see --help)");
+        usageError(std::string("No command given; expected ") + kCommandList + " (see --help)");
     options.command = positional[0].toStdString();
-    static const std::set<std::string> commands = {"show", "results", "schedule", "whatif", "add", "remove", "copy"};
+    static const std::set<std::string> commands = {"show",     "results", "schedule", "whatif", "report",
+                                                   "calendar", "curve",   "add",      "remove", "copy"};
     if (!commands.count(options.command))
-        usageError("Unknown command \"" + options.command +
-                   "\"; expected show, results, schedule, whatif, add, remove or copy");
+        usageError("Unknown command \"" + options.command + "\"; expected " + kCommandList);
+    const bool report = options.command == "report";
     const bool copy = options.command == "copy";
+    // What the messages call the command: "report calendar" for a report.
+    std::string commandName = options.command;
+    if (report) {
+        if (positional.size() < 2)
+            usageError("report needs schedule or calendar");
+        options.reportKind = positional[1].toStdString();
+        if (options.reportKind != "schedule" && options.reportKind != "calendar")
+            usageError("Unknown report \"" + options.reportKind + "\"; expected schedule or calendar");
+        commandName += " " + options.reportKind;
+    }
+    const qsizetype fileAt = report ? 2 : 1;
     const qsizetype files = copy ? 2 : 1;
-    if (positional.size() < 2)
-        usageError("No data file given for " + options.command);
-    if (positional.size() < 1 + files)
+    if (positional.size() <= fileAt)
+        usageError("No data file given for " + commandName);
+    if (positional.size() < fileAt + files)
         usageError("No file to copy to given");
-    if (positional.size() > 1 + files)
-        usageError("Unexpected argument \"" + positional[1 + files].toStdString() + "\"");
-    options.file = positional[1].toStdString();
+    if (positional.size() > fileAt + files)
+        usageError("Unexpected argument \"" + positional[fileAt + files].toStdString() + "\"");
+    options.file = positional[fileAt].toStdString();
     if (copy)
-        options.outFile = positional[2].toStdString();
+        options.outFile = positional[fileAt + 1].toStdString();
 
     // The editing commands write a file and print nothing: the plan's inputs
     // and the output format mean nothing to them.
@@ -166,38 +190,54 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
     options.daily = parser.isSet("daily");
     if (parser.isSet("fund-apr"))
         options.fundApr = numberOption(parser, "fund-apr", 0, 1200, "a yearly percent from 0 to 1200");
+
+    const bool schedule = options.command == "schedule";
+    const bool whatif = options.command == "whatif";
+    const bool calendar = options.command == "calendar";
+    const bool curve = options.command == "curve";
+    const bool reportSchedule = report && options.reportKind == "schedule";
+    const bool reportCalendar = report && options.reportKind == "calendar";
+
     if (parser.isSet("format")) {
         const std::string format = parser.value("format").toStdString();
+        if (report)
+            usageError("--format belongs to the commands that print, not to " + commandName + " (see --pdf)");
         if (format == "table")
             options.format = OutputFormat::Table;
         else if (format == "json")
             options.format = OutputFormat::Json;
         else if (format == "csv")
             options.format = OutputFormat::Csv;
+        else if (format == "ics" && calendar)
+            options.format = OutputFormat::Ics;
         else
-            usageError("--format must be table, json or csv, not \"" + format + "\"");
+            usageError(std::string("--format must be table, json or csv") + (calendar ? " or ics" : "") +
+                       ", not \"" + format + "\"");
     }
 
     // Options of one command are refused elsewhere, so a misplaced one is
     // noticed instead of silently doing nothing.
-    const bool schedule = options.command == "schedule";
-    const bool whatif = options.command == "whatif";
-    auto onlyFor = [&](const char *name, bool allowed, const char *commandName) {
+    auto onlyFor = [&](const char *name, bool allowed, const char *commandNames) {
         if (parser.isSet(name) && !allowed)
-            usageError(std::string("--") + name + " belongs to " + commandName + ", not to " + options.command);
+            usageError(std::string("--") + name + " belongs to " + commandNames + ", not to " + commandName);
     };
-    onlyFor("method", schedule || whatif, "schedule and whatif");
+    onlyFor("method", schedule || whatif || calendar || curve || report,
+            "schedule, whatif, calendar, curve and report");
     const bool add = options.command == "add";
     const bool remove = options.command == "remove";
-    onlyFor("debt", schedule || remove, "schedule and remove");
+    onlyFor("debt", schedule || reportSchedule || remove, "schedule, report schedule and remove");
     for (const DebtField field : kAllDebtFields)
         onlyFor(debtOptionName(field), add, "add");
     onlyFor("years", whatif, "whatif");
     onlyFor("months", whatif, "whatif");
+    onlyFor("days-prior", calendar || reportCalendar, "calendar and report calendar");
+    onlyFor("steps", curve, "curve");
+    onlyFor("pdf", report, "report");
+    onlyFor("csv", reportSchedule, "report schedule");
 
-    if (schedule || whatif) {
+    if (schedule || whatif || calendar || curve || report) {
         if (!parser.isSet("method"))
-            usageError(options.command + " needs --method");
+            usageError(commandName + " needs --method");
         // "Minimum payments only" (12) takes no extra payment, so the what-if
         // question has no answer under it.
         options.method = methodFromIndex(whatif ? intOption(parser, "method", 0, 11, "a method index from 0 to 11")
@@ -226,5 +266,19 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
         options.months =
             intOption(parser, "months", std::numeric_limits<int>::min(), 12, "a whole number of months up to 12");
     }
+    // The calendar counts the days in 16 bits.
+    if (parser.isSet("days-prior"))
+        options.daysPrior = intOption(parser, "days-prior", 0, 65535, "a number of days from 0 to 65535");
+    // Every step is a full run of the method.
+    if (parser.isSet("steps"))
+        options.steps = intOption(parser, "steps", 1, 1000, "a number of steps from 1 to 1000");
+    if (parser.isSet("pdf"))
+        options.pdf = parser.value("pdf").toStdString();
+    if (parser.isSet("csv"))
+        options.csv = parser.value("csv").toStdString();
+    if (reportCalendar && options.pdf.empty())
+        usageError("report calendar needs --pdf");
+    if (reportSchedule && options.pdf.empty() && options.csv.empty())
+        usageError("report schedule needs --pdf or --csv");
     return options;
 }

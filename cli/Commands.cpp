@@ -16,5 +16,11 @@ std::string runCommand(const CliOptions &options)
         return removeCommand(options);
     if (options.command == "copy")
         return copyCommand(options);
+    if (options.command == "calendar")
+        return calendarCommand(options);
+    if (options.command == "curve")
+        return curveCommand(options);
+    if (options.command == "report")
+        return reportCommand(options);
     throw CliError("Unknown command \"" + options.command + "\"", kExitUsage);
 }

@@ -19,6 +19,10 @@ std::string whatIfCommand(const CliOptions &options);
 std::string addCommand(const CliOptions &options);
 std::string removeCommand(const CliOptions &options);
 std::string copyCommand(const CliOptions &options);
+std::string calendarCommand(const CliOptions &options);
+std::string curveCommand(const CliOptions &options);
+// Writes the files and returns nothing to print.
+std::string reportCommand(const CliOptions &options);
 
 // The what-if dialog's refusal of a period, on one line: its three parts are
 // joined by a blank instead of a line break.

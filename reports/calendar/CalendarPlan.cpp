@@ -90,10 +90,11 @@ std::vector<CalendarPage> planCalendar(const CalendarInput &input, const NumberT
             break;
         CalendarPage &page = pages[static_cast<std::size_t>(m - firstMonth)];
         if (page.days.empty() || page.days.back().day != payment.date.day())
-            page.days.push_back(CalendarDay{payment.date.day(), {}, 0, {}});
+            page.days.push_back(CalendarDay{payment.date.day(), {}, 0, {}, {}});
         CalendarDay &day = page.days.back();
-        day.lines << numbers.mask(payment.amount, kAmountMask) + QLatin1Char('-') +
-                         input.debts[static_cast<std::size_t>(payment.debt)].name;
+        const QString &name = input.debts[static_cast<std::size_t>(payment.debt)].name;
+        day.lines << numbers.mask(payment.amount, kAmountMask) + QLatin1Char('-') + name;
+        day.payments.push_back(ShownPaymentOn{name, payment.amount});
         day.total += payment.amount;
     }
     for (CalendarPage &page : pages)

@@ -33,12 +33,19 @@ inline constexpr int kMaxDaysPrior = 65535;
 bool isValidDaysPrior(int days);
 inline constexpr char kDaysPriorRangeMessage[] = "Days prior the due date must be from 0 to 65535.";
 
+// One payment shown on a day: the debt's name and the amount.
+struct ShownPaymentOn {
+    QString creditor;
+    double amount = 0;
+};
+
 // The day a payment is shown on, and what its cell says.
 struct CalendarDay {
     int day = 0;            // of the page's month
     QStringList lines;      // "amount-name", one per payment, debts in list order
     double total = 0;       // the payments' sum
     QString totalText;      // "($total)", empty when the total is not above 0
+    std::vector<ShownPaymentOn> payments;  // what the lines say, in their order
 };
 
 struct CalendarPage {

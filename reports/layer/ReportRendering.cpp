@@ -2,10 +2,12 @@
 
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QFile>
 #include <algorithm>
 #include <cmath>
 
+#include "AtomicFile.h"
 #include "Report.h"
 
 namespace {
@@ -38,29 +40,31 @@ bool paintReport(const Report &report, QPagedPaintDevice &device, const RenderPr
 
 bool writeReportPdf(const Report &report, const QString &path, QString *error, const RenderProgress &progress)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
-        return false;
-    }
+    // The pages are drawn into memory first and the file replaced as the
+    // document is, so that a failure on the way leaves no half file and the
+    // previous file whole.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     bool painted = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setResolution(kPdfResolution);
         writer.setTitle(report.title());
         writer.setCreator(QStringLiteral("Payquell"));
         painted = paintReport(report, writer, progress);
     }
     if (!painted) {
-        file.cancelWriting();
         if (error)
             *error = QStringLiteral("The PDF file \"%1\" was not written.").arg(path);
         return false;
     }
-    if (!file.commit()) {
+    const QByteArray &bytes = buffer.data();
+    const AtomicWriteResult written = writeFileAtomically(
+        QFile::encodeName(path).toStdString(), reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+        static_cast<std::size_t>(bytes.size()));
+    if (!written.ok) {
         if (error)
-            *error = QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
+            *error = QStringLiteral("Cannot write \"%1\": %2").arg(path, QString::fromStdString(written.message));
         return false;
     }
     return true;

@@ -19,9 +19,10 @@ using RenderProgress = std::function<bool(int pagesDone, int pageCount)>;
 bool paintReport(const Report &report, QPagedPaintDevice &device, const RenderProgress &progress = {},
                  int firstPage = 0, int lastPage = -1);
 
-// Writes the report as a PDF file (600 dpi). The file is written under a
-// temporary name and renamed when complete, so a failure leaves no half
-// file. On failure returns false and sets `error` to a text for the user.
+// Writes the report as a PDF file (600 dpi). The file is replaced atomically
+// (writeFileAtomically), so a failure leaves no half file and an earlier
+// file of that name whole. On failure returns false and sets `error` to a
+// text for the user.
 bool writeReportPdf(const Report &report, const QString &path, QString *error = nullptr,
                     const RenderProgress &progress = {});
 

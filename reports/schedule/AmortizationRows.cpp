@@ -34,6 +34,9 @@ AmortizationCells sideCells(const MonthFigures &figures, bool &ended, Amortizati
     AmortizationCells cells;
     const double startBalance = figures.balance + figures.payment - figures.interest;
     if (startBalance != 0) {
+        cells.shown = true;
+        cells.figures = figures;
+        cells.startBalance = startBalance;
         cells.balance = numbers.mask(startBalance, kRowMask);
         cells.payment = numbers.mask(figures.payment, kRowMask);
         cells.interest = numbers.mask(figures.interest, kRowMask);
@@ -73,6 +76,8 @@ AmortizationSchedule buildAmortizationSchedule(const AmortizationInput &input, c
         row.chosenPlan = sideCells(chosen, chosenEnded, schedule.chosenPlan, numbers);
         row.month = QString::fromStdString(monthName(month));
         row.year = QString::number(year);
+        row.monthNumber = month;
+        row.yearNumber = year;
         schedule.rows.push_back(std::move(row));
 
         if (++month > 12) {

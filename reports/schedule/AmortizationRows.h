@@ -32,16 +32,24 @@ struct AmortizationInput {
 };
 
 // The four cells of one side of a row: empty texts where the side has ended.
+// `shown` and `figures` are the numbers behind the texts, for exports that
+// write what the report shows.
 struct AmortizationCells {
     QString balance;    // at the start of the month
     QString payment;
     QString interest;   // the month's interest in dollars (the "Apr" column)
     QString remaining;  // after the month
+
+    bool shown = false;    // false where the side has ended ("***" or empty)
+    MonthFigures figures;  // the month's sums; balance is the remaining balance
+    double startBalance = 0;
 };
 
 struct AmortizationRow {
     QString month;  // "January" .. "December"
     QString year;
+    int monthNumber = 1;  // 1 to 12
+    int yearNumber = 2000;
     AmortizationCells yourPlan;
     AmortizationCells chosenPlan;
 };

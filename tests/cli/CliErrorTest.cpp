@@ -1,5 +1,6 @@
 // payquell-cli failures: one line on standard error naming the problem, a
 // non-zero exit code and nothing on standard output.
+#include <QDir>
 #include <QFile>
 
 #include <ostream>
@@ -10,7 +11,10 @@ namespace {
 
 struct ErrorCase {
     const char *name;
-    QStringList arguments;  // "FILE" stands for a good data file, "MISSING" for none
+    // "FILE" stands for a good data file, "MISSING" for none, "OUT" for a
+    // file in a folder that exists and "NOFOLDER" for one in a folder that
+    // does not.
+    QStringList arguments;
     const char *fragment;   // must appear in the message
 };
 
@@ -39,8 +43,15 @@ TEST_P(CliErrors, FailWithOneLineAndNoOutput)
             arg = file;
         else if (arg == "MISSING")
             arg = m_dir.filePath("nothing-here.pqd");
+        else if (arg == "OUT")
+            arg = m_dir.filePath("out.pdf");
+        else if (arg == "NOFOLDER")
+            arg = m_dir.filePath("no-such-folder/out.pdf");
     }
     expectFailure(runCli(args), GetParam().fragment);
+    // A failed command writes no file, not even part of one.
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("out.pdf")));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plan.pqd"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,7 +80,35 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"WhatIfMonthsAboveTwelve",
                    {"whatif", "FILE", "--method", "2", "--years", "0", "--months", "13"},
                    "--months"},
-        ErrorCase{"OptionOfAnotherCommand", {"results", "FILE", "--method", "2"}, "--method"}),
+        ErrorCase{"OptionOfAnotherCommand", {"results", "FILE", "--method", "2"}, "--method"},
+        ErrorCase{"ReportWithoutKind", {"report"}, "report needs schedule or calendar"},
+        ErrorCase{"ReportOfUnknownKind", {"report", "pie", "FILE", "--method", "2", "--pdf", "OUT"},
+                  "Unknown report \"pie\""},
+        ErrorCase{"ReportWithoutFile", {"report", "calendar"}, "No data file given for report calendar"},
+        ErrorCase{"ReportWithoutMethod", {"report", "schedule", "FILE", "--pdf", "OUT"}, "--method"},
+        ErrorCase{"ReportWithoutPdf", {"report", "calendar", "FILE", "--method", "2"}, "--pdf"},
+        ErrorCase{"ReportWithFormat", {"report", "schedule", "FILE", "--method", "2", "--pdf", "OUT", "--format",
+                                       "csv"}, "--format"},
+        ErrorCase{"ReportOfUnknownDebt",
+                  {"report", "schedule", "FILE", "--method", "2", "--debt", "Boat", "--pdf", "OUT"}, "Boat"},
+        ErrorCase{"ReportCalendarForOneDebt",
+                  {"report", "calendar", "FILE", "--method", "2", "--debt", "Visa", "--pdf", "OUT"}, "--debt"},
+        ErrorCase{"ReportScheduleDaysPrior",
+                  {"report", "schedule", "FILE", "--method", "2", "--days-prior", "3", "--pdf", "OUT"},
+                  "--days-prior"},
+        ErrorCase{"ReportIntoMissingFolder", {"report", "calendar", "FILE", "--method", "2", "--pdf", "NOFOLDER"},
+                  "Cannot write"},
+        ErrorCase{"ReportCsvIntoMissingFolder",
+                  {"report", "schedule", "FILE", "--method", "2", "--csv", "NOFOLDER"}, "Cannot write"},
+        ErrorCase{"CalendarDaysPriorNegative", {"calendar", "FILE", "--method", "2", "--days-prior", "-1"},
+                  "--days-prior"},
+        ErrorCase{"CalendarDaysPriorTooMany", {"calendar", "FILE", "--method", "2", "--days-prior", "65536"},
+                  "--days-prior"},
+        ErrorCase{"CalendarWithoutMethod", {"calendar", "FILE"}, "--method"},
+        ErrorCase{"IcsForAnotherCommand", {"schedule", "FILE", "--method", "2", "--format", "ics"}, "--format"},
+        ErrorCase{"CurveStepsZero", {"curve", "FILE", "--method", "2", "--steps", "0"}, "--steps"},
+        ErrorCase{"CurveStepsForAnotherCommand", {"calendar", "FILE", "--method", "2", "--steps", "5"},
+                  "--steps"}),
     [](const ::testing::TestParamInfo<ErrorCase> &info) { return std::string(info.param.name); });
 
 struct PeriodCase {
@@ -119,7 +158,7 @@ TEST_F(CliBadFiles, NeverEndingPlanNamesItsDebts)
 {
     // 24 % a year on 5000 is 100 a month; a minimum of 20 never pays it off.
     const QString file = writeFile({{"Loan shark", 5000, 20, 20, 24, 24, 1}, {"Visa", 500, 50, 50, 12, 12, 2}});
-    for (const char *command : {"results", "schedule", "whatif"}) {
+    for (const char *command : {"results", "schedule", "whatif", "calendar", "curve"}) {
         SCOPED_TRACE(command);
         QStringList args = {command, file};
         if (std::string(command) != "results")

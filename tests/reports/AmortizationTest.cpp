@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "AmortizationCsv.h"
 #include "AmortizationReport.h"
 #include "AmortizationRows.h"
 #include "AmortizationSource.h"
@@ -65,6 +66,8 @@ private slots:
     void bandsAreStackedOnPages_data();
     void bandsAreStackedOnPages();
     void writesARealPdf();
+    void csvHoldsWhatTheReportShows_data();
+    void csvHoldsWhatTheReportShows();
 };
 
 void AmortizationTest::rowsEndWhenBothSidesArePaidOff_data()
@@ -264,6 +267,54 @@ void AmortizationTest::writesARealPdf()
     QVERIFY(!hasBlackRule(last, 100, totalsTop - 5, 100, 1990));
     QVERIFY(hasBlackRule(last, totalsTop - 2, totalsTop + 6, 100, 1990));
     QVERIFY(hasInk(last, QRect(350, totalsTop + 20, 230, 50)));  // "Total Payment:"
+}
+
+void AmortizationTest::csvHoldsWhatTheReportShows_data()
+{
+    QTest::addColumn<int>("startMonth");
+    QTest::addColumn<QString>("firstDate");
+    QTest::addColumn<QString>("lastDate");
+    QTest::newRow("24 against 60 months from January") << 1 << "2027-01" << "2031-12";
+    QTest::newRow("a November start wraps the year") << 11 << "2027-11" << "2032-10";
+}
+
+// A record per row of the report, a side's cells empty from its "***" row
+// on, and every figure the row's own to the cent.
+void AmortizationTest::csvHoldsWhatTheReportShows()
+{
+    QFETCH(int, startMonth);
+    QFETCH(QString, firstDate);
+    QFETCH(QString, lastDate);
+    const AmortizationInput input = oneDebt(60, 24, startMonth);
+    const AmortizationSchedule schedule = buildAmortizationSchedule(input, NumberText());
+    const QStringList records = QString::fromStdString(amortizationScheduleCsv(schedule)).split("\r\n");
+    QCOMPARE(records.size(), 1 + 60 + 1);  // the header, the rows, and nothing after the last CRLF
+    QCOMPARE(records.last(), QString());
+    QCOMPARE(records[0], QStringLiteral("Month,Date,Your Plan: Balance,Your Plan: Payment,Your Plan: Interest,"
+                                        "Your Plan: Remaining Balance,Highest rate first Plan: Balance,"
+                                        "Highest rate first Plan: Payment,Highest rate first Plan: Interest,"
+                                        "Highest rate first Plan: Remaining Balance"));
+    const auto cents = [](double value) { return QString::number(value, 'f', 2); };
+    for (int row = 0; row < 60; ++row) {
+        const QStringList cells = records[row + 1].split(QLatin1Char(','));
+        QCOMPARE(cells.size(), 10);
+        QCOMPARE(cells[0], QString::number(row + 1));
+        const MonthFigures &your = input.debts[0].yourPlan[std::size_t(row)];
+        QCOMPARE(cells[3], cents(your.payment));
+        QCOMPARE(cells[4], cents(your.interest));
+        QCOMPARE(cells[5], cents(your.balance));
+        QCOMPARE(cells[2], cents(your.balance + your.payment - your.interest));
+        if (row < 24) {
+            const MonthFigures &chosen = input.debts[0].chosenPlan[std::size_t(row)];
+            QCOMPARE(cells[7], cents(chosen.payment));
+            QCOMPARE(cells[9], cents(chosen.balance));
+        } else {  // row 25 printed "***", the rows after it nothing
+            QCOMPARE(cells.mid(6), QStringList(4, QString()));
+        }
+    }
+    QCOMPARE(records[1].section(QLatin1Char(','), 1, 1), firstDate);
+    QCOMPARE(records[60].section(QLatin1Char(','), 1, 1), lastDate);
+    QCOMPARE(records[24].section(QLatin1Char(','), 9, 9), QStringLiteral("0.00"));
 }
 
 PAYQUELL_REPORT_TEST_MAIN(QGuiApplication, AmortizationTest)

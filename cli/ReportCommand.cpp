@@ -1,0 +1,66 @@
+// payquell-cli report: the amortization schedule or the payment calendar
+// drawn by the window's own report code into a PDF file, without a display
+// (main() starts the offscreen platform for it), and the schedule's rows as
+// the window's "Export to CSV..." writes them. Every file is written
+// atomically; the command prints nothing.
+#include "Commands.h"
+
+#include <QString>
+
+#include "AmortizationCsv.h"
+#include "AmortizationSource.h"
+#include "AtomicFile.h"
+#include "CommandSupport.h"
+#include "NumberText.h"
+#include "ReportPdf.h"
+
+namespace {
+
+void checkWritten(bool written, const QString &error)
+{
+    if (!written)
+        throw CliError(error.toStdString(), kExitBadInput);
+}
+
+void writeCsv(const std::string &path, const std::string &text)
+{
+    const AtomicWriteResult written =
+        writeFileAtomically(path, reinterpret_cast<const std::uint8_t *>(text.data()), text.size());
+    if (!written.ok)
+        throw CliError("Cannot write \"" + path + "\": " + written.message, kExitBadInput);
+}
+
+}  // namespace
+
+std::string reportCommand(const CliOptions &options)
+{
+    PlanDocument doc;
+    loadPlan(options, doc);
+    recalculatePlan(options, doc);
+    const PayoffEngine &engine = doc.engine();
+    const PayoffMethod method = *options.method;
+    const QString pdf = QString::fromStdString(options.pdf);
+    QString error;
+
+    if (options.reportKind == "calendar") {
+        checkWritten(writePaymentCalendarPdf(engine, options.startMonth, options.startYear, method,
+                                             options.daysPrior, pdf, &error),
+                     error);
+        return {};
+    }
+
+    // The window's list holds only the debts there are; here a name that is
+    // not one is a mistake to say, not a reason to report every debt.
+    const QString debt = options.debt ? QString::fromStdString(*options.debt) : QString();
+    if (options.debt && engine.indexOfDebt(*options.debt) < 0)
+        throw CliError(options.file + ": no debt named \"" + *options.debt + "\"", kExitBadInput);
+    if (!options.pdf.empty())
+        checkWritten(writeAmortizationSchedulePdf(engine, options.startMonth, options.startYear, method, debt, pdf,
+                                                  &error),
+                     error);
+    if (!options.csv.empty())
+        writeCsv(options.csv, amortizationScheduleCsv(buildAmortizationSchedule(
+                                  amortizationInput(engine, options.startMonth, options.startYear, debt, method),
+                                  NumberText())));
+    return {};
+}

@@ -1,0 +1,190 @@
+// payquell-cli's report, calendar and curve commands on the sample plan: the
+// PDF files come out whole with the pages the reports lay out, the calendar
+// gives the printed calendar's days in every format (the .ics read back with
+// the strict parser), and the curve is the engine's own.
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CalendarExport.h"
+#include "CliHarness.h"
+#include "ExtraPaymentCurve.h"
+#include "StrictIcsParser.h"
+
+namespace {
+
+const QStringList kPlan = {"--start-month", "3", "--start-year", "2026", "--extra", "50"};
+
+// The number of pages of a whole PDF file, or -1 when it is none.
+int pdfPages(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    if (!bytes.startsWith("%PDF-") || !bytes.right(32).contains("%%EOF"))
+        return -1;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    int count = 0;
+    for (QRegularExpressionMatchIterator it = page.globalMatch(QString::fromLatin1(bytes)); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+// The sample plan recalculated as the command line does with kPlan.
+const PayoffEngine &samplePlan()
+{
+    static const std::unique_ptr<PayoffEngine> engine = [] {
+        auto e = std::make_unique<PayoffEngine>();
+        UserInfoRecord info;
+        EXPECT_TRUE(loadDataFile(PAYQUELL_SAMPLE_PLAN, *e, info).ok);
+        e->recalculate(PlanInputs{3, 2026, 50, false, 1});
+        return e;
+    }();
+    return *engine;
+}
+
+struct ReportCase {
+    const char *name;
+    QStringList arguments;
+    int pages;
+};
+
+void PrintTo(const ReportCase &c, std::ostream *os) { *os << c.name; }
+
+class CliReports : public CliTest, public ::testing::WithParamInterface<ReportCase> {};
+
+TEST_P(CliReports, WriteWholePdfFilesWithTheReportsPages)
+{
+    const QString out = m_dir.filePath("report.pdf");
+    // An older file of that name is replaced.
+    QFile old(out);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("not a PDF");
+    old.close();
+    const CliRun run = runCli(QStringList{"report"} + GetParam().arguments + QStringList{"--pdf", out} + kPlan);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(pdfPages(out), GetParam().pages);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SamplePlan, CliReports,
+    ::testing::Values(
+        // 507 months of minimum payments on A4: 46 rows, eight pages of 52,
+        // then 45 rows and the totals.
+        ReportCase{"ScheduleOfAllDebts", {"schedule", PAYQUELL_SAMPLE_PLAN, "--method", "2"}, 10},
+        // The dentist's 53 months: 46 rows and 7.
+        ReportCase{"ScheduleOfOneDebt", {"schedule", PAYQUELL_SAMPLE_PLAN, "--method", "2", "--debt", "dentist"}, 2},
+        // A page a month of "Highest rate first" (53 months); seven days
+        // early, the first payments move into February and the last ones a
+        // month earlier.
+        ReportCase{"CalendarOnTheDueDay", {"calendar", PAYQUELL_SAMPLE_PLAN, "--method", "2", "--days-prior", "0"}, 53},
+        ReportCase{"CalendarSevenDaysEarly", {"calendar", PAYQUELL_SAMPLE_PLAN, "--method", "2"}, 53},
+        ReportCase{"CalendarOfBrellsMethod", {"calendar", PAYQUELL_SAMPLE_PLAN, "--method", "10", "--days-prior", "0"},
+                   54}),
+    [](const ::testing::TestParamInfo<ReportCase> &info) { return std::string(info.param.name); });
+
+class CliCalendar : public CliTest {};
+
+// The lines of an .ics text without its DTSTAMP lines, the one part that
+// changes from run to run.
+std::string withoutStamps(const std::string &ics)
+{
+    std::string out;
+    for (std::size_t pos = 0, end; (end = ics.find("\r\n", pos)) != std::string::npos; pos = end + 2)
+        if (ics.compare(pos, 8, "DTSTAMP:") != 0)
+            out += ics.substr(pos, end + 2 - pos);
+    return out;
+}
+
+TEST_F(CliCalendar, IcsIsTheWindowsExportAndReadsBack)
+{
+    const QStringList args = QStringList{"calendar", PAYQUELL_SAMPLE_PLAN, "--method", "2", "--format", "ics"} + kPlan;
+    const CliRun first = runCli(args);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    IcsComponent calendar;
+    try {
+        calendar = parseStrictIcs(first.out);
+    } catch (const IcsError &e) {
+        FAIL() << e.what();
+    }
+    const std::vector<CalendarPage> pages = paymentCalendarPages(samplePlan(), 3, 2026, PayoffMethod::HighestRateFirst, 7);
+    std::size_t days = 0;
+    for (const CalendarPage &page : pages)
+        days += page.days.size();
+    EXPECT_EQ(calendar.childrenNamed("VEVENT").size(), days);
+
+    // What the window writes for the same file, and the same again on a
+    // second run: the same events with the same UIDs.
+    const std::string window = paymentCalendarIcsFile(samplePlan(), 3, 2026, PayoffMethod::HighestRateFirst, 7,
+                                                      PAYQUELL_SAMPLE_PLAN, calendarStampNow());
+    EXPECT_EQ(withoutStamps(first.out), withoutStamps(window));
+    EXPECT_EQ(withoutStamps(runCli(args).out), withoutStamps(first.out));
+}
+
+TEST_F(CliCalendar, JsonAndCsvHoldThePrintedCalendarsPayments)
+{
+    const QStringList args = QStringList{"calendar", PAYQUELL_SAMPLE_PLAN, "--method", "2", "--days-prior", "3"} + kPlan;
+    const QJsonObject json = parsedJson(runCli(args + QStringList{"--format", "json"})).object();
+    EXPECT_EQ(json["method"].toInt(), 2);
+    EXPECT_EQ(json["days_prior"].toInt(), 3);
+    std::vector<std::string> expected;
+    for (const CalendarPage &page : paymentCalendarPages(samplePlan(), 3, 2026, PayoffMethod::HighestRateFirst, 3))
+        for (const CalendarDay &day : page.days)
+            for (const ShownPaymentOn &payment : day.payments)
+                expected.push_back(QString::asprintf("%04d-%02d-%02d,", page.year, page.month, day.day).toStdString() +
+                                   payment.creditor.toStdString() + "," + std::to_string(payment.amount));
+    std::vector<std::string> fromJson;
+    for (const QJsonValue &day : json["days"].toArray()) {
+        double total = 0;
+        for (const QJsonValue &payment : day["payments"].toArray()) {
+            fromJson.push_back(day["date"].toString().toStdString() + "," +
+                               payment["creditor"].toString().toStdString() + "," +
+                               std::to_string(payment["amount"].toDouble()));
+            total += payment["amount"].toDouble();
+        }
+        EXPECT_EQ(day["total"].toDouble(), total);
+    }
+    EXPECT_EQ(fromJson, expected);
+
+    const CliRun csv = runCli(args + QStringList{"--format", "csv"});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')), "date,creditor,amount");
+    EXPECT_EQ(static_cast<std::size_t>(std::count(csv.out.begin(), csv.out.end(), '\n')), expected.size() + 1);
+}
+
+TEST_F(CliCalendar, CurveIsTheEnginesBitForBit)
+{
+    const QJsonObject json =
+        parsedJson(runCli(QStringList{"curve", PAYQUELL_SAMPLE_PLAN, "--method", "10", "--steps", "20", "--format",
+                                      "json"} +
+                          kPlan))
+            .object();
+    PayoffEngine engine;
+    UserInfoRecord info;
+    ASSERT_TRUE(loadDataFile(PAYQUELL_SAMPLE_PLAN, engine, info).ok);
+    engine.recalculate(PlanInputs{3, 2026, 50, false, 1});
+    const ExtraPaymentCurve curve = computeExtraPaymentCurve(engine, PayoffMethod::LowestPaymentRatioFirst, 20);
+    const QJsonArray points = json["points"].toArray();
+    ASSERT_EQ(points.size(), static_cast<qsizetype>(curve.points.size()));
+    ASSERT_EQ(points.size(), 21);
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const ExtraPaymentPoint &want = curve.points[static_cast<std::size_t>(i)];
+        EXPECT_EQ(points[i]["extra"].toDouble(), want.extra);
+        EXPECT_EQ(points[i]["months"].toInt(), want.months);
+        EXPECT_EQ(points[i]["total_paid"].toDouble(), want.totalPaid);
+        EXPECT_EQ(points[i]["interest_paid"].toDouble(), want.interestPaid);
+        EXPECT_EQ(points[i]["paid_off"].toBool(), want.paidOff);
+    }
+}
+
+}  // namespace

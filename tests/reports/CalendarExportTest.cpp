@@ -1,0 +1,181 @@
+// The payment calendar exported for the user's calendar program: the sample
+// plan's .ics read back with the strict parser holds the printed calendar's
+// days, texts and totals; the UIDs stay the same for the same plan file and
+// differ for another; creditor names survive the escaping.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <stdexcept>
+
+#include "CalendarExport.h"
+#include "CalendarSource.h"
+#include "DataFile.h"
+#include "NumberText.h"
+#include "PayoffEngine.h"
+#include "ReportTestUtil.h"
+#include "StrictIcsParser.h"
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr sys_seconds kStamp = sys_days{2026y / March / 1} + hours{12};
+
+std::unique_ptr<PayoffEngine> samplePlan()
+{
+    auto engine = std::make_unique<PayoffEngine>();
+    UserInfoRecord info;
+    if (!loadDataFile(PAYQUELL_SAMPLE_PLAN, *engine, info).ok)
+        qFatal("cannot read the sample plan");
+    engine->recalculate(PlanInputs{3, 2026, 50, false, 1});
+    return engine;
+}
+
+IcsComponent parsed(const std::string &ics)
+{
+    try {
+        return parseStrictIcs(ics);
+    } catch (const IcsError &e) {
+        qFatal("not a valid calendar: %s", e.what());
+    }
+}
+
+QStringList uids(const IcsComponent &calendar)
+{
+    QStringList list;
+    for (const IcsComponent *event : calendar.childrenNamed("VEVENT"))
+        list << QString::fromStdString(event->property("UID").value);
+    return list;
+}
+
+}  // namespace
+
+class CalendarExportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eventsAreThePrintedDays_data();
+    void eventsAreThePrintedDays();
+    void uidsFollowThePlanFile();
+    void creditorNamesSurvive_data();
+    void creditorNamesSurvive();
+    void nothingToExportIsRefused();
+};
+
+void CalendarExportTest::eventsAreThePrintedDays_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<int>("daysPrior");
+    QTest::newRow("highest rate first, a week early") << 2 << 7;
+    QTest::newRow("highest rate first, on the due day") << 2 << 0;
+    QTest::newRow("Brell's method, 40 days early") << 10 << 40;
+    QTest::newRow("minimum payments only: 507 months") << 12 << 7;
+}
+
+void CalendarExportTest::eventsAreThePrintedDays()
+{
+    QFETCH(int, method);
+    QFETCH(int, daysPrior);
+    const auto engine = samplePlan();
+    const PayoffMethod m = *methodFromIndex(method);
+    const IcsComponent calendar =
+        parsed(paymentCalendarIcsFile(*engine, 3, 2026, m, daysPrior, PAYQUELL_SAMPLE_PLAN, kStamp));
+    const std::vector<const IcsComponent *> events = calendar.childrenNamed("VEVENT");
+
+    // The pages the calendar report prints, with the US English texts.
+    const std::vector<CalendarPage> pages = planCalendar(calendarInput(*engine, 3, 2026, daysPrior, m), NumberText());
+    QStringList printed;
+    for (const CalendarPage &page : pages)
+        for (const CalendarDay &day : page.days)
+            printed << QString::asprintf("%04d%02d%02d|", page.year, page.month, day.day) + day.lines.join(", ") +
+                           QLatin1Char(' ') + day.totalText + QLatin1Char('|') +
+                           QString::fromStdString(PayoffEngine::methodName(m)) + QLatin1Char('\n') +
+                           day.lines.join(QLatin1Char('\n')) + QLatin1Char('\n') + day.totalText;
+    QStringList exported;
+    for (const IcsComponent *event : events) {
+        QCOMPARE(event->property("DTSTAMP").value, std::string("20260301T120000Z"));
+        QCOMPARE(event->childrenNamed("VALARM").size(), std::size_t(1));
+        exported << QString::fromStdString(event->property("DTSTART").value + "|" +
+                                           unescapeIcsText(event->property("SUMMARY").value) + "|" +
+                                           unescapeIcsText(event->property("DESCRIPTION").value));
+    }
+    QCOMPARE(exported.size(), printed.size());
+    QCOMPARE(exported, printed);
+    // Every payment the pages show, each on its own line of an event.
+    int payments = 0;
+    for (const CalendarPage &page : pages)
+        for (const CalendarDay &day : page.days)
+            payments += static_cast<int>(day.payments.size());
+    int schedules = 0;
+    for (int i = 0; i < engine->debtCount(); ++i)
+        schedules += static_cast<int>(engine->debtAt(i)->schedule(m).size());
+    QVERIFY2(payments <= schedules && payments >= schedules - engine->debtCount(),
+             qPrintable(QString("%1 payments shown of %2").arg(payments).arg(schedules)));
+}
+
+void CalendarExportTest::uidsFollowThePlanFile()
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("plan.pqd");
+    QVERIFY(QFile::copy(PAYQUELL_SAMPLE_PLAN, copy));
+    QVERIFY(QFile::link(copy, dir.filePath("link.pqd")));
+    const auto engine = samplePlan();
+    const auto exported = [&](const QString &path, PayoffMethod method, sys_seconds stamp) {
+        return uids(parsed(paymentCalendarIcsFile(*engine, 3, 2026, method, 7, path, stamp)));
+    };
+    const QStringList first = exported(copy, PayoffMethod::HighestRateFirst, kStamp);
+    QCOMPARE(QSet<QString>(first.begin(), first.end()).size(), first.size());
+    // Exported again later, or through another name of the same file.
+    QCOMPARE(exported(copy, PayoffMethod::HighestRateFirst, kStamp + days{30}), first);
+    QCOMPARE(exported(dir.filePath("link.pqd"), PayoffMethod::HighestRateFirst, kStamp), first);
+    QCOMPARE(exported(dir.path() + "/./plan.pqd", PayoffMethod::HighestRateFirst, kStamp), first);
+    // Another file or another method: none of the same UIDs.
+    for (const QStringList &other : {exported(PAYQUELL_SAMPLE_PLAN, PayoffMethod::HighestRateFirst, kStamp),
+                                     exported(copy, PayoffMethod::LowestBalanceFirst, kStamp)}) {
+        const QSet<QString> mine(first.begin(), first.end());
+        for (const QString &uid : other)
+            QVERIFY2(!mine.contains(uid), qPrintable(uid));
+    }
+}
+
+void CalendarExportTest::creditorNamesSurvive_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("comma and semicolon") << "Visa, Gold; joint";
+    QTest::newRow("backslash") << "C:\\loans\\car";
+    QTest::newRow("beyond ASCII") << QString::fromUtf8("Crédit Agricole €");
+    QTest::newRow("long enough to fold") << QString(90, QLatin1Char('x')) + QString::fromUtf8("é");
+}
+
+void CalendarExportTest::creditorNamesSurvive()
+{
+    QFETCH(QString, name);
+    PayoffEngine engine;
+    engine.addDebt(name.toStdString(), 1, 1000, 100, 90, 12, 6, 15);
+    engine.recalculate(PlanInputs{1, 2027, 0, false, 1});
+    const IcsComponent calendar =
+        parsed(paymentCalendarIcsFile(engine, 1, 2027, PayoffMethod::HighestRateFirst, 0, "plan.pqd", kStamp));
+    const IcsComponent &first = *calendar.childrenNamed("VEVENT").front();
+    QCOMPARE(first.property("DTSTART").value, std::string("20270115"));
+    QCOMPARE(QString::fromStdString(unescapeIcsText(first.property("SUMMARY").value)),
+             "100-" + name + " ($100)");
+}
+
+void CalendarExportTest::nothingToExportIsRefused()
+{
+    PayoffEngine engine;
+    engine.recalculate(PlanInputs{1, 2027, 0, false, 1});
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             paymentCalendarIcsFile(engine, 1, 2027, PayoffMethod::HighestRateFirst, 0, "plan.pqd",
+                                                    kStamp));
+    engine.addDebt("Visa", 1, 1000, 100, 90, 12, 6, 15);
+    engine.recalculate(PlanInputs{1, 2027, 0, false, 1});
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             paymentCalendarIcsFile(engine, 1, 2027, PayoffMethod::HighestRateFirst, -1, "plan.pqd",
+                                                    kStamp));
+}
+
+PAYQUELL_REPORT_TEST_MAIN(QGuiApplication, CalendarExportTest)
+#include "CalendarExportTest.moc"

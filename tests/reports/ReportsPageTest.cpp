@@ -1,0 +1,453 @@
+// The "Reports" page in the real window with the sample plan: which buttons
+// are enabled, what each button builds (the preview window is handed the
+// report through the seam), printing without a printer, the summary through
+// a stand-in print command, and the two exports read back: the .ics with the
+// strict parser, the CSV with Python's csv module.
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "AmortizationReport.h"
+#include "CalendarPlan.h"
+#include "CalendarReport.h"
+#include "MainWindow.h"
+#include "PayoffEngine.h"
+#include "PickOnlyCombo.h"
+#include "ReportExports.h"
+#include "ReportPreviewWindow.h"
+#include "ReportPrinting.h"
+#include "ReportTestUtil.h"
+#include "SaveFileSeam.h"
+#include "Seams.h"
+#include "StrictIcsParser.h"
+#include "SummaryPrintCommand.h"
+#include "SummaryPrinting.h"
+#include "VetoTabWidget.h"
+
+namespace {
+
+constexpr int kReportsTab = 5;
+
+template <typename T>
+T *child(const QObject &parent, const char *name)
+{
+    T *found = parent.findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no widget named \"%s\"", name);
+    return found;
+}
+
+// What a preview window was given.
+struct Preview {
+    bool opened = false;
+    QString title;
+    int pages = 0;
+    QString creditor;      // the schedule's one creditor
+    QString heading;       // the schedule's right-hand box
+    int rows = 0;          // the schedule's rows
+    QString firstPageTitle;  // the calendar's first month
+    std::vector<CalendarPage> calendarPages;
+};
+
+const char *const kButtons[] = {"schedulePreviewButton", "schedulePrintButton", "scheduleCsvButton",
+                                "calendarPreviewButton", "calendarPrintButton", "calendarIcsButton",
+                                "printSummaryButton"};
+
+// Python's csv module, strict, reads the file; the records come back as JSON.
+QJsonArray pythonCsvRecords(const QString &path)
+{
+    QProcess python;
+    python.start(QStringLiteral(PAYQUELL_PYTHON),
+                 {"-c",
+                  "import csv, json, sys\n"
+                  "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                  "    print(json.dumps(list(csv.reader(f, strict=True))))\n",
+                  path});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+        qWarning("python: %s", python.readAllStandardError().constData());
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+}
+
+}  // namespace
+
+class ReportsPageTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QList<MessageRequest> m_messages;
+    Preview m_preview;
+    std::unique_ptr<MainWindow> m_window;
+
+    QString documentPath() const { return m_dir.filePath("debt.pqd"); }
+
+    // The window on a copy of the sample plan from March 2026, on the
+    // Reports page.
+    MainWindow &openSamplePlan(bool withDebts = true)
+    {
+        QFile::remove(documentPath());
+        if (withDebts)
+            QFile::copy(QStringLiteral(PAYQUELL_SAMPLE_PLAN), documentPath());
+        m_window = std::make_unique<MainWindow>(documentPath());
+        m_window->show();
+        child<PickOnlyCombo>(*m_window, "startMonthCombo")->setCurrentIndex(2);
+        child<QLineEdit>(*m_window, "startYearEdit")->setText("2026");
+        QTabBar *bar = child<VetoTabWidget>(*m_window, "pages")->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(kReportsTab).center());
+        m_messages.clear();
+        return *m_window;
+    }
+
+    void click(const char *button) { QTest::mouseClick(child<QPushButton>(*m_window, button), Qt::LeftButton); }
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        m_messages.clear();
+        m_preview = Preview{};
+        Seams::setMessageResponder([this](const MessageRequest &m) {
+            m_messages << m;
+            return m.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
+        });
+        Seams::setDialogResponder([this](QDialog *dialog) {
+            auto *preview = qobject_cast<ReportPreviewWindow *>(dialog);
+            if (!preview)
+                return int(QDialog::Rejected);
+            m_preview.opened = true;
+            m_preview.title = preview->windowTitle();
+            m_preview.pages = preview->report().pageCount();
+            if (auto *schedule = dynamic_cast<AmortizationReport *>(&preview->report())) {
+                m_preview.creditor = schedule->schedule().creditorName;
+                m_preview.heading = schedule->schedule().chosenHeading;
+                m_preview.rows = static_cast<int>(schedule->schedule().rows.size());
+            }
+            if (auto *calendar = dynamic_cast<CalendarReport *>(&preview->report())) {
+                m_preview.firstPageTitle = calendar->pages().front().title;
+                m_preview.calendarPages = calendar->pages();
+            }
+            return int(QDialog::Accepted);
+        });
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        Seams::setMessageResponder({});
+        Seams::setDialogResponder({});
+        Seams::setSaveFileResponder({});
+    }
+
+    void buttonsFollowTheDebtList_data();
+    void buttonsFollowTheDebtList();
+    void creditorListAndStartingValues();
+    void previewBuildsTheChosenReport_data();
+    void previewBuildsTheChosenReport();
+    void refusesWhatCannotMakeAReport_data();
+    void refusesWhatCannotMakeAReport();
+    void printingWithoutAPrinterSaysSo_data();
+    void printingWithoutAPrinterSaysSo();
+    void summaryGoesToThePrintCommand();
+    void calendarExportReadsBack();
+    void scheduleExportReadsBackAndRemembersItsFolder();
+    void failedExportSaysWhyAndLeavesNoFile();
+};
+
+void ReportsPageTest::buttonsFollowTheDebtList_data()
+{
+    QTest::addColumn<bool>("withDebts");
+    QTest::newRow("no debts: every report button off") << false;
+    QTest::newRow("debts: every report button on") << true;
+}
+
+void ReportsPageTest::buttonsFollowTheDebtList()
+{
+    QFETCH(bool, withDebts);
+    MainWindow &w = openSamplePlan(withDebts);
+    for (const char *name : kButtons)
+        QVERIFY2(child<QPushButton>(w, name)->isEnabled() == withDebts, name);
+    // With no debts a press does nothing at all.
+    if (!withDebts) {
+        for (const char *name : kButtons)
+            child<QPushButton>(w, name)->click();
+        QVERIFY(!m_preview.opened);
+        QVERIFY(m_messages.isEmpty());
+    }
+}
+
+void ReportsPageTest::creditorListAndStartingValues()
+{
+    MainWindow &w = openSamplePlan();
+    auto *creditors = child<PickOnlyCombo>(w, "creditorCombo");
+    QStringList names;
+    for (int i = 0; i < creditors->count(); ++i)
+        names << creditors->itemText(i);
+    QCOMPARE(names, QStringList({"Car loan", "Dentist", "Store card", "Student loan", "Visa"}));
+    // The first debt of the list (ascending order) is selected.
+    QCOMPARE(creditors->currentText(), QString::fromStdString(w.engine().debtAt(0)->name));
+    QVERIFY(!creditors->isEnabled());
+    child<QCheckBox>(w, "oneCreditorCheck")->setChecked(true);
+    QVERIFY(creditors->isEnabled());
+
+    QCOMPARE(child<QSpinBox>(w, "daysBeforeDueSpin")->value(), 7);
+    QStringList groups;
+    for (const QGroupBox *group : child<QWidget>(w, "reportsPage")->findChildren<QGroupBox *>())
+        groups << group->title();
+    QCOMPARE(groups, QStringList({"Amortization Schedule", "Payment Calendar", "Summary"}));
+    QCOMPARE(child<PickOnlyCombo>(w, "calendarMethodCombo")->count(), 12);
+}
+
+void ReportsPageTest::previewBuildsTheChosenReport_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("methodItem");
+    QTest::addColumn<QString>("creditor");  // ticks "Only for One Creditor"
+    QTest::addColumn<int>("daysPrior");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("expected");  // heading or first page's title
+    QTest::addColumn<int>("pages");         // -1: as many as the method's months (58 and 59)
+
+    // 507 months of minimum payments: 43 rows on the first Letter page
+    // (US English, no printer), 48 on each further page, the totals on the
+    // eleventh.
+    QTest::newRow("schedule, all debts") << "schedulePreviewButton" << 0 << "" << 7 << "Amortization schedule"
+                                         << "Highest rate first Plan" << 11;
+    // The dentist's shrinking minimum payments take 53 months: 43 rows and 10.
+    QTest::newRow("schedule, one creditor")
+        << "schedulePreviewButton" << 1 << "Dentist" << 7 << "Amortization schedule"
+        << "Lowest balance first Plan" << 2;
+    // The student loan and the car loan are due on the 1st and the 3rd:
+    // seven days early their first payments show in February, and the
+    // student loan, paid off last, ends a month earlier too.
+    QTest::newRow("calendar, 7 days prior") << "calendarPreviewButton" << 0 << "" << 7 << "Payment Calendar"
+                                            << "February, 2026" << -1;
+    QTest::newRow("calendar, highest balance first") << "calendarPreviewButton" << 1 << "" << 7
+                                                     << "Payment Calendar" << "February, 2026" << -1;
+    QTest::newRow("calendar, on the due day") << "calendarPreviewButton" << 0 << "" << 0 << "Payment Calendar"
+                                              << "March, 2026" << -1;
+}
+
+void ReportsPageTest::previewBuildsTheChosenReport()
+{
+    QFETCH(QString, button);
+    QFETCH(int, methodItem);
+    QFETCH(QString, creditor);
+    QFETCH(int, daysPrior);
+    QFETCH(QString, title);
+    QFETCH(QString, expected);
+    QFETCH(int, pages);
+    MainWindow &w = openSamplePlan();
+    child<PickOnlyCombo>(w, "scheduleMethodCombo")->setCurrentIndex(methodItem);
+    child<PickOnlyCombo>(w, "calendarMethodCombo")->setCurrentIndex(methodItem);
+    if (!creditor.isEmpty()) {
+        child<QCheckBox>(w, "oneCreditorCheck")->setChecked(true);
+        child<PickOnlyCombo>(w, "creditorCombo")->setCurrentText(creditor);
+    }
+    child<QSpinBox>(w, "daysBeforeDueSpin")->setValue(daysPrior);
+    click(button.toLatin1().constData());
+
+    QVERIFY(m_preview.opened);
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(m_preview.title, title);
+    const PayoffMethod method = *PayoffEngine::methodAt(methodItem + 1);
+    const int months = w.engine().monthsToPayOff(method);
+    if (button.startsWith("schedule")) {
+        QCOMPARE(m_preview.heading, expected);
+        QCOMPARE(m_preview.creditor, creditor);
+        // Minimum payments take longest: a row for each of their months.
+        const int index = creditor.isEmpty() ? -1 : w.engine().indexOfDebt(creditor.toStdString());
+        QCOMPARE(m_preview.rows, index < 0 ? w.engine().monthsToPayOff(PayoffMethod::MinimumOnly)
+                                           : int(w.engine().debtAt(index)->schedule(PayoffMethod::MinimumOnly).size()));
+        QCOMPARE(m_preview.pages, pages);
+    } else {
+        QCOMPARE(m_preview.firstPageTitle, expected);
+        QCOMPARE(m_preview.pages, months);
+    }
+}
+
+void ReportsPageTest::refusesWhatCannotMakeAReport_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("startYear");
+    QTest::addColumn<int>("daysPrior");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    const QString range = QString::fromLatin1(kDaysPriorRangeMessage);
+    const QString badYear = QStringLiteral("'20x6' is not a valid integer value");
+    QTest::newRow("negative days prior: preview") << "calendarPreviewButton" << "2026" << -1
+                                                  << int(MessageKind::Warning) << range;
+    QTest::newRow("negative days prior: print") << "calendarPrintButton" << "2026" << -3
+                                                << int(MessageKind::Warning) << range;
+    QTest::newRow("negative days prior: export") << "calendarIcsButton" << "2026" << -1
+                                                 << int(MessageKind::Warning) << range;
+    QTest::newRow("too many days prior") << "calendarPreviewButton" << "2026" << 65536
+                                         << int(MessageKind::Warning) << range;
+    QTest::newRow("start year no integer: schedule") << "schedulePreviewButton" << "20x6" << 7
+                                                     << int(MessageKind::Error) << badYear;
+    QTest::newRow("start year no integer: calendar") << "calendarPreviewButton" << "20x6" << 7
+                                                     << int(MessageKind::Error) << badYear;
+    QTest::newRow("start year no integer: summary") << "printSummaryButton" << "20x6" << 7
+                                                    << int(MessageKind::Error) << badYear;
+}
+
+void ReportsPageTest::refusesWhatCannotMakeAReport()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, startYear);
+    QFETCH(int, daysPrior);
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    MainWindow &w = openSamplePlan();
+    child<QLineEdit>(w, "startYearEdit")->setText(startYear);
+    child<QSpinBox>(w, "daysBeforeDueSpin")->setValue(daysPrior);
+    bool asked = false;
+    Seams::setSaveFileResponder([&](const QString &, const QString &, const QString &) {
+        asked = true;
+        return QString();
+    });
+    m_messages.clear();
+    click(button.toLatin1().constData());
+    QVERIFY(!m_preview.opened);
+    QVERIFY(!asked);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(int(m_messages[0].kind), kind);
+    QCOMPARE(m_messages[0].text, message);
+}
+
+void ReportsPageTest::printingWithoutAPrinterSaysSo_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("schedule") << "schedulePrintButton";
+    QTest::newRow("calendar") << "calendarPrintButton";
+}
+
+void ReportsPageTest::printingWithoutAPrinterSaysSo()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a printer; the test would print on it");
+    QFETCH(QString, button);
+    openSamplePlan();
+    click(button.toLatin1().constData());
+    QVERIFY(!m_preview.opened);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].kind, MessageKind::Error);
+    QCOMPARE(m_messages[0].text, QString::fromUtf8(kNoPrinterMessage));
+}
+
+// The sample plan's User Info and totals reach the print command's file.
+void ReportsPageTest::summaryGoesToThePrintCommand()
+{
+    QTemporaryDir out;
+    const QString printed = out.filePath("printed.rtf");
+    {
+        QSettings settings;
+        setSummaryPrintCommand(settings, "cp %f \"" + printed + "\"");
+    }
+    MainWindow &w = openSamplePlan();
+    child<QLineEdit>(w, "extraPaymentEdit")->setText("abc");  // not ticked: no warning, "0" in the summary
+    click("printSummaryButton");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printed), 10000);
+    QTRY_VERIFY(!fileBytes(printed).isEmpty());
+    const QByteArray text = fileBytes(printed);
+    QVERIFY(text.contains("Prepared for Alex Morgan\\par"));
+    QVERIFY(text.contains("$34,800"));                 // the five balances
+    QVERIFY(text.contains("each month\\tab $0\\par"));  // "abc" as extra payment
+    QVERIFY(m_messages.isEmpty());
+}
+
+// The events are the printed calendar's payment days, with its texts.
+void ReportsPageTest::calendarExportReadsBack()
+{
+    QTemporaryDir out;
+    QString filter;
+    Seams::setSaveFileResponder([&](const QString &, const QString &f, const QString &) {
+        filter = f;
+        return out.filePath("payments");
+    });
+    openSamplePlan();
+    click("calendarIcsButton");
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(filter.contains("*.ics"));
+    IcsComponent calendar;
+    try {
+        calendar = parseStrictIcs(fileBytes(out.filePath("payments.ics")).toStdString());
+    } catch (const IcsError &e) {
+        QFAIL(e.what());
+    }
+
+    click("calendarPreviewButton");
+    QVERIFY(m_preview.opened);
+    QStringList printed;
+    for (const CalendarPage &page : m_preview.calendarPages)
+        for (const CalendarDay &day : page.days)
+            printed << QString::asprintf("%04d%02d%02d ", page.year, page.month, day.day) + day.lines.join(", ") +
+                           QLatin1Char(' ') + day.totalText;
+    QStringList exported;
+    for (const IcsComponent *event : calendar.childrenNamed("VEVENT"))
+        exported << QString::fromStdString(event->property("DTSTART").value + " " +
+                                           unescapeIcsText(event->property("SUMMARY").value));
+    QCOMPARE(exported.size(), printed.size());
+    QCOMPARE(exported, printed);
+    // The student loan is due on March 1: seven days earlier.
+    QVERIFY(exported.front().startsWith("20260222 "));
+}
+
+void ReportsPageTest::scheduleExportReadsBackAndRemembersItsFolder()
+{
+    QTemporaryDir out;
+    QStringList suggested;
+    Seams::setSaveFileResponder([&](const QString &, const QString &, const QString &suggestedPath) {
+        suggested << suggestedPath;
+        return out.filePath("schedule");
+    });
+    MainWindow &w = openSamplePlan();
+    click("scheduleCsvButton");
+    QVERIFY(m_messages.isEmpty());
+    const QJsonArray records = pythonCsvRecords(out.filePath("schedule.csv"));
+    const int months = w.engine().monthsToPayOff(PayoffMethod::MinimumOnly);
+    QCOMPARE(records.size(), 1 + months);
+    QCOMPARE(records[0].toArray().size(), 10);
+    QCOMPARE(records[0].toArray()[6].toString(), QStringLiteral("Highest rate first Plan: Balance"));
+    const QJsonArray first = records[1].toArray();
+    QCOMPARE(first[0].toString(), QStringLiteral("1"));
+    QCOMPARE(first[1].toString(), QStringLiteral("2026-03"));
+    QCOMPARE(first[2].toString(), QStringLiteral("34800.00"));  // every balance at the start
+    QCOMPARE(records[months].toArray()[1].toString(), QStringLiteral("2068-05"));  // 507 months on
+    QCOMPARE(records[months].toArray()[9].toString(), QString());  // the chosen plan ended long before
+
+    // The dialog starts in the folder of the last export, also after a restart.
+    QVERIFY(suggested[0].endsWith("Amortization schedule - Highest rate first.csv"));
+    m_window.reset();
+    openSamplePlan();
+    click("scheduleCsvButton");
+    QCOMPARE(QFileInfo(suggested[1]).absolutePath(), QFileInfo(out.path()).absoluteFilePath());
+}
+
+void ReportsPageTest::failedExportSaysWhyAndLeavesNoFile()
+{
+    QTemporaryDir out;
+    // A folder in the way of the file: the rename over it fails.
+    QVERIFY(QDir(out.path()).mkdir("calendar.ics"));
+    Seams::setSaveFileResponder(
+        [&](const QString &, const QString &, const QString &) { return out.filePath("calendar.ics"); });
+    openSamplePlan();
+    click("calendarIcsButton");
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].kind, MessageKind::Error);
+    QVERIFY2(m_messages[0].text.startsWith("Cannot write \"" + out.filePath("calendar.ics") + "\": "),
+             qPrintable(m_messages[0].text));
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"calendar.ics"});
+}
+
+PAYQUELL_REPORT_TEST_MAIN(QApplication, ReportsPageTest)
+#include "ReportsPageTest.moc"

@@ -1,0 +1,265 @@
+// The "Extra payment" graph: its curve is the engine's own and leaves the
+// window's plan untouched; it is computed only while the graph is shown, once
+// per burst of changes; it shows both lines and the plan's own extra payment.
+#include <QChart>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <sstream>
+
+#include "DataFile.h"
+#include "ExtraPaymentGraph.h"
+#include "MainWindow.h"
+#include "PickOnlyCombo.h"
+#include "Seams.h"
+#include "VetoTabWidget.h"
+#include "ViewsFixture.h"
+
+namespace {
+
+// Everything a recalculation leaves that the window's views read, as text,
+// every double to the last bit.
+std::string snapshot(const PayoffEngine &engine)
+{
+    std::ostringstream out;
+    out.precision(17);
+    for (int i = 0; i < engine.debtCount(); ++i) {
+        const Debt &d = *engine.debtAt(i);
+        out << d.name << ' ' << d.order << '\n';
+        for (PayoffMethod m : kAllMethods)
+            for (const ScheduleEntry &e : d.schedule(m))
+                out << e.payment << ' ' << e.interest << ' ' << e.balance << ';';
+        out << '\n';
+    }
+    for (const MethodResult &r : engine.results())
+        out << r.position << ' ' << r.months << ' ' << r.totalPaid << ' ' << r.interestPaid << ' ' << r.savingsPlan
+            << '\n';
+    return out.str();
+}
+
+void fill(PayoffEngine &engine, const QList<int> &orders, double extra)
+{
+    const PlanDebt debts[] = {{"Visa", 4200, 120, 100, 19.9, 9.9, 0},
+                              {"Store card", 950, 40, 35, 24.5, 9.9, 0},
+                              {"Car loan", 7800, 260, 220, 6.5, 5.5, 0}};
+    for (int i = 0; i < 3; ++i)
+        engine.addDebt(debts[i].name, orders[i], debts[i].balance, debts[i].minPayment, debts[i].consolidationPayment,
+                       debts[i].apr, debts[i].consolidationApr, 15);
+    engine.recalculate(PlanInputs{3, 2026, extra, false, 1});
+}
+
+}  // namespace
+
+class ExtraPaymentGraphTest : public QObject {
+    Q_OBJECT
+private slots:
+    void curveIsTheEnginesAndLeavesThePlanAlone_data();
+    void curveIsTheEnginesAndLeavesThePlanAlone();
+    void computedOnlyWhileShown();
+    void showsBothLinesAndTheOwnExtraPayment_data();
+    void showsBothLinesAndTheOwnExtraPayment();
+    void samplePlan();
+    void followsTheWindow();
+};
+
+void ExtraPaymentGraphTest::curveIsTheEnginesAndLeavesThePlanAlone_data()
+{
+    QTest::addColumn<QList<int>>("orders");
+    QTest::addColumn<int>("sortKey");  // the creditors list's sort column, -1 for none
+    QTest::addColumn<int>("method");
+    QTest::newRow("orders 1, 2, 3") << QList<int>{1, 2, 3} << -1 << int(PayoffMethod::HighestRateFirst);
+    // The creditors list re-sorts the debts for display; copied in that
+    // order they must still run as the plan's own debts do.
+    QTest::newRow("listed by name, user specified") << QList<int>{1, 2, 3} << 0 << int(PayoffMethod::UserOrder);
+    QTest::newRow("orders backwards, listed by balance") << QList<int>{3, 1, 2} << 1 << int(PayoffMethod::UserOrder);
+    QTest::newRow("even split, listed by name") << QList<int>{1, 2, 3} << 0 << int(PayoffMethod::EvenSplit);
+}
+
+void ExtraPaymentGraphTest::curveIsTheEnginesAndLeavesThePlanAlone()
+{
+    QFETCH(QList<int>, orders);
+    QFETCH(int, sortKey);
+    QFETCH(int, method);
+    PayoffEngine plan;
+    fill(plan, orders, 75);
+    if (sortKey >= 0)
+        plan.sortDebts(sortKey, false);
+    const std::string before = snapshot(plan);
+    const ExtraPaymentCurve curve = extraPaymentCurveOf(plan, PayoffMethod(method));
+    QCOMPARE(snapshot(plan), before);
+
+    PayoffEngine same;
+    fill(same, orders, 75);
+    const ExtraPaymentCurve expected = computeExtraPaymentCurve(same, PayoffMethod(method));
+    QCOMPARE(curve.points.size(), expected.points.size());
+    QCOMPARE(curve.points.size(), std::size_t(ExtraPaymentCurve::kDefaultSteps + 1));
+    for (std::size_t i = 0; i < curve.points.size(); ++i) {
+        QCOMPARE(curve.points[i].extra, expected.points[i].extra);
+        QCOMPARE(curve.points[i].months, expected.points[i].months);
+        QCOMPARE(curve.points[i].interestPaid, expected.points[i].interestPaid);
+    }
+}
+
+void ExtraPaymentGraphTest::computedOnlyWhileShown()
+{
+    PayoffEngine plan;
+    fill(plan, {1, 2, 3}, 0);
+    QWidget page;
+    auto *graph = new ExtraPaymentGraph(plan, &page);
+    // The window's recalculations while another graph or page is shown.
+    for (int i = 0; i < 20; ++i)
+        graph->planChanged();
+    graph->setMethod(PayoffMethod::LowestBalanceFirst);
+    QCoreApplication::processEvents();
+    QCOMPARE(graph->curvesComputed(), 0);
+
+    page.show();
+    QCOMPARE(graph->curvesComputed(), 1);
+    QCOMPARE(graph->curve().method, PayoffMethod::LowestBalanceFirst);
+    // Shown: a burst of changes is one curve, once the events are handled.
+    graph->planChanged();
+    graph->setMethod(PayoffMethod::HighestRateFirst);
+    graph->planChanged();
+    QCOMPARE(graph->curvesComputed(), 1);
+    QTRY_COMPARE(graph->curvesComputed(), 2);
+    QCOMPARE(graph->curve().method, PayoffMethod::HighestRateFirst);
+    // The same method again is no change; showing again without a change
+    // computes nothing.
+    graph->setMethod(PayoffMethod::HighestRateFirst);
+    page.hide();
+    page.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(graph->curvesComputed(), 2);
+    page.hide();
+    graph->planChanged();
+    QCoreApplication::processEvents();
+    QCOMPARE(graph->curvesComputed(), 2);
+}
+
+void ExtraPaymentGraphTest::showsBothLinesAndTheOwnExtraPayment_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<double>("extra");
+    QTest::addColumn<int>("points");
+    QTest::newRow("highest rate first, 100 extra") << int(PayoffMethod::HighestRateFirst) << 100.0 << 51;
+    QTest::newRow("no extra payment") << int(PayoffMethod::LowestBalanceFirst) << 0.0 << 51;
+    QTest::newRow("an extra payment beyond the curve's end") << int(PayoffMethod::HighestRateFirst) << 20000.0 << -1;
+    QTest::newRow("minimum payments only: a single point") << int(PayoffMethod::MinimumOnly) << 0.0 << 1;
+}
+
+void ExtraPaymentGraphTest::showsBothLinesAndTheOwnExtraPayment()
+{
+    QFETCH(int, method);
+    QFETCH(double, extra);
+    QFETCH(int, points);
+    PayoffEngine plan;
+    fill(plan, {1, 2, 3}, extra);
+    ExtraPaymentGraph graph(plan);
+    graph.setMethod(PayoffMethod(method));
+    graph.resize(800, 500);
+    graph.show();
+    const ExtraPaymentCurve &curve = graph.curve();
+    if (points > 0)
+        QCOMPARE(int(curve.points.size()), points);
+    QCOMPARE(graph.monthsSeries()->count(), int(curve.points.size()));
+    QCOMPARE(graph.interestSeries()->count(), int(curve.points.size()));
+    for (int i = 0; i < graph.monthsSeries()->count(); ++i) {
+        QCOMPARE(graph.monthsSeries()->at(i), QPointF(curve.points[std::size_t(i)].extra, curve.points[std::size_t(i)].months));
+        QCOMPARE(graph.interestSeries()->at(i).y(), curve.points[std::size_t(i)].interestPaid);
+    }
+    // The months fall as the extra payment grows, to about a year at the end.
+    if (curve.points.size() > 1) {
+        QVERIFY(curve.points.front().months > curve.points.back().months);
+        QVERIFY(curve.points.back().months <= ExtraPaymentCurve::kTargetMonths);
+    }
+
+    // The mark sits on the plan's own figures, inside the axes.
+    QCOMPARE(graph.currentMonthsMark()->count(), 1);
+    QCOMPARE(graph.currentMonthsMark()->at(0), QPointF(extra, plan.monthsToPayOff(PayoffMethod(method))));
+    double paid = 0;
+    double interest = 0;
+    plan.methodTotals(PayoffMethod(method), paid, interest);
+    QCOMPARE(graph.currentInterestMark()->at(0), QPointF(extra, interest));
+    QCOMPARE(graph.chart()->axes(Qt::Vertical).size(), 2);
+    for (QAbstractAxis *axis : graph.chart()->axes()) {
+        const auto *values = qobject_cast<QValueAxis *>(axis);
+        QVERIFY2(values && values->min() == 0 && values->max() > 0, qPrintable(axis->titleText()));
+    }
+    const auto *extraAxis = qobject_cast<QValueAxis *>(graph.chart()->axes(Qt::Horizontal).constFirst());
+    QVERIFY(extraAxis->max() >= extra && extraAxis->max() >= curve.points.back().extra);
+    QVERIFY(graph.chart()->title().endsWith(QString::fromStdString(PayoffEngine::methodName(PayoffMethod(method)))));
+}
+
+// The sample plan from March 2026 with 50 a month extra: without extra
+// payment "Highest rate first" takes 58 months, with 50 it takes 53.
+void ExtraPaymentGraphTest::samplePlan()
+{
+    PayoffEngine plan;
+    UserInfoRecord info;
+    QVERIFY(loadDataFile(PAYQUELL_SAMPLE_PLAN, plan, info).ok);
+    plan.recalculate(PlanInputs{3, 2026, 50, false, 1});
+    ExtraPaymentGraph graph(plan);
+    graph.resize(760, 470);
+    graph.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&graph));
+    QCOMPARE(graph.curve().points.front().months, 58);
+    QCOMPARE(graph.currentMonthsMark()->at(0), QPointF(50, 53));
+    QVERIFY(graph.curve().points.back().months <= 12);
+    const QString shots = qEnvironmentVariable("PAYQUELL_SHOTS");
+    if (!shots.isEmpty())
+        QVERIFY(graph.grab().save(shots + "/extra-payment-graph.png"));
+}
+
+// In the window: the fifth graph type, computed only once it is chosen on
+// the Graphs page, for the payoff comparison's method.
+void ExtraPaymentGraphTest::followsTheWindow()
+{
+    Seams::setMessageResponder([](const MessageRequest &) { return MessageAnswer::Ok; });
+    QTemporaryDir dir;
+    const QString document = dir.filePath("debt.pqd");
+    QVERIFY(QFile::copy(PAYQUELL_SAMPLE_PLAN, document));
+    MainWindow window(document);
+    window.show();
+    const auto find = [&window](const char *name) {
+        QWidget *widget = window.findChild<QWidget *>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    };
+    auto *graph = qobject_cast<ExtraPaymentGraph *>(find("extraPaymentGraph"));
+    QVERIFY(graph);
+    // Typing the extra payment on the Debt page recalculates on every key.
+    qobject_cast<QCheckBox *>(find("extraPaymentCheck"))->setChecked(true);
+    QTest::keyClicks(find("extraPaymentEdit"), "120");
+    QCoreApplication::processEvents();
+    QCOMPARE(graph->curvesComputed(), 0);
+
+    QTabBar *tabs = qobject_cast<VetoTabWidget *>(find("pages"))->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+    auto *graphType = qobject_cast<PickOnlyCombo *>(find("graphTypeCombo"));
+    QCOMPARE(graphType->itemText(4), QStringLiteral("Extra payment"));
+    QCoreApplication::processEvents();
+    QCOMPARE(graph->curvesComputed(), 0);
+    graphType->setCurrentIndex(4);
+    QCOMPARE(graph->curvesComputed(), 1);
+    QVERIFY(!find("graphs3dCheck")->isEnabled());
+    QCOMPARE(graph->curve().method, PayoffMethod::HighestRateFirst);
+    QCOMPARE(graph->currentMonthsMark()->at(0).x(), 120.0);
+
+    qobject_cast<PickOnlyCombo *>(find("chartMethodCombo"))->setCurrentIndex(1);
+    QTRY_COMPARE(graph->curvesComputed(), 2);
+    QCOMPARE(graph->curve().method, PayoffMethod::LowestBalanceFirst);
+
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QTest::keyClicks(find("extraPaymentEdit"), "5");
+    QCoreApplication::processEvents();
+    QCOMPARE(graph->curvesComputed(), 2);
+    window.setDocumentModified(false);
+    Seams::setMessageResponder({});
+}
+
+PAYQUELL_VIEWS_TEST_MAIN(ExtraPaymentGraphTest)
+#include "ExtraPaymentGraphTest.moc"
