@@ -638,6 +638,7 @@ private slots:
         w->resize(size.isValid() ? size : QSize(1, 1));
         QCOMPARE(w->size(), size.isValid() ? size : w->minimumSize());
         QTest::mouseClick(child<QCheckBox>(*w, "extraPaymentCheck"), Qt::LeftButton);
+        child<QLineEdit>(*w, "extraPaymentEdit")->clear();
         QTest::keyClicks(child<QLineEdit>(*w, "extraPaymentEdit"), "25");
         QApplication::processEvents();
 
