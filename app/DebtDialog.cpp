@@ -173,8 +173,7 @@ void DebtDialog::acceptIfValid()
     const DebtCheckResult checked = checkDebtEntry(entry, m_debts, localeNumbers());
     if (checked.failure) {
         QLineEdit *failed = box(checked.failure->box);
-        // The checks break their lines with '\r', the window's boxes with '\n'.
-        Seams::warn(this, QString::fromStdString(checked.failure->message).replace('\r', '\n'));
+        Seams::warn(this, QString::fromStdString(checked.failure->message));
         failed->setFocus();
         return;
     }

@@ -20,10 +20,10 @@ void sortAsTheWindowSaves(PlanDocument &doc)
     doc.engine().sortForMethod(PayoffMethod::UserOrder);
 }
 
-// The dialog's messages have line breaks ('\r'); the command line's are one line.
+// The dialog's messages have line breaks ('\n'); the command line's are one line.
 std::string oneLine(std::string message)
 {
-    std::replace(message.begin(), message.end(), '\r', ' ');
+    std::replace(message.begin(), message.end(), '\n', ' ');
     return message;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "Cp1252.h"
 #include "Debt.h"
 #include "DebtName.h"
 #include "PayoffEngine.h"
@@ -13,12 +14,12 @@ const char *const kDuplicate = "' is already in your creditors list. Please use 
 const char *const kMustFill = "You must fill in this field.";
 const char *const kBadValue = "Please enter a valid value.";
 const char *const kBadPayDay =
-    "Please enter number between 1 and 31.\rThis is a day of the month when your payment is due.";
+    "Please enter number between 1 and 31.\nThis is a day of the month when your payment is due.";
 const char *const kMinTooLow =
-    "The minimum payment is too low.\rYou would not be able to pay off your debt.\r"
+    "The minimum payment is too low.\nYou would not be able to pay off your debt.\n"
     "Please try monthly payments higher than: ";
 const char *const kConsTooLow =
-    "The debt consolidation is too low.\rYou would not be able to pay off your debt.\r"
+    "The debt consolidation is too low.\nYou would not be able to pay off your debt.\n"
     "Please try monthly payments higher than: ";
 
 constexpr DebtField kDecimalBoxes[] = {DebtField::Balance, DebtField::MinPayment, DebtField::ConsolidationPayment,
@@ -114,8 +115,15 @@ DebtCheckResult checkDebtEntry(const DebtEntry &entry, const PayoffEngine &debts
     };
     DebtRecord &v = result.values;
 
-    // 1. The name.
+    // 1. The name: one the data file can store (Windows-1252, where any other
+    // character would become "?" and two names could collide), then unique.
     v.name = trimmedDebtName(entry[DebtField::Name]);
+    if (const std::vector<std::string> outside = charactersOutsideCp1252(v.name); !outside.empty()) {
+        std::string quoted;
+        for (const std::string &c : outside)
+            quoted += (quoted.empty() ? "\"" : ", \"") + c + "\"";
+        return refuse(DebtField::Name, "The data file cannot store " + quoted + ". Please use other characters.");
+    }
     const bool ownName = entry.nameAtOpening && sameDebtName(v.name, trimmedDebtName(*entry.nameAtOpening));
     if (debts.indexOfDebt(v.name) >= 0 && !ownName)
         return refuse(DebtField::Name, "'" + v.name + kDuplicate);

@@ -40,7 +40,7 @@ struct DebtEntry {
 
 struct DebtCheckFailure {
     DebtField box;        // the box the message is about; the dialog focuses it
-    std::string message;  // lines separated by '\r'
+    std::string message;  // lines separated by '\n'
 };
 
 struct DebtCheckResult {

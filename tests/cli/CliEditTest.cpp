@@ -78,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliAddRefusals, ::testing::Values(
     AddRefusal{"Duplicate", soundDebtWith({"--name", "visa"}), 1,
                "--name: 'visa' is already in your creditors list. Please use different name"},
     AddRefusal{"BlankName", soundDebtWith({"--name", "   "}), 1, "--name: You must fill in this field."},
+    // Stored as "?", two such names would become one and the same.
+    AddRefusal{"NameTheFileCannotStore", soundDebtWith({"--name", "Займ"}), 1,
+               "--name: The data file cannot store \"З\", \"а\", \"й\", \"м\". Please use other characters."},
     AddRefusal{"EmptyBalance", soundDebtWith({"--balance", ""}), 1, "--balance: You must fill in this field."},
     AddRefusal{"BalanceNotANumber", soundDebtWith({"--balance", "abc"}), 1, "--balance: Please enter a valid value."},
     AddRefusal{"PaymentWithComma", soundDebtWith({"--min-payment", "40,5"}), 1, "--min-payment: Please enter a valid value."},

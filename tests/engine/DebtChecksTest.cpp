@@ -61,9 +61,9 @@ TEST_P(DebtChecks, RefuseTheFirstBadBoxWithItsMessage)
     EXPECT_EQ(r.failure->message, c.message);
 }
 
-const char *const kMinTooLow = "The minimum payment is too low.\rYou would not be able to pay off your debt.\r"
+const char *const kMinTooLow = "The minimum payment is too low.\nYou would not be able to pay off your debt.\n"
                                "Please try monthly payments higher than: ";
-const char *const kConsTooLow = "The debt consolidation is too low.\rYou would not be able to pay off your debt.\r"
+const char *const kConsTooLow = "The debt consolidation is too low.\nYou would not be able to pay off your debt.\n"
                                 "Please try monthly payments higher than: ";
 const std::string kMustFill = "You must fill in this field.";
 const std::string kBadValue = "Please enter a valid value.";
@@ -113,11 +113,11 @@ INSTANTIATE_TEST_SUITE_P(Entry, DebtChecks, ::testing::Values(
     CheckCase{"order_zero", {{F::Order, "0"}}, nullptr, F::Order, "\"Order\" must be 1 or more."},
     CheckCase{"negative_order", {{F::Order, "-2"}}, nullptr, F::Order, "\"Order\" must be 1 or more."},
     CheckCase{"pay_date_zero", {{F::PayDay, "0"}}, nullptr, F::PayDay,
-              "Please enter number between 1 and 31.\rThis is a day of the month when your payment is due."},
+              "Please enter number between 1 and 31.\nThis is a day of the month when your payment is due."},
     CheckCase{"pay_date_32", {{F::PayDay, "32"}}, nullptr, F::PayDay,
-              "Please enter number between 1 and 31.\rThis is a day of the month when your payment is due."},
+              "Please enter number between 1 and 31.\nThis is a day of the month when your payment is due."},
     CheckCase{"range_before_payment_size", {{F::PayDay, "32"}, {F::MinPayment, "1"}}, nullptr, F::PayDay,
-              "Please enter number between 1 and 31.\rThis is a day of the month when your payment is due."},
+              "Please enter number between 1 and 31.\nThis is a day of the month when your payment is due."},
     // 5. Payment sizes: 1000 at 18 % is 15.00 of interest a month.
     CheckCase{"fifteen_at_18_percent", {{F::MinPayment, "15"}}, nullptr, F::MinPayment,
               std::string(kMinTooLow) + "15.00"},
