@@ -3,30 +3,9 @@
 #include <QLocale>
 #include <cmath>
 
-#include "Formats.h"
+#include "NumberText.h"
 
 namespace {
-
-char singleByte(const QString &s, char fallback)
-{
-    return s.size() == 1 && s.at(0).unicode() < 128 ? static_cast<char>(s.at(0).unicode()) : fallback;
-}
-
-// The separators numbers are shown with: the locale's where they are one
-// ASCII character, else a stand-in that differs from the decimal separator.
-struct ShownSeparators {
-    char decimal;
-    char group;
-};
-
-ShownSeparators shownSeparators(const QLocale &locale)
-{
-    const char decimal = singleByte(locale.decimalPoint(), '.');
-    char group = singleByte(locale.groupSeparator(), ',');
-    if (group == decimal)
-        group = decimal == ',' ? '.' : ',';
-    return {decimal, group};
-}
 
 // Takes a leading minus sign off `text`; returns it, or nothing.
 QString takeSign(QString &text, const QLocale &locale)
@@ -42,17 +21,8 @@ QString takeSign(QString &text, const QLocale &locale)
 
 }  // namespace
 
-std::optional<double> parseLocaleDouble(const QString &text)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = locale.toDouble(text.trimmed(), &ok);
-    // "inf" and "nan" are no amounts of money.
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
+// The window reads and shows numbers exactly as the printed reports do.
+std::optional<double> parseLocaleDouble(const QString &text) { return NumberText().parse(text); }
 
 std::optional<double> parseLocaleMoney(const QString &text)
 {
@@ -76,7 +46,7 @@ std::optional<double> parseLocaleMoney(const QString &text)
         sign = takeSign(t, locale);  // "$-5"
     // The list shows a stand-in where the locale's separator is no single
     // ASCII character; read either.
-    const QChar shownGroup = QLatin1Char(shownSeparators(locale).group);
+    const QChar shownGroup = QLatin1Char(NumberText(locale).thousandsSeparator());
     if (QString(shownGroup) != locale.groupSeparator())
         t.replace(shownGroup, locale.groupSeparator());
     // QLocale accepts the separators only where they belong.
@@ -96,8 +66,4 @@ std::optional<int> parseInteger(const QString &text)
     return value;
 }
 
-QString formatMaskText(double value, const char *mask)
-{
-    const ShownSeparators shown = shownSeparators(QLocale());
-    return QString::fromStdString(formatMask(value, mask, shown.decimal, shown.group));
-}
+QString formatMaskText(double value, const char *mask) { return NumberText().mask(value, mask); }
