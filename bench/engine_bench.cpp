@@ -4,34 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <random>
 #include <string>
 
 #include "PayoffEngine.h"
+#include "PlanFixtures.h"
 
 namespace {
 
-// Balances 500 to 30000, APRs 0 to 30, minimum payments 2 to 5 % of the
-// balance, consolidation at a slightly higher payment and a lower rate.
-void fillPlan(PayoffEngine &engine, int debts)
-{
-    std::mt19937 random(20240601u + static_cast<unsigned>(debts));
-    std::uniform_real_distribution<double> balance(500, 30000);
-    std::uniform_real_distribution<double> apr(0, 30);
-    std::uniform_real_distribution<double> share(0.02, 0.05);
-    for (int i = 0; i < debts; ++i) {
-        const double b = balance(random);
-        const double rate = apr(random);
-        // The add/edit dialog refuses a payment that does not beat 31 days of
-        // daily interest, so every debt a user can enter passes this test.
-        double minimum;
-        do
-            minimum = b * share(random);
-        while (minimum <= b * rate * 31 / 36500);
-        engine.addDebt("Debt " + std::to_string(i), i + 1, b, minimum, minimum * 1.1, rate, rate * 0.6,
-                       1 + i % 28);
-    }
-}
+void fillPlan(PayoffEngine &engine, int debts) { fillRealisticPlan(engine, debts); }
 
 std::int64_t scheduleEntries(const PayoffEngine &engine)
 {

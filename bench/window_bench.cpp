@@ -16,11 +16,11 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "AboutBox.h"
 #include "PayoffEngine.h"
+#include "PlanFixtures.h"
 #include "DataFile.h"
 #include "MainWindow.h"
 #include "Seams.h"
@@ -38,20 +38,7 @@ QString planFile(int debts)
     const QString path = workDir->filePath(QStringLiteral("plan-%1.pqd").arg(debts));
     if (!QFile::exists(path)) {
         PayoffEngine engine;
-        std::mt19937 random(20240601u + static_cast<unsigned>(debts));
-        std::uniform_real_distribution<double> balance(500, 30000);
-        std::uniform_real_distribution<double> apr(0, 30);
-        std::uniform_real_distribution<double> share(0.02, 0.05);
-        for (int i = 0; i < debts; ++i) {
-            const double b = balance(random);
-            const double rate = apr(random);
-            double minimum;
-            do
-                minimum = b * share(random);
-            while (minimum <= b * rate * 31 / 36500);
-            engine.addDebt("Creditor " + std::to_string(i + 1), i + 1, b, minimum, minimum * 1.1, rate, rate * 0.6,
-                           1 + i % 28);
-        }
+        fillRealisticPlan(engine, debts, "Creditor ");
         saveDataFile(path.toStdString(), engine, UserInfoRecord{});
     }
     return path;

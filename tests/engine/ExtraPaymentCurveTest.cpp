@@ -13,6 +13,7 @@
 #include "EngineTestUtil.h"
 #include "ExtraPaymentCurve.h"
 #include "PayoffEngine.h"
+#include "PlanFixtures.h"
 
 namespace {
 
@@ -49,31 +50,9 @@ void fill(PayoffEngine &engine, Plan plan)
         engine.addDebt("Phone", 1, 600, 100, 90, 18, 9, 5);
         engine.addDebt("Dentist", 2, 300, 50, 45, 10, 5, 20);
         break;
-    case Plan::Household: {
-        // The benchmark's twenty debts: their month count has bumps.
-        struct Row {
-            const char *name;
-            double balance, minPayment, apr;
-            int payDay;
-        };
-        constexpr Row kRows[] = {
-            {"Visa Platinum", 8450, 253, 22.99, 3},   {"Mastercard", 5120, 154, 24.49, 7},
-            {"Discover", 3980, 119, 19.99, 12},       {"Amex Blue", 2760, 83, 21.24, 15},
-            {"Store card", 1240, 45, 26.99, 20},      {"Furniture store", 2890, 95, 0, 25},
-            {"Gas card", 640, 30, 29.99, 28},         {"Electronics card", 1875, 60, 27.24, 1},
-            {"Car loan", 18400, 412, 6.49, 10},       {"Second car", 9300, 289, 8.9, 18},
-            {"Student loan A", 21500, 238, 4.99, 5},  {"Student loan B", 14200, 162, 6.8, 5},
-            {"Private student", 9800, 145, 9.75, 22}, {"Personal loan", 7200, 231, 11.5, 14},
-            {"Medical bill", 1650, 75, 0, 9},         {"Dental plan", 980, 55, 14.9, 11},
-            {"Home repair", 4300, 130, 16.99, 27},    {"Line of credit", 6100, 122, 12.25, 30},
-            {"Family loan", 2500, 100, 0, 1},         {"Phone plan", 720, 40, 0, 16},
-        };
-        int order = 1;
-        for (const Row &r : kRows)
-            engine.addDebt(r.name, order++, r.balance, r.minPayment, r.minPayment * 1.1, r.apr, r.apr * 0.6,
-                           r.payDay);
+    case Plan::Household:
+        fillHousehold(engine);  // the benchmark's twenty debts: their month count has bumps
         break;
-    }
     }
 }
 
