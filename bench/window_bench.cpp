@@ -118,7 +118,7 @@ void BM_LoadDocumentIntoWindow(benchmark::State &state)
         state.SkipWithError("the file did not load whole");
     state.SetComplexityN(count);
 }
-BENCHMARK(BM_LoadDocumentIntoWindow)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_LoadDocumentIntoWindow)->Arg(1000)->Arg(4000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_WindowToFirstPaint(benchmark::State &state)
 {
