@@ -33,8 +33,8 @@ def main():
         if len(row) != len(want):
             failures.append(f"record {r}: {len(row)} fields read, {len(want)} written")
             continue
-        for c, (got, spec) in enumerate(zip(row, want), start=1):
-            kind, _, rest = spec.partition(":")
+        for c, (got, cell) in enumerate(zip(row, want), start=1):
+            kind, _, rest = cell.partition(":")
             text_hex, _, value = rest.partition(":")
             text = "" if text_hex == "-" else bytes.fromhex(text_hex).decode("utf-8")
             if got != text:
