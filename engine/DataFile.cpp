@@ -323,8 +323,7 @@ std::vector<std::uint8_t> encodeDataFile(const PayoffEngine &debts, const UserIn
 // quietly when its document file does not exist, checks that before calling.
 // The file is opened for reading only, so a read-only data file still loads
 // (its save then fails with the file error, leaving it as it was).
-DataFileResult loadDataFile(const std::string &path, PayoffEngine &debts, UserInfoRecord &info,
-                             const std::function<void()> &afterEachDebt)
+DataFileResult loadDataFile(const std::string &path, PayoffEngine &debts, UserInfoRecord &info)
 {
     if (!path.empty())
         removeDeadTemporaries(path);  // what killed saves of this document left
@@ -343,7 +342,7 @@ DataFileResult loadDataFile(const std::string &path, PayoffEngine &debts, UserIn
         return result;
     }
     FileSource source(file);
-    DataFileResult result = decode(source, debts, info, afterEachDebt);
+    DataFileResult result = decode(source, debts, info, {});
     errno = 0;
     if (std::fclose(file) != 0 && result.ok) {
         result.ok = false;

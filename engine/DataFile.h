@@ -26,8 +26,9 @@ inline constexpr std::size_t kUserInfoRecordSize = 691;
 // says which debt and value in the result. Otherwise the list is cleared and
 // the debts added with the orders that adding them one by one by hand gives:
 // all at once through PayoffEngine::addDebts, or, when `afterEachDebt` is
-// given, one by one through addDebt with `afterEachDebt` run after each (which
-// makes the load quadratic). `info` is written only when the whole user-info
+// given, one by one through addDebt with `afterEachDebt` run after each: the
+// reference the tests hold the one-pass adding to (quadratic, so files are
+// never loaded that way). `info` is written only when the whole user-info
 // record was read. A short file keeps the debts before the cut; a failure
 // before the count leaves the list as it was.
 DataFileResult decodeDataFile(const std::uint8_t *data, std::size_t size, PayoffEngine &debts,
@@ -37,8 +38,7 @@ std::vector<std::uint8_t> encodeDataFile(const PayoffEngine &debts, const UserIn
 // File forms. Loading opens the file for reading only. Saving writes a
 // temporary file beside the target and renames it over the target, so a failed
 // save leaves the old file whole.
-DataFileResult loadDataFile(const std::string &path, PayoffEngine &debts, UserInfoRecord &info,
-                            const std::function<void()> &afterEachDebt = {});
+DataFileResult loadDataFile(const std::string &path, PayoffEngine &debts, UserInfoRecord &info);
 DataFileResult saveDataFile(const std::string &path, const PayoffEngine &debts, const UserInfoRecord &info);
 
 // The message of a file error (an errno value): "File not found", "File

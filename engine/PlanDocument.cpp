@@ -6,11 +6,11 @@
 
 #include "DebtRecord.h"
 
-DataFileResult PlanDocument::load(const std::string &fileName, const std::function<void()> &afterEachDebt)
+DataFileResult PlanDocument::load(const std::string &fileName)
 {
     m_fileName = fileName;
     UserInfoRecord info;
-    const DataFileResult result = loadDataFile(fileName, m_engine, info, afterEachDebt);
+    const DataFileResult result = loadDataFile(fileName, m_engine, info);
     m_askBeforeSaving = result.askBeforeOverwrite;
     if (result.userInfoRead) {
         m_userInfo = std::move(info);

@@ -3,7 +3,6 @@
 // since it was last read or written.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "DataFile.h"
@@ -40,7 +39,7 @@ public:
     // decodeDataFile. A damaged file changes nothing but the file name. The
     // User Info is replaced only when its record was read whole, and that
     // also clears the changed flag. A short file keeps the debts read so far.
-    DataFileResult load(const std::string &fileName, const std::function<void()> &afterEachDebt = {});
+    DataFileResult load(const std::string &fileName);
     // Writes the document to its file; clears the changed flag on success.
     DataFileResult save();
 

@@ -3,6 +3,7 @@
 #include <QAbstractAxis>
 #include <QChart>
 #include <QFont>
+#include <QLegend>
 #include <QLinearGradient>
 #include <QPen>
 #include <algorithm>
@@ -41,6 +42,14 @@ void styleAxis(QAbstractAxis *axis)
     axis->setLinePen(QPen(QColor(110, 110, 110), 1));
     axis->setGridLinePen(QPen(QColor(170, 170, 170), 1, Qt::DotLine));
     axis->setShadesVisible(false);
+}
+
+void styleLegend(QLegend *legend, Qt::Alignment alignment)
+{
+    legend->setAlignment(alignment);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.5);
+    legend->setFont(font);
 }
 
 QSizeF depthFor(qreal frontWidth)

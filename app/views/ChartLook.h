@@ -8,6 +8,7 @@
 
 class QChart;
 class QAbstractAxis;
+class QLegend;
 
 namespace ChartLook {
 
@@ -17,6 +18,10 @@ void applyTo(QChart *chart, const QString &title);
 
 // Axis lines, label font and grid in the charts' greys.
 void styleAxis(QAbstractAxis *axis);
+
+// The legend's font, and where its names go (Qt::AlignBottom: in a row under
+// the chart).
+void styleLegend(QLegend *legend, Qt::Alignment alignment);
 
 // How far the 3D look pushes a bar's faces back, to the right and up, in
 // pixels, for a front face `frontWidth` pixels wide.

@@ -113,7 +113,7 @@ ExtraPaymentGraph::ExtraPaymentGraph(const PayoffEngine &plan, QWidget *parent) 
     m_interestMark->attachAxis(m_interestAxis);
 
     // One legend entry for the two marks and none for the line through them.
-    m_chart->legend()->setAlignment(Qt::AlignBottom);
+    ChartLook::styleLegend(m_chart->legend(), Qt::AlignBottom);
     for (QAbstractSeries *series : {static_cast<QAbstractSeries *>(m_interestMark), static_cast<QAbstractSeries *>(m_currentLine)})
         m_chart->legend()->markers(series).constFirst()->setVisible(false);
 

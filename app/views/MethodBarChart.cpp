@@ -67,10 +67,7 @@ MethodBarChart::MethodBarChart(const QString &title, AxisNumbers numbers, QWidge
     QLegend *legend = m_chart->legend();
     // Detached, the alignment says how the names flow: down a column, each
     // name left-aligned behind its colour.
-    legend->setAlignment(Qt::AlignLeft);
-    QFont legendFont(QStringLiteral("Arial"));
-    legendFont.setPointSizeF(8.5);
-    legend->setFont(legendFont);
+    ChartLook::styleLegend(legend, Qt::AlignLeft);
     legend->setBackgroundVisible(true);
     legend->setBrush(Qt::white);
     legend->setPen(QPen(QColor(150, 150, 150)));

@@ -93,10 +93,7 @@ PayoffComparisonChart::PayoffComparisonChart(QWidget *parent) : QWidget(parent)
     }
 
     QLegend *legend = m_chart->legend();
-    legend->setAlignment(Qt::AlignBottom);
-    QFont legendFont(QStringLiteral("Arial"));
-    legendFont.setPointSizeF(8.5);
-    legend->setFont(legendFont);
+    ChartLook::styleLegend(legend, Qt::AlignBottom);
 
     m_depth =
         new AreaExtrusionItem(m_chart, {{m_minimumOnlyArea, kMinimumOnlyColor}, {m_selectedArea, kSelectedColor}});
