@@ -16,7 +16,6 @@
 #include "LocaleText.h"
 #include "PayoffEngine.h"
 #include "Seams.h"
-#include "StorableTextValidator.h"
 
 namespace {
 
@@ -153,18 +152,12 @@ QLineEdit *DebtDialog::box(DebtField field) const
     return boxes[static_cast<std::size_t>(fieldSlot(field))];
 }
 
-// The checks are the ones payquell-cli runs too (checkDebtEntry); the first
-// that fails shows its message and leaves the dialog open with the focus in
+// The checks are the ones payquell-cli runs too (checkDebtEntry, which also
+// refuses a name the data file cannot store); the first that fails shows its
+// message and leaves the dialog open with the focus in
 // the box it is about.
 void DebtDialog::acceptIfValid()
 {
-    // A name the data file cannot store would come back as "?" marks and
-    // could then be the name of another debt.
-    if (const QString unstorable = unstorableCharactersMessage(m_nameEdit->text()); !unstorable.isEmpty()) {
-        m_nameEdit->setFocus();
-        Seams::warn(this, unstorable);
-        return;
-    }
     DebtEntry entry;
     for (const DebtField field : kFields)
         entry[field] = checkedText(field, box(field)->text());
