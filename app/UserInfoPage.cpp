@@ -81,6 +81,12 @@ UserInfoPage::UserInfoPage(QWidget *parent) : QWidget(parent)
     for (QWidget *w : {static_cast<QWidget *>(m_firstNameEdit), static_cast<QWidget *>(m_lastNameEdit),
                        static_cast<QWidget *>(m_cityEdit), static_cast<QWidget *>(m_stateCombo)})
         w->setMinimumWidth(260);
+    // Tab walks the boxes as they stand on screen, top to bottom (without
+    // this, creation order would send it from "City" to "E-mail").
+    const QList<QWidget *> screenOrder = {m_firstNameEdit, m_lastNameEdit, m_addressEdit, m_cityEdit, m_stateCombo,
+                                          m_zipEdit,       m_phoneEdit,    m_faxEdit,     m_emailEdit};
+    for (qsizetype i = 1; i < screenOrder.size(); ++i)
+        setTabOrder(screenOrder[i - 1], screenOrder[i]);
     m_addressEdit->setMinimumWidth(420);
     m_emailEdit->setMinimumWidth(420);
     for (MaskedLineEdit *m : {m_zipEdit, m_phoneEdit, m_faxEdit})

@@ -690,6 +690,42 @@ private slots:
         QCOMPARE(zip->storedText(), QString("627 1-    "));
         QVERIFY(w->isDocumentModified());
     }
+
+    // Regression: Tab went from "City" to "E-mail", then back up to "State".
+    // It walks the boxes top to bottom as they stand on the page, and
+    // Shift+Tab walks back the same way.
+    void userInfoTabFollowsTheBoxesOnScreen()
+    {
+        auto w = showWindow(documentPath());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        clickTab(*w, 4);
+        auto *page = child<QWidget>(*w, "userInfoPage");
+        const QStringList onScreen = {"firstNameEdit", "lastNameEdit", "addressEdit", "cityEdit", "stateCombo",
+                                      "zipEdit",       "phoneEdit",    "faxEdit",     "emailEdit"};
+        // The boxes really stand in this order, one under the other.
+        for (qsizetype i = 1; i < onScreen.size(); ++i)
+            QVERIFY2(child<QWidget>(*page, qPrintable(onScreen[i - 1]))->mapTo(page, QPoint(0, 0)).y() <
+                         child<QWidget>(*page, qPrintable(onScreen[i]))->mapTo(page, QPoint(0, 0)).y(),
+                     qPrintable(onScreen[i]));
+        const auto focused = [] {
+            QWidget *f = QApplication::focusWidget();
+            // The state box's line edit has the combo as its focus proxy.
+            while (f && f->objectName().isEmpty())
+                f = f->parentWidget();
+            return f ? f->objectName() : QString();
+        };
+        child<QWidget>(*page, "firstNameEdit")->setFocus();
+        QCOMPARE(focused(), onScreen.first());
+        for (qsizetype i = 1; i < onScreen.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(focused(), onScreen[i]);
+        }
+        for (qsizetype i = onScreen.size() - 2; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(focused(), onScreen[i]);
+        }
+    }
 };
 
 PAYQUELL_WINDOW_TEST_MAIN(MainWindowTest)
