@@ -211,8 +211,15 @@ void CreditorsView::setCellColors(int row, CaptionedGrid::CellStates state, QBru
                                   QColor &color)
 {
     if (state.testFlag(CaptionedGrid::CellState::Selected)) {
-        brush = kSelectedColor;
-        color = Qt::white;
+        // The blank row of an empty list is no debt: it does not look
+        // selected, so nothing seems to be there to edit or delete.
+        if (row > 0 && !showsDebt()) {
+            brush = m_grid->palette().base();
+            color = m_grid->palette().color(QPalette::Text);
+        } else {
+            brush = kSelectedColor;
+            color = Qt::white;
+        }
     }
     if (row == 0)
         font.setBold(true);
@@ -310,11 +317,16 @@ bool CreditorsView::runListShortcut(const QKeyEvent *event)
 void CreditorsView::updateTotals()
 {
     const DebtTotals totals = debtTotals(m_debts);
-    m_balanceTotalLabel->setText(formatMaskText(totals.balance, "#0.##,"));
-    m_minPaymentTotalLabel->setText(formatMaskText(totals.minPayment, "#0.##,"));
-    m_consolidationTotalLabel->setText(formatMaskText(totals.consolidationPayment, "#0.##,"));
-    m_debtCountLabel->setText(totals.count >= 2 ? tr("(%1 Debts)").arg(totals.count)
-                                                : tr("(%1 Debt)").arg(totals.count));
+    // No debts, no sums: three zeros under an empty list would read as debts
+    // of $0. The count is plural for every number but one ("(0 Debts)").
+    const auto sum = [&totals](double amount) {
+        return totals.count > 0 ? formatMaskText(amount, "#0.##,") : QString();
+    };
+    m_balanceTotalLabel->setText(sum(totals.balance));
+    m_minPaymentTotalLabel->setText(sum(totals.minPayment));
+    m_consolidationTotalLabel->setText(sum(totals.consolidationPayment));
+    m_debtCountLabel->setText(totals.count == 1 ? tr("(%1 Debt)").arg(totals.count)
+                                                : tr("(%1 Debts)").arg(totals.count));
 
     m_debtCountLabel->adjustSize();
     m_debtCountLabel->move(3, (m_totals->height() - m_debtCountLabel->height()) / 2);

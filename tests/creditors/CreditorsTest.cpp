@@ -495,6 +495,16 @@ void CreditorsTest::deleteOnlyDebtLeavesBlankRow()
 {
     m_debts->deleteDebt("Mastercard");
     m_view->redraw();
+    showView();
+    // The colour in the middle of row 1's name cell, as the user sees it.
+    const auto rowOneColor = [this] {
+        const QRect cell = grid()->cellArea(0, 1);
+        return m_view->grab().toImage().pixelColor(grid()->viewport()->mapTo(m_view.get(), cell.center()) +
+                                                   QPoint(cell.width() / 4, 0));
+    };
+    QCOMPARE(rowOneColor(), QColor(55, 83, 254));  // the one debt, selected
+    QCOMPARE(label("debtCountLabel"), QStringLiteral("(1 Debt)"));
+
     QSignalSpy finished(m_view.get(), &CreditorsView::commandFinished);
     m_view->deleteSelectedDebt();
     QCOMPARE(m_debts->debtCount(), 0);
@@ -504,8 +514,12 @@ void CreditorsTest::deleteOnlyDebtLeavesBlankRow()
         QCOMPARE(grid()->cellText(c, 1), QString());
     QVERIFY(!m_view->showsDebt());
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(label("debtCountLabel"), QStringLiteral("(0 Debt)"));
-    QCOMPARE(label("balanceTotalLabel"), QStringLiteral("0"));
+    // Regression: the empty list showed a selected blue row, "(0 Debt)" and
+    // three zeros under it.
+    QCOMPARE(rowOneColor(), grid()->palette().color(QPalette::Base));
+    QCOMPARE(label("debtCountLabel"), QStringLiteral("(0 Debts)"));
+    for (const char *sum : {"balanceTotalLabel", "minPaymentTotalLabel", "consolidationTotalLabel"})
+        QCOMPARE(label(sum), QString());
 
     // Nothing left to delete or edit: no question, no dialog.
     m_messages.clear();
