@@ -1,15 +1,17 @@
 #include "DebtDialog.h"
 
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <array>
+#include <utility>
 
 #include "Debt.h"
 #include "DebtChecks.h"
@@ -23,6 +25,10 @@ namespace {
 constexpr DebtField kFields[] = {DebtField::Name, DebtField::Balance, DebtField::MinPayment,
                                  DebtField::ConsolidationPayment, DebtField::Apr, DebtField::ConsolidationApr,
                                  DebtField::Order, DebtField::PayDay};
+
+// Set on a consolidation box while it shows what the current terms' box
+// holds (see followUntilEdited).
+constexpr char kFollowsProperty[] = "followsCurrentTerms";
 
 bool isMoneyField(DebtField field)
 {
@@ -62,21 +68,42 @@ DebtDialog::DebtDialog(const PayoffEngine &debts, bool editMode, QWidget *parent
     : QDialog(parent), m_debts(debts), m_editMode(editMode)
 {
     setWindowTitle(editMode ? tr("Edit") : tr("Add"));
-    auto *form = new QFormLayout;
-    const auto box = [this, form](const char *name, const QString &label) {
+    // Column 0 the labels, 2 the boxes; the units stand beside their boxes,
+    // "$" before an amount (column 1), "%" after a rate (column 3), so that
+    // every box starts and ends at the same place.
+    auto *form = new QGridLayout;
+    form->setColumnStretch(2, 1);
+    int row = 0;
+    const auto box = [this, form, &row](const char *name, const QString &label, const QString &unitBefore = {},
+                                        const QString &unitAfter = {}) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(name);
         edit->setMinimumWidth(160);
-        form->addRow(label, edit);
+        auto *caption = new QLabel(label, this);
+        caption->setBuddy(edit);
+        form->addWidget(caption, row, 0);
+        form->addWidget(edit, row, 2);
+        for (const auto &[unit, col] : {std::pair{unitBefore, 1}, std::pair{unitAfter, 3}})
+            if (!unit.isEmpty()) {
+                auto *unitLabel = new QLabel(unit, this);
+                unitLabel->setObjectName(QString::fromLatin1(name) + QStringLiteral("Unit"));
+                // A "$" keeps clear of the label before it.
+                if (col == 1)
+                    unitLabel->setContentsMargins(8, 0, 0, 0);
+                form->addWidget(unitLabel, row, col);
+            }
+        ++row;
         return edit;
     };
+    const QString dollars = QStringLiteral("$");
+    const QString percent = QStringLiteral("%");
     // Created in tab order.
     m_nameEdit = box("nameEdit", tr("Debt Name:"));
-    m_balanceEdit = box("balanceEdit", tr("Balance:"));
-    m_minPaymentEdit = box("minPaymentEdit", tr("Current Min.Pmt.:"));
-    m_consolidationPaymentEdit = box("consolidationPaymentEdit", tr("Debt Consolidation Pmt.:"));
-    m_aprEdit = box("aprEdit", tr("Current APR:"));
-    m_consolidationAprEdit = box("consolidationAprEdit", tr("Debt Consolidation APR:"));
+    m_balanceEdit = box("balanceEdit", tr("Balance:"), dollars);
+    m_minPaymentEdit = box("minPaymentEdit", tr("Current Min.Pmt.:"), dollars);
+    m_consolidationPaymentEdit = box("consolidationPaymentEdit", tr("Debt Consolidation Pmt.:"), dollars);
+    m_aprEdit = box("aprEdit", tr("Current APR:"), {}, percent);
+    m_consolidationAprEdit = box("consolidationAprEdit", tr("Debt Consolidation APR:"), {}, percent);
     m_orderEdit = box("orderEdit", tr("Order:"));
     m_payDayEdit = box("payDayEdit", tr("Pay Date:"));
     m_nameEdit->setMaxLength(static_cast<int>(kMaxNameChars));
@@ -100,6 +127,34 @@ DebtDialog::DebtDialog(const PayoffEngine &debts, bool editMode, QWidget *parent
     layout->addLayout(form);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    if (!editMode)
+        startWithNewDebtDefaults();
+}
+
+// What payquell-cli add takes when an option is left out: the consolidation
+// terms are the current ones until the user changes them, the order comes
+// after the last debt's, and the payment is due on the 1st.
+void DebtDialog::startWithNewDebtDefaults()
+{
+    m_orderEdit->setText(QString::number(orderAfterTheLast(m_debts)));
+    m_payDayEdit->setText(QStringLiteral("1"));
+    followUntilEdited(m_minPaymentEdit, m_consolidationPaymentEdit);
+    followUntilEdited(m_aprEdit, m_consolidationAprEdit);
+}
+
+// `follower` shows what is typed into `source` until the user types into
+// `follower` itself; typed back to the same text, it follows again.
+void DebtDialog::followUntilEdited(QLineEdit *source, QLineEdit *follower)
+{
+    follower->setProperty(kFollowsProperty, true);
+    connect(source, &QLineEdit::textChanged, follower, [follower](const QString &text) {
+        if (follower->property(kFollowsProperty).toBool())
+            follower->setText(text);
+    });
+    connect(follower, &QLineEdit::textEdited, follower, [source, follower](const QString &text) {
+        follower->setProperty(kFollowsProperty, text == source->text());
+    });
 }
 
 void DebtDialog::fillFrom(const Debt &debt)

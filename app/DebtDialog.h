@@ -3,7 +3,8 @@
 // payquell-cli): a name the data file cannot store, a duplicate name, empty
 // boxes, numbers, their ranges, the pay date and, last, a payment too small
 // ever to pay the balance off. The creditors list reads the checked values
-// after the dialog closed.
+// after the dialog closed. "Add" starts with the defaults payquell-cli add
+// takes; "$" and "%" stand beside the boxes of amounts and rates.
 #pragma once
 
 #include <QDialog>
@@ -40,6 +41,9 @@ protected:
 private:
     // "Ok": accepts the dialog once every check has passed.
     void acceptIfValid();
+    // Add mode: the boxes a new debt starts with.
+    void startWithNewDebtDefaults();
+    void followUntilEdited(QLineEdit *source, QLineEdit *follower);
     QLineEdit *box(DebtField field) const;
 
     const PayoffEngine &m_debts;

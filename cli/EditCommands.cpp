@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <limits>
 
 #include "CommandSupport.h"
 #include "DebtChecks.h"
@@ -25,16 +24,6 @@ std::string oneLine(std::string message)
 {
     std::replace(message.begin(), message.end(), '\n', ' ');
     return message;
-}
-
-// One more than the largest order in the list, so that the new debt comes
-// last and no other debt is renumbered.
-std::string orderAfterTheLast(const PayoffEngine &engine)
-{
-    std::int32_t last = 0;
-    for (int i = 0; i < engine.debtCount(); ++i)
-        last = std::max(last, engine.debtAt(i)->order);
-    return std::to_string(last < std::numeric_limits<std::int32_t>::max() ? last + 1 : last);
 }
 
 std::string given(const CliOptions &options, DebtField field)
@@ -64,7 +53,7 @@ std::string addCommand(const CliOptions &options)
     };
     defaultTo(DebtField::ConsolidationPayment, entry[DebtField::MinPayment]);
     defaultTo(DebtField::ConsolidationApr, entry[DebtField::Apr]);
-    defaultTo(DebtField::Order, orderAfterTheLast(engine));
+    defaultTo(DebtField::Order, std::to_string(orderAfterTheLast(engine)));
     defaultTo(DebtField::PayDay, "1");
 
     const DebtCheckResult checked = checkDebtEntry(entry, engine);

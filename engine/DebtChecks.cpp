@@ -1,7 +1,9 @@
 #include "DebtChecks.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "Cp1252.h"
 #include "Debt.h"
@@ -83,6 +85,14 @@ DebtNumberReader plainDebtNumbers()
         return value;
     };
     return reader;
+}
+
+std::int32_t orderAfterTheLast(const PayoffEngine &debts)
+{
+    std::int32_t last = 0;
+    for (int i = 0; i < debts.debtCount(); ++i)
+        last = std::max(last, debts.debtAt(i)->order);
+    return last < std::numeric_limits<std::int32_t>::max() ? last + 1 : last;
 }
 
 std::string debtFieldLabel(DebtField field)

@@ -61,6 +61,12 @@ struct DebtCheckResult {
 DebtCheckResult checkDebtEntry(const DebtEntry &entry, const PayoffEngine &debts,
                                const DebtNumberReader &reader = plainDebtNumbers());
 
+// The order a new debt takes when none is given: one more than the largest
+// order in `debts`, and 1 when there is none above 0, so that it comes last
+// and no other debt is renumbered. The largest 32-bit order has no successor
+// and is given again.
+std::int32_t orderAfterTheLast(const PayoffEngine &debts);
+
 // The box's label as the dialog shows it, without its colon ("Current Min.Pmt.").
 std::string debtFieldLabel(DebtField field);
 

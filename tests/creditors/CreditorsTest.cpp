@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "Debt.h"
@@ -92,6 +93,10 @@ private slots:
     void moneyBoxesReadWhatTheListShows();
     void enterAndEscapeInDialog_data();
     void enterAndEscapeInDialog();
+    void addDialogStartsWithNewDebtDefaults_data();
+    void addDialogStartsWithNewDebtDefaults();
+    void editDialogKeepsTheDebtsOwnTerms();
+    void unitsStandBesideTheirBoxes();
     void addEditDeleteChangeGrid();
     void deleteAnsweredNoKeepsDebt();
     void deleteOnlyDebtLeavesBlankRow();
@@ -431,6 +436,120 @@ void CreditorsTest::enterAndEscapeInDialog()
     m_view->addDebt();
     QCOMPARE(m_debts->debtCount(), debts);
     QVERIFY(m_messages.isEmpty());
+}
+
+void CreditorsTest::addDialogStartsWithNewDebtDefaults_data()
+{
+    QTest::addColumn<QList<int>>("orders");  // the list's orders before adding
+    QTest::addColumn<QString>("order");      // the order box's first text
+    QTest::newRow("after the last, 1 and 2") << QList<int>{1, 2} << "3";
+    QTest::newRow("after the largest, not the last added") << QList<int>{7, 2} << "8";
+    QTest::newRow("empty list") << QList<int>{} << "1";
+    QTest::newRow("orders of 0 and below") << QList<int>{-2, 0} << "1";
+    QTest::newRow("the largest order") << QList<int>{std::numeric_limits<std::int32_t>::max()} << "2147483647";
+}
+
+// As payquell-cli add does: the consolidation terms follow the current ones
+// until typed into, the order comes after the last, the payment is due on
+// the 1st; "Ok" with only name, balance, payment and APR typed adds the debt.
+void CreditorsTest::addDialogStartsWithNewDebtDefaults()
+{
+    QFETCH(QList<int>, orders);
+    QFETCH(QString, order);
+    m_debts->clearDebts();
+    // Adding renumbers the orders at or above the new one; each debt then
+    // takes its own back.
+    for (int i = 0; i < orders.size(); ++i)
+        m_debts->addDebt("Debt " + std::to_string(i), orders[i], 1000, 30, 25, 18, 9, 15);
+    for (int i = 0; i < orders.size(); ++i)
+        m_debts->debtAt(m_debts->indexOfDebt("Debt " + std::to_string(i)))->order = orders[i];
+    m_view->redraw();
+    QStringList first, afterTyping;
+    withDialog([&](DebtDialog *dlg) {
+        for (const QString &name : kBoxNames)
+            first << box(dlg, name)->text();
+        typeInto(box(dlg, "nameEdit"), "Amex");
+        typeInto(box(dlg, "balanceEdit"), "2500");
+        typeInto(box(dlg, "minPaymentEdit"), "60");
+        typeInto(box(dlg, "aprEdit"), "21.9");
+        for (const QString &name : kBoxNames)
+            afterTyping << box(dlg, name)->text();
+        clickOk(dlg);
+    });
+    m_view->addDebt();
+    QCOMPARE(first, (QStringList{"", "", "", "", "", "", order, "1"}));
+    QCOMPARE(afterTyping, (QStringList{"Amex", "2500", "60", "60", "21.9", "21.9", order, "1"}));
+    QVERIFY(m_messages.isEmpty());
+    const int added = m_debts->indexOfDebt("Amex");
+    QVERIFY(added >= 0);
+    const Debt &d = *m_debts->debtAt(added);
+    QCOMPARE(d.consolidationPayment, 60.0);
+    QCOMPARE(d.consolidationApr, 21.9);
+    QCOMPARE(d.order, order.toInt());
+    QCOMPARE(d.payDay, 1);
+}
+
+void CreditorsTest::editDialogKeepsTheDebtsOwnTerms()
+{
+    // Typed into, a consolidation box stops following; in the edit dialog
+    // none follows: the debt's own terms stay as they are.
+    QStringList added;
+    withDialog([&](DebtDialog *dlg) {
+        typeInto(box(dlg, "minPaymentEdit"), "60");
+        typeInto(box(dlg, "consolidationPaymentEdit"), "45");
+        typeInto(box(dlg, "minPaymentEdit"), "70");
+        typeInto(box(dlg, "consolidationAprEdit"), "9.5");
+        typeInto(box(dlg, "aprEdit"), "21.9");
+        added << box(dlg, "consolidationPaymentEdit")->text() << box(dlg, "consolidationAprEdit")->text();
+        clickCancel(dlg);
+    });
+    m_view->addDebt();
+    QCOMPARE(added, (QStringList{"45", "9.5"}));
+
+    selectDebt("Visa");
+    QStringList edited;
+    withDialog([&](DebtDialog *dlg) {
+        edited << box(dlg, "orderEdit")->text() << box(dlg, "payDayEdit")->text();
+        typeInto(box(dlg, "minPaymentEdit"), "40");
+        typeInto(box(dlg, "aprEdit"), "20");
+        edited << box(dlg, "consolidationPaymentEdit")->text() << box(dlg, "consolidationAprEdit")->text();
+        clickCancel(dlg);
+    });
+    m_view->editSelectedDebt();
+    QCOMPARE(edited, (QStringList{"1", "15", "25", "9"}));
+}
+
+void CreditorsTest::unitsStandBesideTheirBoxes()
+{
+    DebtDialog dlg(*m_debts, false);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    const QMap<QString, QString> units = {{"balanceEdit", "$"},  {"minPaymentEdit", "$"},
+                                          {"consolidationPaymentEdit", "$"}, {"aprEdit", "%"},
+                                          {"consolidationAprEdit", "%"}};
+    for (const QString &name : kBoxNames) {
+        QLineEdit *edit = box(&dlg, name);
+        auto *unit = dlg.findChild<QLabel *>(name + "Unit");
+        QCOMPARE(unit ? unit->text() : QString(), units.value(name));
+        // Every box starts and ends where the others do.
+        QCOMPARE(edit->geometry().left(), box(&dlg, "nameEdit")->geometry().left());
+        QCOMPARE(edit->geometry().right(), box(&dlg, "nameEdit")->geometry().right());
+        if (!unit)
+            continue;
+        const QRect at = unit->geometry();
+        QVERIFY2(at.center().y() >= edit->geometry().top() && at.center().y() <= edit->geometry().bottom(),
+                 qPrintable(name));
+        if (unit->text() == "$")
+            QVERIFY2(at.right() < edit->geometry().left() && edit->geometry().left() - at.right() < 16,
+                     qPrintable(name));
+        else
+            QVERIFY2(at.left() > edit->geometry().right() && at.left() - edit->geometry().right() < 16,
+                     qPrintable(name));
+        QVERIFY(unit->isVisible());
+    }
+    const QString dir = qEnvironmentVariable("PAYQUELL_SHOT_DIR");
+    if (!dir.isEmpty())
+        QVERIFY(dlg.grab().save(dir + "/adddebt-defaults.png"));
 }
 
 void CreditorsTest::addEditDeleteChangeGrid()
