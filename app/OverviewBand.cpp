@@ -9,6 +9,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "BestMethods.h"
 #include "LostMoney.h"
 #include "LostMoneyDialog.h"
 #include "PayoffComparisonChart.h"
@@ -45,6 +46,7 @@ OverviewBand::OverviewBand(const PayoffEngine &engine, QWidget *parent) : QWidge
     m_strategyCriterionCombo = new PickOnlyCombo(m_strategiesGroup);
     m_strategyCriterionCombo->setObjectName("strategyCriterionCombo");
     m_strategyCriterionCombo->addItems({tr("Time to pay off all debts"), tr("Total amount paid"), tr("Interest paid")});
+    m_strategyCriterionCombo->setToolTip(tr("The best method for this criterion is shown in bold, with a star"));
     m_strategyGrid = new StrategyGrid(m_strategiesGroup);
     // The criterion stands above the grid's value column.
     m_criterionIndent = new QWidget(m_strategiesGroup);
@@ -145,7 +147,9 @@ double OverviewBand::now() const { return m_clock ? m_clock() : dateTimeValue(QD
 
 void OverviewBand::refreshStrategyList()
 {
-    m_strategyGrid->showResults(m_engine.results(), m_strategyCriterionCombo->currentIndex());
+    const int criterion = m_strategyCriterionCombo->currentIndex();
+    m_strategyGrid->showResults(m_engine.results(), criterion);
+    m_strategyGrid->markBest(bestMethodPositions(m_engine, criterion));
 }
 
 void OverviewBand::drawComparisonChart()

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "MethodResult.h"
 #include "PayoffEngine.h"
@@ -14,6 +17,38 @@ namespace {
 
 const QColor kSelectedColor(55, 83, 254);
 constexpr int kRows = kMethodCount + 1;  // the header and one row per method
+// The best rows' star: gold with a dark rim, which reads on white and on the
+// selected row's blue, and by its shape without colour vision. Room is kept
+// for it right of the value.
+const QColor kStarFill(255, 196, 0);
+const QColor kStarRim(110, 80, 0);
+constexpr int kStarSize = 11;
+constexpr int kStarRoom = kStarSize + 6;
+
+QFont boldOf(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+QPainterPath fivePointedStar(const QRectF &box)
+{
+    QPainterPath star;
+    const QPointF centre = box.center();
+    const qreal outer = box.width() / 2;
+    const qreal inner = outer * 0.45;
+    for (int i = 0; i < 10; ++i) {
+        const qreal angle = -M_PI / 2 + i * M_PI / 5;
+        const qreal radius = i % 2 == 0 ? outer : inner;
+        const QPointF p(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+        if (i == 0)
+            star.moveTo(p);
+        else
+            star.lineTo(p);
+    }
+    star.closeSubpath();
+    return star;
+}
 
 }  // namespace
 
@@ -28,16 +63,18 @@ StrategyGrid::StrategyGrid(QWidget *parent) : CaptionedGrid(parent)
                Option::ColumnMoving | Option::RowSelect);
     setDefaultCellHeight(kRowHeight);
     // The design's widths, or what the longest method name and long
-    // values of each criterion take in the font the system gives.
+    // values of each criterion take in the font the system gives, bold as a
+    // best row shows them.
     int nameWidth = 187;
     for (int position = 1; position <= kMethodCount; ++position) {
         MethodResult named;
         named.position = position;
         named.name = PayoffEngine::methodName(*PayoffEngine::methodAt(position));
-        nameWidth = std::max(nameWidth, widthToFit(numberedMethodName(named), font()));
+        nameWidth = std::max(nameWidth, widthToFit(numberedMethodName(named), boldOf(font())));
     }
     setCellWidth(0, nameWidth);
-    setCellWidth(1, std::max({102, widthToFit(monthsOrYearsText(888), font()), widthToFit(moneyText(888888.88), font())}));
+    setCellWidth(1, std::max({102, widthToFit(monthsOrYearsText(888), boldOf(font())) + kStarRoom,
+                              widthToFit(moneyText(888888.88), boldOf(font())) + kStarRoom}));
     setColumnCaptions({QStringLiteral(" Method"), QString()});
     setRowCount(kRows);
     // The current cell starts in column 0 of the first row, as in any grid
@@ -53,6 +90,10 @@ StrategyGrid::StrategyGrid(QWidget *parent) : CaptionedGrid(parent)
             });
     connect(this, &CaptionedGrid::cellAlignmentRequested, this,
             [this](int, int row, Qt::Alignment &) { keepRowHeight(row); });
+    connect(this, &CaptionedGrid::cellPainted, this,
+            [this](QPainter &painter, int col, int row, const QRect &rect, CellStates) {
+                drawBestMark(painter, col, row, rect);
+            });
     // A click picks its row even when it is selected already; the keyboard
     // picks the row it moves to. A mouse press that moves the selection is
     // left to the click that ends it.
@@ -97,11 +138,46 @@ void StrategyGrid::writeCell(int col, int row, const QString &text)
     if (cellText(col, row) == text)
         return;
     setCellText(col, row, text);
-    const int needed = widthToFit(text, font());
+    const int needed = widthFor(col, text);
     if (needed > cellWidth(col)) {
         setCellWidth(col, needed);
         updateGeometry();
     }
+}
+
+int StrategyGrid::widthFor(int col, const QString &text) const
+{
+    return widthToFit(text, boldOf(font())) + (col == 1 ? kStarRoom : 0);
+}
+
+void StrategyGrid::markBest(const std::vector<int> &positions)
+{
+    std::vector<bool> best(std::size_t(kRows), false);
+    for (const int position : positions)
+        if (position >= 1 && position < kRows)
+            best[std::size_t(position)] = true;
+    if (best == m_best)
+        return;
+    m_best = std::move(best);
+    viewport()->update();
+}
+
+bool StrategyGrid::isMarkedBest(int row) const
+{
+    return row >= 0 && std::size_t(row) < m_best.size() && m_best[std::size_t(row)];
+}
+
+void StrategyGrid::drawBestMark(QPainter &painter, int col, int row, const QRect &rect)
+{
+    if (col != 1 || !isMarkedBest(row) || rect.width() < kStarRoom)
+        return;
+    const QRectF box(rect.right() - kStarRoom + 3, rect.center().y() - kStarSize / 2.0, kStarSize, kStarSize);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(kStarRim, 1));
+    painter.setBrush(kStarFill);
+    painter.drawPath(fivePointedStar(box));
+    painter.restore();
 }
 
 QSize StrategyGrid::sizeHint() const
@@ -127,7 +203,7 @@ void StrategyGrid::setCellColors(int row, CellStates state, QBrush &brush, QFont
         brush = kSelectedColor;
         color = Qt::white;
     }
-    if (row == 0)
+    if (row == 0 || isMarkedBest(row))
         font.setBold(true);
 }
 

@@ -24,6 +24,12 @@ public:
     // cells whose text changes are written.
     void showResults(const std::vector<MethodResult> &results, int criterion);
 
+    // The rows of these display positions are marked as the best for the
+    // criterion: bold, with a star at the end of the value. Any other row
+    // loses its mark.
+    void markBest(const std::vector<int> &positions);
+    bool isMarkedBest(int row) const;
+
     // The method name of the current row, without its number.
     QString currentMethodName() const;
 
@@ -40,7 +46,12 @@ private:
     void setCellColors(int row, CellStates state, QBrush &brush, QFont &font, QColor &color);
     void keepRowHeight(int row);
     void writeCell(int col, int row, const QString &text);
+    void drawBestMark(QPainter &painter, int col, int row, const QRect &rect);
+    // What a text needs in column `col`: the bold font of a marked row, and
+    // in the value column room for the star.
+    int widthFor(int col, const QString &text) const;
 
+    std::vector<bool> m_best;  // by row; row 0, the header, is never marked
     bool m_filling = false;
     bool m_heightResetQueued = false;
 };

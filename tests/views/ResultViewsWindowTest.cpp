@@ -8,11 +8,13 @@
 #include <QDoubleSpinBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "Document.h"
 #include "Formats.h"
@@ -337,6 +339,87 @@ private slots:
     // Picking a row makes its method the chart's; "Minimum payments only" is
     // no method of the chart, so its row leaves the chart as it was and
     // empties the wealth box, and another row fills both again at once.
+    // The strategies list marks the best method for its criterion, bold and
+    // with a star; methods that read the same value are marked alike. The
+    // oracle is what the list shows: the least value of column 1.
+    void strategiesListMarksTheBestForItsCriterion_data()
+    {
+        QTest::addColumn<int>("plan");  // see plans below
+        QTest::addColumn<int>("criterion");
+        QTest::addColumn<bool>("anyMarked");
+        QTest::newRow("time to pay off") << 0 << int(StrategyGrid::TimeToPayOff) << true;
+        QTest::newRow("total amount paid") << 0 << int(StrategyGrid::TotalPaid) << true;
+        QTest::newRow("interest paid") << 0 << int(StrategyGrid::InterestPaid) << true;
+        // One debt: every method that sends the spare money to a target
+        // pays it the same way, so they tie.
+        QTest::newRow("one debt, ties") << 1 << int(StrategyGrid::InterestPaid) << true;
+        QTest::newRow("no debts") << 2 << int(StrategyGrid::TimeToPayOff) << false;
+        // Payments below a month's interest: no method ever pays it off,
+        // and no run that stopped at the month limit is a best result.
+        QTest::newRow("never paid off") << 3 << int(StrategyGrid::TotalPaid) << false;
+    }
+    void strategiesListMarksTheBestForItsCriterion()
+    {
+        QFETCH(int, plan);
+        QFETCH(int, criterion);
+        QFETCH(bool, anyMarked);
+        const std::initializer_list<SampleDebt> plans[] = {
+            {kVisa, kStore, kCar}, {kVisa}, {}, {{"Loan", 10000, 50, 50, 24, 24, 1, 1}}};
+        auto w = showPlan(plans[plan]);
+        child<PickOnlyCombo>(*w, "strategyCriterionCombo")->setCurrentIndex(criterion);
+        auto *list = child<StrategyGrid>(*w, "strategyGrid");
+
+        // "58 months or 4.8 years" reads 58, "$6,285.3" 6285.3.
+        const auto shown = [&](int row) {
+            QString text = list->cellText(1, row);
+            if (criterion == StrategyGrid::TimeToPayOff)
+                return double(text.section(' ', 0, 0).toInt());
+            return text.remove('$').remove(',').toDouble();
+        };
+        double least = std::numeric_limits<double>::infinity();
+        for (int row = 1; row <= kMethodCount; ++row)
+            least = std::min(least, shown(row));
+        QList<int> expected, marked;
+        for (int row = 1; row <= kMethodCount; ++row) {
+            if (anyMarked && shown(row) == least)
+                expected << row;
+            if (list->isMarkedBest(row))
+                marked << row;
+        }
+        QCOMPARE(marked, expected);
+        if (QTest::currentDataTag() == QString("one debt, ties"))
+            QVERIFY(marked.size() >= 2);
+
+        // As painted: bold, and gold only in the marked rows' value cells
+        // (each drawn whole, as the list may be narrower than its columns).
+        for (int row = 1; row <= kMethodCount; ++row) {
+            for (int col = 0; col < 2; ++col) {
+                QBrush brush;
+                QFont font = list->font();
+                QColor color;
+                emit list->cellColorsRequested(col, row, {}, brush, font, color);
+                QCOMPARE(font.bold(), list->isMarkedBest(row));
+            }
+            QImage cell(list->cellWidth(1), list->cellHeight(row), QImage::Format_RGB32);
+            cell.fill(Qt::white);
+            QPainter painter(&cell);
+            list->drawCell(painter, 1, row, cell.rect(), {});
+            painter.end();
+            bool gold = false;
+            for (int x = 0; x < cell.width(); ++x)
+                for (int y = 0; y < cell.height(); ++y) {
+                    const QColor c = cell.pixelColor(x, y);
+                    gold = gold || (c.red() > 230 && c.green() > 170 && c.green() < 215 && c.blue() < 60);
+                }
+            QCOMPARE(gold, list->isMarkedBest(row));
+        }
+        const QString dir = qEnvironmentVariable("PAYQUELL_SHOT_DIR");
+        if (!dir.isEmpty())
+            QVERIFY(list->grab().save(dir + "/strategies-best-" + QString(QTest::currentDataTag()).replace(' ', '-') +
+                                      ".png"));
+        w->setDocumentModified(false);
+    }
+
     void pickingRowsOfTheStrategiesList()
     {
         auto w = showPlan({kVisa, kStore, kCar});

@@ -1,0 +1,45 @@
+#include "BestMethods.h"
+
+#include <cmath>
+#include <optional>
+
+#include "MethodResult.h"
+#include "PayoffEngine.h"
+#include "StrategyGrid.h"
+
+namespace {
+
+// The value as the list shows it: months whole, money to the cent.
+std::optional<double> shownValue(const MethodResult &r, int criterion)
+{
+    switch (criterion) {
+    case StrategyGrid::TimeToPayOff: return double(r.months);
+    case StrategyGrid::TotalPaid: return std::round(r.totalPaid * 100);
+    case StrategyGrid::InterestPaid: return std::round(r.interestPaid * 100);
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::vector<int> bestMethodPositions(const PayoffEngine &engine, int criterion)
+{
+    // With no debts every method reads 0: there is nothing to choose.
+    if (engine.debtCount() == 0)
+        return {};
+    std::optional<double> best;
+    for (const MethodResult &r : engine.results()) {
+        const std::optional<double> value = shownValue(r, criterion);
+        if (!value || !engine.neverPaidOff(r.method).empty())
+            continue;
+        if (!best || *value < *best)
+            best = value;
+    }
+    std::vector<int> positions;
+    if (!best)
+        return positions;
+    for (const MethodResult &r : engine.results())
+        if (engine.neverPaidOff(r.method).empty() && shownValue(r, criterion) == best)
+            positions.push_back(r.position);
+    return positions;
+}
