@@ -46,7 +46,7 @@ OverviewBand::OverviewBand(const PayoffEngine &engine, QWidget *parent) : QWidge
     m_strategyCriterionCombo = new PickOnlyCombo(m_strategiesGroup);
     m_strategyCriterionCombo->setObjectName("strategyCriterionCombo");
     m_strategyCriterionCombo->addItems({tr("Time to pay off all debts"), tr("Total amount paid"), tr("Interest paid")});
-    m_strategyCriterionCombo->setToolTip(tr("The best method for this criterion is shown in bold, with a star"));
+    m_strategyCriterionCombo->setToolTip(tr("The best method for this criterion is in bold, with a star by its value"));
     m_strategyGrid = new StrategyGrid(m_strategiesGroup);
     // The criterion stands above the grid's value column.
     m_criterionIndent = new QWidget(m_strategiesGroup);

@@ -63,18 +63,17 @@ StrategyGrid::StrategyGrid(QWidget *parent) : CaptionedGrid(parent)
                Option::ColumnMoving | Option::RowSelect);
     setDefaultCellHeight(kRowHeight);
     // The design's widths, or what the longest method name and long
-    // values of each criterion take in the font the system gives, bold as a
-    // best row shows them.
+    // values of each criterion take in the font the system gives. A best
+    // row, bold and with its star, widens its column when it needs to.
     int nameWidth = 187;
     for (int position = 1; position <= kMethodCount; ++position) {
         MethodResult named;
         named.position = position;
         named.name = PayoffEngine::methodName(*PayoffEngine::methodAt(position));
-        nameWidth = std::max(nameWidth, widthToFit(numberedMethodName(named), boldOf(font())));
+        nameWidth = std::max(nameWidth, widthToFit(numberedMethodName(named), font()));
     }
     setCellWidth(0, nameWidth);
-    setCellWidth(1, std::max({102, widthToFit(monthsOrYearsText(888), boldOf(font())) + kStarRoom,
-                              widthToFit(moneyText(888888.88), boldOf(font())) + kStarRoom}));
+    setCellWidth(1, std::max({102, widthToFit(monthsOrYearsText(888), font()), widthToFit(moneyText(888888.88), font())}));
     setColumnCaptions({QStringLiteral(" Method"), QString()});
     setRowCount(kRows);
     // The current cell starts in column 0 of the first row, as in any grid
@@ -85,8 +84,8 @@ StrategyGrid::StrategyGrid(QWidget *parent) : CaptionedGrid(parent)
                                                                      : QItemSelectionModel::NoUpdate));
 
     connect(this, &CaptionedGrid::cellColorsRequested, this,
-            [this](int, int row, CellStates state, QBrush &brush, QFont &font, QColor &color) {
-                setCellColors(row, state, brush, font, color);
+            [this](int col, int row, CellStates state, QBrush &brush, QFont &font, QColor &color) {
+                setCellColors(col, row, state, brush, font, color);
             });
     connect(this, &CaptionedGrid::cellAlignmentRequested, this,
             [this](int, int row, Qt::Alignment &) { keepRowHeight(row); });
@@ -138,16 +137,23 @@ void StrategyGrid::writeCell(int col, int row, const QString &text)
     if (cellText(col, row) == text)
         return;
     setCellText(col, row, text);
-    const int needed = widthFor(col, text);
+    widenFor(col, row);
+}
+
+void StrategyGrid::widenFor(int col, int row)
+{
+    const int needed = widthFor(col, row, cellText(col, row));
     if (needed > cellWidth(col)) {
         setCellWidth(col, needed);
         updateGeometry();
     }
 }
 
-int StrategyGrid::widthFor(int col, const QString &text) const
+int StrategyGrid::widthFor(int col, int row, const QString &text) const
 {
-    return widthToFit(text, boldOf(font())) + (col == 1 ? kStarRoom : 0);
+    if (!isMarkedBest(row))
+        return widthToFit(text, font());
+    return col == 0 ? widthToFit(text, boldOf(font())) : widthToFit(text, font()) + kStarRoom;
 }
 
 void StrategyGrid::markBest(const std::vector<int> &positions)
@@ -159,6 +165,10 @@ void StrategyGrid::markBest(const std::vector<int> &positions)
     if (best == m_best)
         return;
     m_best = std::move(best);
+    for (int row = 1; row < rowCount(); ++row)
+        if (isMarkedBest(row))
+            for (int col = 0; col < 2; ++col)
+                widenFor(col, row);
     viewport()->update();
 }
 
@@ -197,13 +207,14 @@ QString StrategyGrid::currentMethodName() const
     return cellText(0, currentRow()).mid(3).trimmed();
 }
 
-void StrategyGrid::setCellColors(int row, CellStates state, QBrush &brush, QFont &font, QColor &color)
+void StrategyGrid::setCellColors(int col, int row, CellStates state, QBrush &brush, QFont &font, QColor &color)
 {
     if (state.testFlag(CellState::Selected)) {
         brush = kSelectedColor;
         color = Qt::white;
     }
-    if (row == 0 || isMarkedBest(row))
+    // A best row: its name in bold, its value with the star (drawBestMark).
+    if (row == 0 || (col == 0 && isMarkedBest(row)))
         font.setBold(true);
 }
 

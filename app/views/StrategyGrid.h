@@ -25,8 +25,8 @@ public:
     void showResults(const std::vector<MethodResult> &results, int criterion);
 
     // The rows of these display positions are marked as the best for the
-    // criterion: bold, with a star at the end of the value. Any other row
-    // loses its mark.
+    // criterion: the name bold, a star at the end of the value. Any other
+    // row loses its mark.
     void markBest(const std::vector<int> &positions);
     bool isMarkedBest(int row) const;
 
@@ -43,13 +43,15 @@ signals:
     void methodPicked(const QString &name);
 
 private:
-    void setCellColors(int row, CellStates state, QBrush &brush, QFont &font, QColor &color);
+    void setCellColors(int col, int row, CellStates state, QBrush &brush, QFont &font, QColor &color);
     void keepRowHeight(int row);
     void writeCell(int col, int row, const QString &text);
     void drawBestMark(QPainter &painter, int col, int row, const QRect &rect);
-    // What a text needs in column `col`: the bold font of a marked row, and
-    // in the value column room for the star.
-    int widthFor(int col, const QString &text) const;
+    // What a text needs in cell (col, row): a marked row's bold name, its
+    // value with room for the star.
+    int widthFor(int col, int row, const QString &text) const;
+    // Widens the column when the cell's text does not fit.
+    void widenFor(int col, int row);
 
     std::vector<bool> m_best;  // by row; row 0, the header, is never marked
     bool m_filling = false;

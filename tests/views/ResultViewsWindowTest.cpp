@@ -339,8 +339,9 @@ private slots:
     // Picking a row makes its method the chart's; "Minimum payments only" is
     // no method of the chart, so its row leaves the chart as it was and
     // empties the wealth box, and another row fills both again at once.
-    // The strategies list marks the best method for its criterion, bold and
-    // with a star; methods that read the same value are marked alike. The
+    // The strategies list marks the best method for its criterion, its name
+    // bold and a star by its value; methods that read the same value are
+    // marked alike. The
     // oracle is what the list shows: the least value of column 1.
     void strategiesListMarksTheBestForItsCriterion_data()
     {
@@ -387,10 +388,18 @@ private slots:
                 marked << row;
         }
         QCOMPARE(marked, expected);
+        // A marked row's bold name and its value with the star fit their
+        // columns: the columns widen for them.
+        QFont bold = list->font();
+        bold.setBold(true);
+        for (const int row : marked) {
+            QVERIFY(list->cellWidth(0) >= list->widthToFit(list->cellText(0, row), bold));
+            QVERIFY(list->cellWidth(1) >= list->widthToFit(list->cellText(1, row), list->font()) + 12);
+        }
         if (QTest::currentDataTag() == QString("one debt, ties"))
             QVERIFY(marked.size() >= 2);
 
-        // As painted: bold, and gold only in the marked rows' value cells
+        // As painted: bold names, and gold only in the marked rows' value cells
         // (each drawn whole, as the list may be narrower than its columns).
         for (int row = 1; row <= kMethodCount; ++row) {
             for (int col = 0; col < 2; ++col) {
@@ -398,7 +407,7 @@ private slots:
                 QFont font = list->font();
                 QColor color;
                 emit list->cellColorsRequested(col, row, {}, brush, font, color);
-                QCOMPARE(font.bold(), list->isMarkedBest(row));
+                QCOMPARE(font.bold(), col == 0 && list->isMarkedBest(row));
             }
             QImage cell(list->cellWidth(1), list->cellHeight(row), QImage::Format_RGB32);
             cell.fill(Qt::white);
