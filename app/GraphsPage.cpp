@@ -69,7 +69,7 @@ void GraphsPage::refreshCharts()
                                                              {m_totalInterestChart, BarMeasure::InterestPaid}};
     for (const auto &[chart, measure] : fills) {
         const MethodBars bars = methodBars(m_engine, measure);
-        chart->setBars(bars.names, bars.values);
+        chart->setBars(bars.names, bars.values, bars.methods);
     }
     m_extraPaymentGraph->planChanged();
 }

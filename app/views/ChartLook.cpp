@@ -8,6 +8,8 @@
 #include <QPen>
 #include <algorithm>
 
+#include "PayoffEngine.h"
+
 namespace ChartLook {
 
 void applyTo(QChart *chart, const QString &title)
@@ -44,12 +46,50 @@ void styleAxis(QAbstractAxis *axis)
     axis->setShadesVisible(false);
 }
 
+QFont legendFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.5);
+    return font;
+}
+
 void styleLegend(QLegend *legend, Qt::Alignment alignment)
 {
     legend->setAlignment(alignment);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.5);
-    legend->setFont(font);
+    legend->setFont(legendFont());
+}
+
+// Thirteen colours taken from two published colour-blind-safe qualitative
+// palettes: Okabe & Ito's (2008) and Paul Tol's "bright", "muted" and
+// "vibrant" schemes (2021). Neither has thirteen colours, so these thirteen
+// were chosen from the two together as the set whose closest pair is
+// furthest apart (CIEDE2000) in the worst of four views: normal vision and
+// simulated protanopia, deuteranopia and tritanopia (Machado et al., 2009).
+// In every one of them any two colours differ by at least 8 ΔE00 and each
+// stands at least 12 ΔE00 from the charts' white-to-silver background. The
+// order, by display position, keeps the bars beside each other at least
+// 28 ΔE00 apart, so neighbours are never the closest pairs; "Minimum
+// payments only", the baseline, is green, as in the payoff comparison.
+const QColor kMethodColors[kMethodCount] = {
+    QColor(0x00, 0x9E, 0x73),  // 01 Highest rate first: Okabe-Ito bluish green
+    QColor(0x33, 0x22, 0x88),  // 02 Lowest balance first: Tol muted indigo
+    QColor(0xEE, 0x66, 0x77),  // 03 Highest balance first: Tol bright red
+    QColor(0x56, 0xB4, 0xE9),  // 04 Smallest minimum pmt first: Okabe-Ito sky blue
+    QColor(0xCC, 0x33, 0x11),  // 05 Largest min. pmt first: Tol vibrant red
+    QColor(0xF0, 0xE4, 0x42),  // 06 Debt Consolidation Largest Pmt First: Okabe-Ito yellow
+    QColor(0xAA, 0x33, 0x77),  // 07 Debt Consolidation Smallest Pmt First: Tol bright purple
+    QColor(0x99, 0x99, 0x33),  // 08 Shortest term debt first: Tol muted olive
+    QColor(0x00, 0x72, 0xB2),  // 09 Largest term debt first: Okabe-Ito blue
+    QColor(0xCC, 0xBB, 0x44),  // 10 Disburse extra funds equally: Tol bright yellow
+    QColor(0x88, 0x22, 0x55),  // 11 Brell's method: Tol muted wine
+    QColor(0xCC, 0x79, 0xA7),  // 12 User specified: Okabe-Ito reddish purple
+    QColor(0x22, 0x88, 0x33),  // 13 Minimum payments only: Tol bright green
+};
+
+QColor methodColor(PayoffMethod method)
+{
+    const int position = PayoffEngine::methodPosition(method);
+    return position >= 1 && position <= kMethodCount ? kMethodColors[position - 1] : QColor(Qt::gray);
 }
 
 QSizeF depthFor(qreal frontWidth)

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QSizeF>
 #include <QString>
+
+#include "PayoffMethod.h"
 
 class QChart;
 class QAbstractAxis;
@@ -22,6 +25,12 @@ void styleAxis(QAbstractAxis *axis);
 // The legend's font, and where its names go (Qt::AlignBottom: in a row under
 // the chart).
 void styleLegend(QLegend *legend, Qt::Alignment alignment);
+QFont legendFont();
+
+// The colour of a payoff method in every chart that shows methods side by
+// side: thirteen colours, one per method, that stay apart for colour-blind
+// users too (see ChartLook.cpp for where they come from).
+QColor methodColor(PayoffMethod method);
 
 // How far the 3D look pushes a bar's faces back, to the right and up, in
 // pixels, for a front face `frontWidth` pixels wide.

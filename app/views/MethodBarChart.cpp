@@ -7,35 +7,24 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsDropShadowEffect>
-#include <QFontMetricsF>
 #include <QLegend>
 #include <QLinearGradient>
+#include <QPalette>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "BarExtrusionItem.h"
 #include "ChartLook.h"
+#include "MethodLegend.h"
 
 namespace {
-
-// Thirteen colours that stay apart from each other on screen and in print,
-// in the order the bars take them.
-const QColor kPalette[] = {
-    QColor(78, 121, 167),  QColor(242, 142, 43),  QColor(225, 87, 89),   QColor(118, 183, 178), QColor(89, 161, 79),
-    QColor(237, 201, 72),  QColor(176, 122, 161), QColor(255, 157, 167), QColor(156, 117, 95),  QColor(186, 176, 172),
-    QColor(31, 119, 180),  QColor(188, 189, 34),  QColor(140, 86, 75),
-};
 
 constexpr int kMaxValueIntervals = 6;
 
 }  // namespace
-
-QColor MethodBarChart::barColor(int index)
-{
-    constexpr int count = int(std::size(kPalette));
-    return kPalette[((index % count) + count) % count];
-}
 
 MethodBarChart::MethodBarChart(const QString &title, AxisNumbers numbers, QWidget *parent)
     : QWidget(parent), m_numbers(numbers)
@@ -64,23 +53,11 @@ MethodBarChart::MethodBarChart(const QString &title, AxisNumbers numbers, QWidge
     m_chart->addAxis(m_valueAxis, Qt::AlignLeft);
     m_series->attachAxis(m_valueAxis);
 
-    QLegend *legend = m_chart->legend();
-    // Detached, the alignment says how the names flow: down a column, each
-    // name left-aligned behind its colour.
-    ChartLook::styleLegend(legend, Qt::AlignLeft);
-    legend->setBackgroundVisible(true);
-    legend->setBrush(Qt::white);
-    legend->setPen(QPen(QColor(150, 150, 150)));
-    auto *shadow = new QGraphicsDropShadowEffect;
-    shadow->setOffset(1, 1);
-    shadow->setBlurRadius(0);
-    shadow->setColor(QColor(90, 90, 90));
-    legend->setGraphicsEffect(shadow);
-    // The chart would stretch a legend box over its whole height; a box
-    // just around the names, beside the bars, reads better, so the legend is
-    // placed by hand (placeLegend) in room kept free by the right margin.
-    legend->detachFromChart();
-    connect(m_chart, &QGraphicsWidget::geometryChanged, this, &MethodBarChart::placeLegend);
+    // The chart's own legend can neither wrap its names nor scroll them: at
+    // the window's usual size it cut the last names off and covered the
+    // bars. The names stand in a legend of their own instead, laid over the
+    // chart's right margin (placeLegend).
+    m_chart->legend()->setVisible(false);
 
     m_depth = new BarExtrusionItem(m_chart, m_series);
     m_depth->setVisible(false);
@@ -90,19 +67,42 @@ MethodBarChart::MethodBarChart(const QString &title, AxisNumbers numbers, QWidge
     m_view->setRenderHint(QPainter::Antialiasing, true);
     m_view->setInteractive(false);
     m_view->setFrameShape(QFrame::NoFrame);
+
+    m_legend = new MethodLegend;
+    m_legend->setObjectName(QStringLiteral("methodLegend"));
+    m_legendScroll = new QScrollArea(m_view->viewport());
+    m_legendScroll->setObjectName(QStringLiteral("methodLegendScroll"));
+    m_legendScroll->setWidget(m_legend);
+    m_legendScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_legendScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_legendScroll->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette framed = m_legendScroll->palette();
+    framed.setColor(QPalette::WindowText, QColor(150, 150, 150));
+    framed.setColor(QPalette::Window, Qt::white);
+    m_legendScroll->setPalette(framed);
+    m_legendScroll->viewport()->setAutoFillBackground(true);
+    m_legendScroll->viewport()->setPalette(framed);
+    auto *shadow = new QGraphicsDropShadowEffect;
+    shadow->setOffset(1, 1);
+    shadow->setBlurRadius(0);
+    shadow->setColor(QColor(90, 90, 90));
+    m_legendScroll->setGraphicsEffect(shadow);
+    connect(m_chart, &QGraphicsWidget::geometryChanged, this, &MethodBarChart::placeLegend);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
 
-    setBars({}, {});
+    setBars({}, {}, {});
 }
 
-void MethodBarChart::setBars(const QStringList &names, const QList<double> &values)
+void MethodBarChart::setBars(const QStringList &names, const QList<double> &values,
+                             const QList<PayoffMethod> &methods)
 {
-    const int count = int(std::min(names.size(), values.size()));
+    const int count = int(std::min({names.size(), values.size(), methods.size()}));
     matchBarCount(count);
 
     const QList<QBarSet *> sets = m_series->barSets();
+    QList<QColor> colors;
     double tallest = 0;
     for (int i = 0; i < count; ++i) {
         QBarSet *set = sets.at(i);
@@ -110,8 +110,17 @@ void MethodBarChart::setBars(const QStringList &names, const QList<double> &valu
             set->setLabel(names.at(i));
         if (set->at(0) != values.at(i))
             set->replace(0, values.at(i));
+        colors.append(ChartLook::methodColor(methods.at(i)));
         tallest = std::max(tallest, values.at(i));
     }
+    // A bar takes its method's colour, so a method looks the same in every
+    // chart and after every sort; only a change repaints the faces.
+    if (colors != m_colors) {
+        m_colors = colors;
+        m_depth->setColors(m_colors);
+        paintFronts();
+    }
+    m_legend->setEntries(names.mid(0, count), m_colors);
 
     m_axisMaximum = 1.05 * tallest;
     const double shownTop = m_axisMaximum > 0 ? m_axisMaximum : 1;
@@ -127,28 +136,34 @@ void MethodBarChart::setBars(const QStringList &names, const QList<double> &valu
 
 void MethodBarChart::placeLegend()
 {
-    // A detached legend flows its names into the rectangle it is given; the
-    // rectangle is sized here for one column of names.
-    QLegend *legend = m_chart->legend();
-    const QFontMetricsF metrics(legend->font());
-    qreal widest = 0;
-    for (const QString &name : barNames())
-        widest = std::max(widest, metrics.horizontalAdvance(name));
-    const qsizetype rows = std::max<qsizetype>(m_series->count(), 1);
-    const QSizeF size(widest + 48, rows * (metrics.height() + 9) + 20);
+    // The legend box stands in the chart's right margin, which is kept as
+    // wide as the box, centred on the plot's height; lower than its names
+    // need only when the chart is, and then it scrolls.
+    constexpr int kGap = 14;       // right of the box and left of it, to the plot
+    constexpr int kEdgeGap = 6;    // above and below it, to the chart's edges
+    const QRectF frame = m_chart->rect();
+    const QSize wanted = m_legend->sizeHint();
+    const int frameWidth = 2 * m_legendScroll->frameWidth();
+    const int room = std::max(40, int(frame.height()) - 2 * kEdgeGap);
+    const bool scrolls = wanted.height() + frameWidth > room;
+    const int height = std::min(wanted.height() + frameWidth, room);
+    const int width =
+        wanted.width() + frameWidth + (scrolls ? m_legendScroll->verticalScrollBar()->sizeHint().width() : 0);
+    m_legend->resize(wanted);
 
-    constexpr int kGap = 14;
     QMargins margins = m_chart->margins();
-    const int right = int(std::ceil(size.width())) + 2 * kGap;
+    const int right = width + 2 * kGap;
     if (margins.right() != right) {
         margins.setRight(right);
         m_chart->setMargins(margins);
     }
-    const QRectF frame = m_chart->rect();
     const QRectF plot = m_chart->plotArea();
-    const qreal top = plot.isEmpty() ? frame.top() : plot.center().y() - size.height() / 2;
-    legend->setGeometry(QRectF(QPointF(frame.right() - kGap - size.width(), std::max(frame.top(), top)), size));
-    legend->update();
+    const qreal middle = plot.isEmpty() ? frame.center().y() : plot.center().y();
+    const qreal top = std::clamp(middle - height / 2.0, frame.top() + kEdgeGap,
+                                 std::max(frame.top() + kEdgeGap, frame.bottom() - kEdgeGap - height));
+    // The view shows the chart whole at its own size, so chart coordinates
+    // are the view's.
+    m_legendScroll->setGeometry(QRect(int(frame.right()) - kGap - width, int(top), width, height));
 }
 
 void MethodBarChart::set3dLook(bool on)
@@ -183,23 +198,20 @@ void MethodBarChart::matchBarCount(int count)
         return;
     while (m_series->count() > count)
         m_series->remove(m_series->barSets().last());
-    QList<QColor> colors;
-    for (int i = 0; i < count; ++i)
-        colors.append(barColor(i));
     while (m_series->count() < count) {
         auto *set = new QBarSet(QString());
         set->append(0);
         m_series->append(set);
     }
-    m_depth->setColors(colors);
-    paintFronts();
+    // The new bars get their colours from setBars.
+    m_colors.clear();
 }
 
 void MethodBarChart::paintFronts()
 {
     const QList<QBarSet *> sets = m_series->barSets();
-    for (int i = 0; i < sets.size(); ++i) {
-        const QColor color = barColor(i);
+    for (int i = 0; i < sets.size() && i < m_colors.size(); ++i) {
+        const QColor color = m_colors.at(i);
         sets.at(i)->setPen(QPen(color.darker(150), 0.8));
         if (!m_3dLook) {
             sets.at(i)->setBrush(color);

@@ -3,20 +3,25 @@
 // labels under the bars. The value axis starts where the values start (zero,
 // as no result is negative) and ends 5 % above the tallest bar.
 //
-// A bar takes the colour of its place, not of its method: after a re-sort
-// the names move and the colours stay. The bars are built once for a number
-// of methods; setBars() with the same number only rewrites their values and
-// names.
+// A bar takes the colour of its method (ChartLook::methodColor), so a
+// method looks the same in every chart and after every re-sort. The names
+// stand in a legend beside the bars (MethodLegend). The bars are built once
+// for a number of methods; setBars() with the same number only rewrites
+// their values, names and colours.
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include "AxisTicks.h"
+#include "PayoffMethod.h"
 
 class BarExtrusionItem;
+class MethodLegend;
+class QScrollArea;
 class QBarCategoryAxis;
 class QBarSeries;
 class QBarSet;
@@ -29,8 +34,9 @@ class MethodBarChart : public QWidget {
 public:
     MethodBarChart(const QString &title, AxisNumbers numbers, QWidget *parent = nullptr);
 
-    // `names` and `values` have one entry per bar, in the order shown.
-    void setBars(const QStringList &names, const QList<double> &values);
+    // `names`, `values` and `methods` have one entry per bar, in the order
+    // shown.
+    void setBars(const QStringList &names, const QList<double> &values, const QList<PayoffMethod> &methods);
 
     void set3dLook(bool on);
     bool is3dLook() const { return m_3dLook; }
@@ -42,8 +48,9 @@ public:
     QList<double> barValues() const;
     QChart *chart() const { return m_chart; }
 
-    // The colour of the bar at `index`; the list repeats after its end.
-    static QColor barColor(int index);
+    // The colour of each bar, in the order shown.
+    QList<QColor> barColors() const { return m_colors; }
+    MethodLegend *legend() const { return m_legend; }
 
 private:
     AxisNumbers m_numbers;
@@ -53,6 +60,9 @@ private:
     QBarCategoryAxis *m_methodAxis;
     QCategoryAxis *m_valueAxis;
     BarExtrusionItem *m_depth;
+    MethodLegend *m_legend;
+    QScrollArea *m_legendScroll;
+    QList<QColor> m_colors;  // one per bar, from its method
     double m_axisMaximum = 0;
     bool m_3dLook = false;
 

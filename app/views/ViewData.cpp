@@ -39,6 +39,7 @@ MethodBars methodBars(const PayoffEngine &engine, BarMeasure measure)
     MethodBars bars;
     for (const MethodResult &row : engine.results()) {
         bars.names.append(QString::fromStdString(row.name));
+        bars.methods.append(row.method);
         switch (measure) {
         case BarMeasure::Months: bars.values.append(row.months); break;
         case BarMeasure::TotalPaid: bars.values.append(row.totalPaid); break;

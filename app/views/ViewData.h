@@ -33,6 +33,7 @@ enum class BarMeasure { Months, TotalPaid, InterestPaid, SavingsPlan };
 struct MethodBars {
     QStringList names;
     QList<double> values;
+    QList<PayoffMethod> methods;  // the method of each bar, for its colour
 };
 MethodBars methodBars(const PayoffEngine &engine, BarMeasure measure);
 

@@ -14,9 +14,14 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
+#include <cmath>
+#include <array>
 
 #include "AxisTicks.h"
+#include "ChartLook.h"
 #include "MethodBarChart.h"
+#include "MethodLegend.h"
 #include "PayoffComparisonChart.h"
 #include "ViewData.h"
 #include "ViewsFixture.h"
@@ -36,6 +41,88 @@ QImage picture(QWidget &widget)
     widget.show();
     QApplication::processEvents();
     return widget.grab().toImage();
+}
+
+// The methods of these display names, in their order.
+QList<PayoffMethod> methodsNamed(const QStringList &names)
+{
+    QList<PayoffMethod> methods;
+    for (const QString &name : names)
+        for (const PayoffMethod m : kAllMethods)
+            if (PayoffEngine::methodName(m) == name.toStdString())
+                methods << m;
+    return methods;
+}
+
+// Colour differences as a viewer sees them: sRGB to CIELAB (D65), the
+// CIEDE2000 difference, and the colour-vision deficiencies simulated with
+// Machado, Oliveira and Fernandes' (2009) matrices at full severity.
+using Matrix = std::array<std::array<double, 3>, 3>;
+struct Lab {
+    double l, a, b;
+};
+
+Lab labSeen(const QColor &c, const Matrix *deficiency)
+{
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    std::array<double, 3> rgb = {linear(c.redF()), linear(c.greenF()), linear(c.blueF())};
+    if (deficiency) {
+        std::array<double, 3> seen{};
+        for (int i = 0; i < 3; ++i)
+            seen[i] = std::clamp((*deficiency)[i][0] * rgb[0] + (*deficiency)[i][1] * rgb[1] +
+                                     (*deficiency)[i][2] * rgb[2],
+                                 0.0, 1.0);
+        rgb = seen;
+    }
+    const double x = (0.4124 * rgb[0] + 0.3576 * rgb[1] + 0.1805 * rgb[2]) / 0.95047;
+    const double y = 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
+    const double z = (0.0193 * rgb[0] + 0.1192 * rgb[1] + 0.9505 * rgb[2]) / 1.08883;
+    const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+double deltaE2000(const Lab &p, const Lab &q)
+{
+    const double rad = M_PI / 180;
+    const double cBar = (std::hypot(p.a, p.b) + std::hypot(q.a, q.b)) / 2;
+    const double g = 0.5 * (1 - std::sqrt(std::pow(cBar, 7) / (std::pow(cBar, 7) + std::pow(25.0, 7))));
+    const double a1 = (1 + g) * p.a, a2 = (1 + g) * q.a;
+    const double c1 = std::hypot(a1, p.b), c2 = std::hypot(a2, q.b);
+    const auto hue = [rad](double b, double a) { return std::fmod(std::atan2(b, a) / rad + 360, 360); };
+    const double h1 = hue(p.b, a1), h2 = hue(q.b, a2);
+    double dh = c1 * c2 == 0 ? 0 : h2 - h1;
+    if (dh > 180)
+        dh -= 360;
+    else if (dh < -180)
+        dh += 360;
+    const double dL = q.l - p.l, dC = c2 - c1;
+    const double dH = 2 * std::sqrt(c1 * c2) * std::sin(dh / 2 * rad);
+    const double lBar = (p.l + q.l) / 2, cBarP = (c1 + c2) / 2;
+    double hBar = h1 + h2;
+    if (c1 * c2 != 0)
+        hBar = std::abs(h1 - h2) <= 180 ? (h1 + h2) / 2 : (h1 + h2 < 360 ? (h1 + h2 + 360) / 2 : (h1 + h2 - 360) / 2);
+    const double t = 1 - 0.17 * std::cos((hBar - 30) * rad) + 0.24 * std::cos(2 * hBar * rad) +
+                     0.32 * std::cos((3 * hBar + 6) * rad) - 0.20 * std::cos((4 * hBar - 63) * rad);
+    const double dTheta = 30 * std::exp(-std::pow((hBar - 275) / 25, 2));
+    const double rc = 2 * std::sqrt(std::pow(cBarP, 7) / (std::pow(cBarP, 7) + std::pow(25.0, 7)));
+    const double sl = 1 + 0.015 * std::pow(lBar - 50, 2) / std::sqrt(20 + std::pow(lBar - 50, 2));
+    const double sc = 1 + 0.045 * cBarP, sh = 1 + 0.015 * cBarP * t;
+    const double rt = -std::sin(2 * dTheta * rad) * rc;
+    return std::sqrt(std::pow(dL / sl, 2) + std::pow(dC / sc, 2) + std::pow(dH / sh, 2) + rt * (dC / sc) * (dH / sh));
+}
+
+const Matrix kProtanopia{{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+const Matrix kDeuteranopia{{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+const Matrix kTritanopia{{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
+
+// The smallest difference between two colours over normal vision and the
+// three simulated deficiencies.
+double leastDifference(const QColor &p, const QColor &q)
+{
+    double least = std::numeric_limits<double>::infinity();
+    for (const Matrix *vision : {static_cast<const Matrix *>(nullptr), &kProtanopia, &kDeuteranopia, &kTritanopia})
+        least = std::min(least, deltaE2000(labSeen(p, vision), labSeen(q, vision)));
+    return least;
 }
 
 // Debts at 0 % whose months can be worked out by hand.
@@ -270,7 +357,9 @@ private slots:
         QFETCH(double, axisEnd);
         QFETCH(QString, someLabel);
         MethodBarChart chart("Total Interest Paid", AxisNumbers(numbers));
-        chart.setBars(names, values);
+        const QList<PayoffMethod> methods = methodsNamed(names);
+        QCOMPARE(methods.size(), names.size());
+        chart.setBars(names, values, methods);
 
         QCOMPARE(chart.barNames(), names);
         QCOMPARE(chart.barValues(), values);
@@ -285,16 +374,41 @@ private slots:
         if (AxisNumbers(numbers) == AxisNumbers::Plain)
             QVERIFY(!valueAxis->categoriesLabels().join("").contains('$'));
 
-        // Method names in the legend, none under the bars, one colour each.
-        QStringList legend;
-        for (QLegendMarker *marker : chart.chart()->legend()->markers())
-            legend << marker->label();
-        QCOMPARE(legend, names);
+        // Method names in the legend, none under the bars, each bar in its
+        // method's colour, the legend's lines too.
+        QCOMPARE(chart.legend()->names(), names);
         QVERIFY(!chart.chart()->axes(Qt::Horizontal).first()->labelsVisible());
         auto *series = qobject_cast<QBarSeries *>(chart.chart()->series().first());
-        for (int i = 0; i < names.size(); ++i)
-            QCOMPARE(series->barSets().at(i)->brush().color(), MethodBarChart::barColor(i));
+        for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(series->barSets().at(i)->brush().color(), ChartLook::methodColor(methods[i]));
+            QCOMPARE(chart.legend()->colors().at(i), ChartLook::methodColor(methods[i]));
+        }
         QCOMPARE(chart.chart()->title(), QString("Total Interest Paid"));
+    }
+
+    // Thirteen colours, one per method, that stay apart for every viewer:
+    // any two at least 8 CIEDE2000 units apart (plainly different side by
+    // side) and each 12 from the charts' background, for normal vision and
+    // with protanopia, deuteranopia or tritanopia; bars next to each other in
+    // display order much further apart still.
+    void methodColoursStayApartForColourBlindViewers()
+    {
+        QList<QColor> colors;
+        for (int position = 1; position <= kMethodCount; ++position)
+            colors << ChartLook::methodColor(*PayoffEngine::methodAt(position));
+        for (int i = 0; i < colors.size(); ++i) {
+            for (const QColor &background : {QColor(Qt::white), QColor(192, 192, 192)})
+                QVERIFY2(leastDifference(colors[i], background) >= 12, qPrintable(colors[i].name()));
+            for (int j = i + 1; j < colors.size(); ++j)
+                QVERIFY2(leastDifference(colors[i], colors[j]) >= 8,
+                         qPrintable(colors[i].name() + " and " + colors[j].name()));
+            if (i > 0)
+                QVERIFY2(leastDifference(colors[i - 1], colors[i]) >= 25, qPrintable(colors[i].name()));
+        }
+        // Regression: "Largest term debt first" and "Minimum payments only"
+        // were the same brown.
+        QVERIFY(ChartLook::methodColor(PayoffMethod::LongestTermFirst) !=
+                ChartLook::methodColor(PayoffMethod::MinimumOnly));
     }
 
     void barsFollowTheResultListsSortInPlace_data()
@@ -311,14 +425,14 @@ private slots:
         engine.recalculate(PlanInputs{5, 2026, 0, false, 1});
         MethodBarChart chart("Total Interest Paid", AxisNumbers::Money);
         const MethodBars displayOrder = methodBars(engine, BarMeasure::InterestPaid);
-        chart.setBars(displayOrder.names, displayOrder.values);
+        chart.setBars(displayOrder.names, displayOrder.values, displayOrder.methods);
         QCOMPARE(chart.barNames().first(), QString("Highest rate first"));
         QCOMPARE(chart.barNames().last(), QString("Minimum payments only"));
         const QList<QBarSet *> sets = qobject_cast<QBarSeries *>(chart.chart()->series().first())->barSets();
 
         engine.sortResults(3, descending); // by interest paid
         const MethodBars sorted = methodBars(engine, BarMeasure::InterestPaid);
-        chart.setBars(sorted.names, sorted.values);
+        chart.setBars(sorted.names, sorted.values, sorted.methods);
         QList<double> expected = displayOrder.values;
         std::sort(expected.begin(), expected.end());
         if (descending)
@@ -326,9 +440,12 @@ private slots:
         QCOMPARE(chart.barValues(), expected);
         QCOMPARE(chart.barNames(), sorted.names);
         QCOMPARE(chart.barNames().at(descending ? 0 : 12), QString("Minimum payments only"));
-        // The same bars, rewritten; the colours stay with the places.
+        // The same bars, rewritten; the colours go with the methods.
         QCOMPARE(qobject_cast<QBarSeries *>(chart.chart()->series().first())->barSets(), sets);
-        QCOMPARE(sets.first()->brush().color(), MethodBarChart::barColor(0));
+        for (int i = 0; i < sets.size(); ++i)
+            QCOMPARE(sets.at(i)->brush().color(), ChartLook::methodColor(sorted.methods.at(i)));
+        QCOMPARE(chart.legend()->names(), sorted.names);
+        QCOMPARE(chart.barColors().at(descending ? 0 : 12), ChartLook::methodColor(PayoffMethod::MinimumOnly));
         QCOMPARE(chart.valueAxisMaximum(), 1.05 * *std::max_element(expected.begin(), expected.end()));
     }
 
@@ -352,7 +469,7 @@ private slots:
         const PayoffComparison c = payoffComparison(engine, 1);
         comparison.setData(c.minimumOnly, c.selected, c.startMonth, c.startYear);
         const MethodBars b = methodBars(engine, BarMeasure::TotalPaid);
-        barChart.setBars(b.names, b.values);
+        barChart.setBars(b.names, b.values, b.methods);
         widget.resize(600, 360);
 
         set3d(false);
@@ -379,7 +496,7 @@ private slots:
             const double right = -series->barWidth() / 2 + (tallest + 1) / n * series->barWidth();
             probe = barChart.chart()->mapToPosition(QPointF(right, b.values.at(tallest) / 2), series).toPoint() +
                     QPoint(3, 0);
-            hue = MethodBarChart::barColor(int(tallest));
+            hue = ChartLook::methodColor(b.methods.at(tallest));
         } else {
             const qsizetype mid = c.minimumOnly.size() / 2;
             probe = comparison.chart()

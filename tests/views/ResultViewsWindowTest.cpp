@@ -11,16 +11,22 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSettings>
+#include <QSet>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <limits>
 
+#include "ChartLook.h"
 #include "Document.h"
 #include "Formats.h"
 #include "LostMoney.h"
 #include "LostMoneyDialog.h"
 #include "MethodBarChart.h"
+#include "MethodLegend.h"
 #include "OverviewBand.h"
 #include "PayoffComparisonChart.h"
 #include "PickOnlyCombo.h"
@@ -584,6 +590,77 @@ private slots:
         child<QCheckBox>(*w, "graphs3dCheck")->setChecked(true);
         QVERIFY(child<MethodBarChart>(*w, "savingsPlanChart")->is3dLook());
         QVERIFY(!comparison->is3dLook());
+    }
+
+    // Regression: at the window's first size the Graphs legend lost its last
+    // two names and covered the bars, and methods shared colours. Every bar
+    // chart gives each method its own colour, the same in all four and
+    // after a sort; its legend lists every method beside the bars, clear of
+    // the plot, and scrolls when the chart is too low to show them all.
+    void graphsLegendsListEveryMethodBesideTheBars_data()
+    {
+        QTest::addColumn<QSize>("size");  // empty: the window's minimum
+        QTest::addColumn<bool>("allShown");
+        QTest::newRow("first size, 1024 x 720") << QSize(1024, 720) << true;
+        QTest::newRow("minimum size") << QSize() << false;
+    }
+    void graphsLegendsListEveryMethodBesideTheBars()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, allShown);
+        QSettings().setValue("MainWindow/maximized", false);
+        auto w = showPlan({kVisa, kStore, kCar});
+        w->resize(size.isValid() ? size : QSize(1, 1));
+        // Sorted by interest, descending, the bars stand in another order
+        // than the methods' display order.
+        auto *summary = child<ResultGrid>(*w, "summaryGrid");
+        for (int click = 0; click < 2; ++click)
+            releaseMouseAt(*summary, QPoint(columnLeft(*summary, 3) + summary->cellWidth(3) / 2, 5));
+        child<VetoTabWidget>(*w, "pages")->setCurrentIndex(3);
+
+        const char *charts[] = {"timeSavingChart", "totalAmountChart", "totalInterestChart", "savingsPlanChart"};
+        for (int type = 0; type < 4; ++type) {
+            child<PickOnlyCombo>(*w, "graphTypeCombo")->setCurrentIndex(type);
+            QApplication::processEvents();
+            auto *chart = child<MethodBarChart>(*w, charts[type]);
+            QVERIFY(chart->isVisible());
+            const QStringList names = chart->barNames();
+            QCOMPARE(names.size(), kMethodCount);
+            QCOMPARE(chart->legend()->names(), names);
+            QSet<QRgb> distinct;
+            for (int i = 0; i < names.size(); ++i) {
+                PayoffMethod m = PayoffMethod::MinimumOnly;
+                for (const PayoffMethod named : kAllMethods)
+                    if (PayoffEngine::methodName(named) == names[i].toStdString())
+                        m = named;
+                QCOMPARE(chart->barColors().at(i), ChartLook::methodColor(m));
+                QCOMPARE(chart->legend()->colors().at(i), ChartLook::methodColor(m));
+                distinct.insert(chart->barColors().at(i).rgb());
+            }
+            QCOMPARE(distinct.size(), kMethodCount);
+
+            auto *box = child<QScrollArea>(*chart, "methodLegendScroll");
+            auto *view = box->parentWidget();
+            const QRect legendBox = box->geometry();
+            const QRect plot = chart->chart()->plotArea().toAlignedRect();
+            QVERIFY2(view->rect().contains(legendBox), qPrintable(QString("%1").arg(charts[type])));
+            QVERIFY2(legendBox.left() > plot.right() + 8, charts[type]);  // room for the 3D look's depth too
+            QVERIFY(plot.width() > 200);
+            const bool scrolls = box->verticalScrollBar()->isVisible();
+            if (allShown) {
+                QVERIFY2(!scrolls, charts[type]);
+                QVERIFY(box->viewport()->height() >= chart->legend()->height());
+                QVERIFY(box->viewport()->width() >= chart->legend()->width());
+            } else if (scrolls) {
+                // Every line can be scrolled to.
+                QCOMPARE(box->verticalScrollBar()->maximum(), chart->legend()->height() - box->viewport()->height());
+            }
+            const QString dir = qEnvironmentVariable("PAYQUELL_SHOT_DIR");
+            if (!dir.isEmpty())
+                QVERIFY(w->grab().save(QString("%1/graphs-%2-%3.png").arg(dir, charts[type],
+                                                                          size.isValid() ? "first" : "minimum")));
+        }
+        w->setDocumentModified(false);
     }
 
     // A refresh writes only the cells whose text changes and keeps every

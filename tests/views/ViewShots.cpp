@@ -72,7 +72,7 @@ int main(int argc, char **argv)
         MethodBarChart bars(QString::fromLatin1(chart.title), chart.numbers);
         bars.resize(900, 520);
         const MethodBars b = methodBars(engine, chart.measure);
-        bars.setBars(b.names, b.values);
+        bars.setBars(b.names, b.values, b.methods);
         bars.set3dLook(false);
         save(bars, folder, QStringLiteral("views-%1-flat.png").arg(QLatin1String(chart.file)));
         bars.set3dLook(true);
