@@ -137,17 +137,26 @@ TEST(ExtraForTermTest, RefusesWhatNoExtraPaymentCanReach)
     EXPECT_THROW(engine.extraForTerm(PayoffMethod::MinimumOnly, 0, 6), std::runtime_error);
 }
 
-TEST(ExtraForTermTest, GivesUpAfterTheTrialLimitInsteadOfRunningOn)
+TEST(ExtraForTermTest, AnswersHugePlansAndRefusesWhatNoIntCanPay)
 {
-    // About 10^8 dollars more a month are needed: far beyond 200000 climbing
-    // steps of 10.
+    // About 10^8 dollars more a month are needed: a climb in small steps would
+    // never get there, a doubling search takes a few dozen runs.
+    const std::vector<SolverDebt> huge = {{1e9, 1e8, 12}};
     PayoffEngine engine;
-    fill(engine, {{1e9, 1e8, 12}}, false);
+    fill(engine, huge, false);
+    const int answer = engine.extraForTerm(kHighestRate, 0, 5);
+    EXPECT_LE(monthsWith(huge, kHighestRate, false, answer), 5);
+    EXPECT_GT(monthsWith(huge, kHighestRate, false, answer - 1), 5);
+
+    // 10^15 in two months is beyond any whole-dollar amount the answer can hold.
+    PayoffEngine beyond;
+    fill(beyond, {{1e15, 1e14, 12}}, false);
     try {
-        engine.extraForTerm(kHighestRate, 0, 5);
-        FAIL() << "no error after the trial limit";
+        beyond.extraForTerm(kHighestRate, 0, 2);
+        FAIL() << "an answer beyond the largest amount tried";
     } catch (const std::runtime_error &e) {
-        EXPECT_NE(std::string(e.what()).find("200000 trials"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("No extra payment up to $1073741824 a month"), std::string::npos)
+            << e.what();
     }
 }
 
