@@ -20,6 +20,10 @@ struct SolverDebt {
 
 constexpr PayoffMethod kHighestRate = PayoffMethod::HighestRateFirst;
 
+// Three debts whose months under "Lowest balance first" rise once as the
+// extra payment grows: the target can change with the amount.
+const std::vector<SolverDebt> kBumpyPlan = {{1898, 71, 7}, {3921, 169, 11}, {4589, 266, 26}};
+
 PlanInputs january2027(bool daily)
 {
     PlanInputs inputs;
@@ -100,26 +104,25 @@ INSTANTIATE_TEST_SUITE_P(
         // At APR 0 the months are ceil(10000 / (50 + extra)): 49 gives 102,
         // 50 gives 100, and no amount gives 101.
         SolverCase{"SkippedTarget", {{10000, 50, 0}}, kHighestRate, false, 8, 5, 50},
-        // 255 to 268 take 7 months, 269 to 275 take 8, 276 and up 7 again. The
-        // climb hits at 260; a descent from 269 alone would answer 270.
-        SolverCase{"DescentStartsInASlowerGap", {{1000, 100, 18}, {4000, 400, 24}}, kHighestRate, false,
-                    0, 7, 255},
+        // 254 takes 8 months, 255 and up 7.
+        SolverCase{"TwoDebtsSevenMonths", {{1000, 100, 18}, {4000, 400, 24}}, kHighestRate, false, 0, 7, 255},
+        // 63 to 87 take 21 months, 88 takes 20, 89 21 again, 90 to 118 20.
+        SolverCase{"MonthsThatDoNotFallSteadily", kBumpyPlan, PayoffMethod::LowestBalanceFirst, false, 1, 8, 88},
         // The minimum payment does not cover the interest: without extra the
         // run never ends, which counts as slower even for a period longer than
         // the engine's month limit.
         SolverCase{"NeverEndingPlanCountsAsSlower", {{1000, 10, 24}}, kHighestRate, false, 1000, 0, 10}),
     [](const ::testing::TestParamInfo<SolverCase> &info) { return std::string(info.param.name); });
 
-TEST(ExtraForTermTest, MonthsAroundTheGapAreAsDescribed)
+TEST(ExtraForTermTest, MonthsAroundTheBumpAreAsDescribed)
 {
-    // Guards the premise of DescentStartsInASlowerGap: the month count is not
-    // monotone in the extra payment.
-    const std::vector<SolverDebt> debts = {{1000, 100, 18}, {4000, 400, 24}};
-    EXPECT_EQ(monthsWith(debts, kHighestRate, false, 254), 8);
-    for (const int extra : {255, 260, 268, 276})
-        EXPECT_EQ(monthsWith(debts, kHighestRate, false, extra), 7) << extra;
-    for (const int extra : {269, 270, 275})
-        EXPECT_EQ(monthsWith(debts, kHighestRate, false, extra), 8) << extra;
+    // Guards the premise of MonthsThatDoNotFallSteadily: under a balance
+    // method the month count is not monotone in the extra payment.
+    constexpr PayoffMethod kLowestBalance = PayoffMethod::LowestBalanceFirst;
+    for (const int extra : {63, 87, 89})
+        EXPECT_EQ(monthsWith(kBumpyPlan, kLowestBalance, false, extra), 21) << extra;
+    for (const int extra : {88, 90, 118})
+        EXPECT_EQ(monthsWith(kBumpyPlan, kLowestBalance, false, extra), 20) << extra;
 }
 
 TEST(ExtraForTermTest, NoDebtsNeedNoExtra)
