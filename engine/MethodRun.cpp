@@ -51,6 +51,7 @@ void MethodRun::start(PayoffMethod m, double extraPayment, const std::vector<Deb
     for (std::size_t i = 0; i < n; ++i)
         planned += plannedAt(i);
     reopenAll();
+    paidByMonth.clear();
     lastPool = 0;
     top = 0;
     target = -1;
@@ -143,9 +144,13 @@ void redoLastMonth(MethodRun &run, const SimulatedMonth &when)
         return;
     const std::size_t k = schedule.size() - 1;
     double paid = 0;
-    for (const PaymentSchedule *s : run.schedules)
-        if (s->size() > k)
-            paid += (*s)[k].payment;
+    if (k + 1 == run.paidByMonth.size()) {
+        paid = run.paidByMonth[k];  // the month before, as it is normally
+    } else {
+        for (const PaymentSchedule *s : run.schedules)
+            if (s->size() > k)
+                paid += (*s)[k].payment;
+    }
     double x = (schedule[k].payment - run.basePayment[t]) + ((run.baseSum + run.extra) - paid);
     if (x < 0)
         x = 0;
@@ -246,10 +251,20 @@ inline bool leavesUnspent(const MethodRun &run, double paid)
     return run.method != PayoffMethod::EvenSplit && (run.baseSum + run.extra) - paid > kUnspentCrumb;
 }
 
+// What the months in unspentMonths pay, summed in list order.
+double paidIn(const MethodRun &run)
+{
+    double paid = 0;
+    for (const PaidMonth &month : run.unspentMonths)
+        paid += run.lastPayment[month.debt];
+    return paid;
+}
+
 // Monthly (and the debt-by-debt month): the months just recorded (those of the
 // debts in open that are not faulted), raised by spendUnspent and recorded
-// again. Returns whether any changed; the caller sums top and planned again.
-bool spendUnspentRecorded(MethodRun &run, double paid, const SimulatedMonth &when)
+// again, and `paid` summed again. Returns whether any changed; the caller then
+// sums top and planned again.
+bool spendUnspentRecorded(MethodRun &run, double &paid, const SimulatedMonth &when)
 {
     std::vector<PaidMonth> &months = run.unspentMonths;
     months.clear();
@@ -269,12 +284,13 @@ bool spendUnspentRecorded(MethodRun &run, double paid, const SimulatedMonth &whe
         run.currentBalance[month.debt] = month.start;
         applyPayment(run, month.debt, month.payment, when);
     }
+    paid = paidIn(run);
     return true;
 }
 
 // Daily: the payments just settled into the batch, raised by spendUnspent
-// before the batch charges their interest.
-void spendUnspentSettled(MethodRun &run, double paid, MonthBatch &batch)
+// before the batch charges their interest, and `paid` summed again.
+void spendUnspentSettled(MethodRun &run, double &paid, MonthBatch &batch)
 {
     std::vector<PaidMonth> &months = run.unspentMonths;
     months.clear();
@@ -287,6 +303,7 @@ void spendUnspentSettled(MethodRun &run, double paid, MonthBatch &batch)
         batch.payment[j] = month.payment;
         run.lastPayment[month.debt] = month.payment;
     }
+    paid = paidIn(run);
 }
 
 // The run's per-debt arrays as plain pointers, taken once per month. GCC
@@ -385,13 +402,13 @@ void settleMonthly(MethodRun &run, double pool, const SimulatedMonth &when)
         if (cb <= 0)
             continue;  // paid off: leaves open
         const double payment = paymentOf(a.basePayment[i] + x, cb);
-        paid += payment;
         const double interest = monthlyInterest(cb, payment, a.rate[i]);
         const double balance = cb - payment + interest;
         if (!allFinite(payment, interest, balance)) {
             markFaulted(run, i, when);  // a failed month takes nothing from p
             continue;
         }
+        paid += payment;
         a.lastPayment[i] = payment;
         record(a, i, payment, interest, balance, top, planned);
         amounts.deduct(payment);
@@ -407,6 +424,7 @@ void settleMonthly(MethodRun &run, double pool, const SimulatedMonth &when)
             planned += run.plannedAt(i);
         }
     }
+    run.paidByMonth.push_back(paid);
     run.top = top;
     run.planned = planned;
 }
@@ -444,6 +462,7 @@ void settlePayments(MethodRun &run, double pool, MonthBatch &batch)
     run.end = slot;
     if (leavesUnspent(run, paid))
         spendUnspentSettled(run, paid, batch);
+    run.paidByMonth.push_back(paid);
 }
 
 // Daily, second half: records the charged months, or when one of them is not
@@ -475,6 +494,7 @@ void recordCharged(MethodRun &run, double pool, const MonthBatch &batch, const S
         }
         if (leavesUnspent(run, paid))
             spendUnspentRecorded(run, paid, when);
+        run.paidByMonth.back() = paid;
         for (std::size_t i = 0; i < run.debts.size(); ++i) {
             if (run.currentBalance[i] > top)
                 top = run.currentBalance[i];

@@ -43,6 +43,8 @@ struct MethodRun {
     std::vector<std::size_t> open;
     // The months the walk left with money unspent, reused from month to month.
     std::vector<PaidMonth> unspentMonths;
+    // What all debts paid in each month so far, summed in list order.
+    std::vector<double> paidByMonth;
     double baseSum = 0;   // B, fixed for the run
     double lastPool = 0;  // the last pool the even split shared out
     double pool = 0;      // this month's pool
