@@ -79,6 +79,8 @@ public:
 
     // Document commands.
     bool loadDocument(const QString &fileName);
+    // New: an untitled document without debts, after asking about unsaved
+    // changes; the User Info and the plan inputs stay.
     void newDocument();
     // Open...: asks for a data file and opens it.
     void openDocument();
@@ -86,10 +88,13 @@ public:
     // it the document and its file. A file that does not read changes
     // nothing. Also the entries of "Recent Files".
     bool openFile(const QString &fileName);
+    // Save: writes the document's file; an untitled document asks for one.
     bool save();
     // Save As...: saves to a file the user names, which becomes the
     // document's file.
     bool saveAs();
+    // Import...: replaces the debts and the User Info by another file's,
+    // after saying so, and saves them to the document's file.
     void importDocument();
     // The data files opened or saved last, the latest first.
     QStringList recentFiles() const;

@@ -205,10 +205,10 @@ bool MainWindow::openFile(const QString &fileName)
 
 bool MainWindow::saveAs()
 {
-    // The dialog starts at the document's file, or with an untitled one in
-    // the documents folder.
-    const QString suggested =
-        isUntitled() ? QDir(fileDialogFolder({})).filePath(tr("Untitled") + ".pqd") : documentFile();
+    // The dialog starts at the document's file, or in the documents folder
+    // for an untitled one or one whose folder is gone.
+    const QString suggested = QDir(fileDialogFolder(documentFile()))
+                                  .filePath(isUntitled() ? tr("Untitled") + ".pqd" : QFileInfo(documentFile()).fileName());
     QString fileName = Seams::saveFileName(this, tr("Save As"), tr(kFilter), suggested);
     if (fileName.isEmpty())
         return false;

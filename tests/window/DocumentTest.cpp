@@ -1012,6 +1012,13 @@ private slots:
         QVERIFY(!w->saveAs());
         QCOMPARE(folders, QStringList{documents});
         QCOMPARE(suggested, documents + "/Untitled.pqd");
+        // A document whose folder is gone.
+        auto gone = showWindow(otherPath("gone/plan.pqd"));
+        folders.clear();
+        gone->openDocument();
+        QVERIFY(!gone->saveAs());
+        QCOMPARE(folders, QStringList{documents});
+        QCOMPARE(suggested, documents + "/plan.pqd");
         QDir(documents).removeRecursively();
     }
 
