@@ -310,14 +310,16 @@ QString debtsText(int count)
 
 // Importing replaces what the window shows, and the document file with it:
 // asked every time something would be lost, Cancel being what Enter
-// answers. A clean document whose own file is imported again, or an empty
-// untitled one, loses nothing and is not asked about. Saving first is not
-// offered: the import writes over the same file at once.
+// answers. A clean document whose own file is imported again, or a clean one
+// without debts and without a file on disk (untitled, or a first start's),
+// loses nothing and is not asked about. Saving first is not offered: the
+// import writes over the same file at once.
 bool MainWindow::confirmImport(const QString &source, int incomingDebts)
 {
     const QString sourceFile = QFileInfo(source).canonicalFilePath();
     const bool ownFile = !isUntitled() && sourceFile == QFileInfo(documentFile()).canonicalFilePath();
-    if (!isDocumentModified() && (ownFile || (isUntitled() && engine().debtCount() == 0)))
+    const bool holdsNothing = engine().debtCount() == 0 && (isUntitled() || !QFileInfo::exists(documentFile()));
+    if (!isDocumentModified() && (ownFile || holdsNothing))
         return true;
     QString current = isUntitled() ? tr("Untitled") : QFileInfo(documentFile()).fileName();
     QString chosen = QFileInfo(source).fileName();

@@ -674,6 +674,22 @@ private slots:
         w->setDocumentModified(false);
     }
 
+    // A first start's empty document, its file not written yet, loses
+    // nothing by an import: no question, and the file holds the import.
+    void importIntoAFirstStartsDocumentAsksNothing()
+    {
+        writeDataFile(otherPath("three.pqd"), {kDoctor, kStore, kStudent}, sampleUserInfo("Ann"));
+        auto w = showWindow(documentPath());
+        Seams::setFileResponder([&](const QString &, const QString &) { return otherPath("three.pqd"); });
+        w->importDocument();
+        QVERIFY(m_log.messages.isEmpty());
+        QVERIFY(!w->isDocumentModified());
+        PayoffEngine saved;
+        UserInfoRecord info;
+        QVERIFY(loadDataFile(documentPath().toStdString(), saved, info).ok);
+        QCOMPARE(debtNames(saved), QStringList({"Doctor", "Store card", "Student loan"}));
+    }
+
     // An untitled document has no file to replace: it takes the file's debts
     // and User Info and stays untitled, unsaved; without debts before, it
     // loses nothing and is not asked about. It is first seen now.
