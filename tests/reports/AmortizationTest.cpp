@@ -280,26 +280,32 @@ void AmortizationTest::textsNeverRunTogether_data()
     QTest::addColumn<QString>("creditor");
     QTest::addColumn<double>("leastPoints");
     QTest::addColumn<double>("mostPoints");
+    QTest::addColumn<int>("dotsPerInch");  // 600 as in a PDF, 96 as on a preview at 100 %
     QString words;
     while (words.size() < 200)
         words += QStringLiteral("Northwestern Consolidated Mortgage Bank of Springfield ");
     words.truncate(200);
-    QTest::newRow("balances of $50,000,000, a 200-character name") << 5e7 << words << 7.0 << 9.0;
+    QTest::newRow("balances of $50,000,000, a 200-character name") << 5e7 << words << 7.0 << 9.0 << 600;
+    QTest::newRow("the same on the preview") << 5e7 << words << 7.0 << 9.0 << 96;
     QTest::newRow("balances of $50,000,000, a 200-character word") << 5e7 << QString(200, QLatin1Char('W')) << 7.0
-                                                                  << 9.0;
-    QTest::newRow("the widest figure, $99,999,999.99, all debts") << 99999999.99 << QString() << 7.0 << 9.0;
-    QTest::newRow("six figures beside seven stay at 9 pt") << 172678.52 << QStringLiteral("Mortgage") << 9.0 << 9.0;
+                                                                  << 9.0 << 600;
+    QTest::newRow("the widest figure, $99,999,999.99, all debts") << 99999999.99 << QString() << 7.0 << 9.0 << 600;
+    QTest::newRow("the widest figure on the preview") << 99999999.99 << QString() << 7.0 << 9.0 << 96;
+    QTest::newRow("six figures beside seven stay at 9 pt") << 172678.52 << QStringLiteral("Mortgage") << 9.0 << 9.0
+                                                           << 600;
 }
 
 // Every text painted on every page, as rectangles: none crosses another or
-// the printable area, texts side by side keep a visible gap, and nothing of
-// the schedule is left out.
+// the printable area, texts side by side keep a visible gap (a space's width
+// or more; the layout leaves 1.5 mm, which a screen's whole pixels can
+// narrow a little), and nothing of the schedule is left out.
 void AmortizationTest::textsNeverRunTogether()
 {
     QFETCH(double, balance);
     QFETCH(QString, creditor);
     QFETCH(double, leastPoints);
     QFETCH(double, mostPoints);
+    QFETCH(int, dotsPerInch);
     AmortizationInput input;
     input.startMonth = 9;
     input.methodName = QStringLiteral("Debt Consolidation Largest Pmt First");
@@ -312,7 +318,7 @@ void AmortizationTest::textsNeverRunTogether()
     constexpr double kMargin = 10;
     const QSizeF paper = report.pageLayout().fullRect(QPageLayout::Millimeter).size();
     const QRectF printable(kMargin, kMargin, paper.width() - 2 * kMargin, paper.height() - 2 * kMargin);
-    TextRecordingDevice device(paper);
+    TextRecordingDevice device(paper, dotsPerInch);
     QSet<QString> painted;
     QString title;
     for (int page = 0; page < report.pageCount(); ++page) {
@@ -347,7 +353,7 @@ void AmortizationTest::textsNeverRunTogether()
                 QVERIFY2(common.width() * common.height() < 1e-4, qPrintable(where + " and \"" + b.text + '"'));
                 const bool sideBySide = a.rectMm.top() < b.rectMm.bottom() && b.rectMm.top() < a.rectMm.bottom();
                 const double gap = std::max(b.rectMm.left() - a.rectMm.right(), a.rectMm.left() - b.rectMm.right());
-                QVERIFY2(!sideBySide || gap >= 1.0,
+                QVERIFY2(!sideBySide || gap >= 0.75,
                          qPrintable(where + " and \"" + b.text + "\" " + QString::number(gap) + " mm apart"));
             }
         }
