@@ -34,20 +34,22 @@ constexpr double kLowerHeadingLine = 10.3;
 constexpr double kBelowLastLine = 0.2;
 constexpr double kCreditorNameX = 42.1;
 // The least room between two texts side by side: the width of a space or so.
+// Between figures it leaves six-figure amounts ("$172,678.52") at 9 pt.
 constexpr double kTextGap = 1.5;
+constexpr double kFigureGap = 1.5;
 
 // One side's box. Its four figures (balance, payment, interest, remaining
 // balance) share the box's width less the insets equally; each is
 // right-aligned at its column's right edge and may take the column's width
 // less the gap before it, so two figures side by side never come closer than
-// kTextGap.
+// kFigureGap.
 struct Side {
     double boxLeft, boxRight, nameX;
 };
 constexpr Side kYourSide{30.7, 110.3, 32.0};
 constexpr Side kChosenSide{110.1, 189.7, 111.7};
 constexpr double kColumnsInsetLeft = 1.0;
-constexpr double kColumnsInsetRight = 1.5;
+constexpr double kColumnsInsetRight = 1.0;
 constexpr int kColumnCount = 4;
 
 double columnWidth(const Side &side)
@@ -61,7 +63,7 @@ double columnRight(const Side &side, int i)
     return side.boxLeft + kColumnsInsetLeft + (i + 1) * columnWidth(side);
 }
 
-double figureWidth(const Side &side) { return columnWidth(side) - kTextGap; }
+double figureWidth(const Side &side) { return columnWidth(side) - kFigureGap; }
 
 // The totals band's label and value positions for one side; a value may
 // reach the right edge of the side's last column.

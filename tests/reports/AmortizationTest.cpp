@@ -291,7 +291,7 @@ void AmortizationTest::textsNeverRunTogether_data()
                                                                   << 9.0 << 600;
     QTest::newRow("the widest figure, $99,999,999.99, all debts") << 99999999.99 << QString() << 7.0 << 9.0 << 600;
     QTest::newRow("the widest figure on the preview") << 99999999.99 << QString() << 7.0 << 9.0 << 96;
-    QTest::newRow("six figures beside seven stay at 9 pt") << 172678.52 << QStringLiteral("Mortgage") << 9.0 << 9.0
+    QTest::newRow("six-figure balances stay at 9 pt") << 172678.52 << QStringLiteral("Mortgage") << 9.0 << 9.0
                                                            << 600;
 }
 
