@@ -85,6 +85,7 @@ struct Continued {
 void layoutDay(const CalendarDay &day, const QRectF &cell, Measures &measures, std::vector<CalendarTextRun> &texts,
                std::vector<Continued> &continued)
 {
+    const std::size_t firstText = texts.size();
     if (!day.totalText.isEmpty()) {
         const QRectF totalArea(cell.left() + kPadding, cell.top() + kTotalTop,
                                kCellWidth - kCornerBox - 2 * kPadding, kLinesTop - kTotalTop);
@@ -139,6 +140,8 @@ void layoutDay(const CalendarDay &day, const QRectF &cell, Measures &measures, s
             texts.push_back(run(kContinuedBelow, area.left(), top, area, *measure));
         continued.push_back(Continued{day.day, day.lines.mid(static_cast<qsizetype>(inCell))});
     }
+    for (std::size_t i = firstText; i < texts.size(); ++i)
+        texts[i].day = day.day;
 }
 
 // A line of the note: its runs, placed at the top of the note; moved down
@@ -199,12 +202,8 @@ void layoutCells(const CalendarPage &page, const MonthGrid &grid, double cellHei
     sheet.texts.clear();
     note.clear();
     std::vector<Continued> continued;
-    for (const CalendarDay &day : page.days) {
-        const int slot = grid.firstColumn + day.day - 1;
-        const QRectF cell(kGridLeft + kCellWidth * (slot % kGridColumns), kGridTop + cellHeight * (slot / kGridColumns),
-                          kCellWidth, cellHeight);
-        layoutDay(day, cell, measures, sheet.texts, continued);
-    }
+    for (const CalendarDay &day : page.days)
+        layoutDay(day, calendarCell(grid, day.day, cellHeight), measures, sheet.texts, continued);
     for (const Continued &entry : continued)
         layoutNoteEntry(entry, page.month, kGridLeft, kCellWidth * kGridColumns, measures, note);
 }
@@ -212,6 +211,13 @@ void layoutCells(const CalendarPage &page, const MonthGrid &grid, double cellHei
 QRectF noteAreaFrom(double top) { return QRectF(kGridLeft, top, kCellWidth * kGridColumns, kNoteBottom - top); }
 
 }  // namespace
+
+QRectF calendarCell(const MonthGrid &grid, int day, double cellHeight)
+{
+    const int slot = grid.firstColumn + day - 1;
+    return QRectF(kGridLeft + kCellWidth * (slot % kGridColumns), kGridTop + cellHeight * (slot / kGridColumns),
+                  kCellWidth, cellHeight);
+}
 
 std::vector<CalendarSheet> layoutCalendar(const std::vector<CalendarPage> &pages)
 {

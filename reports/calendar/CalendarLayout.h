@@ -36,6 +36,7 @@ struct CalendarTextRun {
     QRectF area;
     double pointSize = 8;
     bool bold = false;
+    int day = 0;  // the day whose cell holds it; 0 for the note
 };
 
 // One printed sheet: a month's page or, rarely, a sheet that carries the
@@ -47,6 +48,9 @@ struct CalendarSheet {
     std::vector<CalendarTextRun> texts;  // payment lines, day totals and the note
     QRectF noteArea;                     // empty when the sheet has no note
 };
+
+// The cell of `day` in a month laid out as `grid`, with rows of `cellHeight`.
+QRectF calendarCell(const MonthGrid &grid, int day, double cellHeight);
 
 // The sheets of `pages`, in order: each month's page, each followed by the
 // sheets its note runs on to, if any.
