@@ -149,7 +149,8 @@ void layoutDay(const CalendarDay &day, const QRectF &cell, Measures &measures, s
 using NoteLine = std::vector<CalendarTextRun>;
 
 // "Apr 27, continued: 120-Visa · 310-Car loan", wrapped across the note's
-// width, the heading in bold.
+// width, the heading in bold. Here an amount stays on the line of its name;
+// a cell, narrow, may start a long name on the line after the amount.
 void layoutNoteEntry(const Continued &entry, int month, double left, double width, Measures &measures,
                      std::vector<NoteLine> &lines)
 {
@@ -160,7 +161,7 @@ void layoutNoteEntry(const Continued &entry, int month, double left, double widt
     const double titleWidth = heading.widthMm(title);
     const QStringList wrapped = wrapText(entry.lines.join(kNoteSeparator),
                                          width - titleWidth - kHeadingGap - kTextWidthSlack,
-                                         width - kNoteIndent - kTextWidthSlack, body);
+                                         width - kNoteIndent - kTextWidthSlack, body, AmountBreak::Avoided);
     const QRectF noArea;  // set when the note is placed
     for (qsizetype k = 0; k < wrapped.size(); ++k) {
         NoteLine line;

@@ -12,12 +12,14 @@ constexpr double kMmPerInch = 25.4;
 
 // The pieces a line may end after: each ends with a space or a hyphen, but
 // the last.
-QStringList breakablePieces(const QString &text)
+QStringList breakablePieces(const QString &text, AmountBreak amountBreak)
 {
     QStringList pieces;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('-')) {
+        const bool hyphen = text[i] == QLatin1Char('-') &&
+                            !(amountBreak == AmountBreak::Avoided && i > 0 && text[i - 1].isDigit());
+        if (text[i] == QLatin1Char(' ') || hyphen) {
             pieces << text.mid(start, i + 1 - start);
             start = i + 1;
         }
@@ -51,13 +53,14 @@ double TextMeasure::widthMm(const QString &text) const
     return width;
 }
 
-QStringList wrapText(const QString &text, double firstWidthMm, double otherWidthMm, const TextMeasure &measure)
+QStringList wrapText(const QString &text, double firstWidthMm, double otherWidthMm, const TextMeasure &measure,
+                     AmountBreak amountBreak)
 {
     QStringList lines;
     QString line;
     const auto limit = [&] { return lines.isEmpty() ? firstWidthMm : otherWidthMm; };
     const auto fits = [&](const QString &candidate) { return measure.widthMm(shown(candidate)) <= limit(); };
-    for (QString piece : breakablePieces(text)) {
+    for (QString piece : breakablePieces(text, amountBreak)) {
         if (fits(line + piece)) {
             line += piece;
             continue;

@@ -34,9 +34,14 @@ private:
 // What a line measured on one device may come out wider on another.
 inline constexpr double kTextWidthSlack = 0.3;
 
+// Whether a line may end after the hyphen of "120-Visa".
+enum class AmountBreak { Allowed, Avoided };
+
 // `text` broken into lines no wider than `firstWidthMm` (the first line) and
 // `otherWidthMm` (the others). Lines break after a space (which is dropped)
-// or after a hyphen; a word wider than a whole line is broken between two
-// characters, as late as it fits. Every character other than the dropped
-// spaces is in exactly one line, in order.
-QStringList wrapText(const QString &text, double firstWidthMm, double otherWidthMm, const TextMeasure &measure);
+// or after a hyphen, except, with AmountBreak::Avoided, a hyphen after a
+// digit; a word wider than a whole line is broken between two characters, as
+// late as it fits. Every character other than the dropped spaces is in
+// exactly one line, in order.
+QStringList wrapText(const QString &text, double firstWidthMm, double otherWidthMm, const TextMeasure &measure,
+                     AmountBreak amountBreak = AmountBreak::Allowed);

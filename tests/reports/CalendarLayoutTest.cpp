@@ -216,6 +216,7 @@ class CalendarLayoutTest : public QObject {
 private slots:
     void wrapsLines_data();
     void wrapsLines();
+    void noteKeepsAmountsWithNames();
     void textsStayInTheirCells_data();
     void textsStayInTheirCells();
     void aLongNoteRunsOnToItsOwnSheets();
@@ -238,6 +239,19 @@ void CalendarLayoutTest::wrapsLines_data()
     QTest::newRow("60 characters with spaces")
         << "99999999.99-Car loan from the dealership on Main Street, second vehicle" << 24.7 << QStringList{};
     QTest::newRow("two spaces in a row") << "12-Visa  Gold  card of the bank" << 12.0 << QStringList{};
+}
+
+// In the note an amount stays with its name; other hyphens still break.
+void CalendarLayoutTest::noteKeepsAmountsWithNames()
+{
+    const TextMeasure measure(kNoteSize, false);
+    const double width = measure.widthMm("1-Visa · 600-");
+    QCOMPARE(wrapText("1-Visa · 600-Card", width, width, measure, AmountBreak::Avoided),
+             QStringList({"1-Visa ·", "600-Card"}));
+    QCOMPARE(wrapText("1-Visa · 600-Card", width, width, measure), QStringList({"1-Visa · 600-", "Card"}));
+    const double wider = measure.widthMm("1-Visa · Jean-");
+    QCOMPARE(wrapText("1-Visa · Jean-Pierre", wider, wider, measure, AmountBreak::Avoided),
+             QStringList({"1-Visa · Jean-", "Pierre"}));
 }
 
 void CalendarLayoutTest::wrapsLines()
