@@ -1,6 +1,5 @@
 #include "TextFit.h"
 
-#include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 
 #include "ReportCanvas.h"
@@ -29,18 +28,29 @@ QStringList breakablePieces(const QString &text, AmountBreak amountBreak)
     return pieces;
 }
 
+// A 1 x 1 image at the PDF writer's resolution: fonts are measured on it.
+QImage referenceDevice()
+{
+    QImage image(1, 1, QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(kReferenceDpi / kMmPerInch * 1000 + 0.5);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
+}
+
 // A line as it is shown: without the space it was broken at.
 QString shown(const QString &line) { return line.endsWith(QLatin1Char(' ')) ? line.chopped(1) : line; }
 
 }  // namespace
 
 TextMeasure::TextMeasure(double pointSize, bool bold)
-    : m_pointSize(pointSize), m_bold(bold), m_device(1, 1, QImage::Format_RGB32), m_font(reportFont(pointSize, bold))
+    : m_pointSize(pointSize),
+      m_bold(bold),
+      m_device(referenceDevice()),
+      m_font(reportFont(pointSize, bold)),
+      m_metrics(m_font, &m_device),
+      m_lineHeight(m_metrics.height() * kMmPerInch / kReferenceDpi)
 {
-    const int dotsPerMetre = static_cast<int>(kReferenceDpi / kMmPerInch * 1000 + 0.5);
-    m_device.setDotsPerMeterX(dotsPerMetre);
-    m_device.setDotsPerMeterY(dotsPerMetre);
-    m_lineHeight = QFontMetricsF(m_font, &m_device).height() * kMmPerInch / kReferenceDpi;
 }
 
 double TextMeasure::widthMm(const QString &text) const
@@ -48,7 +58,7 @@ double TextMeasure::widthMm(const QString &text) const
     const auto known = m_widths.constFind(text);
     if (known != m_widths.cend())
         return *known;
-    const double width = QFontMetricsF(m_font, &m_device).horizontalAdvance(text) * kMmPerInch / kReferenceDpi;
+    const double width = m_metrics.horizontalAdvance(text) * kMmPerInch / kReferenceDpi;
     m_widths.insert(text, width);
     return width;
 }
@@ -56,6 +66,8 @@ double TextMeasure::widthMm(const QString &text) const
 QStringList wrapText(const QString &text, double firstWidthMm, double otherWidthMm, const TextMeasure &measure,
                      AmountBreak amountBreak)
 {
+    if (measure.widthMm(text) <= firstWidthMm)
+        return {text};
     QStringList lines;
     QString line;
     const auto limit = [&] { return lines.isEmpty() ? firstWidthMm : otherWidthMm; };

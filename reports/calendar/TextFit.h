@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QString>
@@ -27,6 +28,7 @@ private:
     bool m_bold;
     QImage m_device;
     QFont m_font;
+    QFontMetricsF m_metrics;
     double m_lineHeight = 0;
     mutable QHash<QString, double> m_widths;
 };
