@@ -137,7 +137,7 @@ void CalendarTest::twoPaymentsOnOneDay()
 
     // June 2025 starts on a Sunday: the 12th is row 1, column 4, the 13th
     // beside it. A day with payments has a black corner box and its lines
-    // 4 mm apart from 4 mm down; a day without has a silver box.
+    // 4 mm apart from 5 mm down, under the box; a day without has a silver box.
     const QImage page = renderReportPage(CalendarReport(plan), 0, kDpi);
     const QPoint paid = cellOrigin(1, 4);
     const QPoint unpaid = cellOrigin(1, 5);
