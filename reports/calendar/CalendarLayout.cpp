@@ -36,8 +36,9 @@ const QString kNoteSeparator = QStringLiteral(u"\u00A0\u00B7 ");
 
 double pitch(double pointSize) { return pointSize * kPitchPerPoint; }
 
-// One TextMeasure per size and weight, shared by every page, so that a name
-// is measured once per size for the whole calendar.
+// One TextMeasure per size and weight, shared by every page, so that a text
+// that recurs (a total, a name's words) is measured once per size for the
+// whole calendar.
 class Measures {
 public:
     const TextMeasure &of(double pointSize, bool bold)
@@ -58,7 +59,7 @@ QStringList paymentLines(const QString &line, double width, const TextMeasure &m
     return wrapText(line, width - kTextWidthSlack, width - kWrapIndent - kTextWidthSlack, measure);
 }
 
-// How many lines of `pointSize` fit from the top of `area` down.
+// How many lines of the measure's size fit from the top of `area` down.
 int linesThatFit(const QRectF &area, const TextMeasure &measure)
 {
     if (area.height() < measure.lineHeightMm())
