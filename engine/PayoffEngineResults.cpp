@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "MethodCatalogue.h"
 #include "PayoffEngine.h"
 
 namespace {
