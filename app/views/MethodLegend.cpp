@@ -25,10 +25,10 @@ void MethodLegend::setEntries(const QStringList &names, const QList<QColor> &col
 {
     if (names == m_names && colors == m_colors)
         return;
-    const bool resized = names.size() != m_names.size() || names != m_names;
+    const bool renamed = names != m_names;
     m_names = names;
     m_colors = colors;
-    if (resized) {
+    if (renamed) {
         updateGeometry();
         adjustSize();
     }
