@@ -27,11 +27,14 @@ std::string oneLine(std::string message)
     return message;
 }
 
-// One more than the largest order in the list, so that the new debt comes
-// last and no other debt is renumbered.
+// One more than the largest order in the list (orders may be 0 or below), so
+// that the new debt comes last and no other debt is renumbered; 1 for an empty
+// list.
 std::string orderAfterTheLast(const PayoffEngine &engine)
 {
-    std::int32_t last = 0;
+    if (engine.debtCount() == 0)
+        return "1";
+    std::int32_t last = std::numeric_limits<std::int32_t>::min();
     for (int i = 0; i < engine.debtCount(); ++i)
         last = std::max(last, engine.debtAt(i)->order);
     return std::to_string(last < std::numeric_limits<std::int32_t>::max() ? last + 1 : last);

@@ -1,5 +1,8 @@
-// Letter-case-blind comparison of debt names.
+// Letter-case-blind comparison of debt names, and their control characters.
 #include "DebtName.h"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -73,6 +76,8 @@ char32_t foldCase(char32_t c)
     return c;
 }
 
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
 }  // namespace
 
 bool sameDebtName(const std::string &a, const std::string &b)
@@ -83,4 +88,55 @@ bool sameDebtName(const std::string &a, const std::string &b)
         if (foldCase(nextCodePoint(a, i)) != foldCase(nextCodePoint(b, j)))
             return false;
     return i == a.size() && j == b.size();
+}
+
+std::vector<char32_t> controlCharactersIn(const std::string &text)
+{
+    std::vector<char32_t> found;
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = nextCodePoint(text, i);
+        if (isControl(c) && std::find(found.begin(), found.end(), c) == found.end())
+            found.push_back(c);
+    }
+    return found;
+}
+
+std::string controlCharacterName(char32_t c)
+{
+    switch (c) {
+    case U'\t': return "a tab";
+    case U'\n': return "a line break";
+    case U'\r': return "a carriage return";
+    default: break;
+    }
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    return std::string("the control character ") + code;
+}
+
+std::string nameAsShown(const std::string &name)
+{
+    // Control characters are one byte (C0, DEL) or two (C1, 0xC2 0x80..0x9F)
+    // in UTF-8; most names hold none and come back as they are.
+    const auto isControlStart = [&](std::size_t i) {
+        const auto b = static_cast<unsigned char>(name[i]);
+        return b < 0x20 || b == 0x7F ||
+               (b == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
+                static_cast<unsigned char>(name[i + 1]) <= 0x9F);
+    };
+    std::size_t i = 0;
+    while (i < name.size() && !isControlStart(i))
+        ++i;
+    if (i == name.size())
+        return name;
+    std::string shown = name.substr(0, i);
+    while (i < name.size()) {
+        if (isControlStart(i)) {
+            shown += ' ';
+            i += static_cast<unsigned char>(name[i]) == 0xC2 ? 2 : 1;
+        } else {
+            shown += name[i++];
+        }
+    }
+    return shown;
 }

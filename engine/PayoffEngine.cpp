@@ -19,8 +19,10 @@ void PayoffEngine::addDebt(const std::string &name, std::int32_t order, double b
     for (Entry &e : m_debts)
         if (e.debt->order >= order && e.debt->order < std::numeric_limits<std::int32_t>::max())
             ++e.debt->order;
-    m_debts.push_back({name, std::make_unique<Debt>(name, balance, minPayment, consolidationPayment, apr,
-                                                    consolidationApr, order, payDay)});
+    // The list finds a debt by the name it shows (nameAsShown), which a name
+    // given with control characters differs from.
+    m_debts.push_back({nameAsShown(name), std::make_unique<Debt>(name, balance, minPayment, consolidationPayment,
+                                                                 apr, consolidationApr, order, payDay)});
 }
 
 void PayoffEngine::addDebts(std::vector<DebtRecord> records)
@@ -43,7 +45,7 @@ void PayoffEngine::addDebts(std::vector<DebtRecord> records)
         DebtRecord &r = records[i];
         auto debt = std::make_unique<Debt>(r.name, r.balance, r.minPayment, r.consolidationPayment, r.apr,
                                            r.consolidationApr, orders[before + i], r.payDay);
-        m_debts.push_back({std::move(r.name), std::move(debt)});
+        m_debts.push_back({nameAsShown(r.name), std::move(debt)});
     }
 }
 
@@ -55,8 +57,8 @@ void PayoffEngine::editDebt(int index, const std::string &name, double balance, 
         return;
     Entry &entry = m_debts[static_cast<std::size_t>(index)];
     Debt &debt = *entry.debt;
-    entry.key = name;
-    debt.name = cutToChars(name, kMaxNameChars);
+    entry.key = nameAsShown(name);
+    debt.name = nameAsShown(cutToChars(name, kMaxNameChars));
     debt.balance = balance;
     debt.minPayment = minPayment;
     debt.consolidationPayment = consolidationPayment;

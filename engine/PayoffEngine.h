@@ -128,7 +128,7 @@ public:
 
 private:
     struct Entry {
-        std::string key;  // the name as passed in; lookups compare against it
+        std::string key;  // the name as passed in (control characters as spaces); lookups compare against it
         std::unique_ptr<Debt> debt;
     };
     std::vector<Entry> m_debts;
