@@ -55,8 +55,8 @@ Debt::Debt(const std::string &name, double balance, double minPayment, double co
       order(order),
       payDay(payDay)
 {
-    std::string shown = nameAsShown(this->name);
-    if (shown != this->name) {
+    if (holdsControlCharacters(this->name)) {
+        std::string shown = nameAsShown(this->name);
         m_nameWithControls = std::move(this->name);
         this->name = std::move(shown);
     }

@@ -114,26 +114,42 @@ std::string controlCharacterName(char32_t c)
     return std::string("the control character ") + code;
 }
 
+namespace {
+
+// Control characters are one byte (C0, DEL) or two (C1, 0xC2 0x80..0x9F) in
+// UTF-8: the length of the one starting at text[i], or 0.
+std::size_t controlAt(const std::string &text, std::size_t i)
+{
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x20 || b == 0x7F)
+        return 1;
+    if (b == 0xC2 && i + 1 < text.size()) {
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        return next >= 0x80 && next <= 0x9F ? 2 : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool holdsControlCharacters(const std::string &text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (controlAt(text, i) > 0)
+            return true;
+    return false;
+}
+
 std::string nameAsShown(const std::string &name)
 {
-    // Control characters are one byte (C0, DEL) or two (C1, 0xC2 0x80..0x9F)
-    // in UTF-8; most names hold none and come back as they are.
-    const auto isControlStart = [&](std::size_t i) {
-        const auto b = static_cast<unsigned char>(name[i]);
-        return b < 0x20 || b == 0x7F ||
-               (b == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
-                static_cast<unsigned char>(name[i + 1]) <= 0x9F);
-    };
-    std::size_t i = 0;
-    while (i < name.size() && !isControlStart(i))
-        ++i;
-    if (i == name.size())
+    if (!holdsControlCharacters(name))
         return name;
-    std::string shown = name.substr(0, i);
-    while (i < name.size()) {
-        if (isControlStart(i)) {
+    std::string shown;
+    shown.reserve(name.size());
+    for (std::size_t i = 0; i < name.size();) {
+        if (const std::size_t length = controlAt(name, i)) {
             shown += ' ';
-            i += static_cast<unsigned char>(name[i]) == 0xC2 ? 2 : 1;
+            i += length;
         } else {
             shown += name[i++];
         }

@@ -18,6 +18,8 @@ bool sameDebtName(const std::string &a, const std::string &b);
 std::vector<char32_t> controlCharactersIn(const std::string &text);
 // "a tab", "a line break", "a carriage return", "the control character U+001B".
 std::string controlCharacterName(char32_t c);
+// True when the UTF-8 text holds a control character (cheap: no copy).
+bool holdsControlCharacters(const std::string &text);
 // The name with each control character shown as a space; the name itself
 // when it holds none. A file written before names were checked may hold one.
 std::string nameAsShown(const std::string &name);

@@ -45,7 +45,8 @@ void PayoffEngine::addDebts(std::vector<DebtRecord> records)
         DebtRecord &r = records[i];
         auto debt = std::make_unique<Debt>(r.name, r.balance, r.minPayment, r.consolidationPayment, r.apr,
                                            r.consolidationApr, orders[before + i], r.payDay);
-        m_debts.push_back({nameAsShown(r.name), std::move(debt)});
+        std::string key = holdsControlCharacters(r.name) ? debt->name : std::move(r.name);
+        m_debts.push_back({std::move(key), std::move(debt)});
     }
 }
 
@@ -106,8 +107,12 @@ double PayoffEngine::totalBalance() const
 
 int PayoffEngine::indexOfDebt(const std::string &name) const
 {
+    // A name asked for with control characters (as a file holds it) finds
+    // the debt by the form the list shows.
+    const std::string shown = holdsControlCharacters(name) ? nameAsShown(name) : std::string();
+    const std::string &wanted = shown.empty() ? name : shown;
     for (std::size_t i = 0; i < m_debts.size(); ++i)
-        if (sameDebtName(m_debts[i].key, name))
+        if (sameDebtName(m_debts[i].key, wanted))
             return static_cast<int>(i);
     return -1;
 }

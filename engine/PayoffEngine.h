@@ -52,7 +52,7 @@ public:
     Debt *debtAt(int index);
     const Debt *debtAt(int index) const;
     int debtCount() const;
-    int indexOfDebt(const std::string &name) const;  // letter case ignored
+    int indexOfDebt(const std::string &name) const;  // letter case ignored, control characters as spaces
     double totalBalance() const;                     // summed in list order
 
     // Runs every method with `inputs` and rebuilds the result rows. Throws

@@ -90,6 +90,7 @@ TEST(DebtTest, ControlCharactersShowAsSpacesAndGoBackToTheFileAsGiven)
     EXPECT_EQ(nameAsShown(given), debt.name);
     EXPECT_EQ(nameAsShown("Plain \xC3\xA9"), "Plain \xC3\xA9");
     EXPECT_EQ(engine.indexOfDebt("car LOAN   a b "), 0);
+    EXPECT_EQ(engine.indexOfDebt(given), 0);
     DebtRecord record;
     debt.toRecord(record);
     EXPECT_EQ(record.name, given);
