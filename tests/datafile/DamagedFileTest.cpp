@@ -220,9 +220,7 @@ TEST_P(DamagedLayout, LoadsNothingAndSaysWhatIsWrong)
 {
     const LayoutCase &c = GetParam();
     std::vector<std::uint8_t> file;
-    putInt32(file, c.count);
-    for (int i = 0; i < c.records; ++i)
-        putDebt(file, "Debt" + std::to_string(i), i + 1);
+    putCountAndDebts(file, c.count, c.records);
     if (c.userInfo)
         putUserInfo(file, "Garbage");
     file.insert(file.end(), c.trailing, 0x5A);
@@ -320,9 +318,7 @@ TEST_P(LoadMessage, NamesTheFileAndWhatCouldBeRead)
 {
     const MessageCase &c = GetParam();
     std::vector<std::uint8_t> file;
-    putInt32(file, c.count);
-    for (int i = 0; i < c.wholeRecords; ++i)
-        putDebt(file, "Debt" + std::to_string(i), i + 1);
+    putCountAndDebts(file, c.count, c.wholeRecords);
     std::vector<std::uint8_t> tail;
     if (c.wholeRecords == c.count || c.count <= 0)
         putUserInfo(tail);

@@ -184,9 +184,7 @@ TEST_P(DataFileShortTest, ReadBeyondEndKeepsDebtsReadSoFar)
 {
     const ShortCase &c = GetParam();
     std::vector<std::uint8_t> file;
-    putInt32(file, c.count);
-    for (int i = 0; i < c.wholeRecords; ++i)
-        putDebt(file, "Debt" + std::to_string(i), i + 1);
+    putCountAndDebts(file, c.count, c.wholeRecords);
     std::vector<std::uint8_t> tail;
     if (c.withUserInfo)
         putUserInfo(tail);
