@@ -53,6 +53,7 @@ std::string whatIfCommand(const CliOptions &options)
     table.header = csv ? std::vector<std::string>{"method", "name", "years", "months", "extra"}
                        : std::vector<std::string>{"Method", "Payoff method", "Years", "Months", "Extra payment"};
     table.rightAligned = {true, false, true, true, true};
+    table.numeric = {true, false, true, true, true};
     table.rows.push_back({std::to_string(methodIndex(m)), PayoffEngine::methodName(m), std::to_string(years),
                           std::to_string(months), csv ? std::to_string(extra) : money(extra)});
     return render(options, table);

@@ -117,10 +117,11 @@ public:
     enum class ProbeResult { Exact, Slower, Faster };
     ProbeResult termProbe(PayoffMethod m, int target, double extra);
     // The whole-dollar extra payment that pays everything off within
-    // years * 12 + months. Throws std::runtime_error when no answer is found
-    // within kMaxTrials trials.
+    // years * 12 + months, while one dollar less does not. Throws
+    // std::runtime_error when no amount up to 2^kMaxDoublings dollars a month
+    // does (the answer is an int).
     int extraForTerm(PayoffMethod m, int years, int months);
-    static constexpr int kMaxTrials = 200000;
+    static constexpr int kMaxDoublings = 30;
     // The what-if dialog refuses a period of no months, one with a negative
     // part, and a single month (a plan cannot be simulated to end before its
     // first payment); extraForTerm is asked only for accepted periods.

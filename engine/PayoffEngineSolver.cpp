@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "DollarSearch.h"
 #include "PayoffEngine.h"
 
 bool PayoffEngine::termAccepted(int years, int months)
@@ -34,34 +35,6 @@ PayoffEngine::ProbeResult PayoffEngine::termProbe(PayoffMethod m, int target, do
     return ProbeResult::Exact;
 }
 
-namespace {
-
-// Counts trials and stops the search instead of letting it run for ever.
-class TrialBudget {
-public:
-    TrialBudget(PayoffEngine &engine, PayoffMethod m, int target) : m_engine(engine), m_method(m), m_target(target)
-    {
-    }
-
-    PayoffEngine::ProbeResult probe(int extra)
-    {
-        if (m_used >= PayoffEngine::kMaxTrials)
-            throw std::runtime_error("No extra payment found that pays off all debts in " +
-                                     std::to_string(m_target) + " months after " +
-                                     std::to_string(PayoffEngine::kMaxTrials) + " trials");
-        ++m_used;
-        return m_engine.termProbe(m_method, m_target, extra);
-    }
-
-private:
-    PayoffEngine &m_engine;
-    PayoffMethod m_method;
-    int m_target;
-    int m_used = 0;
-};
-
-} // namespace
-
 int PayoffEngine::extraForTerm(PayoffMethod m, int years, int months)
 {
     if (!isKnownMethod(m))
@@ -72,75 +45,29 @@ int PayoffEngine::extraForTerm(PayoffMethod m, int years, int months)
     const long long wanted = static_cast<long long>(years) * 12 + months;
     const int target = static_cast<int>(std::clamp<long long>(wanted, INT_MIN, INT_MAX));
 
-    PlanInputs noExtra = m_inputs;
-    noExtra.extraPayment = 0;
-    runMethod(m, noExtra);
-    if (neverPaidOff(m).empty() && monthsToPayOff(m) <= target)
+    const auto endsInTime = [&](double extra) { return termProbe(m, target, extra) != ProbeResult::Slower; };
+    if (endsInTime(0))
         return 0;
     // No extra payment can end a plan in less than one month, and "Minimum
-    // payments only" takes no extra payment at all: searching would only burn
-    // the whole trial budget.
+    // payments only" takes no extra payment at all: searching would be pointless.
     if (target < 1)
         throw std::runtime_error("The period must be at least one month");
     if (m == PayoffMethod::MinimumOnly)
         throw std::runtime_error("\"" + methodName(m) + "\" takes no extra payment");
 
-    TrialBudget trials(*this, m, target);
-
-    // Coarse-to-fine walk: climb by 10 while too slow; the first faster trial
-    // turns the walk down in steps of 1 for good.
-    int extra = 0;
-    int step = 10;
-    int direction = 1;
-    bool haveLast = false;
-    ProbeResult last = ProbeResult::Exact;
-    int hit = 0;
-    for (;;) {
-        const ProbeResult a = trials.probe(extra);
-        // Once the step is 1 the walk only comes down from a faster amount, so
-        // a slower trial here means the month count jumped over the target
-        // between this amount and one dollar more: that amount (tried, faster)
-        // is the answer.
-        if (a == ProbeResult::Slower && step == 1)
-            return extra + 1;
-        if (!haveLast || a != last) {
-            haveLast = true;
-            last = a;
-            direction = a == ProbeResult::Faster ? -1 : 1;
-            if (a == ProbeResult::Faster)
-                step = 1;
-        }
-        if (a == ProbeResult::Exact) {
-            hit = extra;
-            extra += direction * step;
-            break;
-        }
-        extra += direction * step;
-        // Only reachable if a run with no extra payment finished in time after
-        // all; 0 is then the answer.
-        if (extra < 0)
-            return 0;
-    }
-
-    // Descent from one step past the hit. The month count is not monotone in
-    // the extra payment, so when the very first trial is already too slow the
-    // amounts between it and the hit were never tried: start again from the
-    // hit itself. Either way the answer is one more than the first slower
-    // amount, which is an amount that was tried and finished within the target.
-    bool first = true;
-    for (;;) {
-        --extra;
-        if (extra < 0)
-            return 0;
-        const ProbeResult a = trials.probe(extra);
-        if (a == ProbeResult::Slower) {
-            if (first) {
-                first = false;
-                extra = hit;
-                continue;
-            }
-            return extra + 1;
-        }
-        first = false;
-    }
+    // Bracket the answer by doubling from one dollar, then halve the bracket
+    // to the dollar: about twice log2(answer) runs, however large the plan.
+    //
+    // Where the months fall steadily as the extra payment grows, this is the
+    // least whole-dollar extra payment that ends in time. Where they do not (a
+    // slightly larger payment can leave a few dollars for one more month), the
+    // answer is still an amount that ends in time while one dollar less does
+    // not: the first such boundary above the last doubled amount that did not
+    // end in time. The amount a user is told then works as promised, and a
+    // smaller one that also would is below a bump no cheap search can see.
+    const std::optional<DollarBracket> bracket = doubleUntil(endsInTime, 1, kMaxDoublings);
+    if (!bracket)
+        throw std::runtime_error("No extra payment up to $" + std::to_string(1LL << kMaxDoublings) +
+                                 " a month pays off all debts in " + std::to_string(target) + " months");
+    return static_cast<int>(bisectToDollar(endsInTime, *bracket));
 }

@@ -158,7 +158,7 @@ TEST_F(CliCalendar, JsonAndCsvHoldThePrintedCalendarsPayments)
 
     const CliRun csv = runCli(args + QStringList{"--format", "csv"});
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
-    EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')), "date,creditor,amount");
+    EXPECT_EQ(csv.out.substr(0, csv.out.find("\r\n")), "date,creditor,amount");
     EXPECT_EQ(static_cast<std::size_t>(std::count(csv.out.begin(), csv.out.end(), '\n')), expected.size() + 1);
 }
 

@@ -20,6 +20,10 @@ struct SolverDebt {
 
 constexpr PayoffMethod kHighestRate = PayoffMethod::HighestRateFirst;
 
+// Three debts whose months under "Lowest balance first" rise once as the
+// extra payment grows: the target can change with the amount.
+const std::vector<SolverDebt> kBumpyPlan = {{1898, 71, 7}, {3921, 169, 11}, {4589, 266, 26}};
+
 PlanInputs january2027(bool daily)
 {
     PlanInputs inputs;
@@ -100,26 +104,25 @@ INSTANTIATE_TEST_SUITE_P(
         // At APR 0 the months are ceil(10000 / (50 + extra)): 49 gives 102,
         // 50 gives 100, and no amount gives 101.
         SolverCase{"SkippedTarget", {{10000, 50, 0}}, kHighestRate, false, 8, 5, 50},
-        // 255 to 268 take 7 months, 269 to 275 take 8, 276 and up 7 again. The
-        // climb hits at 260; a descent from 269 alone would answer 270.
-        SolverCase{"DescentStartsInASlowerGap", {{1000, 100, 18}, {4000, 400, 24}}, kHighestRate, false,
-                    0, 7, 255},
+        // 254 takes 8 months, 255 and up 7.
+        SolverCase{"TwoDebtsSevenMonths", {{1000, 100, 18}, {4000, 400, 24}}, kHighestRate, false, 0, 7, 255},
+        // 63 to 87 take 21 months, 88 takes 20, 89 21 again, 90 to 118 20.
+        SolverCase{"MonthsThatDoNotFallSteadily", kBumpyPlan, PayoffMethod::LowestBalanceFirst, false, 1, 8, 88},
         // The minimum payment does not cover the interest: without extra the
         // run never ends, which counts as slower even for a period longer than
         // the engine's month limit.
         SolverCase{"NeverEndingPlanCountsAsSlower", {{1000, 10, 24}}, kHighestRate, false, 1000, 0, 10}),
     [](const ::testing::TestParamInfo<SolverCase> &info) { return std::string(info.param.name); });
 
-TEST(ExtraForTermTest, MonthsAroundTheGapAreAsDescribed)
+TEST(ExtraForTermTest, MonthsAroundTheBumpAreAsDescribed)
 {
-    // Guards the premise of DescentStartsInASlowerGap: the month count is not
-    // monotone in the extra payment.
-    const std::vector<SolverDebt> debts = {{1000, 100, 18}, {4000, 400, 24}};
-    EXPECT_EQ(monthsWith(debts, kHighestRate, false, 254), 8);
-    for (const int extra : {255, 260, 268, 276})
-        EXPECT_EQ(monthsWith(debts, kHighestRate, false, extra), 7) << extra;
-    for (const int extra : {269, 270, 275})
-        EXPECT_EQ(monthsWith(debts, kHighestRate, false, extra), 8) << extra;
+    // Guards the premise of MonthsThatDoNotFallSteadily: under a balance
+    // method the month count is not monotone in the extra payment.
+    constexpr PayoffMethod kLowestBalance = PayoffMethod::LowestBalanceFirst;
+    for (const int extra : {63, 87, 89})
+        EXPECT_EQ(monthsWith(kBumpyPlan, kLowestBalance, false, extra), 21) << extra;
+    for (const int extra : {88, 90, 118})
+        EXPECT_EQ(monthsWith(kBumpyPlan, kLowestBalance, false, extra), 20) << extra;
 }
 
 TEST(ExtraForTermTest, NoDebtsNeedNoExtra)
@@ -137,17 +140,26 @@ TEST(ExtraForTermTest, RefusesWhatNoExtraPaymentCanReach)
     EXPECT_THROW(engine.extraForTerm(PayoffMethod::MinimumOnly, 0, 6), std::runtime_error);
 }
 
-TEST(ExtraForTermTest, GivesUpAfterTheTrialLimitInsteadOfRunningOn)
+TEST(ExtraForTermTest, AnswersHugePlansAndRefusesWhatNoIntCanPay)
 {
-    // About 10^8 dollars more a month are needed: far beyond 200000 climbing
-    // steps of 10.
+    // About 10^8 dollars more a month are needed: a climb in small steps would
+    // never get there, a doubling search takes a few dozen runs.
+    const std::vector<SolverDebt> huge = {{1e9, 1e8, 12}};
     PayoffEngine engine;
-    fill(engine, {{1e9, 1e8, 12}}, false);
+    fill(engine, huge, false);
+    const int answer = engine.extraForTerm(kHighestRate, 0, 5);
+    EXPECT_LE(monthsWith(huge, kHighestRate, false, answer), 5);
+    EXPECT_GT(monthsWith(huge, kHighestRate, false, answer - 1), 5);
+
+    // 10^15 in two months is beyond any whole-dollar amount the answer can hold.
+    PayoffEngine beyond;
+    fill(beyond, {{1e15, 1e14, 12}}, false);
     try {
-        engine.extraForTerm(kHighestRate, 0, 5);
-        FAIL() << "no error after the trial limit";
+        beyond.extraForTerm(kHighestRate, 0, 2);
+        FAIL() << "an answer beyond the largest amount tried";
     } catch (const std::runtime_error &e) {
-        EXPECT_NE(std::string(e.what()).find("200000 trials"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("No extra payment up to $1073741824 a month"), std::string::npos)
+            << e.what();
     }
 }
 

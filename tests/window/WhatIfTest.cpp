@@ -202,11 +202,11 @@ private slots:
     {
         auto w = cardWindow();
         w->whatIfFlow()->setSolver([](PayoffEngine &, PayoffMethod, int, int) -> int {
-            throw std::runtime_error("No extra payment found that pays off all debts in 200000 trials");
+            throw std::runtime_error("No extra payment up to $1073741824 a month pays off all debts in 5 months");
         });
         const int before = w->recalculationCount();
         ask(*w);
-        QCOMPARE(m_log.texts(), QStringList{"No extra payment found that pays off all debts in 200000 trials"});
+        QCOMPARE(m_log.texts(), QStringList{"No extra payment up to $1073741824 a month pays off all debts in 5 months"});
         QCOMPARE(m_log.messages.first().kind, MessageKind::Warning);
         QVERIFY(m_answers.answers.isEmpty());
         QCOMPARE(w->recalculationCount(), before + 1);
