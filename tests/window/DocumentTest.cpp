@@ -645,15 +645,19 @@ private slots:
         QVERIFY(w->save());
         QCOMPARE(fileBytes(otherPath("old.pqd")), old);
 
-        // Import replaces the document (debt.pqd again) and saves it.
+        // Import replaces the document (debt.pqd again) and saves it; its
+        // question about replacing the debts is answered Yes, and no error is
+        // shown.
         Seams::setFileResponder([&](const QString &, const QString &) { return documentPath(); });
         w->openDocument();
+        m_log.answer = MessageAnswer::Yes;
         Seams::setFileResponder([&](const QString &, const QString &) { return otherPath("empty.pqd"); });
         w->importDocument();
         QCOMPARE(w->engine().debtCount(), 0);
         Seams::setFileResponder([&](const QString &, const QString &) { return otherPath("old.pqd"); });
         w->importDocument();
-        QVERIFY2(m_log.messages.isEmpty(), qPrintable(m_log.texts().join('\n')));
+        for (const MessageRequest &m : m_log.messages)
+            QVERIFY2(m.kind != MessageKind::Error, qPrintable(m.text));
         QCOMPARE(ordersShown(*w), expected);
         QCOMPARE(fileBytes(w->documentFile()), old);
     }
