@@ -201,6 +201,10 @@ private slots:
         QTest::newRow("random bytes") << randomBytes() << "is damaged: " + randomBytesDamage() << 0;
         QTest::newRow("a due day of 99825678") << withPayDay(whole, 2, 99825678)
                                                << "is damaged: debt 2 has a due day of 99825678. Nothing was loaded." << 0;
+        QTest::newRow("a negative count") << QByteArray("\xff\xff\xff\xff", 4) + whole.right(691)
+                                          << "is damaged: its number of debts is -1. Nothing was loaded." << 0;
+        QTest::newRow("bytes after the User Info") << whole + QByteArray("\x01", 1)
+                                                   << "is damaged: 1 byte follows its User Info. Nothing was loaded." << 0;
         QTest::newRow("cut short") << whole.left(4 + 2 * 256 + 7) << "is incomplete: 2 of 3 debts could be read." << 2;
     }
     void damagedStartupDocumentIsNotSavedOverWithoutAsking()
