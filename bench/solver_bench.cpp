@@ -1,12 +1,13 @@
-// The what-if solver. Every iteration is a whole extraForTerm search: a few
-// dozen full runs of the method, as many as the answer has binary digits,
-// twice over.
+// The what-if solver. Every iteration copies the plan and makes a whole
+// extraForTerm search on the copy: a few dozen full runs of the method, as
+// many as the answer has binary digits, twice over.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "PayoffEngine.h"
 #include "PlanFixtures.h"
+#include "WhatIfSolver.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void BM_ExtraForTerm(benchmark::State &state)
     const PayoffMethod m = *methodFromIndex(static_cast<int>(state.range(0)));
     int extra = 0;
     for (auto _ : state) {
-        extra = engine.extraForTerm(m, 1, 0);
+        extra = WhatIfSolver(engine).extraForTerm(m, 1, 0);
         benchmark::DoNotOptimize(extra);
     }
     state.counters["extra"] = extra;
@@ -66,7 +67,7 @@ void BM_ExtraForTermLargePlan(benchmark::State &state)
     engine.recalculate(january2027(false));
     int extra = 0;
     for (auto _ : state) {
-        extra = engine.extraForTerm(PayoffMethod::HighestRateFirst, 0, 2);
+        extra = WhatIfSolver(engine).extraForTerm(PayoffMethod::HighestRateFirst, 0, 2);
         benchmark::DoNotOptimize(extra);
     }
     state.counters["extra"] = extra;

@@ -10,6 +10,7 @@
 #include "CliHarness.h"
 #include "JsonWriter.h"
 #include "TextTable.h"
+#include "WhatIfSolver.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST_F(CliCommands, WhatIfIgnoresTheExtraOptionButUsesTheStartMonth)
                                 "--start-month", "2", "--start-year", "2028", "--format", "json"};
     PayoffEngine engine;
     recalculated(engine, debts, 2, 2028, 12, 0, true);
-    const int want = engine.extraForTerm(PayoffMethod::HighestBalanceFirst, 1, 0);
+    const int want = WhatIfSolver(engine).extraForTerm(PayoffMethod::HighestBalanceFirst, 1, 0);
     EXPECT_EQ(parsedJson(runCli(common)).object()["extra"].toInt(), want);
     EXPECT_EQ(parsedJson(runCli(common + QStringList{"--extra", "300"})).object()["extra"].toInt(), want);
 }

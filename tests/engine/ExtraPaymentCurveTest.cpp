@@ -13,6 +13,7 @@
 #include "EngineTestUtil.h"
 #include "ExtraPaymentCurve.h"
 #include "PayoffEngine.h"
+#include "WhatIfSolver.h"
 #include "PlanFixtures.h"
 
 namespace {
@@ -152,7 +153,7 @@ TEST_P(ExtraPaymentCurveTest, StartsAtThePlanAndEndsWithinAYear)
     // search and the solver's walk up from below can stop at neighbouring
     // amounts that both end in time.
     engine.recalculate(planWith(0, daily()));
-    const int solved = engine.extraForTerm(method(), 0, target);
+    const int solved = WhatIfSolver(engine).extraForTerm(method(), 0, target);
     EXPECT_NEAR(end.extra, solved, 0.01 * solved);
 }
 

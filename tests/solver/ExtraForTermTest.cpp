@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PayoffEngine.h"
+#include "WhatIfSolver.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_P(ExtraForTermCases, AnswersTheSmallestExtraFoundByTheSearch)
     fill(engine, c.debts, c.daily);
     const int target = c.years * 12 + c.months;
 
-    EXPECT_EQ(engine.extraForTerm(c.method, c.years, c.months), c.expected);
+    EXPECT_EQ(WhatIfSolver(engine).extraForTerm(c.method, c.years, c.months), c.expected);
 
     const int with = monthsWith(c.debts, c.method, c.daily, c.expected);
     EXPECT_GE(with, 0) << "the answer never pays everything off";
@@ -125,19 +126,45 @@ TEST(ExtraForTermTest, MonthsAroundTheBumpAreAsDescribed)
         EXPECT_EQ(monthsWith(kBumpyPlan, kLowestBalance, false, extra), 20) << extra;
 }
 
+// The solver's trials run on its own copy: the plan keeps the schedules and
+// results of its own last recalculation.
+TEST(ExtraForTermTest, LeavesThePlansResultsAsTheyWere)
+{
+    PayoffEngine engine;
+    fill(engine, {{1000, 100, 18}, {4000, 400, 24}}, false);
+    const std::vector<MethodResult> results = engine.results();
+    std::vector<PaymentSchedule> schedules;
+    for (int i = 0; i < engine.debtCount(); ++i)
+        schedules.push_back(engine.debtAt(i)->schedule(kHighestRate));
+
+    EXPECT_EQ(WhatIfSolver(engine).extraForTerm(kHighestRate, 0, 7), 255);
+
+    ASSERT_EQ(engine.results().size(), results.size());
+    for (std::size_t r = 0; r < results.size(); ++r) {
+        EXPECT_EQ(engine.results()[r].months, results[r].months);
+        EXPECT_EQ(engine.results()[r].totalPaid, results[r].totalPaid);
+    }
+    for (int i = 0; i < engine.debtCount(); ++i) {
+        const PaymentSchedule &now = engine.debtAt(i)->schedule(kHighestRate);
+        ASSERT_EQ(now.size(), schedules[static_cast<std::size_t>(i)].size());
+        for (std::size_t k = 0; k < now.size(); ++k)
+            EXPECT_EQ(now[k].payment, schedules[static_cast<std::size_t>(i)][k].payment);
+    }
+}
+
 TEST(ExtraForTermTest, NoDebtsNeedNoExtra)
 {
     PayoffEngine engine;
     engine.recalculate(january2027(false));
-    EXPECT_EQ(engine.extraForTerm(kHighestRate, 0, 0), 0);
+    EXPECT_EQ(WhatIfSolver(engine).extraForTerm(kHighestRate, 0, 0), 0);
 }
 
 TEST(ExtraForTermTest, RefusesWhatNoExtraPaymentCanReach)
 {
     PayoffEngine engine;
     fill(engine, {{1000, 100, 12}}, false);
-    EXPECT_THROW(engine.extraForTerm(kHighestRate, 0, 0), std::runtime_error);
-    EXPECT_THROW(engine.extraForTerm(PayoffMethod::MinimumOnly, 0, 6), std::runtime_error);
+    EXPECT_THROW(WhatIfSolver(engine).extraForTerm(kHighestRate, 0, 0), std::runtime_error);
+    EXPECT_THROW(WhatIfSolver(engine).extraForTerm(PayoffMethod::MinimumOnly, 0, 6), std::runtime_error);
 }
 
 TEST(ExtraForTermTest, AnswersHugePlansAndRefusesWhatNoIntCanPay)
@@ -147,7 +174,7 @@ TEST(ExtraForTermTest, AnswersHugePlansAndRefusesWhatNoIntCanPay)
     const std::vector<SolverDebt> huge = {{1e9, 1e8, 12}};
     PayoffEngine engine;
     fill(engine, huge, false);
-    const int answer = engine.extraForTerm(kHighestRate, 0, 5);
+    const int answer = WhatIfSolver(engine).extraForTerm(kHighestRate, 0, 5);
     EXPECT_LE(monthsWith(huge, kHighestRate, false, answer), 5);
     EXPECT_GT(monthsWith(huge, kHighestRate, false, answer - 1), 5);
 
@@ -155,7 +182,7 @@ TEST(ExtraForTermTest, AnswersHugePlansAndRefusesWhatNoIntCanPay)
     PayoffEngine beyond;
     fill(beyond, {{1e15, 1e14, 12}}, false);
     try {
-        beyond.extraForTerm(kHighestRate, 0, 2);
+        WhatIfSolver(beyond).extraForTerm(kHighestRate, 0, 2);
         FAIL() << "an answer beyond the largest amount tried";
     } catch (const std::runtime_error &e) {
         EXPECT_NE(std::string(e.what()).find("No extra payment up to $1073741824 a month"), std::string::npos)
@@ -167,9 +194,10 @@ TEST(ExtraForTermTest, TermProbeComparesTheMonthsWithTheTarget)
 {
     PayoffEngine engine;
     fill(engine, {{1000, 100, 12}}, false);
-    EXPECT_EQ(engine.termProbe(kHighestRate, 6, 70), PayoffEngine::ProbeResult::Slower);
-    EXPECT_EQ(engine.termProbe(kHighestRate, 6, 71), PayoffEngine::ProbeResult::Exact);
-    EXPECT_EQ(engine.termProbe(kHighestRate, 6, 500), PayoffEngine::ProbeResult::Faster);
+    WhatIfSolver solver(engine);
+    EXPECT_EQ(solver.termProbe(kHighestRate, 6, 70), WhatIfSolver::ProbeResult::Slower);
+    EXPECT_EQ(solver.termProbe(kHighestRate, 6, 71), WhatIfSolver::ProbeResult::Exact);
+    EXPECT_EQ(solver.termProbe(kHighestRate, 6, 500), WhatIfSolver::ProbeResult::Faster);
 }
 
 struct TermCase {
@@ -185,7 +213,7 @@ class TermAcceptedCases : public ::testing::TestWithParam<TermCase> {};
 // single month are refused before any search.
 TEST_P(TermAcceptedCases, RefusesPeriodsNoPlanCanMeet)
 {
-    EXPECT_EQ(PayoffEngine::termAccepted(GetParam().years, GetParam().months), GetParam().accepted);
+    EXPECT_EQ(WhatIfSolver::termAccepted(GetParam().years, GetParam().months), GetParam().accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Periods, TermAcceptedCases,
@@ -227,7 +255,7 @@ TEST(ExtraForTermTest, AnswerAlwaysFinishesWithinThePeriod)
 
         PayoffEngine engine;
         fill(engine, debts, daily);
-        const int answer = engine.extraForTerm(m, 0, target);
+        const int answer = WhatIfSolver(engine).extraForTerm(m, 0, target);
         const int with = monthsWith(debts, m, daily, answer);
         ASSERT_GE(with, 0);
         EXPECT_LE(with, target) << "answer " << answer;

@@ -1,33 +1,36 @@
-// The what-if solver: the whole-dollar extra payment that pays every debt off
-// within a chosen number of months under one method.
-//
-// Every trial is a full run of the method with the inputs of the last run
-// (start month and year, interest mode) and the trial's extra payment, so the
-// solver leaves the method's schedules as computed for its last trial; the
-// caller recalculates afterwards.
+// The what-if solver. Every trial is a full run of the method on the solver's
+// copy of the plan, with the plan's inputs and the trial's extra payment.
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
 #include <string>
 
-#include "DollarSearch.h"
-#include "PayoffEngine.h"
+#include "WhatIfSolver.h"
 
-bool PayoffEngine::termAccepted(int years, int months)
+#include "DollarSearch.h"
+
+WhatIfSolver::WhatIfSolver(const PayoffEngine &plan) : m_trials(plan)
+{
+    // "Shortest term debt first" and "Largest term debt first" rank by the
+    // months "Minimum payments only" takes, which a copy has yet to run.
+    m_trials.runMethod(PayoffMethod::MinimumOnly, m_trials.planInputs());
+}
+
+bool WhatIfSolver::termAccepted(int years, int months)
 {
     return !((months <= 0 && years <= 0) || months < 0 || years < 0 || (months == 1 && years == 0));
 }
 
-PayoffEngine::ProbeResult PayoffEngine::termProbe(PayoffMethod m, int target, double extra)
+WhatIfSolver::ProbeResult WhatIfSolver::termProbe(PayoffMethod m, int target, double extra)
 {
-    PlanInputs trial = m_inputs;
+    PlanInputs trial = m_trials.planInputs();
     trial.extraPayment = extra;
-    runMethod(m, trial);
+    m_trials.runMethod(m, trial);
     // A run cut off at kMonthLimit never ends: it is too slow for any target,
     // whatever month count it reached.
-    if (!neverPaidOff(m).empty())
+    if (!m_trials.neverPaidOff(m).empty())
         return ProbeResult::Slower;
-    const int n = monthsToPayOff(m);
+    const int n = m_trials.monthsToPayOff(m);
     if (n > target)
         return ProbeResult::Slower;
     if (n < target)
@@ -35,7 +38,7 @@ PayoffEngine::ProbeResult PayoffEngine::termProbe(PayoffMethod m, int target, do
     return ProbeResult::Exact;
 }
 
-int PayoffEngine::extraForTerm(PayoffMethod m, int years, int months)
+int WhatIfSolver::extraForTerm(PayoffMethod m, int years, int months)
 {
     if (!isKnownMethod(m))
         throw std::runtime_error("Unknown payoff method " + std::to_string(methodIndex(m)));
@@ -53,7 +56,7 @@ int PayoffEngine::extraForTerm(PayoffMethod m, int years, int months)
     if (target < 1)
         throw std::runtime_error("The period must be at least one month");
     if (m == PayoffMethod::MinimumOnly)
-        throw std::runtime_error("\"" + methodName(m) + "\" takes no extra payment");
+        throw std::runtime_error("\"" + PayoffEngine::methodName(m) + "\" takes no extra payment");
 
     // Bracket the answer by doubling from one dollar, then halve the bracket
     // to the dollar: about twice log2(answer) runs, however large the plan.
