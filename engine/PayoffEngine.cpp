@@ -13,7 +13,10 @@ PayoffEngine::PayoffEngine(const PayoffEngine &other) : m_inputs(other.m_inputs)
 {
     m_debts.reserve(other.m_debts.size());
     for (const Entry &e : other.m_debts) {
-        const Debt &d = *e.debt;
+        // From the debt's record, so that a name that came with control
+        // characters keeps them for the file in the copy too.
+        DebtRecord d;
+        e.debt->toRecord(d);
         m_debts.push_back({e.key, std::make_unique<Debt>(d.name, d.balance, d.minPayment, d.consolidationPayment,
                                                          d.apr, d.consolidationApr, d.order, d.payDay)});
     }

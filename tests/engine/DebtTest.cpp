@@ -94,6 +94,11 @@ TEST(DebtTest, ControlCharactersShowAsSpacesAndGoBackToTheFileAsGiven)
     DebtRecord record;
     debt.toRecord(record);
     EXPECT_EQ(record.name, given);
+    const PayoffEngine copy(engine);
+    copy.debtAt(0)->toRecord(record);
+    EXPECT_EQ(record.name, given);
+    EXPECT_EQ(copy.debtAt(0)->name, debt.name);
+    EXPECT_EQ(copy.indexOfDebt(debt.name), 0);
 
     // The same name kept by an edit still goes back as given; a new name goes as it is.
     engine.editDebt(0, debt.name, 200, 10, 10, 0, 0, 1, 1);
