@@ -13,8 +13,8 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <utility>
 #include <system_error>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -171,7 +171,7 @@ DebtRecord decodeDebt(const std::uint8_t *p)
 std::optional<FileDamage> damageIn(const DebtRecord &r, int number)
 {
     const auto debtValue = [number](DebtField field, double value) {
-        return FileDamage{FileDamage::Kind::DebtValue, number, field, value};
+        return FileDamage{.kind = FileDamage::Kind::DebtValue, .debt = number, .field = field, .value = value};
     };
     const std::pair<DebtField, double> amounts[] = {
         {DebtField::Balance, r.balance}, {DebtField::MinPayment, r.minPayment},
@@ -216,7 +216,7 @@ DataFileResult decode(Source &source, PayoffEngine &debts, UserInfoRecord &info,
     // The program writes the number of debts it holds, never below 0; about
     // half of all random files start with such a count.
     if (count < 0)
-        return damaged({FileDamage::Kind::NegativeCount, 0, DebtField::Balance, static_cast<double>(count)});
+        return damaged({.kind = FileDamage::Kind::NegativeCount, .value = static_cast<double>(count)});
 
     std::vector<DebtRecord> records;
     // Room for the records the data can hold, not for what the count claims.
@@ -241,8 +241,8 @@ DataFileResult decode(Source &source, PayoffEngine &debts, UserInfoRecord &info,
         std::uint8_t probe;
         std::string none;
         if (userInfoRead && source.read(&probe, 1, none))
-            return damaged({FileDamage::Kind::BytesAfterUserInfo, 0, DebtField::Balance,
-                            static_cast<double>(1 + source.bytesLeft())});
+            return damaged({.kind = FileDamage::Kind::BytesAfterUserInfo,
+                            .value = static_cast<double>(1 + source.bytesLeft())});
     }
 
     // The orders are renumbered as when the user adds the debts by hand, one
