@@ -117,13 +117,14 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
         {"steps", "curve: steps from no extra payment to a year's payoff, 1 to 1000 (default 50).", "K"},
         {"pdf", "report: the PDF file to write.", "OUT"},
         {"csv", "report schedule: the schedule's rows as a CSV file, as the window exports them.", "OUT"},
-        {"name", "add: the debt's name.", "N"},
+        {"name", "add: the debt's name, at most 200 characters, no tab, line break or other control character.", "N"},
         {"balance", "add: the balance.", "B"},
         {"min-payment", "add: the current minimum monthly payment.", "M"},
         {"apr", "add: the current APR, yearly percent.", "A"},
         {"cons-payment", "add: the monthly payment under debt consolidation (default: --min-payment).", "C"},
         {"cons-apr", "add: the APR under debt consolidation (default: --apr).", "CA"},
-        {"order", "add: the payoff order of \"User specified\" (default: after the last debt).", "O"},
+        {"order", "add: the payoff order of \"User specified\", any whole number, 0 and below included "
+                  "(default: one after the last debt).", "O"},
         {"pay-day", "add: the day of the month the payment is due (default 1).", "D"},
     });
 

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -162,33 +163,39 @@ DebtRecord decodeDebt(const std::uint8_t *p)
     return r;
 }
 
-// The first value of record `number` that the program never writes, if any.
-std::optional<DebtDamage> damageIn(const DebtRecord &r, int number)
+// The first value of record `number` that makes the file damaged, if any: an
+// amount or rate that is not a finite number (the engine cannot compute with
+// it) or a due day that is no day of a month. Every other value is one some
+// version of the program wrote (an order of 0 or below, a paid-off balance of
+// 0, a negative payment or rate) and loads as it is.
+std::optional<FileDamage> damageIn(const DebtRecord &r, int number)
 {
+    const auto debtValue = [number](DebtField field, double value) {
+        return FileDamage{.kind = FileDamage::Kind::DebtValue, .debt = number, .field = field, .value = value};
+    };
     const std::pair<DebtField, double> amounts[] = {
         {DebtField::Balance, r.balance}, {DebtField::MinPayment, r.minPayment},
         {DebtField::ConsolidationPayment, r.consolidationPayment}, {DebtField::Apr, r.apr},
         {DebtField::ConsolidationApr, r.consolidationApr}};
     for (const auto &[field, value] : amounts)
-        if (!std::isfinite(value) || value < 0)
-            return DebtDamage{number, field, value};
-    if (r.order < 1)
-        return DebtDamage{number, DebtField::Order, static_cast<double>(r.order)};
+        if (!std::isfinite(value))
+            return debtValue(field, value);
     if (r.payDay < 1 || r.payDay > 31)
-        return DebtDamage{number, DebtField::PayDay, static_cast<double>(r.payDay)};
+        return debtValue(DebtField::PayDay, static_cast<double>(r.payDay));
     return std::nullopt;
 }
 
 // Reads record by record into fixed buffers: nothing is sized from the count,
-// so a huge count in a short file costs one failed read, not memory. Every
-// debt record is read and checked before the list is touched, so a damaged
-// file loads nothing; a short one keeps the debts before the cut.
+// so a huge count in a short file costs one failed read, not memory. The
+// whole file is read and checked before the list is touched, so a damaged
+// file changes nothing; a short one keeps the debts before the cut.
 template <class Source>
 DataFileResult decode(Source &source, PayoffEngine &debts, UserInfoRecord &info,
                        const std::function<void()> &afterEachDebt)
 {
     DataFileResult result;
-    std::uint8_t buffer[kUserInfoRecordSize];
+    std::uint8_t buffer[kDebtRecordSize];
+    std::uint8_t userInfo[kUserInfoRecordSize];
     const auto fail = [&](std::string message) {
         result.ok = false;
         result.incomplete = message == kReadBeyondEnd;
@@ -196,27 +203,46 @@ DataFileResult decode(Source &source, PayoffEngine &debts, UserInfoRecord &info,
         result.askBeforeOverwrite = true;  // there is a file, and it was not read whole
         return result;
     };
+    const auto damaged = [&](const FileDamage &damage) {
+        result.damage = damage;
+        return fail(damageText(damage));
+    };
 
     std::string error;
     if (!source.read(buffer, kCountSize, error))
         return fail(error);
     const std::int32_t count = getInt32(buffer);
     result.debtCount = count;
+    // The program writes the number of debts it holds, never below 0; about
+    // half of all random files start with such a count.
+    if (count < 0)
+        return damaged({.kind = FileDamage::Kind::NegativeCount, .value = static_cast<double>(count)});
 
     std::vector<DebtRecord> records;
-    if (count > 0)  // room for the records the data can hold, not for what the count claims
-        records.reserve(std::min(static_cast<std::size_t>(count), source.bytesLeft() / kDebtRecordSize));
+    // Room for the records the data can hold, not for what the count claims.
+    records.reserve(std::min(static_cast<std::size_t>(count), source.bytesLeft() / kDebtRecordSize));
     bool allRecordsRead = true;
-    for (std::int32_t i = 0; i < count; ++i) {  // no rounds for a zero or negative count
+    for (std::int32_t i = 0; i < count; ++i) {
         if (!source.read(buffer, kDebtRecordSize, error)) {
             allRecordsRead = false;
             break;
         }
         records.push_back(decodeDebt(buffer));
-        if (const std::optional<DebtDamage> damage = damageIn(records.back(), i + 1)) {
-            result.damage = damage;
-            return fail(damageText(*damage));
-        }
+        if (const std::optional<FileDamage> damage = damageIn(records.back(), i + 1))
+            return damaged(*damage);
+    }
+
+    bool userInfoRead = false;
+    if (allRecordsRead) {
+        userInfoRead = source.read(userInfo, kUserInfoRecordSize, error);
+        // Nothing follows the User Info in a file this program writes (no
+        // version adds a block there yet), so bytes after it mean the file is
+        // something else.
+        std::uint8_t probe;
+        std::string none;
+        if (userInfoRead && source.read(&probe, 1, none))
+            return damaged({.kind = FileDamage::Kind::BytesAfterUserInfo,
+                            .value = static_cast<double>(1 + source.bytesLeft())});
     }
 
     // The orders are renumbered as when the user adds the debts by hand, one
@@ -234,20 +260,17 @@ DataFileResult decode(Source &source, PayoffEngine &debts, UserInfoRecord &info,
         result.debtsRead = static_cast<int>(records.size());
         debts.addDebts(std::move(records));
     }
-    if (!allRecordsRead)
+    if (!userInfoRead)
         return fail(error);
 
-    if (!source.read(buffer, kUserInfoRecordSize, error))
-        return fail(error);
     UserInfoRecord read;
-    const std::uint8_t *p = buffer;
+    const std::uint8_t *p = userInfo;
     for (const UserInfoField &field : kUserInfoFields) {
         read.*field.member = getShortString(p, field.width);
         p += field.width + 1;
     }
     info = std::move(read);
     result.userInfoRead = true;
-    // Bytes after the user-info record are ignored, as the reader always has.
     return result;
 }
 

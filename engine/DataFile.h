@@ -21,9 +21,8 @@ class PayoffEngine;
 inline constexpr std::size_t kDebtRecordSize = 256;
 inline constexpr std::size_t kUserInfoRecordSize = 691;
 
-// Reads a document. Every debt record is read and checked first: a damaged
-// file (a value the program never writes, see DebtDamage) changes nothing and
-// says which debt and value in the result. Otherwise the list is cleared and
+// Reads a document. The whole file is read and checked first: a damaged file
+// (see FileDamage) changes nothing and says what is wrong in the result. Otherwise the list is cleared and
 // the debts added with the orders that adding them one by one by hand gives:
 // all at once through PayoffEngine::addDebts, or, when `afterEachDebt` is
 // given, one by one through addDebt with `afterEachDebt` run after each: the

@@ -36,8 +36,17 @@ std::string debtsText(std::int32_t count)
 
 }  // namespace
 
-std::string damageText(const DebtDamage &damage)
+std::string damageText(const FileDamage &damage)
 {
+    switch (damage.kind) {
+    case FileDamage::Kind::NegativeCount:
+        return "its number of debts is " + std::to_string(static_cast<long long>(damage.value));
+    case FileDamage::Kind::BytesAfterUserInfo:
+        return std::to_string(static_cast<long long>(damage.value)) +
+               (damage.value == 1 ? " byte follows" : " bytes follow") + " its User Info";
+    case FileDamage::Kind::DebtValue:
+        break;
+    }
     std::string text = "debt " + std::to_string(damage.debt) + " has " + fieldWithArticle(damage.field);
     if (!std::isfinite(damage.value))
         return text + " that is not a finite number";

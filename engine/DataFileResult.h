@@ -8,13 +8,20 @@
 
 #include "DebtField.h"
 
-// A value in a debt record that the program never writes: a balance, payment
-// or APR that is negative or not a finite number, an order below 1 or a due
-// day outside 1 to 31. Such a file is damaged, not a plan.
-struct DebtDamage {
-    int debt = 0;  // the record's number in the file, from 1
-    DebtField field = DebtField::Balance;
-    double value = 0;  // an order or due day as the whole number it is
+// What makes a file damaged, not a plan: something no version of the program
+// writes, or a value the engine cannot compute with. That is a debt record
+// holding an amount or rate that is not a finite number or a due day outside
+// 1 to 31, a negative number of debts, or bytes after the User Info. Every
+// other value (a balance of 0, a negative payment, an order of -2) loads as
+// it is stored.
+struct FileDamage {
+    enum class Kind { DebtValue, NegativeCount, BytesAfterUserInfo };
+    Kind kind = Kind::DebtValue;
+    int debt = 0;                          // DebtValue: the record's number in the file, from 1
+    DebtField field = DebtField::Balance;  // DebtValue: the value
+    // DebtValue: the value (a due day as the whole number it is);
+    // NegativeCount: the count; BytesAfterUserInfo: how many bytes follow.
+    double value = 0;
 };
 
 struct DataFileResult {
@@ -29,15 +36,15 @@ struct DataFileResult {
     // Loading only.
     std::optional<std::int32_t> debtCount;  // what the file says it holds, once read
     bool incomplete = false;                // the file ends before what its count promises
-    std::optional<DebtDamage> damage;       // set when the file is damaged: nothing was loaded
+    std::optional<FileDamage> damage;       // set when the file is damaged: nothing was loaded
     // The file is there but was not read whole: saving a document over it
     // would destroy what it holds, so ask the user first.
     bool askBeforeOverwrite = false;
 };
 
 // "debt 3 has a due day of 99825678", "debt 1 has a balance that is not a
-// finite number".
-std::string damageText(const DebtDamage &damage);
+// finite number", "its number of debts is -5", "12 bytes follow its User Info".
+std::string damageText(const FileDamage &damage);
 
 // One line for a load of `fileName` that failed (empty after a success):
 //   The file "NAME" is damaged: debt 3 has a due day of 99825678. Nothing was loaded.

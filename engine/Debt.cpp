@@ -10,6 +10,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "DebtName.h"
 #include "DebtRecord.h"
 #include "MonthRules.h"
 
@@ -54,6 +55,11 @@ Debt::Debt(const std::string &name, double balance, double minPayment, double co
       order(order),
       payDay(payDay)
 {
+    if (holdsControlCharacters(this->name)) {
+        std::string shown = nameAsShown(this->name);
+        m_nameWithControls = std::move(this->name);
+        this->name = std::move(shown);
+    }
     updatePaymentRatio();
 }
 
@@ -64,7 +70,8 @@ void Debt::updatePaymentRatio()
 
 void Debt::toRecord(DebtRecord &record) const
 {
-    record.name = name;
+    const bool nameAsGiven = !m_nameWithControls.empty() && name == nameAsShown(m_nameWithControls);
+    record.name = nameAsGiven ? m_nameWithControls : name;
     record.balance = balance;
     record.minPayment = minPayment;
     record.consolidationPayment = consolidationPayment;

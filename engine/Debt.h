@@ -27,7 +27,9 @@ public:
          double consolidationApr, std::int32_t order, std::int32_t payDay);
 
     // The user's values, in the order the data file stores them.
-    std::string name;  // at most kMaxNameChars characters
+    // At most kMaxNameChars characters, each control character shown as a
+    // space (nameAsShown): what every list, report and export shows.
+    std::string name;
     double balance;
     double minPayment;
     double consolidationPayment;
@@ -48,7 +50,10 @@ public:
     PaymentSchedule &schedule(PayoffMethod m) { return m_schedules[methodSlot(m)]; }
     const PaymentSchedule &schedule(PayoffMethod m) const { return m_schedules[methodSlot(m)]; }
 
-    // Copies name and the seven values balance to payDay into a data file record.
+    // Copies name and the seven values balance to payDay into a data file
+    // record. While the name is the one the debt was created with, that name
+    // goes to the record as it was given, control characters included, so a
+    // file saves back byte for byte.
     void toRecord(DebtRecord &record) const;
 
     // Per-debt simulation steps. `daily` selects daily instead of monthly interest.
@@ -62,4 +67,5 @@ public:
 
 private:
     std::array<PaymentSchedule, kMethodCount> m_schedules;
+    std::string m_nameWithControls;  // the name as given, when it held control characters
 };

@@ -52,6 +52,27 @@ std::string fixed2(double value, const std::string &decimalPoint)
     return text;
 }
 
+// "a tab", "a tab or a line break", "a tab, a line break or a carriage return".
+std::string listed(const std::vector<char32_t> &controls)
+{
+    std::string text;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == controls.size() ? " or " : ", ";
+        text += controlCharacterName(controls[i]);
+    }
+    return text;
+}
+
+// Characters of a UTF-8 text: the bytes that start one.
+std::size_t characterCount(const std::string &text)
+{
+    std::size_t chars = 0;
+    for (const char c : text)
+        chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return chars;
+}
+
 double &valueOf(DebtRecord &v, DebtField f)
 {
     switch (f) {
@@ -125,15 +146,24 @@ DebtCheckResult checkDebtEntry(const DebtEntry &entry, const PayoffEngine &debts
     };
     DebtRecord &v = result.values;
 
-    // 1. The name: one the data file can store (Windows-1252, where any other
-    // character would become "?" and two names could collide), then unique.
-    v.name = trimmedDebtName(entry[DebtField::Name]);
+    // 1. The name: no control character (a tab or a line break would break
+    // the list, the calendar's lines and the exports; blanks at its ends are
+    // trimmed, as spaces are), one the data file can store (Windows-1252,
+    // where any other character would become "?" and two names could
+    // collide), no longer than the file's field, then unique.
+    v.name = trimmed(entry[DebtField::Name]);
+    if (const std::vector<char32_t> controls = controlCharactersIn(v.name); !controls.empty())
+        return refuse(DebtField::Name, "A debt name cannot hold " + listed(controls) +
+                                           (controls.size() == 1 ? ". Please remove it." : ". Please remove them."));
     if (const std::vector<std::string> outside = charactersOutsideCp1252(v.name); !outside.empty()) {
         std::string quoted;
         for (const std::string &c : outside)
             quoted += (quoted.empty() ? "\"" : ", \"") + c + "\"";
         return refuse(DebtField::Name, "The data file cannot store " + quoted + ". Please use other characters.");
     }
+    if (const std::size_t chars = characterCount(v.name); chars > kMaxNameChars)
+        return refuse(DebtField::Name, "A debt name can have at most " + std::to_string(kMaxNameChars) +
+                                           " characters; this one has " + std::to_string(chars) + ".");
     const bool ownName = entry.nameAtOpening && sameDebtName(v.name, trimmedDebtName(*entry.nameAtOpening));
     if (debts.indexOfDebt(v.name) >= 0 && !ownName)
         return refuse(DebtField::Name, "'" + v.name + kDuplicate);
@@ -167,8 +197,7 @@ DebtCheckResult checkDebtEntry(const DebtEntry &entry, const PayoffEngine &debts
         if (value > kMaxDebtAmount)
             return refuse(box, "\"" + debtFieldLabel(box) + "\" cannot be more than 1,000,000,000.");
     }
-    if (v.order < 1)
-        return refuse(DebtField::Order, "\"" + debtFieldLabel(DebtField::Order) + "\" must be 1 or more.");
+    // The order has no range: any whole number sorts (0 and below included).
     if (v.payDay < 1 || v.payDay > 31)
         return refuse(DebtField::PayDay, kBadPayDay);
 

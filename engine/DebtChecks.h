@@ -49,13 +49,15 @@ struct DebtCheckResult {
 };
 
 // The checks, in this order; the first that fails is the answer.
-//  1. The name (blanks trimmed) is that of a debt in `debts`, letter case
-//     ignored; when editing, the debt's own name in any letter case passes.
+//  1. The name (blanks trimmed) holds no control character, only characters
+//     the data file can store, at most kMaxNameChars of them, and is not that
+//     of a debt in `debts`, letter case ignored; when editing, the debt's own
+//     name in any letter case passes.
 //  2. Every box is filled, from the name to the pay date.
 //  3. The five amounts and rates are numbers, then the order and pay date
 //     whole numbers.
-//  4. No amount or rate is negative or above kMaxDebtAmount; the order is 1
-//     or more; the pay date is a day of the month, 1 to 31.
+//  4. No amount or rate is negative or above kMaxDebtAmount; the pay date is
+//     a day of the month, 1 to 31. The order may be any 32-bit number.
 //  5. The minimum payment, then the debt consolidation payment, is greater
 //     than minimumPaymentLimit for its terms.
 DebtCheckResult checkDebtEntry(const DebtEntry &entry, const PayoffEngine &debts,

@@ -1,5 +1,8 @@
-// Letter-case-blind comparison of debt names.
+// Letter-case-blind comparison of debt names, and their control characters.
 #include "DebtName.h"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -73,6 +76,8 @@ char32_t foldCase(char32_t c)
     return c;
 }
 
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
 }  // namespace
 
 bool sameDebtName(const std::string &a, const std::string &b)
@@ -83,4 +88,71 @@ bool sameDebtName(const std::string &a, const std::string &b)
         if (foldCase(nextCodePoint(a, i)) != foldCase(nextCodePoint(b, j)))
             return false;
     return i == a.size() && j == b.size();
+}
+
+std::vector<char32_t> controlCharactersIn(const std::string &text)
+{
+    std::vector<char32_t> found;
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = nextCodePoint(text, i);
+        if (isControl(c) && std::find(found.begin(), found.end(), c) == found.end())
+            found.push_back(c);
+    }
+    return found;
+}
+
+std::string controlCharacterName(char32_t c)
+{
+    switch (c) {
+    case U'\t': return "a tab";
+    case U'\n': return "a line break";
+    case U'\r': return "a carriage return";
+    default: break;
+    }
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    return std::string("the control character ") + code;
+}
+
+namespace {
+
+// Control characters are one byte (C0, DEL) or two (C1, 0xC2 0x80..0x9F) in
+// UTF-8: the length of the one starting at text[i], or 0.
+std::size_t controlAt(const std::string &text, std::size_t i)
+{
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x20 || b == 0x7F)
+        return 1;
+    if (b == 0xC2 && i + 1 < text.size()) {
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        return next >= 0x80 && next <= 0x9F ? 2 : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool holdsControlCharacters(const std::string &text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (controlAt(text, i) > 0)
+            return true;
+    return false;
+}
+
+std::string nameAsShown(const std::string &name)
+{
+    if (!holdsControlCharacters(name))
+        return name;
+    std::string shown;
+    shown.reserve(name.size());
+    for (std::size_t i = 0; i < name.size();) {
+        if (const std::size_t length = controlAt(name, i)) {
+            shown += ' ';
+            i += length;
+        } else {
+            shown += name[i++];
+        }
+    }
+    return shown;
 }

@@ -13,7 +13,10 @@ PayoffEngine::PayoffEngine(const PayoffEngine &other) : m_inputs(other.m_inputs)
 {
     m_debts.reserve(other.m_debts.size());
     for (const Entry &e : other.m_debts) {
-        const Debt &d = *e.debt;
+        // From the debt's record, so that a name that came with control
+        // characters keeps them for the file in the copy too.
+        DebtRecord d;
+        e.debt->toRecord(d);
         m_debts.push_back({e.key, std::make_unique<Debt>(d.name, d.balance, d.minPayment, d.consolidationPayment,
                                                          d.apr, d.consolidationApr, d.order, d.payDay)});
     }
@@ -29,8 +32,10 @@ void PayoffEngine::addDebt(const std::string &name, std::int32_t order, double b
     for (Entry &e : m_debts)
         if (e.debt->order >= order && e.debt->order < std::numeric_limits<std::int32_t>::max())
             ++e.debt->order;
-    m_debts.push_back({name, std::make_unique<Debt>(name, balance, minPayment, consolidationPayment, apr,
-                                                    consolidationApr, order, payDay)});
+    // The list finds a debt by the name it shows (nameAsShown), which a name
+    // given with control characters differs from.
+    m_debts.push_back({nameAsShown(name), std::make_unique<Debt>(name, balance, minPayment, consolidationPayment,
+                                                                 apr, consolidationApr, order, payDay)});
 }
 
 void PayoffEngine::addDebts(std::vector<DebtRecord> records)
@@ -53,7 +58,8 @@ void PayoffEngine::addDebts(std::vector<DebtRecord> records)
         DebtRecord &r = records[i];
         auto debt = std::make_unique<Debt>(r.name, r.balance, r.minPayment, r.consolidationPayment, r.apr,
                                            r.consolidationApr, orders[before + i], r.payDay);
-        m_debts.push_back({std::move(r.name), std::move(debt)});
+        std::string key = holdsControlCharacters(r.name) ? debt->name : std::move(r.name);
+        m_debts.push_back({std::move(key), std::move(debt)});
     }
 }
 
@@ -65,8 +71,8 @@ void PayoffEngine::editDebt(int index, const std::string &name, double balance, 
         return;
     Entry &entry = m_debts[static_cast<std::size_t>(index)];
     Debt &debt = *entry.debt;
-    entry.key = name;
-    debt.name = cutToChars(name, kMaxNameChars);
+    entry.key = nameAsShown(name);
+    debt.name = nameAsShown(cutToChars(name, kMaxNameChars));
     debt.balance = balance;
     debt.minPayment = minPayment;
     debt.consolidationPayment = consolidationPayment;
@@ -114,8 +120,12 @@ double PayoffEngine::totalBalance() const
 
 int PayoffEngine::indexOfDebt(const std::string &name) const
 {
+    // A name asked for with control characters (as a file holds it) finds
+    // the debt by the form the list shows.
+    const std::string shown = holdsControlCharacters(name) ? nameAsShown(name) : std::string();
+    const std::string &wanted = shown.empty() ? name : shown;
     for (std::size_t i = 0; i < m_debts.size(); ++i)
-        if (sameDebtName(m_debts[i].key, name))
+        if (sameDebtName(m_debts[i].key, wanted))
             return static_cast<int>(i);
     return -1;
 }

@@ -56,7 +56,7 @@ public:
     Debt *debtAt(int index);
     const Debt *debtAt(int index) const;
     int debtCount() const;
-    int indexOfDebt(const std::string &name) const;  // letter case ignored
+    int indexOfDebt(const std::string &name) const;  // letter case ignored, control characters as spaces
     double totalBalance() const;                     // summed in list order
 
     // Runs every method with `inputs` and rebuilds the result rows. Throws
@@ -118,7 +118,7 @@ public:
 
 private:
     struct Entry {
-        std::string key;  // the name as passed in; lookups compare against it
+        std::string key;  // the name as passed in (control characters as spaces); lookups compare against it
         std::unique_ptr<Debt> debt;
     };
     std::vector<Entry> m_debts;

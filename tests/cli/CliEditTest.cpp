@@ -87,7 +87,13 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliAddRefusals, ::testing::Values(
     AddRefusal{"OrderNotANumber", soundDebtWith({"--order", "two"}), 1, "--order: Please enter a valid value."},
     AddRefusal{"NegativeApr", soundDebtWith({"--apr", "-1"}), 1, "--apr: \"Current APR\" cannot be negative."},
     AddRefusal{"HugeBalance", soundDebtWith({"--balance", "1e308"}), 1, "--balance: \"Balance\" cannot be more than 1,000,000,000."},
-    AddRefusal{"OrderZero", soundDebtWith({"--order", "0"}), 1, "--order: \"Order\" must be 1 or more."},
+    AddRefusal{"OrderBeyond32Bits", soundDebtWith({"--order", "-2147483649"}), 1, "--order: Please enter a valid value."},
+    AddRefusal{"NameWithATab", soundDebtWith({"--name", "Boat\tloan"}), 1,
+               "--name: A debt name cannot hold a tab. Please remove it."},
+    AddRefusal{"NameWithLineBreaks", soundDebtWith({"--name", "Boat\nloan\r\nnew"}), 1,
+               "--name: A debt name cannot hold a line break or a carriage return. Please remove them."},
+    AddRefusal{"NameOf201Characters", soundDebtWith({"--name", QString(201, 'b')}), 1,
+               "--name: A debt name can have at most 200 characters; this one has 201."},
     AddRefusal{"PayDay32", soundDebtWith({"--pay-day", "32"}), 1,
                "--pay-day: Please enter number between 1 and 31. This is a day of the month when your payment is due."},
     AddRefusal{"ConsolidationTooLow", soundDebtWith({"--cons-payment", "7"}), 1,
@@ -119,14 +125,19 @@ TEST_F(CliEdit, PaymentOfOneMonthsInterestIsRefusedAndACentMoreAccepted)
 // it is; copy then writes nothing.
 TEST_F(CliEdit, DamagedAndShortFilesAreNeverWrittenOver)
 {
-    const QString damaged = writeFile({{"Visa", 2500, 75, 60, 19.9, 9.5, 0}}, {}, "damaged.pqd");
+    const QString damaged = writeFile({{"Visa", 2500, 75, 60, 19.9, 9.5, 1}}, {}, "damaged.pqd");
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("x");  // a byte after the User Info
+    }
     const QString cut = writeFile(threeDebts(), {}, "short.pqd");
     QFile(cut).resize(4 + 256 + 30);
     const struct {
         QString path;
         std::string message;
     } files[] = {
-        {damaged, "The file \"" + damaged.toStdString() + "\" is damaged: debt 1 has an order of 0. Nothing was loaded."},
+        {damaged, "The file \"" + damaged.toStdString() + "\" is damaged: 1 byte follows its User Info. Nothing was loaded."},
         {cut, "The file \"" + cut.toStdString() + "\" is incomplete: 1 of 3 debts could be read."},
     };
     const QString out = m_dir.filePath("out.pqd");
@@ -141,6 +152,53 @@ TEST_F(CliEdit, DamagedAndShortFilesAreNeverWrittenOver)
         EXPECT_EQ(bytesOf(f.path), before);
         EXPECT_FALSE(QFile::exists(out));
     }
+}
+
+// A file an earlier version wrote: orders -2, 0 and 7, a paid-off debt of
+// balance 0 and a name holding a tab. Every command reads it, the name shows
+// with a space, and copy writes it back byte for byte.
+TEST_F(CliEdit, FilesOfEarlierVersionsWorkInEveryCommand)
+{
+    const std::vector<TestDebt> debts = {{"Minus two", 1200, 60, 50, 18, 9, -2},
+                                         {"Paid-off card", 0, 0, 0, 19.9, 19.9, 0},
+                                         {"Seven", 3000, 90, 80, 7.5, 5, 7},
+                                         {"Tab\tcard", 500, 40, 40, 12, 12, 9}};
+    const QString file = writeFile(debts);
+    const QByteArray before = bytesOf(file);
+    const QString pdf = m_dir.filePath("out.pdf");
+    const QList<QStringList> reading = {
+        {"show", file},
+        {"results", file},
+        {"schedule", file, "--method", "2"},
+        {"whatif", file, "--method", "2", "--years", "1", "--months", "0"},
+        {"calendar", file, "--method", "11", "--format", "ics"},
+        {"curve", file, "--method", "2", "--steps", "4"},
+        {"report", "schedule", file, "--method", "2", "--pdf", pdf},
+        {"report", "calendar", file, "--method", "2", "--pdf", pdf},
+    };
+    for (const QStringList &args : reading) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out.find('\t'), std::string::npos) << "the tab shows as a space";
+    }
+    EXPECT_NE(runCli({"show", file}).out.find("Tab card"), std::string::npos);
+    EXPECT_NE(runCli({"calendar", file, "--method", "2", "--format", "csv"}).out.find("Tab card"), std::string::npos);
+    EXPECT_EQ(namesAndOrders(file), (QList<QPair<QString, int>>{
+                                        {"Minus two", -2}, {"Paid-off card", 0}, {"Seven", 7}, {"Tab card", 9}}));
+    EXPECT_EQ(bytesOf(file), before);
+
+    const QString out = m_dir.filePath("copy.pqd");
+    expectQuietSuccess(runCli({"copy", file, out}));
+    EXPECT_EQ(bytesOf(out), before);
+    EXPECT_TRUE(before.contains("Tab\tcard"));
+
+    expectQuietSuccess(runCli({"add", out, "--name", "Boat", "--balance", "100", "--min-payment", "10", "--apr", "0"}));
+    expectQuietSuccess(runCli({"remove", out, "--debt", "boat"}));
+    EXPECT_EQ(bytesOf(out), before) << "the new debt came after the last (order 10) and left the others alone";
+    expectQuietSuccess(runCli({"remove", out, "--debt", "tab card"}));
+    EXPECT_EQ(namesAndOrders(out), (QList<QPair<QString, int>>{{"Minus two", -2}, {"Paid-off card", 0}, {"Seven", 7}}));
 }
 
 struct RoundTrip {
@@ -182,6 +240,13 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliAddRemove, ::testing::Values(
     RoundTrip{"InTheMiddle", {"--name", "Boat", "--order", "2"},
               {{"Visa", 1}, {"Boat", 2}, {"Car loan", 3}, {"Store card", 4}},
               {{"Visa", 1}, {"Car loan", 3}, {"Store card", 4}}, false},
+    // Any order, 0 and below included; the orders at or above it move up.
+    RoundTrip{"OrderBelowZero", {"--name", "Boat", "--order", "-2"},
+              {{"Boat", -2}, {"Visa", 2}, {"Car loan", 3}, {"Store card", 4}},
+              {{"Visa", 2}, {"Car loan", 3}, {"Store card", 4}}, false},
+    RoundTrip{"OrderZeroAsOneArgument", {"--name", "Boat", "--order=0"},
+              {{"Boat", 0}, {"Visa", 2}, {"Car loan", 3}, {"Store card", 4}},
+              {{"Visa", 2}, {"Car loan", 3}, {"Store card", 4}}, false},
     RoundTrip{"FirstWithBlanksAroundTheName", {"--name", "  Boat ", "--order", "1"},
               {{"Boat", 1}, {"Visa", 2}, {"Car loan", 3}, {"Store card", 4}},
               {{"Visa", 2}, {"Car loan", 3}, {"Store card", 4}}, false}),

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <limits>
 #include <ostream>
 
 #include "CliHarness.h"
@@ -196,5 +197,83 @@ TEST_F(CliBadFiles, GarbageCountIsReportedNotAllocated)
     file.close();
     expectFailure(runCli({"results", path}), "garbage.pqd");
 }
+
+// Files no version of the program writes, or whose values the engine cannot
+// compute with, are refused by every command with the same line, and none of
+// them is written to.
+struct DamagedFileCase {
+    const char *name;
+    double balance;
+    std::int32_t payDay;
+    QByteArray countBytes;  // replaces the first four bytes when not empty
+    QByteArray trailing;    // appended
+    const char *damage;
+};
+
+void PrintTo(const DamagedFileCase &c, std::ostream *os) { *os << c.name; }
+
+class CliDamagedFiles : public CliTest, public ::testing::WithParamInterface<DamagedFileCase> {};
+
+TEST_P(CliDamagedFiles, AreRefusedByEveryCommandAndLeftAsTheyAre)
+{
+    const DamagedFileCase &c = GetParam();
+    PayoffEngine engine;
+    engine.addDebt("Visa", 1, 2500, 75, 60, 19.9, 9.5, 15);
+    engine.addDebt("Odd", 2, c.balance, 100, 90, 18, 9, c.payDay);
+    std::vector<std::uint8_t> bytes = encodeDataFile(engine, {});
+    QByteArray data(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    if (!c.countBytes.isEmpty())
+        data = c.countBytes + data.mid(4 + 2 * 256);
+    data += c.trailing;
+    const QString path = m_dir.filePath("odd.pqd");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+    file.close();
+
+    const QString out = m_dir.filePath("out.pdf");
+    const std::string message =
+        "payquell-cli: The file \"" + path.toStdString() + "\" is damaged: " + c.damage + ". Nothing was loaded.\n";
+    const QList<QStringList> commands = {
+        {"show", path},
+        {"results", path},
+        {"schedule", path, "--method", "2"},
+        {"whatif", path, "--method", "2", "--years", "1", "--months", "0"},
+        {"calendar", path, "--method", "2"},
+        {"curve", path, "--method", "2"},
+        {"report", "schedule", path, "--method", "2", "--pdf", out},
+        {"report", "calendar", path, "--method", "2", "--pdf", out},
+        {"add", path, "--name", "Boat", "--balance", "10", "--min-payment", "5", "--apr", "0"},
+        {"remove", path, "--debt", "Visa"},
+        {"copy", path, m_dir.filePath("copy.pqd")},
+    };
+    for (const QStringList &args : commands) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, message);
+    }
+    QFile again(path);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), data);
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("copy.pqd")));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cli, CliDamagedFiles, ::testing::Values(
+    DamagedFileCase{"BalanceNotANumber", std::numeric_limits<double>::quiet_NaN(), 15, {}, {},
+                    "debt 2 has a balance that is not a finite number"},
+    DamagedFileCase{"InfiniteBalance", std::numeric_limits<double>::infinity(), 15, {}, {},
+                    "debt 2 has a balance that is not a finite number"},
+    DamagedFileCase{"DueDayZero", 1000, 0, {}, {}, "debt 2 has a due day of 0"},
+    DamagedFileCase{"DueDay32", 1000, 32, {}, {}, "debt 2 has a due day of 32"},
+    DamagedFileCase{"NegativeCount", 1000, 15, QByteArray("\xfe\xff\xff\xff", 4), {},
+                    "its number of debts is -2"},
+    DamagedFileCase{"BytesAfterTheUserInfo", 1000, 15, {}, QByteArray(300, 'x'),
+                    "300 bytes follow its User Info"}),
+    [](const ::testing::TestParamInfo<DamagedFileCase> &info) { return std::string(info.param.name); });
+// clang-format on
 
 } // namespace

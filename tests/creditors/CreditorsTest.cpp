@@ -112,6 +112,8 @@ private slots:
     void doubleClickOffTheRowsOpensNothing();
     void tabLeavesTheList();
     void wideTextsEndInAnEllipsis();
+    void namesWithControlCharacters();
+    void loadedDebtWithNegativeAmountsOpensAndIsCorrected();
     void columnsKeepMinimumWidth();
     void columnsStartWideEnoughForMinimumAndCaption_data();
     void columnsStartWideEnoughForMinimumAndCaption();
@@ -167,6 +169,83 @@ void CreditorsTest::showView()
     m_view->resize(760, 260);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+}
+
+// A pasted name with a tab or a line break is refused with the shared
+// checks' message; a debt that already holds one (from a file) shows it as a
+// space in the list and in the edit dialog.
+void CreditorsTest::namesWithControlCharacters()
+{
+    showView();
+    const struct {
+        QString name;
+        QString message;
+    } pasted[] = {
+        {"Car\tloan", "A debt name cannot hold a tab. Please remove it."},
+        {"Car\nloan\r", "A debt name cannot hold a line break. Please remove it."},
+    };
+    for (const auto &p : pasted) {
+        m_messages.clear();
+        QString focused;
+        withDialog([&](DebtDialog *dlg) {
+            fill(dlg, debtNamed("x"));
+            box(dlg, "nameEdit")->setText(p.name);  // as a paste puts it there
+            clickOk(dlg);
+            focused = dlg->focusWidget() ? dlg->focusWidget()->objectName() : QString();
+            clickCancel(dlg);
+        });
+        m_view->addDebt();
+        QCOMPARE(m_messages, QStringList{p.message});
+        QCOMPARE(focused, QStringLiteral("nameEdit"));
+        QCOMPARE(m_debts->debtCount(), 2);
+    }
+
+    m_debts->addDebt("Old\tcard\n", 3, 100, 10, 10, 0, 0, 5);  // as a file written before the checks holds it
+    m_view->sortDebts();
+    QVERIFY(column(grid(), 0).contains("Old card "));
+    QString shownInDialog;
+    withDialog([&](DebtDialog *dlg) {
+        shownInDialog = box(dlg, "nameEdit")->text();
+        clickCancel(dlg);
+    });
+    selectDebt("Old card ");
+    m_view->editSelectedDebt();
+    QCOMPARE(shownInDialog, QStringLiteral("Old card "));
+}
+
+// A debt loaded with a negative balance and payment and an order below 1 is
+// listed as it is, opens in the dialog with its values, and "Ok" refuses the
+// negative amount until it is corrected.
+void CreditorsTest::loadedDebtWithNegativeAmountsOpensAndIsCorrected()
+{
+    m_debts->addDebt("Overpaid", -2, -120.5, -15, 10, 5, 5, 9);
+    m_view->sortDebts();
+    showView();
+    const int row = int(column(grid(), 0).indexOf("Overpaid")) + 1;
+    QVERIFY(row > 0);
+    QVERIFY(grid()->cellText(1, row).contains("120.5"));
+    QCOMPARE(grid()->cellText(6, row), QStringLiteral("-2"));
+
+    QStringList shown;
+    QString focused;
+    withDialog([&](DebtDialog *dlg) {
+        for (const QString &name : kBoxNames)
+            shown << box(dlg, name)->text();
+        clickOk(dlg);
+        focused = dlg->focusWidget() ? dlg->focusWidget()->objectName() : QString();
+        typeInto(box(dlg, "balanceEdit"), "120.5");
+        typeInto(box(dlg, "minPaymentEdit"), "15");
+        clickOk(dlg);
+    });
+    selectDebt("Overpaid");
+    m_view->editSelectedDebt();
+    QCOMPARE(shown, (QStringList{"Overpaid", "-120.5", "-15", "10", "5", "5", "-2", "9"}));
+    QCOMPARE(m_messages, QStringList{"\"Balance\" cannot be negative."});
+    QCOMPARE(focused, QStringLiteral("balanceEdit"));
+    const Debt *debt = m_debts->debtAt(m_debts->indexOfDebt("Overpaid"));
+    QCOMPARE(debt->balance, 120.5);
+    QCOMPARE(debt->minPayment, 15.0);
+    QCOMPARE(debt->order, -2);
 }
 
 void CreditorsTest::withDialog(const std::function<void(DebtDialog *)> &respond)
@@ -280,8 +359,10 @@ void CreditorsTest::dialogChecks_data()
         << false << us << DialogFill{"Amex", "1000", "30", "25", "2000000000", "9", "3", "15"} << "\"Current APR\" cannot be more than 1,000,000,000." << "aprEdit";
     QTest::newRow("add: balance of 1,000,000,000 passes")
         << false << us << DialogFill{"Amex", "1,000,000,000", "1", "1", "0", "0", "3", "15"} << "" << "";
-    QTest::newRow("add: order 0") << false << us << debtNamed("Amex", "1000", "0") << "\"Order\" must be 1 or more." << "orderEdit";
-    QTest::newRow("add: negative order") << false << us << debtNamed("Amex", "1000", "-3") << "\"Order\" must be 1 or more." << "orderEdit";
+    // The order has no range: files of earlier versions hold 0 and below.
+    QTest::newRow("add: order 0") << false << us << debtNamed("Amex", "1000", "0") << "" << "";
+    QTest::newRow("add: negative order") << false << us << debtNamed("Amex", "1000", "-3") << "" << "";
+    QTest::newRow("add: lowest order") << false << us << debtNamed("Amex", "1000", "-2147483648") << "" << "";
     QTest::newRow("add: a name of blanks only") << false << us << debtNamed("   ") << mustFill << "nameEdit";
     QTest::newRow("add: Visa with trailing blanks is Visa")
         << false << us << debtNamed("Visa  ") << "'Visa' is already in your creditors list. Please use different name" << "nameEdit";

@@ -1,8 +1,12 @@
-// Files that are not plans: a value the program never writes makes the file
-// damaged and loads nothing of it; a short file keeps the debts before the
-// cut. Both are worded in one line that names the file.
+// Files that are not plans: what no version of the program writes (a negative
+// count, bytes after the User Info) or the engine cannot compute with (an
+// amount or rate that is not a finite number, a due day outside 1 to 31) makes
+// the file damaged and loads nothing of it; every other value loads as stored.
+// A short file keeps the debts before the cut. Both are worded in one line
+// that names the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -101,49 +105,76 @@ TEST_P(DamagedFile, LoadsNothingAndSaysWhichDebtAndValue)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Load, DamagedFile, ::testing::Values(
-    DamageCase{"negative_balance", with([](GoodDebt &d) { d.balance = -0.01; }), DebtField::Balance,
-               "debt 3 has a balance of -0.01"},
-    DamageCase{"minimum_payment_not_a_number", with([](GoodDebt &d) { d.minPayment = kNaN; }), DebtField::MinPayment,
+    DamageCase{"balance_not_a_number", with([](GoodDebt &d) { d.balance = kNaN; }), DebtField::Balance,
+               "debt 3 has a balance that is not a finite number"},
+    DamageCase{"minimum_payment_not_a_number", with([](GoodDebt &d) { d.minPayment = -kNaN; }), DebtField::MinPayment,
                "debt 3 has a minimum payment that is not a finite number"},
     DamageCase{"infinite_consolidation_payment", with([](GoodDebt &d) { d.consolidationPayment = kInf; }),
                DebtField::ConsolidationPayment, "debt 3 has a debt consolidation payment that is not a finite number"},
     DamageCase{"minus_infinite_apr", with([](GoodDebt &d) { d.apr = -kInf; }), DebtField::Apr,
                "debt 3 has an APR that is not a finite number"},
-    DamageCase{"negative_consolidation_apr", with([](GoodDebt &d) { d.consolidationApr = -3.5e201; }),
-               DebtField::ConsolidationApr, "debt 3 has a debt consolidation APR of -3.5e+201"},
-    DamageCase{"order_zero", with([](GoodDebt &d) { d.order = 0; }), DebtField::Order, "debt 3 has an order of 0"},
-    DamageCase{"lowest_order", with([](GoodDebt &d) { d.order = INT_MIN; }), DebtField::Order,
-               "debt 3 has an order of -2147483648"},
+    DamageCase{"infinite_consolidation_apr", with([](GoodDebt &d) { d.consolidationApr = kInf; }),
+               DebtField::ConsolidationApr, "debt 3 has a debt consolidation APR that is not a finite number"},
     DamageCase{"due_day_zero", with([](GoodDebt &d) { d.payDay = 0; }), DebtField::PayDay,
                "debt 3 has a due day of 0"},
     DamageCase{"due_day_32", with([](GoodDebt &d) { d.payDay = 32; }), DebtField::PayDay,
                "debt 3 has a due day of 32"},
+    DamageCase{"negative_due_day", with([](GoodDebt &d) { d.payDay = INT_MIN; }), DebtField::PayDay,
+               "debt 3 has a due day of -2147483648"},
     DamageCase{"due_day_of_random_bytes", with([](GoodDebt &d) { d.payDay = 99825678; }), DebtField::PayDay,
                "debt 3 has a due day of 99825678"},
-    DamageCase{"first_bad_value_of_the_record", with([](GoodDebt &d) { d.apr = -1; d.payDay = 40; }),
-               DebtField::Apr, "debt 3 has an APR of -1"}),
+    DamageCase{"first_bad_value_of_the_record", with([](GoodDebt &d) { d.apr = kNaN; d.payDay = 40; }),
+               DebtField::Apr, "debt 3 has an APR that is not a finite number"}),
     [](const auto &info) { return std::string(info.param.label); });
 // clang-format on
 
-// The edges of what the program may write are a plan.
-TEST(DamagedFileEdges, ValuesTheProgramWritesLoad)
+// Every finite value, and any order, is one a version of the program wrote:
+// orders of 0 and below (no range check), a paid-off debt of balance 0,
+// negative balances, payments and rates (the earlier dialog took them). They
+// load as stored, keep their orders, compute, and save back byte for byte.
+TEST(DamagedFileEdges, EveryFiniteValueAndAnyOrderLoadsAsStored)
 {
     std::vector<std::uint8_t> file;
-    putInt32(file, 4);
-    putFullDebt(file, "Zero", 0, 0, 0, 0, 0, 1, 1);
-    putFullDebt(file, "Minus zero", -0.0, 0, 0, -0.0, 0, 2, 31);
-    putFullDebt(file, "Huge", 1e300, 1e-300, 1e300, 1e300, 1e300, INT_MAX, 31);
-    putFullDebt(file, "Plain", 4200, 66.16, 66.16, 18.9, 18.9, 3, 28);
+    putInt32(file, 9);
+    putFullDebt(file, "Lowest", 300, 20, 20, 12, 12, INT_MIN, 1);
+    putFullDebt(file, "Minus two", 1000, 40, 35, 18, 9, -2, 5);
+    putFullDebt(file, "Paid-off card", 0, 0, 0, 19.9, 19.9, 0, 12);
+    putFullDebt(file, "Seven", 2500, 90, 80, 7.5, 5, 7, 28);
+    putFullDebt(file, "Overpaid", -120.5, -15, -15, -3, -3, 8, 31);
+    putFullDebt(file, "Minus zero", -0.0, 0, 0, -0.0, 0, 9, 31);
+    putFullDebt(file, "Negative payment", 800, -25, 30, 10, -1200, 10, 3);
+    putFullDebt(file, "Huge", 1e300, 1e-300, 1e300, 1e300, 1e300, 11, 31);
+    putFullDebt(file, "Largest order", 400, 50, 50, 0, 0, INT_MAX, 15);
     putUserInfo(file);
     PayoffEngine debts;
     UserInfoRecord info;
     const DataFileResult r = decodeDataFile(file.data(), file.size(), debts, info);
-    EXPECT_TRUE(r.ok) << r.message;
+    ASSERT_TRUE(r.ok) << r.message;
     EXPECT_FALSE(r.damage.has_value());
     EXPECT_FALSE(r.askBeforeOverwrite);
-    EXPECT_EQ(r.debtCount, 4);
-    EXPECT_EQ(debts.debtCount(), 4);
     EXPECT_EQ(loadFailureMessage("debt.pqd", r), "");
+    ASSERT_EQ(debts.debtCount(), 9);
+    const std::int32_t orders[] = {INT_MIN, -2, 0, 7, 8, 9, 10, 11, INT_MAX};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(debts.debtAt(i)->order, orders[i]) << debts.debtAt(i)->name;
+    EXPECT_EQ(debts.debtAt(4)->balance, -120.5);
+    EXPECT_EQ(debts.debtAt(6)->minPayment, -25);
+    EXPECT_EQ(debts.debtAt(6)->consolidationApr, -1200);
+    EXPECT_TRUE(std::signbit(debts.debtAt(5)->balance));
+    EXPECT_EQ(encodeDataFile(debts, info), file);
+
+    // The engine computes with them: a debt of 0 or less has no schedule,
+    // a payment that lets the balance grow is stopped by the month guard and
+    // named, and the values stay as they were.
+    debts.recalculate(PlanInputs{});
+    for (const int paidOff : {2, 4, 5})
+        for (const PayoffMethod m : kAllMethods)
+            EXPECT_TRUE(debts.debtAt(paidOff)->schedule(m).empty()) << debts.debtAt(paidOff)->name;
+    const std::vector<std::string> never = debts.neverPaidOffByAnyMethod();
+    EXPECT_NE(std::find(never.begin(), never.end(), "Negative payment"), never.end());
+    EXPECT_EQ(std::find(never.begin(), never.end(), "Paid-off card"), never.end());
+    debts.sortForMethod(PayoffMethod::UserOrder);
+    EXPECT_EQ(encodeDataFile(debts, info), file);
 }
 
 // What random bytes make of a file that says it holds debts: never a plan.
@@ -168,13 +199,97 @@ TEST(DamagedFileEdges, RandomBytesLoadNothing)
     }
 }
 
+// A file whose layout no version of the program writes: a negative count
+// (the first four bytes of about half of all random files read as one), or
+// bytes after the User Info. Damaged, from memory and from a file alike, and
+// nothing changes.
+struct LayoutCase {
+    const char *label;
+    std::int32_t count;
+    int records;           // whole debt records written
+    bool userInfo;         // the user-info record written
+    std::size_t trailing;  // bytes after it
+    const char *text;      // what damageText says
+};
+
+std::ostream &operator<<(std::ostream &os, const LayoutCase &c) { return os << c.label; }
+
+class DamagedLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(DamagedLayout, LoadsNothingAndSaysWhatIsWrong)
+{
+    const LayoutCase &c = GetParam();
+    std::vector<std::uint8_t> file;
+    putCountAndDebts(file, c.count, c.records);
+    if (c.userInfo)
+        putUserInfo(file, "Garbage");
+    file.insert(file.end(), c.trailing, 0x5A);
+
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("payquell-layout-" + std::to_string(std::random_device{}()) + ".pqd");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char *>(file.data()), static_cast<std::streamsize>(file.size()));
+    for (const bool fromFile : {false, true}) {
+        SCOPED_TRACE(fromFile ? "from a file" : "from memory");
+        PayoffEngine debts;
+        debts.addDebt("Old", 1, 500, 50, 50, 10, 10, 1);
+        UserInfoRecord info;
+        info.firstName = "unchanged";
+        const DataFileResult r = fromFile ? loadDataFile(path.string(), debts, info)
+                                          : decodeDataFile(file.data(), file.size(), debts, info, [] {});
+        EXPECT_FALSE(r.ok);
+        ASSERT_TRUE(r.damage.has_value());
+        EXPECT_EQ(r.message, c.text);
+        EXPECT_EQ(loadFailureMessage("plan.pqd", r),
+                  std::string("The file \"plan.pqd\" is damaged: ") + c.text + ". Nothing was loaded.");
+        EXPECT_FALSE(r.incomplete);
+        EXPECT_TRUE(r.askBeforeOverwrite);
+        EXPECT_EQ(r.debtsRead, 0);
+        EXPECT_FALSE(r.userInfoRead);
+        ASSERT_EQ(debts.debtCount(), 1);
+        EXPECT_EQ(debts.debtAt(0)->name, "Old");
+        EXPECT_EQ(info.firstName, "unchanged");
+    }
+    std::filesystem::remove(path);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Load, DamagedLayout, ::testing::Values(
+    LayoutCase{"minus_one",          -1,      0, true,  0,   "its number of debts is -1"},
+    LayoutCase{"minus_256",          -256,    0, true,  0,   "its number of debts is -256"},
+    LayoutCase{"lowest_count_alone", INT_MIN, 0, false, 0,   "its number of debts is -2147483648"},
+    LayoutCase{"one_byte_after",     0,       0, true,  1,   "1 byte follows its User Info"},
+    LayoutCase{"a_record_too_many",  2,       2, true,  256, "256 bytes follow its User Info"}),
+    [](const auto &info) { return std::string(info.param.label); });
+// clang-format on
+
+// Random bytes that start with a negative count are refused, never loaded as
+// an empty plan with garbage User Info.
+TEST(DamagedLayoutRandom, NegativeCountsOfRandomFilesLoadNothing)
+{
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        std::mt19937 random(seed);
+        std::vector<std::uint8_t> file(695 + random() % 2000);
+        for (std::uint8_t &b : file)
+            b = static_cast<std::uint8_t>(random());
+        file[3] |= 0x80;
+        PayoffEngine debts;
+        UserInfoRecord info;
+        const DataFileResult r = decodeDataFile(file.data(), file.size(), debts, info);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ASSERT_TRUE(r.damage.has_value()) << r.message;
+        EXPECT_EQ(r.damage->kind, FileDamage::Kind::NegativeCount);
+        EXPECT_EQ(info.firstName, "");
+    }
+}
+
 // A damaged record before the cut of a short file: damaged wins, nothing loads.
 TEST(DamagedFileEdges, DamageBeforeTheCutLoadsNothing)
 {
     std::vector<std::uint8_t> file;
     putInt32(file, 5);
     putDebt(file, "First", 1);
-    putDebt(file, "Broken", 0);
+    putDebt(file, "Broken", 2, 1000, 0);
     putDebt(file, "Third", 3);
     file.resize(file.size() - 10);
     PayoffEngine debts;
@@ -203,9 +318,7 @@ TEST_P(LoadMessage, NamesTheFileAndWhatCouldBeRead)
 {
     const MessageCase &c = GetParam();
     std::vector<std::uint8_t> file;
-    putInt32(file, c.count);
-    for (int i = 0; i < c.wholeRecords; ++i)
-        putDebt(file, "Debt" + std::to_string(i), i + 1);
+    putCountAndDebts(file, c.count, c.wholeRecords);
     std::vector<std::uint8_t> tail;
     if (c.wholeRecords == c.count || c.count <= 0)
         putUserInfo(tail);

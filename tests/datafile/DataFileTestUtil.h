@@ -51,6 +51,14 @@ inline void putDebt(std::vector<std::uint8_t> &out, const std::string &name, std
     putInt32(out, payDay);
 }
 
+// A count, then `records` debts named "Debt0", "Debt1", ... with orders 1, 2, ...
+inline void putCountAndDebts(std::vector<std::uint8_t> &out, std::int32_t count, int records)
+{
+    putInt32(out, count);
+    for (int i = 0; i < records; ++i)
+        putDebt(out, "Debt" + std::to_string(i), i + 1);
+}
+
 inline void putUserInfo(std::vector<std::uint8_t> &out, const std::string &firstName = "Ann",
                         const std::string &eMail = "ann@example.org")
 {

@@ -145,14 +145,14 @@ INSTANTIATE_TEST_SUITE_P(Orders, DataFileOrderTest,
                                            OrderCase{"equal orders", {1, 1}, {2, 1}}),
                          [](const auto &info) { return rowName(info.param.label); });
 
-// Counts that read no debt records: the user info follows at offset 4.
-class DataFileCountTest : public ::testing::TestWithParam<std::int32_t> {};
-
-TEST_P(DataFileCountTest, NoDebtRecordsAndUserInfoAtOffset4)
+// A count of 0 reads no debt records: the user info follows at offset 4, and
+// the 695 bytes are the empty document. (A negative count is a damaged file.)
+TEST(DataFileCount, ZeroIsTheEmptyDocument)
 {
     std::vector<std::uint8_t> file;
-    putInt32(file, GetParam());
+    putInt32(file, 0);
     putUserInfo(file, "Bo");
+    ASSERT_EQ(file.size(), 695u);
     PayoffEngine debts;
     debts.addDebt("Old", 1, 500, 50, 50, 10, 10, 1);
     UserInfoRecord info;
@@ -162,12 +162,6 @@ TEST_P(DataFileCountTest, NoDebtRecordsAndUserInfoAtOffset4)
     EXPECT_EQ(debts.debtCount(), 0);
     EXPECT_EQ(info.firstName, "Bo");
 }
-
-INSTANTIATE_TEST_SUITE_P(Counts, DataFileCountTest, ::testing::Values(0, -1, -256, INT_MIN),
-                         [](const auto &info) {
-                             return info.param == 0 ? std::string("zero")
-                                                    : "minus" + std::to_string(-static_cast<long long>(info.param));
-                         });
 
 // Files shorter than their count promises keep the debts read so far.
 struct ShortCase {
@@ -190,9 +184,7 @@ TEST_P(DataFileShortTest, ReadBeyondEndKeepsDebtsReadSoFar)
 {
     const ShortCase &c = GetParam();
     std::vector<std::uint8_t> file;
-    putInt32(file, c.count);
-    for (int i = 0; i < c.wholeRecords; ++i)
-        putDebt(file, "Debt" + std::to_string(i), i + 1);
+    putCountAndDebts(file, c.count, c.wholeRecords);
     std::vector<std::uint8_t> tail;
     if (c.withUserInfo)
         putUserInfo(tail);

@@ -20,7 +20,7 @@ void fillList(PayoffEngine &engine)
 // A sound entry with one box changed.
 struct Box {
     DebtField field;
-    const char *text;
+    std::string text;
 };
 
 struct CheckCase {
@@ -81,6 +81,21 @@ INSTANTIATE_TEST_SUITE_P(Entry, DebtChecks, ::testing::Values(
               "'Visa' is already in your creditors list. Please use different name"},
     CheckCase{"edit_keeps_its_name", {{F::Name, "Visa"}}, "Visa", F::Name, ""},
     CheckCase{"edit_changes_only_letter_case", {{F::Name, "VISA"}}, "Visa", F::Name, ""},
+    CheckCase{"tab_inside", {{F::Name, "Car\tloan"}}, nullptr, F::Name,
+              "A debt name cannot hold a tab. Please remove it."},
+    CheckCase{"line_break_before_the_duplicate_check", {{F::Name, "Vi\nsa"}}, nullptr, F::Name,
+              "A debt name cannot hold a line break. Please remove it."},
+    CheckCase{"each_control_character_once", {{F::Name, "a\rb\x1b\rc\x7f"}}, nullptr, F::Name,
+              "A debt name cannot hold a carriage return, the control character U+001B or the control "
+              "character U+007F. Please remove them."},
+    CheckCase{"c1_control_before_the_code_page", {{F::Name, "Car\xC2\x85loan"}}, nullptr, F::Name,
+              "A debt name cannot hold the control character U+0085. Please remove it."},
+    CheckCase{"control_before_empty_boxes", {{F::Name, "a\tb"}, {F::Balance, ""}}, nullptr, F::Name,
+              "A debt name cannot hold a tab. Please remove it."},
+    CheckCase{"blanks_at_the_ends_are_trimmed", {{F::Name, "\tCar\n"}}, nullptr, F::Name, ""},
+    CheckCase{"two_hundred_characters", {{F::Name, std::string(199, 'a') + "\xC3\xA9"}}, nullptr, F::Name, ""},
+    CheckCase{"two_hundred_and_one_characters", {{F::Name, std::string(200, 'a') + "\xC3\xA9"}}, nullptr, F::Name,
+              "A debt name can have at most 200 characters; this one has 201."},
     CheckCase{"edit_to_another_debts_name", {{F::Name, "mastercard"}}, "Visa", F::Name,
               "'mastercard' is already in your creditors list. Please use different name"},
     // 2. Empty boxes, in tab order.
@@ -110,8 +125,10 @@ INSTANTIATE_TEST_SUITE_P(Entry, DebtChecks, ::testing::Values(
               "\"Current Min.Pmt.\" cannot be more than 1,000,000,000."},
     CheckCase{"a_billion_exactly", {{F::Balance, "1000000000"}, {F::MinPayment, "20000000"},
                                     {F::ConsolidationPayment, "20000000"}}, nullptr, F::Name, ""},
-    CheckCase{"order_zero", {{F::Order, "0"}}, nullptr, F::Order, "\"Order\" must be 1 or more."},
-    CheckCase{"negative_order", {{F::Order, "-2"}}, nullptr, F::Order, "\"Order\" must be 1 or more."},
+    CheckCase{"order_zero", {{F::Order, "0"}}, nullptr, F::Name, ""},
+    CheckCase{"negative_order", {{F::Order, "-2"}}, nullptr, F::Name, ""},
+    CheckCase{"lowest_order", {{F::Order, "-2147483648"}}, nullptr, F::Name, ""},
+    CheckCase{"order_beyond_32_bits", {{F::Order, "2147483648"}}, nullptr, F::Order, kBadValue},
     CheckCase{"pay_date_zero", {{F::PayDay, "0"}}, nullptr, F::PayDay,
               "Please enter number between 1 and 31.\nThis is a day of the month when your payment is due."},
     CheckCase{"pay_date_32", {{F::PayDay, "32"}}, nullptr, F::PayDay,

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "DebtName.h"
+#include "DebtRecord.h"
 #include "EngineTestUtil.h"
 
 namespace {
@@ -72,6 +74,42 @@ TEST(DebtTest, LongNameIsCutTo200Characters)
     EXPECT_EQ(engine.debtAt(0)->name, repeat("\xC3\x9C", 200));
     engine.editDebt(0, repeat("x", 300), 100, 10, 10, 0, 0, 1, 1);
     EXPECT_EQ(engine.debtAt(0)->name, repeat("x", 200));
+}
+
+// A name that holds control characters (only a file written before names
+// were checked has one) shows each as a space, is found under that form, and
+// goes back to the file as it came while the debt keeps that name.
+TEST(DebtTest, ControlCharactersShowAsSpacesAndGoBackToTheFileAsGiven)
+{
+    const std::string given = "Car\tloan\r\n\x1b" "A\xC2\x85" "B\x7f";
+    PayoffEngine engine;
+    engine.addDebt(given, 1, 100, 10, 10, 0, 0, 1);
+    engine.addDebt("Plain", 2, 100, 10, 10, 0, 0, 1);
+    const Debt &debt = *engine.debtAt(0);
+    EXPECT_EQ(debt.name, "Car loan   A B ");
+    EXPECT_EQ(nameAsShown(given), debt.name);
+    EXPECT_EQ(nameAsShown("Plain \xC3\xA9"), "Plain \xC3\xA9");
+    EXPECT_EQ(engine.indexOfDebt("car LOAN   a b "), 0);
+    EXPECT_EQ(engine.indexOfDebt(given), 0);
+    DebtRecord record;
+    debt.toRecord(record);
+    EXPECT_EQ(record.name, given);
+    const PayoffEngine copy(engine);
+    copy.debtAt(0)->toRecord(record);
+    EXPECT_EQ(record.name, given);
+    EXPECT_EQ(copy.debtAt(0)->name, debt.name);
+    EXPECT_EQ(copy.indexOfDebt(debt.name), 0);
+
+    // The same name kept by an edit still goes back as given; a new name goes as it is.
+    engine.editDebt(0, debt.name, 200, 10, 10, 0, 0, 1, 1);
+    engine.debtAt(0)->toRecord(record);
+    EXPECT_EQ(record.name, given);
+    EXPECT_EQ(record.balance, 200);
+    engine.editDebt(0, "Car loan", 200, 10, 10, 0, 0, 1, 1);
+    engine.debtAt(0)->toRecord(record);
+    EXPECT_EQ(record.name, "Car loan");
+    engine.debtAt(1)->toRecord(record);
+    EXPECT_EQ(record.name, "Plain");
 }
 
 class MonthStepTest : public EngineTest {};

@@ -2,10 +2,10 @@
 //
 // Beyond "no crash, no sanitizer report" it checks what must hold for any
 // input: the reader reports as many debts as it added, a damaged file adds
-// nothing, a document it accepts holds only values the program writes,
-// encodes to exactly 695 + 256 * N bytes and reads back whole, adding the
-// debts at once gives the list that adding them one by one gives, and the
-// Windows-1252 conversion round-trips every byte string.
+// nothing, a document it accepts holds only finite amounts and due days 1 to
+// 31, was exactly 695 + 256 * N bytes long, encodes to as many bytes and reads
+// back whole, adding the debts at once gives the list that adding them one by
+// one gives, and the Windows-1252 conversion round-trips every byte string.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (int i = 0; i < debts.debtCount(); ++i) {
         const Debt &d = *debts.debtAt(i);
         for (const double v : {d.balance, d.minPayment, d.consolidationPayment, d.apr, d.consolidationApr})
-            check(std::isfinite(v) && !(v < 0), "only amounts the program writes are loaded");
-        check(d.payDay >= 1 && d.payDay <= 31 && d.order >= 1, "only due days and orders the program writes are loaded");
+            check(std::isfinite(v), "only finite amounts are loaded");
+        check(d.payDay >= 1 && d.payDay <= 31, "only due days 1 to 31 are loaded");
     }
 
     PayoffEngine atOnce;
@@ -68,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (result.ok) {
         const std::vector<std::uint8_t> bytes = encodeDataFile(debts, info);
         check(bytes.size() == 695 + 256 * static_cast<std::size_t>(result.debtsRead), "encoded size");
+        check(bytes.size() == size, "an accepted file has nothing after its User Info");
         PayoffEngine again;
         UserInfoRecord againInfo;
         const DataFileResult reread = decodeDataFile(bytes.data(), bytes.size(), again, againInfo);

@@ -201,6 +201,10 @@ private slots:
         QTest::newRow("random bytes") << randomBytes() << "is damaged: " + randomBytesDamage() << 0;
         QTest::newRow("a due day of 99825678") << withPayDay(whole, 2, 99825678)
                                                << "is damaged: debt 2 has a due day of 99825678. Nothing was loaded." << 0;
+        QTest::newRow("a negative count") << QByteArray("\xff\xff\xff\xff", 4) + whole.right(691)
+                                          << "is damaged: its number of debts is -1. Nothing was loaded." << 0;
+        QTest::newRow("bytes after the User Info") << whole + QByteArray("\x01", 1)
+                                                   << "is damaged: 1 byte follows its User Info. Nothing was loaded." << 0;
         QTest::newRow("cut short") << whole.left(4 + 2 * 256 + 7) << "is incomplete: 2 of 3 debts could be read." << 2;
     }
     void damagedStartupDocumentIsNotSavedOverWithoutAsking()
@@ -552,6 +556,15 @@ private slots:
             row("random bytes") << command << "random.pqd" << randomBytes() << "is damaged: " + randomBytesDamage();
             row("a due day of 99825678") << command << "damaged.pqd" << withPayDay(whole, 2, 99825678)
                                          << "is damaged: debt 2 has a due day of 99825678. Nothing was loaded.";
+            // Regression: a count that reads as negative (about half of all
+            // random files) replaced the plan with no debts and garbage User Info.
+            row("a negative count") << command << "negative.pqd"
+                                    << QByteArray("\xfd\xff\xff\xff", 4) + whole.right(691)
+                                    << "is damaged: its number of debts is -3. Nothing was loaded.";
+            row("bytes after the User Info") << command << "longer.pqd" << whole + QByteArray(20, '\0')
+                                             << "is damaged: 20 bytes follow its User Info. Nothing was loaded.";
+            row("a byte after an empty document") << command << "longer.pqd" << QByteArray(696, '\0')
+                                                  << "is damaged: 1 byte follows its User Info. Nothing was loaded.";
         }
     }
     void failedReadChangesNothing()
@@ -585,6 +598,72 @@ private slots:
         QCOMPARE(w->documentFile(), documentPath());
         QCOMPARE(QDir(m_dir.filePath("data")).entryList(QDir::Files), QStringList{"debt.pqd"});
         w->setDocumentModified(false);
+    }
+
+    // Files written by earlier versions: orders -2, 0 and 7, a paid-off debt
+    // of balance 0, a negative balance and a name holding a tab load at start,
+    // by Open and by Import without a message; the list shows them as stored
+    // (the tab as a space), and a save writes the file back byte for byte.
+    // A file of 695 bytes with a count of 0 is the empty document.
+    void filesOfEarlierVersionsLoadAndSaveBackByteForByte()
+    {
+        writeDataFile(otherPath("old.pqd"),
+                      {{"Minus two", 1200, 60, 50, 18, 9, -2, 5},
+                       {"Paid-off card", 0, 0, 0, 19.9, 19.9, 0, 12},
+                       {"Seven", 3000, 90, 80, 7.5, 5, 7, 28},
+                       {"Tab\tcard", 500, 40, 40, 12, 12, 8, 1},
+                       {"Overpaid", -35.5, -10, 0, -2, 0, 9, 31}},
+                      sampleUserInfo("Ann"));
+        const QByteArray old = fileBytes(otherPath("old.pqd"));
+        QFile(otherPath("old.pqd")).copy(documentPath());
+        const auto ordersShown = [](MainWindow &w) {
+            const auto *grid = child<CaptionedGrid>(w, "creditorsGrid");
+            QStringList rows;
+            for (int row = 1; row < grid->rowCount(); ++row)
+                rows << grid->cellText(0, row) + " " + grid->cellText(6, row);
+            rows.sort();
+            return rows;
+        };
+        const QStringList expected = {"Minus two -2", "Overpaid 9", "Paid-off card 0", "Seven 7", "Tab card 8"};
+        auto w = showWindow(documentPath());
+        QVERIFY2(m_log.messages.isEmpty(), qPrintable(m_log.texts().join('\n')));
+        QCOMPARE(ordersShown(*w), expected);
+        w->setDocumentModified(true);
+        QVERIFY(w->save());
+        QVERIFY(m_log.messages.isEmpty());
+        QCOMPARE(fileBytes(documentPath()), old);
+
+        QFile empty(otherPath("empty.pqd"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.write(QByteArray(695, '\0'));
+        empty.close();
+        Seams::setFileResponder([&](const QString &, const QString &) { return otherPath("empty.pqd"); });
+        w->openDocument();
+        QCOMPARE(w->engine().debtCount(), 0);
+        QCOMPARE(w->documentFile(), otherPath("empty.pqd"));
+
+        Seams::setFileResponder([&](const QString &, const QString &) { return otherPath("old.pqd"); });
+        w->openDocument();
+        QCOMPARE(ordersShown(*w), expected);
+        w->setDocumentModified(true);
+        QVERIFY(w->save());
+        QCOMPARE(fileBytes(otherPath("old.pqd")), old);
+
+        // Import replaces the document (debt.pqd again) and saves it; its
+        // question about replacing the debts is answered Yes, and no error is
+        // shown.
+        Seams::setFileResponder([&](const QString &, const QString &) { return documentPath(); });
+        w->openDocument();
+        m_log.answer = MessageAnswer::Yes;
+        Seams::setFileResponder([&](const QString &, const QString &) { return otherPath("empty.pqd"); });
+        w->importDocument();
+        QCOMPARE(w->engine().debtCount(), 0);
+        Seams::setFileResponder([&](const QString &, const QString &) { return otherPath("old.pqd"); });
+        w->importDocument();
+        for (const MessageRequest &m : m_log.messages)
+            QVERIFY2(m.kind != MessageKind::Error, qPrintable(m.text));
+        QCOMPARE(ordersShown(*w), expected);
+        QCOMPARE(fileBytes(w->documentFile()), old);
     }
 
     // A file too short for its count fails before the debt list is touched;
