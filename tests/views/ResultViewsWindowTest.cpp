@@ -365,7 +365,7 @@ private slots:
         const int k = engine.monthsToPayOff(*PayoffEngine::methodAt(4));
         QCOMPARE(chart->selectedPoints().size(), k);
         QCOMPARE(chart->selectedPoints().last().y(), 0.0);
-        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 4, 12, 2)));
+        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 4, 12, 2).value()));
         QVERIFY(whatIsThis->isEnabled());
 
         clickRow(*list, 13);
@@ -378,7 +378,7 @@ private slots:
         clickRow(*list, 2);
         QCOMPARE(combo->currentIndex(), 1);
         QCOMPARE(chart->selectedPoints(), leftUnder(2));
-        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 2, 12, 2)));
+        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 2, 12, 2).value()));
         QVERIFY(whatIsThis->isEnabled());
 
         // The keyboard picks the row it moves to.
@@ -393,9 +393,9 @@ private slots:
         combo->setCurrentIndex(6);
         QCOMPARE(chart->selectedPoints(), leftUnder(7));
         QCOMPARE(list->currentRow(), 2);
-        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 2, 12, 2)));
+        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 2, 12, 2).value()));
         band->updateLostMoney();
-        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 7, 12, 2)));
+        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 7, 12, 2).value()));
     }
 
     void comparisonChartRepaintsOnceAfterTheWindowComesUp()
