@@ -83,6 +83,7 @@ private:
     void onMethodPicked(const QString &name);
     void placeCriterionCombo();
     void explainLostMoney();
+    void keepWealthBoxWhole();
     double now() const;
 
     const PayoffEngine &m_engine;
