@@ -195,6 +195,12 @@ QString unfinishedRunsNote(const PayoffEngine &engine)
     if (engine.allPaidOff())
         return {};
     const QString years = monthLimitYearsText();
+    bool anyEnds = false;
+    for (PayoffMethod m : kAllMethods)
+        anyEnds = anyEnds || engine.neverPaidOff(m).empty();
+    if (!anyEnds)
+        return tr("No method pays off within %1 years, so the tables show no figures (%2) and the charts stay empty.")
+            .arg(years, noResultText());
     if (!engine.neverPaidOff(PayoffMethod::MinimumOnly).empty())
         return tr("%1 does not pay off within %2 years, so no savings plan and no lost money can be worked out "
                   "(shown as %3).")

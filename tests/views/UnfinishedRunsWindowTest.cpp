@@ -174,6 +174,7 @@ private slots:
         QVERIFY(comparison->minimumOnlyPoints().isEmpty());
         QVERIFY(comparison->selectedPoints().isEmpty());
         QCOMPARE(child<QLineEdit>(*w, "lostMoneyEdit")->text(), noResultText());
+        QVERIFY(child<QLabel>(*w, "unfinishedRunsLabel")->text().startsWith("No method pays off within 500 years"));
         shoot(*w, "endless-card-window");
 
         // Mended, the plan's figures and the status bar come back.
