@@ -124,8 +124,7 @@ QString reasonSentence(const MethodGroup &g, StallReason reason, const std::vect
     case StallReason::TooSlow:
         if (g.kind == PaymentKind::Shrinking)
             return tr("Under %1, whose payment shrinks with the balance, %2 not paid off within %3 years: "
-                      "the payment stays barely above a month's interest. A higher minimum payment shortens it; "
-                      "the other methods keep the payment as it is.")
+                      "the payment stays barely above a month's interest. A higher minimum payment shortens it.")
                 .arg(under, one ? tr("%1 is").arg(who) : tr("%1 are").arg(who), years);
         return tr("Under %1, %2 not paid off within %3 years: %4 barely more than a month's interest. "
                   "Please raise %5.")
