@@ -27,21 +27,13 @@
 #include "StrategyGrid.h"
 #include "ViewData.h"
 #include "VetoTabWidget.h"
-#include "WindowFixture.h"
+#include "WindowViewsSupport.h"
 
 namespace {
 
 const SampleDebt kVisa{"Visa", 4200, 120, 100, 19.9, 9.9, 1, 15};
 const SampleDebt kStore{"Store card", 950, 40, 35, 24.5, 9.9, 2, 28};
 const SampleDebt kCar{"Car loan", 7800, 260, 220, 6.5, 5.5, 3, 3};
-
-QStringList column(const CaptionedGrid &grid, int col)
-{
-    QStringList texts;
-    for (int row = 1; row < grid.rowCount(); ++row)
-        texts << grid.cellText(col, row);
-    return texts;
-}
 
 // "01. Highest rate first" to "13. Minimum payments only".
 QStringList numberedNamesInDisplayOrder()

@@ -18,7 +18,7 @@
 #include "StrategyGrid.h"
 #include "VetoTabWidget.h"
 #include "WealthBox.h"
-#include "WindowFixture.h"
+#include "WindowViewsSupport.h"
 
 namespace {
 
@@ -28,14 +28,6 @@ const SampleDebt kSlowVisa{"Visa", 4200, 66.16, 66.16, 18.9, 18.9, 1, 15};
 // A card from a file whose payment never covers its interest, and a loan.
 const SampleDebt kEndlessCard{"Store card", 5000, 20, 20, 24, 24, 1, 10};
 const SampleDebt kCarLoan{"Car loan", 3000, 30, 30, 5, 5, 2, 20};
-
-QStringList column(const CaptionedGrid &grid, int col)
-{
-    QStringList texts;
-    for (int row = 1; row < grid.rowCount(); ++row)
-        texts << grid.cellText(col, row);
-    return texts;
-}
 
 // The text of `col` in the row of the method named `name`.
 QString cellOf(const CaptionedGrid &grid, const QString &name, int col)
@@ -79,13 +71,7 @@ class UnfinishedRunsWindowTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        QSettings().clear();
-        QFile::remove(documentPath());
-        m_log = MessageLog{};
-        m_log.install();
-    }
+    void init() { startCleanWindowTest(m_log, documentPath()); }
     void cleanup() { Seams::setMessageResponder({}); }
 
     void slowMinimumOnlyShowsNoImpossibleFigure()
