@@ -126,8 +126,7 @@ QString reasonSentence(const MethodGroup &g, StallReason reason, const std::vect
             return tr("Under %1, whose payment shrinks with the balance, %2 not paid off within %3 years: "
                       "the payment stays barely above a month's interest. A higher minimum payment shortens it.")
                 .arg(under, one ? tr("%1 is").arg(who) : tr("%1 are").arg(who), years);
-        return tr("Under %1, %2 not paid off within %3 years: %4 barely more than a month's interest. "
-                  "Please raise %5.")
+        return tr("Under %1, %2 not paid off within %3 years: %4 too small. Please raise %5.")
             .arg(under, one ? tr("%1 is").arg(who) : tr("%1 are").arg(who), years,
                  one ? tr("its payment is") : tr("their payments are"), one ? tr("it") : tr("them"));
     }

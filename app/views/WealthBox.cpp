@@ -77,6 +77,8 @@ void WealthBox::showNoResult()
 {
     m_whatIsThisButton->setEnabled(false);
     m_lostMoneyEdit->showAmount(noResultText());
+    m_lostMoneyEdit->setToolTip(tr("No amount: the savings plan rests on a run that does not pay off within %1 years.")
+                                    .arg(monthLimitYearsText()));
 }
 
 void WealthBox::showNothingLost()

@@ -10,6 +10,7 @@
 
 #include "AmountBox.h"
 #include "MethodBarChart.h"
+#include "NeverEndingPlanText.h"
 #include "OverviewBand.h"
 #include "PayoffComparisonChart.h"
 #include "PickOnlyCombo.h"
@@ -49,6 +50,8 @@ void shoot(QWidget &widget, const QString &name)
 const QString kMinimumOnly = QStringLiteral("Minimum payments only");
 
 }  // namespace
+
+Q_DECLARE_METATYPE(SampleDebt)
 
 class UnfinishedRunsWindowTest : public QObject {
     Q_OBJECT
@@ -109,6 +112,7 @@ private slots:
         QCOMPARE(savings, QStringList(kMethodCount, noResultText()));
 
         QCOMPARE(child<QLineEdit>(*w, "lostMoneyEdit")->text(), noResultText());
+        QVERIFY(child<QLineEdit>(*w, "lostMoneyEdit")->toolTip().contains("500 years"));
         QVERIFY(!child<QPushButton>(*w, "whatIsThisButton")->isEnabled());
         const QString note = child<QLabel>(*w, "unfinishedRunsLabel")->text();
         QVERIFY2(note.contains("\"Minimum payments only\" does not pay off within 500 years"), qPrintable(note));
@@ -170,6 +174,46 @@ private slots:
         QVERIFY(child<QLabel>(*w, "unfinishedRunsLabel")->text().isEmpty());
         QVERIFY(!column(*child<StrategyGrid>(*w, "strategyGrid"), 1).contains("never"));
         QVERIFY(!column(*child<ResultGrid>(*w, "savingsGrid"), 1).contains(noResultText()));
+    }
+
+    // The warning groups the methods that leave the same debts owing for the
+    // same reason, and says what holds for each group.
+    void warningNamesMethodsAndReasons_data()
+    {
+        QTest::addColumn<QList<SampleDebt>>("debts");
+        QTest::addColumn<QStringList>("paragraphs");
+        QTest::newRow("consolidation payment below its interest")
+            << QList<SampleDebt>{{"Card", 3000, 100, 20, 18, 12, 1, 1}}
+            << QStringList{"Under both debt consolidation methods, Card is never paid off: the consolidation payment "
+                           "does not cover a month's interest at the consolidation APR. Please raise that payment "
+                           "above a month's interest."};
+        QTest::newRow("fixed payments too small for 500 years")
+            << QList<SampleDebt>{{"Family loan", 10000, 1, 1, 0, 0, 1, 1}}
+            << QStringList{"Under every method but \"Minimum payments only\", Family loan is not paid off within 500 "
+                           "years: its payment is too small. Please raise it."};
+        QTest::newRow("two debts, every method")
+            << QList<SampleDebt>{{"Card A", 5000, 20, 20, 24, 24, 1, 1}, {"Card B", 6000, 20, 20, 24, 24, 2, 1}}
+            << QStringList{"Under every method but \"Minimum payments only\", Card A and Card B are never paid off: "
+                           "their payments do not cover a month's interest. Please raise them above a month's "
+                           "interest.",
+                           "Under \"Minimum payments only\", Card A and Card B are never paid off: the minimum "
+                           "payment does not cover a month's interest. Please raise them above a month's interest."};
+        QTest::newRow("a plan that ends") << QList<SampleDebt>{{"Loan", 2000, 100, 100, 6, 6, 1, 1}} << QStringList{};
+    }
+    void warningNamesMethodsAndReasons()
+    {
+        QFETCH(QList<SampleDebt>, debts);
+        QFETCH(QStringList, paragraphs);
+        PayoffEngine engine;
+        for (const SampleDebt &d : debts)
+            addDebts(engine, {d});
+        PlanInputs inputs;
+        inputs.startMonth = 1;
+        inputs.startYear = 2027;
+        engine.recalculate(inputs);
+        const QString warning = neverEndingPlanWarning(engine);
+        QCOMPARE(warning.split("\n\n", Qt::SkipEmptyParts), paragraphs);
+        QCOMPARE(unfinishedRunsNote(engine).isEmpty(), paragraphs.isEmpty());
     }
 
     // A large amount is shown whole: the box is as wide as its text needs,
