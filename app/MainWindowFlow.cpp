@@ -188,9 +188,10 @@ bool MainWindow::recalculate(double extra)
 }
 
 // A payment fault inside a run is reported once after the run, with its three
-// lines, instead of one box per failing month. A plan that never ends (debts
-// loaded from a file whose payments do not cover the interest) is reported
-// once for each new set of such debts and reasons, not on every keystroke
+// lines, instead of one box per failing month. Runs that stop at the month
+// limit (debts loaded from a file whose payments do not cover the interest,
+// or a minimum-only run too slow to end) are reported once for each new set
+// of such methods, debts and reasons, not on every keystroke
 // that keeps it; the status bar says while it lasts why figures show a dash.
 void MainWindow::reportEngineProblems()
 {

@@ -189,23 +189,6 @@ void OverviewBand::updateLostMoney()
         m_wealthBox->setAmount(*lost);
     else
         m_wealthBox->showNoResult();
-    keepWealthBoxWhole();
-}
-
-// The splitter keeps its sizes when the "Your wealth" box widens for a large
-// amount; the chart gives up what the strategies list and the box then need.
-void OverviewBand::keepWealthBoxWhole()
-{
-    QList<int> sizes = m_splitter->sizes();
-    const int needed = m_splitter->widget(1)->minimumSizeHint().width();
-    if (sizes.size() != 2 || sizes[1] >= needed)
-        return;
-    const int moved = std::min(needed - sizes[1], std::max(0, sizes[0] - m_comparisonGroup->minimumSizeHint().width()));
-    if (moved <= 0)
-        return;
-    sizes[0] -= moved;
-    sizes[1] += moved;
-    m_splitter->setSizes(sizes);
 }
 
 void OverviewBand::clearLostMoney() { m_wealthBox->showNothingLost(); }

@@ -83,7 +83,6 @@ private:
     void onMethodPicked(const QString &name);
     void placeCriterionCombo();
     void explainLostMoney();
-    void keepWealthBoxWhole();
     double now() const;
 
     const PayoffEngine &m_engine;
