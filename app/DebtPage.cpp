@@ -207,12 +207,6 @@ void DebtPage::showInputStates()
     }
 }
 
-void DebtPage::resetExtraPayment()
-{
-    m_extraPaymentCheck->setChecked(false);
-    m_extraPaymentEdit->setText("0");
-}
-
 bool DebtPage::isExtraPaymentOn() const { return m_extraPaymentCheck->isChecked(); }
 QString DebtPage::extraPaymentText() const { return m_extraPaymentEdit->text(); }
 

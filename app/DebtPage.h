@@ -40,8 +40,6 @@ public:
     // while the switch is on and the box holds no amount of money from 0 to
     // kMaxExtraPayment. Nothing is shown: the box itself is marked.
     std::optional<double> extraPayment() const;
-    // The switch off and the box at "0".
-    void resetExtraPayment();
     // The switch and the box as the user left them, stored between runs;
     // restoring them is no edit (extraPaymentChanged stays silent). The
     // box's text is as typed, whether or not its switch is on.

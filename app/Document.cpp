@@ -15,7 +15,7 @@ QString defaultDocumentPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/debt.pqd";
 }
 
-QString startupDocumentPath(const QStringList &arguments)
+QString chosenDocumentPath(const QStringList &arguments)
 {
     QString chosen;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -27,10 +27,42 @@ QString startupDocumentPath(const QStringList &arguments)
     }
     if (chosen.isEmpty())
         chosen = qEnvironmentVariable("PAYQUELL_DATA");
-    if (chosen.isEmpty())
-        return defaultDocumentPath();
-    return QFileInfo(chosen).absoluteFilePath();
+    return chosen.isEmpty() ? QString() : QFileInfo(chosen).absoluteFilePath();
 }
+
+QString startupDocumentPath(const QString &chosen, const QString &lastDocument)
+{
+    if (!chosen.isEmpty())
+        return chosen;
+    if (!lastDocument.isEmpty() && QFileInfo(lastDocument).isFile())
+        return QFileInfo(lastDocument).absoluteFilePath();
+    return defaultDocumentPath();
+}
+
+QString fileDialogFolder(const QString &documentFile)
+{
+    if (!documentFile.isEmpty()) {
+        const QFileInfo file(documentFile);
+        if (file.absoluteDir().exists())
+            return file.absolutePath();
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+namespace {
+// Where the first-seen moment of the file at `path` is remembered.
+QString firstSeenKey(const QString &path)
+{
+    return "Documents/" +
+           QString::fromLatin1(
+               QCryptographicHash::hash(QFileInfo(path).absoluteFilePath().toUtf8(), QCryptographicHash::Sha1)
+                   .toHex()) +
+           "/FirstSeen";
+}
+}  // namespace
 
 double fileFirstSeen(const QString &path)
 {
@@ -45,17 +77,22 @@ double fileFirstSeen(const QString &path)
     // time. The moment the plan was first seen must not move with every save,
     // so the earliest creation time seen for this path is remembered.
     QSettings store;
-    const QString key = "Documents/" +
-                        QString::fromLatin1(QCryptographicHash::hash(info.absoluteFilePath().toUtf8(),
-                                                                     QCryptographicHash::Sha1)
-                                                .toHex()) +
-                        "/FirstSeen";
+    const QString key = firstSeenKey(path);
     bool known = false;
     const double remembered = store.value(key).toDouble(&known);
     if (known && remembered < created)
         return remembered;
     store.setValue(key, created);
     return created;
+}
+
+void rememberFirstSeen(const QString &path, std::optional<double> moment)
+{
+    QSettings store;
+    if (moment)
+        store.setValue(firstSeenKey(path), *moment);
+    else
+        store.remove(firstSeenKey(path));
 }
 
 QString temporaryFilesFolder()

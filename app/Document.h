@@ -5,20 +5,35 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
-// The start-up document: "debt.pqd" in the user's application data folder
-// (~/.local/share/Payquell), one fixed path per user. `--data FILE` (or
-// `--data=FILE`) on the command line, else the PAYQUELL_DATA environment
-// variable, puts it elsewhere; relative paths are taken from the current
-// folder.
-QString startupDocumentPath(const QStringList &arguments);
+// The document the program opens at start. `chosen` is the file named on the
+// command line (see chosenDocumentPath); without one, the document in use when
+// the program last closed (`lastDocument`) while that file still exists; and
+// when there is none, the start-up document "debt.pqd" in the user's
+// application data folder (~/.local/share/Payquell), which a first start
+// opens.
+QString startupDocumentPath(const QString &chosen, const QString &lastDocument);
 QString defaultDocumentPath();
+// The file `--data FILE` (or `--data=FILE`) names on the command line, else
+// the PAYQUELL_DATA environment variable, as an absolute path (a relative
+// one is taken from the current folder); empty when neither names one.
+QString chosenDocumentPath(const QStringList &arguments);
+
+// The folder the file dialogs start in: the folder of `documentFile` while it
+// exists, else the user's documents folder (or home folder), never the
+// process's working folder.
+QString fileDialogFolder(const QString &documentFile);
 
 // The moment the file was first seen, as a day count since 30 December 1899
 // in local time: its creation time, or its last change where the file system
 // keeps no creation time; the earliest such moment ever seen for this path,
 // since saving replaces the file (see the definition).
 double fileFirstSeen(const QString &path);
+// After the document was written to `path`: the moment its plan was first
+// seen becomes the one remembered for the file (none: forgotten, so the new
+// file's own creation time counts).
+void rememberFirstSeen(const QString &path, std::optional<double> moment);
 
 // The program's own folder for temporary files, "tmp" in the user's cache
 // folder (~/.cache/Payquell/Payquell/tmp). It is per user and belongs to the

@@ -38,12 +38,13 @@
 MainWindow::MainWindow(const QString &documentFile, QWidget *parent)
     : QMainWindow(parent), m_document(std::make_unique<PlanDocument>())
 {
-    m_document->setFileName((documentFile.isEmpty() ? defaultDocumentPath() : documentFile).toStdString());
     createActions();
     createPages();
     connectPages();
     setInitialStates();
     readSettings();
+    // The last document is one of the stored settings.
+    m_document->setFileName(startupDocumentPath(documentFile, m_lastOpenedFile).toStdString());
     updateWindowTitle();
 }
 
@@ -221,7 +222,7 @@ void MainWindow::connectPages()
         const UserInfoRecord &info = m_document->userInfo();
         return ReportPlan{&m_document->engine(), m_debtPage->startMonth(), *year,
                           QString::fromStdString(info.firstName), QString::fromStdString(info.lastName),
-                          m_savingsPage->yearlyFundRate(), m_debtPage->extraPaymentText(), documentFile()};
+                          m_savingsPage->yearlyFundRate(), m_debtPage->extraPaymentText(), documentKey()};
     });
 }
 

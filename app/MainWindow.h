@@ -38,8 +38,9 @@ class WhatIfFlow;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // `documentFile` is the current document file; empty means the default
-    // start-up document (see startupDocumentPath).
+    // `documentFile` is the document file named on the command line; empty
+    // means the document last used, or the start-up document on a first start
+    // (see startupDocumentPath).
     explicit MainWindow(const QString &documentFile = {}, QWidget *parent = nullptr);
     ~MainWindow() override;
 
@@ -62,8 +63,11 @@ public:
     // The moment the loaded document was first seen, as a day count since
     // 30 December 1899; none before a document is loaded and after New.
     std::optional<double> firstSeen() const { return m_firstSeen; }
-    // The data file loaded last; stored in the settings.
+    // The data file last used as the document (loaded, opened, saved); stored
+    // in the settings, and opened again at the next start.
     const QString &lastOpenedFile() const { return m_lastOpenedFile; }
+    // The document has no file yet (after New); its first save asks for one.
+    bool isUntitled() const;
 
     // Every PayoffEngine::recalculate this window starts is counted here, and,
     // while a trace is set, each step of the refresh is appended to it.
@@ -75,6 +79,8 @@ public:
 
     // Document commands.
     bool loadDocument(const QString &fileName);
+    // New: an untitled document without debts, after asking about unsaved
+    // changes; the User Info and the plan inputs stay.
     void newDocument();
     // Open...: asks for a data file and opens it.
     void openDocument();
@@ -82,10 +88,13 @@ public:
     // it the document and its file. A file that does not read changes
     // nothing. Also the entries of "Recent Files".
     bool openFile(const QString &fileName);
+    // Save: writes the document's file; an untitled document asks for one.
     bool save();
     // Save As...: saves to a file the user names, which becomes the
     // document's file.
     bool saveAs();
+    // Import...: replaces the debts and the User Info by another file's,
+    // after saying so, and saves them to the document's file.
     void importDocument();
     // The data files opened or saved last, the latest first.
     QStringList recentFiles() const;
@@ -126,8 +135,17 @@ private:
     // Before a file is written: refuses a write-protected one (with the
     // message), makes its folder, and puts the debts in ascending order.
     bool prepareToWrite(const QString &fileName);
-    // "NAME[*] - Payquell", the marker shown while the document has changed.
+    // "NAME[*] - Payquell" ("Untitled[*] - Payquell" before a first save),
+    // the marker shown while the document has changed.
     void updateWindowTitle();
+    // After the document was written to its file: the file is the one to
+    // reopen, and remembers when the plan was first seen.
+    void onDocumentWritten();
+    // Import's question: the current debts are replaced by the file's.
+    bool confirmImport(const QString &source, int incomingDebts);
+    // The document's file, or for an untitled document a name of its own
+    // (the calendar export makes its events' identities from it).
+    QString documentKey() const;
     void onAprDailyToggled();
     void onExtraPaymentChanged();
     void onDebtCommandFinished();
@@ -153,6 +171,7 @@ private:
     bool m_planChanged = false;
     std::optional<double> m_firstSeen;
     QString m_lastOpenedFile;
+    QString m_untitledKey;  // made by each New
     int m_recalculationCount = 0;
     QStringList *m_trace = nullptr;
     AboutBox *m_aboutBox = nullptr;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalBlocker>
+#include <QUuid>
 
 #include "DataFile.h"
 #include "DebtPage.h"
@@ -45,6 +46,12 @@ QString saveFailure(const QString &fileName, const std::string &message)
 }  // namespace
 
 QString MainWindow::documentFile() const { return QString::fromStdString(m_document->fileName()); }
+bool MainWindow::isUntitled() const { return m_document->fileName().empty(); }
+
+QString MainWindow::documentKey() const
+{
+    return isUntitled() ? QStringLiteral("untitled:") + m_untitledKey : documentFile();
+}
 bool MainWindow::isDocumentModified() const { return m_document->isChanged(); }
 
 void MainWindow::setDocumentModified(bool modified)
@@ -55,7 +62,8 @@ void MainWindow::setDocumentModified(bool modified)
 
 void MainWindow::updateWindowTitle()
 {
-    setWindowTitle(tr("%1[*] - Payquell").arg(QFileInfo(documentFile()).fileName()));
+    const QString name = isUntitled() ? tr("Untitled") : QFileInfo(documentFile()).fileName();
+    setWindowTitle(tr("%1[*] - Payquell").arg(name));
     setWindowModified(isDocumentModified());
 }
 
@@ -131,19 +139,18 @@ bool MainWindow::prepareToWrite(const QString &fileName)
     return true;
 }
 
+// New starts an untitled document: the debts go, the document has no file,
+// so its first save asks for a name instead of writing the empty plan over
+// the file it came from. The User Info boxes and every plan input, the extra
+// payment included, stay as they are.
 void MainWindow::newDocument()
 {
-    if (engine().debtCount() == 0)
+    // An untitled document without debts is what New would make.
+    if (isUntitled() && engine().debtCount() == 0)
         return;
-    if (isDocumentModified()) {
-        const MessageAnswer answer =
-            Seams::ask(this, MessageKind::Confirmation, MessageButtons::YesNoCancel, tr(kSaveFirst));
-        if (answer == MessageAnswer::Cancel)
-            return;
-        // A save that fails stops New: nothing is emptied.
-        if (answer == MessageAnswer::Yes && !save())
-            return;
-    }
+    // A save that fails, or a Save As cancelled, stops New: nothing is emptied.
+    if (!maybeSave())
+        return;
     m_firstSeen.reset();
     m_overviewBand->clearLostMoney();
     PayoffEngine &debts = engine();
@@ -154,15 +161,19 @@ void MainWindow::newDocument()
             debts.clearDebts();
     }
     m_debtPage->redrawCreditors();
-    m_debtPage->resetExtraPayment();
-    setDocumentModified(true);
+    m_document->setFileName({});
+    m_untitledKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // Nothing in it differs from a file: closing it asks nothing. What it
+    // still holds (the User Info) is in the file it came from.
+    setDocumentModified(false);
+    updateWindowTitle();
     refreshAll();
     onDebtCommandFinished();
 }
 
 void MainWindow::openDocument()
 {
-    const QString fileName = Seams::openFileName(this, tr("Open"), tr(kFilter));
+    const QString fileName = Seams::openFileName(this, tr("Open"), tr(kFilter), fileDialogFolder(documentFile()));
     if (!fileName.isEmpty())
         openFile(fileName);
 }
@@ -194,7 +205,11 @@ bool MainWindow::openFile(const QString &fileName)
 
 bool MainWindow::saveAs()
 {
-    QString fileName = Seams::saveFileName(this, tr("Save As"), tr(kFilter), documentFile());
+    // The dialog starts at the document's file, or in the documents folder
+    // for an untitled one or one whose folder is gone.
+    const QString suggested = QDir(fileDialogFolder(documentFile()))
+                                  .filePath(isUntitled() ? tr("Untitled") + ".pqd" : QFileInfo(documentFile()).fileName());
+    QString fileName = Seams::saveFileName(this, tr("Save As"), tr(kFilter), suggested);
     if (fileName.isEmpty())
         return false;
     // A name without an extension gets the data file's; the file dialog did
@@ -219,13 +234,23 @@ bool MainWindow::saveAs()
     setDocumentModified(false);
     m_recentFilesMenu->add(documentFile());
     updateWindowTitle();
+    onDocumentWritten();
     return true;
+}
+
+void MainWindow::onDocumentWritten()
+{
+    m_lastOpenedFile = documentFile();
+    rememberFirstSeen(documentFile(), m_firstSeen);
 }
 
 // A document file that was found but not read whole (damaged, or cut short)
 // is not saved over without asking: it may hold more than the window shows.
 bool MainWindow::save()
 {
+    // An untitled document has no file yet: its first save asks for a name.
+    if (isUntitled())
+        return saveAs();
     if (m_document->askBeforeSaving() &&
         Seams::ask(this, MessageKind::Confirmation, MessageButtons::YesNo,
                    tr("The file \"%1\" could not be read whole when it was loaded. Saving replaces what it "
@@ -240,17 +265,20 @@ bool MainWindow::save()
         return false;
     }
     setDocumentModified(false);
+    onDocumentWritten();
     return true;
 }
 
 // The chosen file is read whole into a scratch document first. Only when it
-// reads cleanly is the user asked about unsaved changes (as New asks); then
-// the document takes the file's debts and User Info and is saved to the
-// document file as Save saves it. A file that does not read, or a Cancel,
-// changes nothing on disk or on screen.
+// reads cleanly is the user asked, naming both files, whether the current
+// debts are to be replaced by the file's; then the document takes the file's
+// debts and User Info and is saved to the document file as Save saves it (an
+// untitled document keeps them unsaved until its first save). A file that
+// does not read, or a Cancel, changes nothing on disk or on screen.
 void MainWindow::importDocument()
 {
-    const QString source = Seams::openFileName(this, tr("Import"), tr(kFilter));
+    const QString source =
+        Seams::openFileName(this, tr("Import"), tr(kFilter), fileDialogFolder(documentFile()));
     if (source.isEmpty())
         return;
     PlanDocument scratch;
@@ -259,16 +287,51 @@ void MainWindow::importDocument()
         Seams::showError(this, readFailure(source, read));
         return;
     }
-    if (!maybeSave())
+    if (!confirmImport(source, scratch.engine().debtCount()))
         return;
     m_document->takeContentsOf(scratch);
     showDocument();
     setDocumentModified(true);
-    save();
-    m_lastOpenedFile = documentFile();
-    m_firstSeen = fileFirstSeen(documentFile());
+    if (!isUntitled()) {
+        save();
+        m_lastOpenedFile = documentFile();
+        m_firstSeen = fileFirstSeen(documentFile());
+    }
     m_overviewBand->updateLostMoney();
     onDebtCommandFinished();
+}
+
+namespace {
+QString debtsText(int count)
+{
+    return count == 1 ? MainWindow::tr("the 1 debt") : MainWindow::tr("the %1 debts").arg(count);
+}
+}  // namespace
+
+// Importing replaces what the window shows, and the document file with it:
+// asked every time something would be lost, Cancel being what Enter
+// answers. A clean document whose own file is imported again, or a clean one
+// without debts and without a file on disk (untitled, or a first start's),
+// loses nothing and is not asked about. Saving first is not offered: the
+// import writes over the same file at once.
+bool MainWindow::confirmImport(const QString &source, int incomingDebts)
+{
+    const QString sourceFile = QFileInfo(source).canonicalFilePath();
+    const bool ownFile = !isUntitled() && sourceFile == QFileInfo(documentFile()).canonicalFilePath();
+    const bool holdsNothing = engine().debtCount() == 0 && (isUntitled() || !QFileInfo::exists(documentFile()));
+    if (!isDocumentModified() && (ownFile || holdsNothing))
+        return true;
+    QString current = isUntitled() ? tr("Untitled") : QFileInfo(documentFile()).fileName();
+    QString chosen = QFileInfo(source).fileName();
+    // Two files of one name are told apart by their folders.
+    if (!isUntitled() && current == chosen) {
+        current = shownName(documentFile());
+        chosen = shownName(source);
+    }
+    const QString question = tr("Replace %1 of %2 with %3 of %4?")
+                                 .arg(debtsText(engine().debtCount()), current, debtsText(incomingDebts), chosen);
+    return Seams::ask(this, MessageKind::Confirmation, MessageButtons::YesCancel, question, MessageAnswer::Cancel) ==
+           MessageAnswer::Yes;
 }
 
 bool MainWindow::maybeSave()

@@ -215,8 +215,16 @@ void MainWindow::reportEngineProblems()
 
 void MainWindow::onDebtCommandFinished()
 {
+    // A document that came without a first-seen moment (a start-up document
+    // not written yet, an untitled one) is first seen when it first holds a
+    // debt: the lost money counts from then, without waiting for a reload.
+    const bool firstDebt = !m_firstSeen && engine().debtCount() > 0;
+    if (firstDebt)
+        m_firstSeen = m_overviewBand->now();
     m_debtPage->updateCommandStates();
     refreshAll();
+    if (firstDebt)
+        m_overviewBand->updateLostMoney();
 }
 
 void MainWindow::onExtraPaymentChanged()

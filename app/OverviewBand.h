@@ -59,6 +59,7 @@ public:
     // Passing {} restores it.
     using Clock = std::function<double()>;
     void setClock(Clock clock);
+    double now() const;
 
     // Refills the strategies list from the results, in display order.
     void refreshStrategyList();
@@ -83,7 +84,6 @@ private:
     void onMethodPicked(const QString &name);
     void placeCriterionCombo();
     void explainLostMoney();
-    double now() const;
 
     const PayoffEngine &m_engine;
     QSplitter *m_splitter = nullptr;

@@ -6,6 +6,25 @@
 namespace {
 // One spelling per file, so that a file opened by two paths is listed once.
 QString cleaned(const QString &file) { return QDir::cleanPath(QFileInfo(file).absoluteFilePath()); }
+
+// The folder of `path` as the entry shows it: under the home folder written
+// from "~" where paths are written so; elsewhere in full.
+QString shownFolder(const QString &path)
+{
+    QString folder = QFileInfo(path).absolutePath();
+#ifndef Q_OS_WIN
+    const QString home = QDir::homePath();
+    if (folder == home)
+        folder = QStringLiteral("~");
+    else if (folder.startsWith(home + '/'))
+        folder = '~' + folder.mid(home.size());
+#endif
+    return QDir::toNativeSeparators(folder);
+}
+
+// A folder longer than this many average characters is shortened in its
+// middle; the tip keeps the whole path.
+constexpr int kFolderWidthInCharacters = 48;
 }  // namespace
 
 RecentFilesMenu::RecentFilesMenu(const QString &title, QWidget *parent) : QMenu(title, parent) { rebuild(); }
@@ -40,10 +59,15 @@ void RecentFilesMenu::rebuild()
     clear();
     for (int i = 0; i < m_files.size(); ++i) {
         const QString &path = m_files[i];
-        // "&1 debt.pqd": the number is the entry's mnemonic; a "&" in the
-        // file name is doubled so that it shows as itself.
+        // "&1 debt.pqd (~/plans)": the number is the entry's mnemonic, the
+        // folder tells files of one name apart; a "&" in either is doubled
+        // so that it shows as itself.
         const QString name = QFileInfo(path).fileName().replace('&', "&&");
-        QAction *entry = addAction(QString("&%1 %2").arg(i + 1).arg(name));
+        const QString folder =
+            fontMetrics()
+                .elidedText(shownFolder(path), Qt::ElideMiddle, fontMetrics().averageCharWidth() * kFolderWidthInCharacters)
+                .replace('&', "&&");
+        QAction *entry = addAction(QString("&%1 %2 (%3)").arg(i + 1).arg(name, folder));
         entry->setData(path);
         entry->setToolTip(QDir::toNativeSeparators(path));
         entry->setStatusTip(QDir::toNativeSeparators(path));

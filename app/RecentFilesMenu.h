@@ -1,5 +1,6 @@
 // The "Recent Files" menu: the data files opened or saved last, the latest
-// first, each entry named by the file and showing its path as a tip. The
+// first, each entry named by the file and its folder and showing its whole
+// path as a tip. The
 // window stores the list between runs and opens an entry when it is chosen.
 #pragma once
 

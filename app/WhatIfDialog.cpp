@@ -12,6 +12,7 @@
 #include "PayoffEngine.h"
 #include "PickOnlyCombo.h"
 #include "Seams.h"
+#include "WhatIfSolver.h"
 
 WhatIfDialog::WhatIfDialog(QWidget *parent) : QDialog(parent)
 {
@@ -97,7 +98,7 @@ void WhatIfDialog::calculate()
 {
     const int years = m_yearsSpin->value();
     const int months = m_monthsSpin->value();
-    if (!PayoffEngine::termAccepted(years, months)) {
+    if (!WhatIfSolver::termAccepted(years, months)) {
         Seams::ask(this, MessageKind::Information, MessageButtons::Ok, refusedPeriodMessage(m_totalBalance));
         return;
     }

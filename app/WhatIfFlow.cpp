@@ -6,15 +6,16 @@
 #include <exception>
 
 #include "PayoffEngine.h"
+#include "WhatIfSolver.h"
 #include "Seams.h"
 #include "WhatIfAnswerDialog.h"
 #include "WhatIfDialog.h"
 
 namespace {
 
-int engineSolver(PayoffEngine &engine, PayoffMethod m, int years, int months)
+int engineSolver(const PayoffEngine &engine, PayoffMethod m, int years, int months)
 {
-    return engine.extraForTerm(m, years, months);
+    return WhatIfSolver(engine).extraForTerm(m, years, months);
 }
 
 // The wait cursor for as long as the solver runs, also when it throws.

@@ -1,7 +1,7 @@
 // The "What If..." question from start to answer: the period dialog, the
-// solver and the answer dialog. The window calls run() and then, whatever
-// happened, recalculates; the solver leaves the chosen method's schedules as
-// its last trial computed them.
+// solver and the answer dialog. The solver works on its own copy of the plan,
+// so the shown results stay as they are; the window calls run() and then,
+// whatever happened, recalculates and refreshes as after every change.
 #pragma once
 
 #include <QObject>
@@ -24,7 +24,7 @@ public:
     };
     // The whole-dollar extra payment for a method and a period; throws
     // std::exception with the message to show when none can be found.
-    using Solver = std::function<int(PayoffEngine &, PayoffMethod, int years, int months)>;
+    using Solver = std::function<int(const PayoffEngine &, PayoffMethod, int years, int months)>;
 
     WhatIfFlow(PayoffEngine &engine, QWidget *window);
 

@@ -21,7 +21,7 @@ struct WindowSettings {
     double fundYearlyRate = 12;    // "Investment Fund APR, (yearly,%)"
     bool graphs3dLook = true;      // "3D look" of the graphs page
     QString scheduleMethod;        // method of the amortization schedule
-    QString lastOpenedFile;        // written, never read back by the program
+    QString lastOpenedFile;        // the document file last used; reopened at start while it exists
     int overviewBandHeight = 330;  // height of the band above the pages (the whole strategies list)
     QRect normalGeometry;          // null: never stored
     bool maximized = true;         // the window starts maximised

@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     SplashWindow splash;  // hides itself after 3 seconds
     splash.show();
 
-    MainWindow window(startupDocumentPath(QApplication::arguments()));
+    MainWindow window(chosenDocumentPath(QApplication::arguments()));
     AboutBox about(&window);
     window.setAboutBox(&about);
     window.show();

@@ -50,7 +50,7 @@ void BM_Recalculate(benchmark::State &state)
 
 BENCHMARK(BM_Recalculate)
     ->ArgNames({"debts", "daily"})
-    ->ArgsProduct({{5, 20, 100}, {0, 1}})
+    ->ArgsProduct({{5, 20, 100, 20000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

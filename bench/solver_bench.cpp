@@ -1,13 +1,25 @@
-// The what-if solver on a large plan: ten debts totalling 150000, paid off
-// within 12 months. Every iteration is a whole extraForTerm search (about a
-// thousand full runs of the method).
+// The what-if solver. Every iteration copies the plan and makes a whole
+// extraForTerm search on the copy: a few dozen full runs of the method, as
+// many as the answer has binary digits, twice over.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "PayoffEngine.h"
+#include "PlanFixtures.h"
+#include "WhatIfSolver.h"
 
 namespace {
+
+PlanInputs january2027(bool daily)
+{
+    PlanInputs inputs;
+    inputs.startMonth = 1;
+    inputs.startYear = 2027;
+    inputs.dailyInterest = daily;
+    inputs.fundRate = 1;
+    return inputs;
+}
 
 void fillTenDebts(PayoffEngine &engine, bool daily)
 {
@@ -19,12 +31,7 @@ void fillTenDebts(PayoffEngine &engine, bool daily)
         engine.addDebt("Debt " + std::to_string(i + 1), i + 1, balance, balance * 0.03, balance * 0.025,
                        apr, apr / 2, 1 + i);
     }
-    PlanInputs inputs;
-    inputs.startMonth = 1;
-    inputs.startYear = 2027;
-    inputs.dailyInterest = daily;
-    inputs.fundRate = 1;
-    engine.recalculate(inputs);
+    engine.recalculate(january2027(daily));
 }
 
 void BM_ExtraForTerm(benchmark::State &state)
@@ -34,7 +41,7 @@ void BM_ExtraForTerm(benchmark::State &state)
     const PayoffMethod m = *methodFromIndex(static_cast<int>(state.range(0)));
     int extra = 0;
     for (auto _ : state) {
-        extra = engine.extraForTerm(m, 1, 0);
+        extra = WhatIfSolver(engine).extraForTerm(m, 1, 0);
         benchmark::DoNotOptimize(extra);
     }
     state.counters["extra"] = extra;
@@ -49,6 +56,24 @@ BENCHMARK(BM_ExtraForTerm)
     ->Args({11, 0})
     ->Args({2, 1})
     ->Unit(benchmark::kMillisecond);
+
+// Realistic plans of 100 to 10,000 debts paid off in two months under
+// "Highest rate first", monthly interest: the answer grows with the total
+// owed, the number of runs only with its logarithm.
+void BM_ExtraForTermLargePlan(benchmark::State &state)
+{
+    PayoffEngine engine;
+    fillRealisticPlan(engine, static_cast<int>(state.range(0)));
+    engine.recalculate(january2027(false));
+    int extra = 0;
+    for (auto _ : state) {
+        extra = WhatIfSolver(engine).extraForTerm(PayoffMethod::HighestRateFirst, 0, 2);
+        benchmark::DoNotOptimize(extra);
+    }
+    state.counters["extra"] = extra;
+}
+
+BENCHMARK(BM_ExtraForTermLargePlan)->ArgName("debts")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

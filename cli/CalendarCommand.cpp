@@ -84,6 +84,7 @@ std::string calendarCommand(const CliOptions &options)
     TextTable table;
     if (options.format == OutputFormat::Csv) {
         table.header = {"date", "creditor", "amount"};
+        table.numeric = {false, false, true};
         for (const CalendarPaymentDay &day : calendar.days)
             for (const CalendarPayment &payment : day.payments)
                 table.rows.push_back({isoDate(day), payment.creditor, jsonNumber(payment.amount)});

@@ -42,6 +42,7 @@ std::string curveCommand(const CliOptions &options)
                        : std::vector<std::string>{"Extra payment", "Months", "Total amount paid", "Interest paid",
                                                   "Paid off"};
     table.rightAligned = {true, true, true, true, false};
+    table.numeric = {true, true, true, true, false};
     for (const ExtraPaymentPoint &point : curve.points) {
         if (csv)
             table.rows.push_back({jsonNumber(point.extra), std::to_string(point.months), jsonNumber(point.totalPaid),

@@ -74,6 +74,7 @@ std::string resultsCommand(const CliOptions &options)
                                                   "Total amount paid", "Interest paid",
                                                   "Total Savings Plan", "Marks"};
     table.rightAligned = {true, true, false, false, true, true, true, false};
+    table.numeric = {true, true, false, true, true, true, true, false};
     for (const MethodResult &row : engine.results()) {
         const std::string method = std::to_string(methodIndex(row.method));
         if (csv)

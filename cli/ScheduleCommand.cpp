@@ -58,6 +58,7 @@ std::string scheduleCommand(const CliOptions &options)
     table.header = csv ? std::vector<std::string>{"name", "month", "payment", "interest", "balance"}
                        : std::vector<std::string>{"Debt Name", "Month", "Payment", "Interest", "Balance"};
     table.rightAligned = {false, csv, true, true, true};
+    table.numeric = {false, true, true, true, true};
     for (const Debt *d : debts) {
         int month = engine.planInputs().startMonth;
         int year = engine.planInputs().startYear;

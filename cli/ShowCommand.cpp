@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CommandSupport.h"
+#include "CsvWriter.h"
 #include "Formats.h"
 #include "JsonWriter.h"
 
@@ -55,6 +56,7 @@ std::string showCommand(const CliOptions &options)
                                                   "Debt Cons. Pmt.", "Current APR", "Debt Cons. APR",
                                                   "Order", "Due Day"};
     debts.rightAligned = {false, true, true, true, true, true, true, true};
+    debts.numeric = {false, true, true, true, true, true, true, true};
     for (int i = 0; i < doc.engine().debtCount(); ++i) {
         const Debt &d = *doc.engine().debtAt(i);
         if (csv)
@@ -77,7 +79,7 @@ std::string showCommand(const CliOptions &options)
             user.header.push_back(key);
             user.rows.back().push_back(*value);
         }
-        return renderCsv(debts) + "\n" + renderCsv(user);
+        return renderCsv(debts) + CsvWriter::kRecordEnd + renderCsv(user);
     }
     const std::vector<const char *> captions = {"First Name", "Last Name", "Address", "City", "State",
                                                 "Zip",        "Phone",     "Fax",     "E-mail"};

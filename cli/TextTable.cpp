@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "CsvWriter.h"
+
 namespace {
 
 std::size_t charCount(const std::string &text)
@@ -52,33 +54,17 @@ std::string renderTable(const TextTable &table)
     return out;
 }
 
-std::string csvField(const std::string &text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
-    return out;
-}
-
 std::string renderCsv(const TextTable &table)
 {
-    std::string out;
-    auto line = [&out](const std::vector<std::string> &cells) {
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            if (c > 0)
-                out += ',';
-            out += csvField(cells[c]);
+    CsvWriter csv(table.header);
+    std::vector<CsvCell> cells;
+    for (const auto &row : table.rows) {
+        cells.clear();
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const bool number = c < table.numeric.size() && table.numeric[c];
+            cells.push_back(number ? CsvCell::numberText(row[c]) : CsvCell(row[c]));
         }
-        out += '\n';
-    };
-    line(table.header);
-    for (const auto &row : table.rows)
-        line(row);
-    return out;
+        csv.addRow(cells);
+    }
+    return csv.text();
 }

@@ -8,13 +8,14 @@
 struct TextTable {
     std::vector<std::string> header;
     std::vector<bool> rightAligned;  // per column; missing entries are left-aligned
+    std::vector<bool> numeric;       // per column: CSV writes its cells as numbers; missing entries are texts
     std::vector<std::vector<std::string>> rows;
 };
 
 // Columns padded to their widest cell (counted in characters, not bytes) and
 // separated by two blanks, with a rule under the header.
 std::string renderTable(const TextTable &table);
-// A header line and one line per row; a field holding a comma, a quote or a
-// line break is quoted, its quotes doubled.
+// A header record and one record per row, as CsvWriter writes every CSV of
+// the program: CRLF line ends, quoting where needed, and text cells that a
+// spreadsheet would run as a formula disarmed.
 std::string renderCsv(const TextTable &table);
-std::string csvField(const std::string &text);

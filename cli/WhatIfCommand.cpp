@@ -8,6 +8,7 @@
 #include "CommandSupport.h"
 #include "Formats.h"
 #include "JsonWriter.h"
+#include "WhatIfSolver.h"
 
 std::string periodRefusedMessage(double totalBalance)
 {
@@ -26,14 +27,14 @@ std::string whatIfCommand(const CliOptions &options)
     const int months = *options.months;
 
     // The period is checked first, as the dialog's "Calculate" does.
-    if (!PayoffEngine::termAccepted(years, months))
+    if (!WhatIfSolver::termAccepted(years, months))
         throw CliError(periodRefusedMessage(engine.totalBalance()), kExitBadInput);
     // The solver runs with the start month and year that a recalculation stores.
     recalculatePlan(options, doc);
 
     int extra = 0;
     try {
-        extra = engine.extraForTerm(m, years, months);
+        extra = WhatIfSolver(engine).extraForTerm(m, years, months);
     } catch (const std::runtime_error &e) {
         throw CliError(options.file + ": " + e.what(), kExitBadInput);
     }
@@ -53,6 +54,7 @@ std::string whatIfCommand(const CliOptions &options)
     table.header = csv ? std::vector<std::string>{"method", "name", "years", "months", "extra"}
                        : std::vector<std::string>{"Method", "Payoff method", "Years", "Months", "Extra payment"};
     table.rightAligned = {true, false, true, true, true};
+    table.numeric = {true, false, true, true, true};
     table.rows.push_back({std::to_string(methodIndex(m)), PayoffEngine::methodName(m), std::to_string(years),
                           std::to_string(months), csv ? std::to_string(extra) : money(extra)});
     return render(options, table);

@@ -189,6 +189,22 @@ int documentMode(int folderFd, const std::string &name, mode_t &mode, gid_t &gro
     return 0;
 }
 
+// The document's mode as the temporary file may carry it. When the file did
+// not get the document's group (a user who is not in that group may not give
+// it, and fchown fails with EPERM), the group bits would reach the user's own
+// group instead, people who could not read the document before. The mode
+// then keeps only what is certain to be no wider than before: no group bits,
+// and for everyone else only what both the old group and everyone else had,
+// since the old group's members now count as everyone else.
+mode_t modeForGroup(int fd, mode_t mode, gid_t group)
+{
+    struct stat st {};
+    if (group == static_cast<gid_t>(-1) || (::fstat(fd, &st) == 0 && st.st_gid == group))
+        return mode;
+    const mode_t groupBits = (mode & S_IRWXG) >> 3;
+    return (mode & S_IRWXU) | (mode & S_IRWXO & groupBits);
+}
+
 // Removes one temporary file if no save holds it. Only plain files of this
 // user are opened (opening a device node can do things), and the name is
 // checked to be still the locked file before it is removed.
@@ -322,7 +338,7 @@ AtomicWriteResult writeFileAtomically(const std::string &path, const std::uint8_
     // leaves the file private (0600, the user's group), which loses nothing.
     if (group != static_cast<gid_t>(-1))
         (void)!::fchown(file.get(), static_cast<uid_t>(-1), group);
-    (void)!::fchmod(file.get(), mode);
+    (void)!::fchmod(file.get(), modeForGroup(file.get(), mode, group));
 
     int err = writeAll(file.get(), data, size, calls);
     if (err == 0 && ::fsync(file.get()) != 0)

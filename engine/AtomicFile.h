@@ -43,8 +43,11 @@ struct AtomicFileCalls {
 inline constexpr int kTemporaryNameAttempts = 100;
 
 // Replaces the file at `path` by `size` bytes at `data`. An existing file keeps
-// its mode (and its group where the user may set it); a new one gets the mode
-// a plain create would give it (0666 less the umask). On failure the previous
+// its mode and its group where the user may give that group; where the user
+// may not, the new file is in the user's group without the group's
+// permissions (and others keep only what the old group also had), so a save
+// never lets more people read the document. A new file gets the mode a plain
+// create would give it (0666 less the umask). On failure the previous
 // file is left as it was and no temporary file remains.
 AtomicWriteResult writeFileAtomically(const std::string &path, const std::uint8_t *data, std::size_t size,
                                       const AtomicFileCalls &calls = {});

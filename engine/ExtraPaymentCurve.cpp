@@ -1,25 +1,26 @@
 // The extra-payment curve. Every call into the engine is in this file.
 //
 // The curve's right end is found by its own search rather than by the what-if
-// solver (extraForTerm): the solver climbs in steps of 10 dollars, about a
-// thousand full runs for a plan of 150000 and more for larger ones, which for
-// twenty debts with daily interest takes most of the time the whole curve may
-// take. The search here doubles a first guess until a run ends in time,
+// solver (extraForTerm), with the same doubling and halving (DollarSearch.h)
+// but a walk between them: it doubles a first guess until a run ends in time,
 // walks up to that amount in kScanSteps even steps and halves the interval
 // where the walk first ends in time: about sixty runs in all. The month
 // count does not always fall as the extra payment grows (an amount a little
 // larger can leave a few dollars for one more month), so a plain halving
-// could stop at the far side of such a bump; the walk from below, like the
-// solver's, finds the first amount that ends in time to within a step and
-// the halving pins it to the dollar.
+// could stop at the far side of such a bump; the walk from below finds the
+// first amount that ends in time to within a step and the halving pins it to
+// the dollar. The curve can afford the walk's fixed fifty runs; the solver,
+// whose cost must grow only with the logarithm of its answer, does without.
 #include "ExtraPaymentCurve.h"
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "DollarSearch.h"
 #include "PayoffEngine.h"
 
 namespace {
@@ -79,32 +80,25 @@ double extraEndingWithin(PayoffEngine &engine, PayoffMethod method, int months)
 {
     // Paying a month's share of the whole balance on top of the minimums is
     // near the answer; double it until a run ends in time.
+    const auto endsInTime = [&](double extra) { return endsWithin(runWithExtra(engine, method, extra), months); };
     const double balance = totalBalance(engine);
-    double high = std::isfinite(balance) && balance > months ? std::ceil(balance / months) : 1;
-    for (int i = 0; !endsWithin(runWithExtra(engine, method, high), months); ++i) {
-        if (i == kMaxDoublings)
-            return high;
-        high *= 2;
-    }
+    const double guess = std::isfinite(balance) && balance > months ? std::ceil(balance / months) : 1;
+    const std::optional<DollarBracket> found = doubleUntil(endsInTime, guess, kMaxDoublings);
+    if (!found)
+        return guess * std::pow(2.0, kMaxDoublings);
+    double high = found->high;
     double low = 0;
     for (int k = 1; k < kScanSteps; ++k) {
         const double extra = std::ceil(high * k / kScanSteps);
         if (extra <= low)
             continue;
-        if (endsWithin(runWithExtra(engine, method, extra), months)) {
+        if (endsInTime(extra)) {
             high = extra;
             break;
         }
         low = extra;
     }
-    while (high - low > 1) {
-        const double middle = std::floor((low + high) / 2);
-        if (endsWithin(runWithExtra(engine, method, middle), months))
-            high = middle;
-        else
-            low = middle;
-    }
-    return high;
+    return bisectToDollar(endsInTime, DollarBracket{low, high});
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ void MethodRun::start(PayoffMethod m, double extraPayment, const std::vector<Deb
     for (std::size_t i = 0; i < n; ++i)
         planned += plannedAt(i);
     reopenAll();
+    paidByMonth.clear();
     lastPool = 0;
     top = 0;
     target = -1;
@@ -99,15 +100,11 @@ namespace {
         when.onFault(PaymentFault{static_cast<int>(i), when.month, when.year});
 }
 
-// Debt::applyMonth on the run's working values, x on top of the base
-// payment. A month whose figures are not finite numbers is a fault.
-void applyOne(MethodRun &run, std::size_t i, double x, const SimulatedMonth &when)
+// One month of debt i with this payment (at most its balance), recorded. A
+// month whose figures are not finite numbers is a fault.
+void applyPayment(MethodRun &run, std::size_t i, double payment, const SimulatedMonth &when)
 {
-    run.lastPayment[i] = 0;
     const double cb = run.currentBalance[i];
-    if (cb <= 0)
-        return;
-    const double payment = paymentOf(run.basePayment[i] + x, cb);
     double interest;
     const double balance = chargeMonth(cb, payment, run.rate[i], when.daily, when.month, when.year, interest);
     if (!allFinite(payment, interest, balance)) {
@@ -119,6 +116,16 @@ void applyOne(MethodRun &run, std::size_t i, double x, const SimulatedMonth &whe
     run.schedules[i]->push_back({payment, interest, balance});
     if (balance <= 0)
         run.extraShare[i] = 0;
+}
+
+// Debt::applyMonth on the run's working values, x on top of the base payment.
+void applyOne(MethodRun &run, std::size_t i, double x, const SimulatedMonth &when)
+{
+    run.lastPayment[i] = 0;
+    const double cb = run.currentBalance[i];
+    if (cb <= 0)
+        return;
+    applyPayment(run, i, paymentOf(run.basePayment[i] + x, cb), when);
 }
 
 // Recomputes the last recorded month of the target with x on top of its base
@@ -137,9 +144,13 @@ void redoLastMonth(MethodRun &run, const SimulatedMonth &when)
         return;
     const std::size_t k = schedule.size() - 1;
     double paid = 0;
-    for (const PaymentSchedule *s : run.schedules)
-        if (s->size() > k)
-            paid += (*s)[k].payment;
+    if (k + 1 == run.paidByMonth.size()) {
+        paid = run.paidByMonth[k];  // the month before, as it is normally
+    } else {
+        for (const PaymentSchedule *s : run.schedules)
+            if (s->size() > k)
+                paid += (*s)[k].payment;
+    }
     double x = (schedule[k].payment - run.basePayment[t]) + ((run.baseSum + run.extra) - paid);
     if (x < 0)
         x = 0;
@@ -189,6 +200,110 @@ void splitPool(MethodRun &run, double pool)
     for (std::size_t i = 0; i < n; ++i)
         if (run.currentBalance[i] > 0 && run.debts[i]->minPayment + run.extraShare[i] < run.currentBalance[i])
             run.extraShare[i] += pool / unfinished;
+}
+
+// The walk leaves money unspent whenever the target is not the first
+// unfinished debt or several debts finish in one month: the pool is lowered by
+// whole payments, base payments included, and what flows on after the target
+// stops at the end of the list. After the walk, `unspent` (the run's budget B
+// plus the extra payment, less what every debt paid) goes to debts that still
+// owe after their payment, one at a time, each picked by the method's own
+// target rule (its key as it stands after the month's payment) among those not
+// yet raised this month, and raised by at most what it still owes. Every month
+// then pays the whole budget, or everything owed when that is less. Returns
+// whether any payment was raised; the caller computes those months again.
+//
+// Amounts below half a cent (kUnspentCrumb) are rounding, not money: the
+// walk's sums leave such crumbs in ordinary months, and raising a payment by
+// them would change months in which nothing is unspent.
+constexpr double kUnspentCrumb = 0.005;
+
+bool spendUnspent(const MethodRun &run, std::vector<PaidMonth> &months, double unspent)
+{
+    const bool byBalance = ranksByBalance(run.method);
+    bool any = false;
+    while (unspent > kUnspentCrumb) {
+        const int o = bestDebtAmong(
+            months.size(), [](std::size_t k) { return k; }, -1, isDescending(run.method),
+            [&months](std::size_t k) { return !months[k].raised && months[k].start - months[k].payment > 0; },
+            [&](std::size_t k) { return byBalance ? months[k].start - months[k].payment : run.key[months[k].debt]; });
+        if (o < 0)
+            break;
+        PaidMonth &month = months[static_cast<std::size_t>(o)];
+        const double owed = month.start - month.payment;
+        if (unspent >= owed) {
+            month.payment = month.start;
+            unspent -= owed;
+        } else {
+            month.payment += unspent;
+            unspent = 0;
+        }
+        month.raised = true;
+        any = true;
+    }
+    return any;
+}
+
+// What the debts pay in a month in which the walk is done: the budget, or
+// more than a crumb below it.
+inline bool leavesUnspent(const MethodRun &run, double paid)
+{
+    return run.method != PayoffMethod::EvenSplit && (run.baseSum + run.extra) - paid > kUnspentCrumb;
+}
+
+// What the months in unspentMonths pay, summed in list order.
+double paidIn(const MethodRun &run)
+{
+    double paid = 0;
+    for (const PaidMonth &month : run.unspentMonths)
+        paid += run.lastPayment[month.debt];
+    return paid;
+}
+
+// Monthly (and the debt-by-debt month): the months just recorded (those of the
+// debts in open that are not faulted), raised by spendUnspent and recorded
+// again, and `paid` summed again. Returns whether any changed; the caller then
+// sums top and planned again.
+bool spendUnspentRecorded(MethodRun &run, double &paid, const SimulatedMonth &when)
+{
+    std::vector<PaidMonth> &months = run.unspentMonths;
+    months.clear();
+    for (const std::size_t i : run.open) {
+        const PaymentSchedule &s = *run.schedules[i];
+        if (!run.faulted[i] && !s.empty()) {
+            const double start = s.size() > 1 ? s[s.size() - 2].balance : run.debts[i]->balance;
+            months.push_back({i, start, run.lastPayment[i]});
+        }
+    }
+    if (!spendUnspent(run, months, (run.baseSum + run.extra) - paid))
+        return false;
+    for (const PaidMonth &month : months) {
+        if (!month.raised)
+            continue;
+        run.schedules[month.debt]->pop_back();
+        run.currentBalance[month.debt] = month.start;
+        applyPayment(run, month.debt, month.payment, when);
+    }
+    paid = paidIn(run);
+    return true;
+}
+
+// Daily: the payments just settled into the batch, raised by spendUnspent
+// before the batch charges their interest, and `paid` summed again.
+void spendUnspentSettled(MethodRun &run, double &paid, MonthBatch &batch)
+{
+    std::vector<PaidMonth> &months = run.unspentMonths;
+    months.clear();
+    for (std::size_t j = run.first; j < run.end; ++j)
+        months.push_back({batch.index[j], batch.balance[j], batch.payment[j]});
+    if (!spendUnspent(run, months, (run.baseSum + run.extra) - paid))
+        return;
+    for (std::size_t j = run.first; j < run.end; ++j) {
+        const PaidMonth &month = months[j - run.first];
+        batch.payment[j] = month.payment;
+        run.lastPayment[month.debt] = month.payment;
+    }
+    paid = paidIn(run);
 }
 
 // The run's per-debt arrays as plain pointers, taken once per month. GCC
@@ -276,6 +391,7 @@ void settleMonthly(MethodRun &run, double pool, const SimulatedMonth &when)
     ExtraAmounts amounts{a, pool};
     double top = 0;
     double planned = 0;
+    double paid = 0;
     std::size_t kept = 0;
     const std::size_t open = run.open.size();
     for (std::size_t o = 0; o < open; ++o) {
@@ -292,12 +408,23 @@ void settleMonthly(MethodRun &run, double pool, const SimulatedMonth &when)
             markFaulted(run, i, when);  // a failed month takes nothing from p
             continue;
         }
+        paid += payment;
         a.lastPayment[i] = payment;
         record(a, i, payment, interest, balance, top, planned);
         amounts.deduct(payment);
         a.open[kept++] = i;
     }
     run.open.resize(kept);
+    if (leavesUnspent(run, paid) && spendUnspentRecorded(run, paid, when)) {
+        top = 0;
+        planned = 0;
+        for (const std::size_t i : run.open) {
+            if (run.currentBalance[i] > top)
+                top = run.currentBalance[i];
+            planned += run.plannedAt(i);
+        }
+    }
+    run.paidByMonth.push_back(paid);
     run.top = top;
     run.planned = planned;
 }
@@ -309,6 +436,7 @@ void settlePayments(MethodRun &run, double pool, MonthBatch &batch)
     ExtraAmounts amounts{a, pool};
     std::size_t slot = batch.count;
     run.first = slot;
+    double paid = 0;
     std::size_t kept = 0;
     const std::size_t open = run.open.size();
     for (std::size_t o = 0; o < open; ++o) {
@@ -319,6 +447,7 @@ void settlePayments(MethodRun &run, double pool, MonthBatch &batch)
         if (cb <= 0)
             continue;  // paid off: leaves open
         const double payment = paymentOf(a.basePayment[i] + x, cb);
+        paid += payment;
         a.lastPayment[i] = payment;
         batch.index[slot] = i;
         batch.balance[slot] = cb;
@@ -331,6 +460,9 @@ void settlePayments(MethodRun &run, double pool, MonthBatch &batch)
     run.open.resize(kept);
     batch.count = slot;
     run.end = slot;
+    if (leavesUnspent(run, paid))
+        spendUnspentSettled(run, paid, batch);
+    run.paidByMonth.push_back(paid);
 }
 
 // Daily, second half: records the charged months, or when one of them is not
@@ -349,14 +481,20 @@ void recordCharged(MethodRun &run, double pool, const MonthBatch &batch, const S
     } else {
         const RunArrays a(run);
         ExtraAmounts amounts{a, pool};
+        double paid = 0;
         for (std::size_t i = 0; i < run.debts.size(); ++i) {
             const double x = amounts.amountFor(i);
             if (run.faulted[i])
                 continue;
             applyOne(run, i, x, when);
-            if (!run.faulted[i])
+            if (!run.faulted[i]) {
                 amounts.deduct(run.lastPayment[i]);
+                paid += run.lastPayment[i];
+            }
         }
+        if (leavesUnspent(run, paid))
+            spendUnspentRecorded(run, paid, when);
+        run.paidByMonth.back() = paid;
         for (std::size_t i = 0; i < run.debts.size(); ++i) {
             if (run.currentBalance[i] > top)
                 top = run.currentBalance[i];

@@ -12,6 +12,15 @@
 #include "MonthBatch.h"
 #include "PaymentFault.h"
 
+// One debt's month as the payment walk left it: the balance it began with and
+// its payment (see spendUnspent in MethodRun.cpp).
+struct PaidMonth {
+    std::size_t debt;  // list position
+    double start;
+    double payment;
+    bool raised = false;
+};
+
 // One run of a method with a target or of the even split (every method but
 // "Minimum payments only"). Arrays are by list position under the method.
 struct MethodRun {
@@ -32,6 +41,10 @@ struct MethodRun {
     // when the last month began. A debt paid off in a month stays one more
     // month, whose pass sets its lastPayment to 0 and drops it.
     std::vector<std::size_t> open;
+    // The months the walk left with money unspent, reused from month to month.
+    std::vector<PaidMonth> unspentMonths;
+    // What all debts paid in each month so far, summed in list order.
+    std::vector<double> paidByMonth;
     double baseSum = 0;   // B, fixed for the run
     double lastPool = 0;  // the last pool the even split shared out
     double pool = 0;      // this month's pool

@@ -9,6 +9,16 @@
 
 PayoffEngine::PayoffEngine() : m_runs(std::make_unique<RunSet>()) {}
 
+PayoffEngine::PayoffEngine(const PayoffEngine &other) : m_inputs(other.m_inputs), m_runs(std::make_unique<RunSet>())
+{
+    m_debts.reserve(other.m_debts.size());
+    for (const Entry &e : other.m_debts) {
+        const Debt &d = *e.debt;
+        m_debts.push_back({e.key, std::make_unique<Debt>(d.name, d.balance, d.minPayment, d.consolidationPayment,
+                                                         d.apr, d.consolidationApr, d.order, d.payDay)});
+    }
+}
+
 PayoffEngine::~PayoffEngine() = default;
 
 void PayoffEngine::addDebt(const std::string &name, std::int32_t order, double balance, double minPayment,

@@ -1,6 +1,6 @@
 // The payoff engine (PayoffEngine): the debt list, the month-by-month
-// simulation of the thirteen payoff methods, their results and the what-if
-// solver.
+// simulation of the thirteen payoff methods and their results. The what-if
+// solver (WhatIfSolver) works on a copy of it.
 //
 // The engine owns its debts and its result rows. It is plain C++ with no user
 // interface: problems are reported through the payment-fault handler and
@@ -32,7 +32,11 @@ class PayoffEngine {
 public:
     PayoffEngine();
     ~PayoffEngine();
-    PayoffEngine(const PayoffEngine &) = delete;
+    // A copy holds the same debts, in the same list order, and the inputs of
+    // the last run, but no schedules or results yet and no payment-fault
+    // handler: its runs are its own (the what-if solver's trials, say) and
+    // leave the original as it was.
+    PayoffEngine(const PayoffEngine &other);
     PayoffEngine &operator=(const PayoffEngine &) = delete;
 
     // Debt list.
@@ -111,20 +115,6 @@ public:
     int monthsToPayOff(PayoffMethod m) const;
     double savingsPlan(PayoffMethod m, double fundRate) const;
 
-    // What-if solver. Every trial runs the method with the inputs of the last
-    // run and the trial's extra payment, so the solver leaves the method's
-    // schedules as computed for its last trial; recalculate afterwards.
-    enum class ProbeResult { Exact, Slower, Faster };
-    ProbeResult termProbe(PayoffMethod m, int target, double extra);
-    // The whole-dollar extra payment that pays everything off within
-    // years * 12 + months. Throws std::runtime_error when no answer is found
-    // within kMaxTrials trials.
-    int extraForTerm(PayoffMethod m, int years, int months);
-    static constexpr int kMaxTrials = 200000;
-    // The what-if dialog refuses a period of no months, one with a negative
-    // part, and a single month (a plan cannot be simulated to end before its
-    // first payment); extraForTerm is asked only for accepted periods.
-    static bool termAccepted(int years, int months);
 
 private:
     struct Entry {

@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3
+  python3 poppler-utils
   fonts-dejavu-core fonts-urw-base35
 )
 missing=()

@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <memory>
 
 #include "AxisTicks.h"
 #include "ChartLook.h"
@@ -63,19 +62,9 @@ ExtraPaymentCurve extraPaymentCurveOf(const PayoffEngine &plan, PayoffMethod met
 {
     // The curve's runs leave the engine's schedules and list order as the
     // last one ran; a copy keeps the window's results as they are.
-    auto copy = std::make_unique<PayoffEngine>();
-    for (int i = 0; i < plan.debtCount(); ++i) {
-        const Debt &d = *plan.debtAt(i);
-        copy->addDebt(d.name, d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr, d.consolidationApr,
-                      d.payDay);
-    }
-    // Adding renumbers the order numbers at or above the new one, which a
-    // list sorted for display sets off; the copy takes the plan's own
-    // numbers back, so that it holds the plan's debts exactly.
-    for (int i = 0; i < plan.debtCount(); ++i)
-        copy->debtAt(i)->order = plan.debtAt(i)->order;
-    copy->recalculate(plan.planInputs());
-    return computeExtraPaymentCurve(*copy, method, steps);
+    PayoffEngine copy(plan);
+    copy.recalculate(plan.planInputs());
+    return computeExtraPaymentCurve(copy, method, steps);
 }
 
 ExtraPaymentGraph::ExtraPaymentGraph(const PayoffEngine &plan, QWidget *parent) : QWidget(parent), m_plan(plan)

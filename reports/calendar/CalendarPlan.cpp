@@ -52,23 +52,25 @@ std::vector<CalendarPage> planCalendar(const CalendarInput &input, const NumberT
     if (input.debts.empty())
         return {};
 
-    // The first page is the month of the earliest first payment; the last is
-    // the month of the latest "first payment plus (n - 1) months", n being the
-    // debt's number of payments. That date can fall a month before or after
-    // the last payment's own date, which is then still shown or left out.
+    // The pages run from the month of the earliest payment to the month of
+    // the latest, so every payment of every schedule is on a page. (Counting
+    // months from the first payment's shown date instead would drop the
+    // last ones: with 29 days prior a payment due April 1 shows on March 3,
+    // a month after "January 31 plus one month".) Debts without payments
+    // add no page.
     int firstMonth = 0;
-    int lastMonth = 0;
+    int lastMonth = -1;
     std::vector<ShownPayment> shown;
     for (std::size_t i = 0; i < input.debts.size(); ++i) {
         const CalendarDebt &debt = input.debts[i];
         const QDate firstDue = firstDueDate(debt.payDay, input.planMonth, input.planYear);
-        const QDate first = firstDue.addDays(-input.daysPrior);
-        const QDate last = first.addMonths(static_cast<int>(debt.payments.size()) - 1);
-        firstMonth = i == 0 ? monthNumber(first) : std::min(firstMonth, monthNumber(first));
-        lastMonth = i == 0 ? monthNumber(last) : std::max(lastMonth, monthNumber(last));
-        for (std::size_t k = 0; k < debt.payments.size(); ++k)
-            shown.push_back(ShownPayment{paymentShownOn(firstDue, static_cast<int>(k), input.daysPrior),
-                                         static_cast<int>(i), debt.payments[k]});
+        for (std::size_t k = 0; k < debt.payments.size(); ++k) {
+            const QDate date = paymentShownOn(firstDue, static_cast<int>(k), input.daysPrior);
+            const int m = monthNumber(date);
+            firstMonth = shown.empty() ? m : std::min(firstMonth, m);
+            lastMonth = shown.empty() ? m : std::max(lastMonth, m);
+            shown.push_back(ShownPayment{date, static_cast<int>(i), debt.payments[k]});
+        }
     }
 
     std::vector<CalendarPage> pages;
@@ -86,8 +88,6 @@ std::vector<CalendarPage> planCalendar(const CalendarInput &input, const NumberT
     });
     for (const ShownPayment &payment : shown) {
         const int m = monthNumber(payment.date);
-        if (m > lastMonth)
-            break;
         CalendarPage &page = pages[static_cast<std::size_t>(m - firstMonth)];
         if (page.days.empty() || page.days.back().day != payment.date.day())
             page.days.push_back(CalendarDay{payment.date.day(), {}, 0, {}, {}});

@@ -1,5 +1,5 @@
 // The payment calendar's contents: one page per month, from the month of the
-// earliest payment to the month of the last, and on each page the payments
+// earliest payment to the month of the latest, and on each page the payments
 // shown on each day. A debt's k-th payment is shown `daysPrior` days before
 // its k-th due date; the first due date is the debt's due day in the plan's
 // start month, lowered to the month's last day where the month is shorter,
@@ -63,8 +63,9 @@ QDate firstDueDate(int payDay, int planMonth, int planYear);
 // The day the debt's k-th payment (k from 0) is shown on.
 QDate paymentShownOn(const QDate &firstDue, int k, int daysPrior);
 
-// The pages. A payment whose date falls after the last page is not shown.
-// Throws std::invalid_argument when input.daysPrior is not valid.
+// The pages: one per month from the month of the earliest payment shown to
+// the month of the latest, none when no debt has a payment; every payment of
+// every debt is on the page of its date, once. Throws std::invalid_argument when input.daysPrior is not valid.
 std::vector<CalendarPage> planCalendar(const CalendarInput &input, const NumberText &numbers);
 
 // How a month sits in the seven-day grid, Sunday first: the column of the

@@ -1,6 +1,5 @@
 #include "CalendarReport.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 #include "Formats.h"
@@ -8,24 +7,16 @@
 
 namespace {
 
-// The grid, in millimetres from the paper's top-left corner.
-constexpr double kGridLeft = 10;
-constexpr double kGridTop = 25;
-constexpr double kCellWidth = 27;
-constexpr double kCellHeight = 43;
-constexpr double kCornerBox = 4.5;
-constexpr int kColumns = 7;
 constexpr int kMaxRows = 6;
-
-// A payment line is cut to the cell's width so that a long name does not
-// run into the next day.
-constexpr double kLineWidth = kCellWidth - 1.5;
 
 const QColor kSilver(192, 192, 192);
 
 }  // namespace
 
-CalendarReport::CalendarReport(std::vector<CalendarPage> pages) : m_pages(std::move(pages)) {}
+CalendarReport::CalendarReport(std::vector<CalendarPage> pages)
+    : m_pages(std::move(pages)), m_sheets(layoutCalendar(m_pages))
+{
+}
 
 QPageLayout CalendarReport::pageLayout() const { return portraitPage(QPageSize(QPageSize::A4)); }
 
@@ -33,13 +24,20 @@ void CalendarReport::paintPage(QPainter &painter, int index) const
 {
     if (index < 0 || index >= pageCount())
         return;
-    const CalendarPage &page = m_pages[static_cast<std::size_t>(index)];
+    const CalendarSheet &sheet = m_sheets[static_cast<std::size_t>(index)];
+    const CalendarPage &page = m_pages[static_cast<std::size_t>(sheet.page)];
     ReportCanvas canvas(painter);
-    drawMonth(canvas, page);
+    if (!sheet.continued)
+        drawMonth(canvas, page, sheet.cellHeight);
+    for (const CalendarTextRun &text : sheet.texts) {
+        canvas.setFont(text.pointSize, text.bold);
+        canvas.text(text.box.left(), text.box.top(), text.text);
+    }
 
     const double paperWidth = pageLayout().fullRect(QPageLayout::Millimeter).width();
     canvas.setFont(12, true);
-    canvas.textBetween(0, paperWidth, 10.3, Qt::AlignHCenter, page.title);
+    canvas.textBetween(0, paperWidth, 10.3, Qt::AlignHCenter,
+                       sheet.continued ? page.title + QStringLiteral(" (continued)") : page.title);
     canvas.setFont(8, false);
     canvas.text(10.1, 283.6, QString::number(index + 1));
 }
@@ -48,7 +46,7 @@ void CalendarReport::paintPage(QPainter &painter, int index) const
 // the row of the last day is the last row drawn, and its cells after the last
 // day keep only their right and bottom edges, so the grid closes without
 // outlining days that are not there.
-void CalendarReport::drawMonth(ReportCanvas &canvas, const CalendarPage &page) const
+void CalendarReport::drawMonth(ReportCanvas &canvas, const CalendarPage &page, double cellHeight) const
 {
     const MonthGrid grid = monthGrid(page.month, page.year);
     int dayCount = 0;
@@ -56,9 +54,9 @@ void CalendarReport::drawMonth(ReportCanvas &canvas, const CalendarPage &page) c
     bool lastDayReached = false;
 
     for (int r = 0; r < kMaxRows; ++r) {
-        for (int k = 0; k < kColumns; ++k) {
+        for (int k = 0; k < kGridColumns; ++k) {
             const double x = kGridLeft + kCellWidth * k;
-            const double y = kGridTop + kCellHeight * r;
+            const double y = kGridTop + cellHeight * r;
             const bool isDay = (r > 0 || k >= grid.firstColumn) && dayCount < grid.days;
             if (isDay) {
                 ++dayCount;
@@ -76,7 +74,7 @@ void CalendarReport::drawMonth(ReportCanvas &canvas, const CalendarPage &page) c
             // A cell's right and bottom edges reach one device unit past its
             // size, onto the edge it shares with its neighbour.
             const int right = canvas.deviceX(x + kCellWidth) + 1;
-            const int bottom = canvas.deviceY(y + kCellHeight);
+            const int bottom = canvas.deviceY(y + cellHeight);
             if (lastRow == r && !isDay) {
                 canvas.line(right, top, right, bottom);
                 canvas.line(right, bottom, left, bottom);
@@ -86,18 +84,8 @@ void CalendarReport::drawMonth(ReportCanvas &canvas, const CalendarPage &page) c
             if (dayCount == 0)
                 continue;
 
-            const CalendarDay *payments = page.paymentsOn(dayCount);
-            const bool paid = payments != nullptr;
-            if (paid) {
-                canvas.setFont(8, false);
-                const QFontMetricsF metrics(canvas.painter().font(), canvas.painter().device());
-                const double lineWidth = kLineWidth * canvas.unitsPerMmX();
-                double lineTop = 4;
-                for (const QString &line : payments->lines) {
-                    canvas.text(x + 1, y + lineTop, metrics.elidedText(line, Qt::ElideRight, lineWidth));
-                    lineTop += 4;
-                }
-            }
+            // The day's total and payment lines are among the sheet's texts.
+            const bool paid = page.paymentsOn(dayCount) != nullptr;
             if (lastDayReached)
                 lastRow = r;
 
@@ -110,10 +98,6 @@ void CalendarReport::drawMonth(ReportCanvas &canvas, const CalendarPage &page) c
             canvas.setFont(8, true, paid ? Qt::white : Qt::black);
             canvas.textAt(canvas.deviceX(x + kCellWidth - kCornerBox + shift) + 1, canvas.deviceY(y + 0.5),
                           QString::number(dayCount));
-            if (paid && !payments->totalText.isEmpty()) {
-                canvas.setFont(8, true);
-                canvas.text(x + 1, y + 0.5, payments->totalText);
-            }
         }
     }
     drawWeekdayBar(canvas);
@@ -123,11 +107,11 @@ void CalendarReport::drawWeekdayBar(ReportCanvas &canvas) const
 {
     const int barTop = canvas.deviceY(kGridTop - 6);
     const int barBottom = canvas.deviceY(kGridTop + 0.2);
-    canvas.fillRectangle(canvas.deviceX(kGridLeft), barTop, canvas.deviceX(kGridLeft + kColumns * kCellWidth) + 1,
+    canvas.fillRectangle(canvas.deviceX(kGridLeft), barTop, canvas.deviceX(kGridLeft + kGridColumns * kCellWidth) + 1,
                          barBottom, Qt::black);
     canvas.setFont(10, true, Qt::white);
     canvas.setPen(Qt::white);
-    for (int k = 0; k < kColumns; ++k) {
+    for (int k = 0; k < kGridColumns; ++k) {
         const QString name = QString::fromStdString(weekdayName(k));
         const double columnLeft = kGridLeft + kCellWidth * k;
         canvas.text(columnLeft + (kCellWidth - canvas.textWidthMm(name)) / 2, kGridTop - 5, name);

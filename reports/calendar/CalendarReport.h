@@ -1,12 +1,14 @@
 // The payment calendar on paper: one A4 portrait page per month, each a
-// wall-calendar grid of 27 x 43 mm day cells under a weekday bar, with the
+// wall-calendar grid of 27 mm wide day cells under a weekday bar, with the
 // month's title at the top and the page number at the bottom left. A day
-// with payments has a black corner box with its number in white, a line per
-// payment and the day's total.
+// with payments has a black corner box with its number in white, its total
+// and a line per payment, wrapped to the cell; lines that do not fit go on
+// in a note under the grid (CalendarLayout).
 #pragma once
 
 #include <vector>
 
+#include "CalendarLayout.h"
 #include "CalendarPlan.h"
 #include "Report.h"
 
@@ -18,14 +20,19 @@ public:
 
     QString title() const override { return QStringLiteral("Payment Calendar"); }
     QPageLayout pageLayout() const override;
-    int pageCount() const override { return static_cast<int>(m_pages.size()); }
+    int pageCount() const override { return static_cast<int>(m_sheets.size()); }
     void paintPage(QPainter &painter, int index) const override;
 
+    // The months, one page each.
     const std::vector<CalendarPage> &pages() const { return m_pages; }
+    // What is printed: a sheet per month, and after a month whose note does
+    // not fit on its page, the sheets the note runs on to.
+    const std::vector<CalendarSheet> &sheets() const { return m_sheets; }
 
 private:
-    void drawMonth(ReportCanvas &canvas, const CalendarPage &page) const;
+    void drawMonth(ReportCanvas &canvas, const CalendarPage &page, double cellHeight) const;
     void drawWeekdayBar(ReportCanvas &canvas) const;
 
     std::vector<CalendarPage> m_pages;
+    std::vector<CalendarSheet> m_sheets;
 };

@@ -1,8 +1,11 @@
 #include "AmortizationReport.h"
 
 #include <QPainter>
+#include <QSet>
+#include <algorithm>
 
 #include "ReportCanvas.h"
+#include "TextFitting.h"
 
 namespace {
 
@@ -17,30 +20,86 @@ constexpr double kBoxLine = 0.2;
 const QColor kNavy(0, 0, 128);
 const QColor kGrey(128, 128, 128);
 
-// Left and right edge of each of the four figures of a side, in the order
-// balance, payment, interest, remaining balance.
-struct Column {
-    double left;
-    double right;
-};
-constexpr Column kYourColumns[4] = {{32.3, 50.5}, {50.5, 65.9}, {66.2, 81.0}, {88.4, 101.9}};
-constexpr Column kChosenColumns[4] = {{112.7, 131.0}, {131.5, 146.9}, {146.8, 161.7}, {169.6, 183.1}};
+constexpr double kFigurePoints = 9;
+constexpr double kHeadingPoints = 10;
+// Below the name, the title band's boxes start here (on one name line). In
+// a box: the plan's name, then the column headings on two lines, at these
+// offsets from its top or lower where the font's lines are taller.
+constexpr double kCreditorTop = 6.4;
+constexpr double kBoxTop = 12.7;
+constexpr double kBoxHeight = 15.1;
+constexpr double kBoxNameLine = 0.8;
+constexpr double kUpperHeadingLine = 6.1;
+constexpr double kLowerHeadingLine = 10.3;
+constexpr double kBelowLastLine = 0.2;
+constexpr double kCreditorNameX = 42.1;
+// The least room between two texts side by side: the width of a space or so.
+// Between figures it leaves six-figure amounts ("$172,678.52") at 9 pt.
+constexpr double kTextGap = 1.5;
+constexpr double kFigureGap = 1.5;
 
-// Where a side's column headings start: "Balance", "Payment", "Apr", and the
-// span of the two-line "Remaining Balance ".
-struct SideHeadings {
+// One side's box. Its four figures (balance, payment, interest, remaining
+// balance) share the box's width less the insets equally; each is
+// right-aligned at its column's right edge and may take the column's width
+// less the gap before it, so two figures side by side never come closer than
+// kFigureGap.
+struct Side {
     double boxLeft, boxRight, nameX;
-    double balanceX, paymentX, interestX, remainingLeft, remainingRight;
 };
-constexpr SideHeadings kYourHeadings{30.7, 110.3, 32.0, 37.3, 55.3, 75.1, 82.8, 102.9};
-constexpr SideHeadings kChosenHeadings{110.1, 189.7, 111.7, 117.7, 135.7, 155.6, 163.3, 183.4};
+constexpr Side kYourSide{30.7, 110.3, 32.0};
+constexpr Side kChosenSide{110.1, 189.7, 111.7};
+constexpr double kColumnsInsetLeft = 1.0;
+constexpr double kColumnsInsetRight = 1.0;
+constexpr int kColumnCount = 4;
 
-// The totals band's label and value positions for one side.
+double columnWidth(const Side &side)
+{
+    return (side.boxRight - kColumnsInsetRight - side.boxLeft - kColumnsInsetLeft) / kColumnCount;
+}
+
+// The right edge of column `i` of a side.
+double columnRight(const Side &side, int i)
+{
+    return side.boxLeft + kColumnsInsetLeft + (i + 1) * columnWidth(side);
+}
+
+double figureWidth(const Side &side) { return columnWidth(side) - kFigureGap; }
+
+// The totals band's label and value positions for one side; a value may
+// reach the right edge of the side's last column.
 struct TotalsPlace {
-    double paymentLabelX, interestLabelX, valueX;
+    double paymentLabelX, interestLabelX, valueX, valueRight;
 };
-constexpr TotalsPlace kYourTotals{31.8, 25.4, 58.7};
-constexpr TotalsPlace kChosenTotals{112.2, 105.8, 139.2};
+const TotalsPlace kYourTotals{31.8, 25.4, 58.7, columnRight(kYourSide, kColumnCount - 1)};
+const TotalsPlace kChosenTotals{112.2, 105.8, 139.2, columnRight(kChosenSide, kColumnCount - 1)};
+
+// The figures whose width stands for all of the schedule's. A figure two
+// characters shorter than the longest is narrower than it (a digit or a
+// dollar sign is at most twice as wide as a separator, and separators come
+// one in three or four characters), and in the report fonts every digit is
+// as wide as every other, so one text per pattern of digits and separators
+// among the longest is measured instead of thousands.
+QStringList widestFigureCandidates(const std::vector<AmortizationRow> &rows)
+{
+    qsizetype longest = 0;
+    for (const AmortizationRow &row : rows)
+        for (const AmortizationCells *cells : {&row.yourPlan, &row.chosenPlan})
+            for (const QString *text : {&cells->balance, &cells->payment, &cells->interest, &cells->remaining})
+                longest = std::max(longest, text->size());
+    QSet<QString> patterns;
+    for (const AmortizationRow &row : rows)
+        for (const AmortizationCells *cells : {&row.yourPlan, &row.chosenPlan})
+            for (const QString *text : {&cells->balance, &cells->payment, &cells->interest, &cells->remaining}) {
+                if (text->size() + 2 <= longest)
+                    continue;
+                QString pattern = *text;
+                for (QChar &c : pattern)
+                    if (c.isDigit())
+                        c = QLatin1Char('0');
+                patterns.insert(pattern);
+            }
+    return QStringList(patterns.begin(), patterns.end());
+}
 
 }  // namespace
 
@@ -62,11 +121,52 @@ double AmortizationReport::bandWidth() const
     return m_paper.size(QPageSize::Millimeter).width() - 2 * kMargin;
 }
 
+void AmortizationReport::fitTexts()
+{
+    const QFont regular = reportFont(kFigurePoints, false);
+    m_figurePointSize = pointSizeToFit(regular, kFigurePoints, widestFigureCandidates(m_schedule.rows),
+                                       std::min(figureWidth(kYourSide), figureWidth(kChosenSide)));
+    // The month's text in the middle of its row, the figures on its base line.
+    m_rowTextTop = std::max(0.0, (kRowHeight - textHeightMm(reportFont(kFigurePoints, true))) / 2);
+    m_figureTopOffset = ascentMm(reportFont(kFigurePoints, true)) - ascentMm(reportFont(m_figurePointSize, false));
+
+    const QFont heading = reportFont(kHeadingPoints, true);
+    m_headingPointSize = pointSizeToFit(heading, kHeadingPoints, {m_schedule.chosenHeading},
+                                        kChosenSide.boxRight - kTextGap - kChosenSide.nameX);
+    m_totalsPointSize = kHeadingPoints;
+    for (const auto &[place, totals] :
+         {std::pair{kYourTotals, &m_schedule.yourPlan}, std::pair{kChosenTotals, &m_schedule.chosenPlan}})
+        m_totalsPointSize =
+            std::min(m_totalsPointSize, pointSizeToFit(heading, kHeadingPoints,
+                                                       {totals->paymentText, totals->interestText},
+                                                       place.valueRight - place.valueX));
+
+    // The name starts 42.1 mm in, or further right when the label needs the
+    // room, and breaks into lines within the band.
+    m_creditorNameX = std::max(kCreditorNameX,
+                               textWidthMm(reportFont(kHeadingPoints, false), m_schedule.creditorLabel) + kTextGap);
+    m_creditorLines = m_schedule.creditorName.isEmpty()
+                          ? QStringList()
+                          : wrappedLines(heading, m_schedule.creditorName, bandWidth() - m_creditorNameX - kTextGap);
+    m_titleExtra = m_creditorLines.size() > 1 ? (m_creditorLines.size() - 1) * lineSpacingMm(heading) : 0;
+
+    const double spacing = lineSpacingMm(heading);
+    m_upperHeadingLine = std::max(kUpperHeadingLine, kBoxNameLine + spacing);
+    m_lowerHeadingLine = std::max(kLowerHeadingLine, m_upperHeadingLine + spacing);
+    m_boxHeight = std::max(kBoxHeight, m_lowerHeadingLine + spacing + kBelowLastLine);
+}
+
+double AmortizationReport::titleHeight() const
+{
+    return kTitleHeight + m_titleExtra + (m_boxHeight - kBoxHeight);
+}
+
 void AmortizationReport::layOut()
 {
+    fitTexts();
     std::vector<Band> bands;
     bands.reserve(m_schedule.rows.size() + 2);
-    bands.push_back(Band{TitleBand, 0, kTitleHeight});
+    bands.push_back(Band{TitleBand, 0, titleHeight()});
     for (std::size_t i = 0; i < m_schedule.rows.size(); ++i)
         bands.push_back(Band{RowBand, static_cast<int>(i), kRowHeight});
     bands.push_back(Band{TotalsBand, 0, kTotalsHeight});
@@ -94,37 +194,46 @@ void AmortizationReport::paintTitle(ReportCanvas &canvas, double top) const
     canvas.setFont(12, true);
     canvas.textBetween(left, left + bandWidth(), top, Qt::AlignHCenter, m_schedule.title);
 
-    canvas.setFont(10, false);
-    canvas.text(left, top + 6.4, m_schedule.creditorLabel);
-    canvas.setFont(10, true);
-    canvas.text(left + 42.1, top + 6.4, m_schedule.creditorName);
+    canvas.setFont(kHeadingPoints, false);
+    canvas.text(left, top + kCreditorTop, m_schedule.creditorLabel);
+    canvas.setFont(kHeadingPoints, true);
+    const double lineStep = m_creditorLines.size() > 1 ? m_titleExtra / (m_creditorLines.size() - 1) : 0;
+    for (int i = 0; i < m_creditorLines.size(); ++i)
+        canvas.text(left + m_creditorNameX, top + kCreditorTop + i * lineStep, m_creditorLines[i]);
 
-    // The date box and the two plan boxes.
-    const double boxTop = top + 12.7;
-    const double boxBottom = boxTop + 15.1;
+    // The date box and the two plan boxes, below the name's last line.
+    const double boxTop = top + kBoxTop + m_titleExtra;
+    const double boxBottom = boxTop + m_boxHeight;
     canvas.setPenMm(Qt::black, kBoxLine);
-    for (const auto &[boxLeft, boxRight] : {std::pair{0.0, 31.0},
-                                             std::pair{kYourHeadings.boxLeft, kYourHeadings.boxRight},
-                                             std::pair{kChosenHeadings.boxLeft, kChosenHeadings.boxRight}})
+    for (const auto &[boxLeft, boxRight] : {std::pair{0.0, 31.0}, std::pair{kYourSide.boxLeft, kYourSide.boxRight},
+                                             std::pair{kChosenSide.boxLeft, kChosenSide.boxRight}})
         canvas.rectangle(canvas.deviceX(left + boxLeft), canvas.deviceY(boxTop), canvas.deviceX(left + boxRight),
                          canvas.deviceY(boxBottom));
 
-    canvas.setFont(10, true);
-    canvas.text(left + kYourHeadings.nameX, boxTop + 0.8, QStringLiteral("Your Plan"));
-    canvas.text(left + kChosenHeadings.nameX, boxTop + 0.8, m_schedule.chosenHeading);
+    canvas.setFont(kHeadingPoints, true);
+    canvas.text(left + kYourSide.nameX, boxTop + kBoxNameLine, QStringLiteral("Your Plan"));
+    canvas.setFont(m_headingPointSize, true);
+    canvas.text(left + kChosenSide.nameX, boxTop + kBoxNameLine, m_schedule.chosenHeading);
 
-    canvas.setFont(10, true, kNavy);
-    canvas.text(left + 3.4, top + 23.0, QStringLiteral("Date"));
-    for (const SideHeadings &side : {kYourHeadings, kChosenHeadings}) {
-        canvas.text(left + side.balanceX, top + 23.0, QStringLiteral("Balance"));
-        canvas.text(left + side.paymentX, top + 23.0, QStringLiteral("Payment"));
-        canvas.text(left + side.interestX, top + 23.0, QStringLiteral("Apr"));
-        canvas.textBetween(left + side.remainingLeft, left + side.remainingRight, top + 18.8, Qt::AlignRight,
-                           QStringLiteral("Remaining Balance "), true);
+    // Column headings over their columns, right-aligned as the figures are;
+    // "Remaining Balance" takes two lines.
+    const double upperLine = boxTop + m_upperHeadingLine;
+    const double lowerLine = boxTop + m_lowerHeadingLine;
+    canvas.setFont(kHeadingPoints, true, kNavy);
+    canvas.text(left + 3.4, lowerLine, QStringLiteral("Date"));
+    for (const Side &side : {kYourSide, kChosenSide}) {
+        const auto heading = [&](int column, double y, const QString &text) {
+            canvas.textBetween(left + side.boxLeft, left + columnRight(side, column), y, Qt::AlignRight, text);
+        };
+        heading(0, lowerLine, QStringLiteral("Balance"));
+        heading(1, lowerLine, QStringLiteral("Payment"));
+        heading(2, lowerLine, QStringLiteral("Interest"));
+        heading(3, upperLine, QStringLiteral("Remaining"));
+        heading(3, lowerLine, QStringLiteral("Balance"));
     }
 
     canvas.setPenMm(Qt::black, kHeavyRule);
-    canvas.horizontalRule(left, left + bandWidth(), top + kTitleHeight - kHeavyRule);
+    canvas.horizontalRule(left, left + bandWidth(), top + titleHeight() - kHeavyRule);
 }
 
 void AmortizationReport::paintRow(ReportCanvas &canvas, double top, const AmortizationRow &row) const
@@ -132,22 +241,21 @@ void AmortizationReport::paintRow(ReportCanvas &canvas, double top, const Amorti
     const double left = kMargin;
     canvas.setPenMm(kGrey, kThinRule);
     canvas.horizontalRule(left, left + bandWidth(), top);
-    for (double x : {30.7, 110.3})
+    for (double x : {kYourSide.boxLeft, kYourSide.boxRight})
         canvas.fillRectangle(canvas.deviceX(left + x), canvas.deviceY(top), canvas.deviceX(left + x) +
                              canvas.painter().pen().width(), canvas.deviceY(top + kRowHeight), kGrey);
 
-    // 9 pt text sits in the middle of the 5.3 mm band.
-    const double textTop = top + 1.0;
-    canvas.setFont(9, true);
+    const double textTop = top + m_rowTextTop;
+    canvas.setFont(kFigurePoints, true);
     canvas.textBetween(left, left + 18.8, textTop, Qt::AlignLeft, row.month);
     canvas.textBetween(left + 19.8, left + 30.7, textTop, Qt::AlignRight, row.year);
 
-    canvas.setFont(9, false);
-    for (const auto &[cells, columns] :
-         {std::pair{&row.yourPlan, kYourColumns}, std::pair{&row.chosenPlan, kChosenColumns}}) {
-        const QString *texts[4] = {&cells->balance, &cells->payment, &cells->interest, &cells->remaining};
-        for (int i = 0; i < 4; ++i)
-            canvas.textBetween(left + columns[i].left, left + columns[i].right, textTop, Qt::AlignRight, *texts[i]);
+    canvas.setFont(m_figurePointSize, false);
+    for (const auto &[cells, side] : {std::pair{&row.yourPlan, kYourSide}, std::pair{&row.chosenPlan, kChosenSide}}) {
+        const QString *texts[kColumnCount] = {&cells->balance, &cells->payment, &cells->interest, &cells->remaining};
+        for (int i = 0; i < kColumnCount; ++i)
+            canvas.textBetween(left + columnRight(side, i) - figureWidth(side), left + columnRight(side, i),
+                               textTop + m_figureTopOffset, Qt::AlignRight, *texts[i]);
     }
 }
 
@@ -159,7 +267,7 @@ void AmortizationReport::paintTotals(ReportCanvas &canvas, double top) const
 
     for (const auto &[place, totals] :
          {std::pair{kYourTotals, &m_schedule.yourPlan}, std::pair{kChosenTotals, &m_schedule.chosenPlan}}) {
-        canvas.setFont(10, true, kNavy);
+        canvas.setFont(kHeadingPoints, true, kNavy);
         if (!totals->paidOff) {
             // No totals: the side's two lines say why, where the labels stand.
             canvas.text(left + place.interestLabelX, top + 2.4, totals->unfinishedText.value(0));
@@ -168,7 +276,7 @@ void AmortizationReport::paintTotals(ReportCanvas &canvas, double top) const
         }
         canvas.text(left + place.paymentLabelX, top + 2.4, QStringLiteral("Total Payment:"));
         canvas.text(left + place.interestLabelX, top + 8.0, QStringLiteral("Total Interest Paid:"));
-        canvas.setFont(10, true);
+        canvas.setFont(m_totalsPointSize, true);
         canvas.text(left + place.valueX, top + 2.4, totals->paymentText);
         canvas.text(left + place.valueX, top + 8.0, totals->interestText);
     }

@@ -43,7 +43,7 @@ struct AmortizationInput {
 struct AmortizationCells {
     QString balance;    // at the start of the month
     QString payment;
-    QString interest;   // the month's interest in dollars (the "Apr" column)
+    QString interest;   // the month's interest in dollars (the "Interest" column)
     QString remaining;  // after the month
 
     bool shown = false;    // false where the side has ended ("***" or empty)

@@ -4,9 +4,13 @@
 
 #include <cstdlib>
 #include <limits>
+#include <set>
+#include <utility>
 
 #include "CliHarness.h"
 #include "JsonWriter.h"
+#include "TextTable.h"
+#include "WhatIfSolver.h"
 
 namespace {
 
@@ -147,7 +151,7 @@ TEST_F(CliCommands, WhatIfIgnoresTheExtraOptionButUsesTheStartMonth)
                                 "--start-month", "2", "--start-year", "2028", "--format", "json"};
     PayoffEngine engine;
     recalculated(engine, debts, 2, 2028, 12, 0, true);
-    const int want = engine.extraForTerm(PayoffMethod::HighestBalanceFirst, 1, 0);
+    const int want = WhatIfSolver(engine).extraForTerm(PayoffMethod::HighestBalanceFirst, 1, 0);
     EXPECT_EQ(parsedJson(runCli(common)).object()["extra"].toInt(), want);
     EXPECT_EQ(parsedJson(runCli(common + QStringList{"--extra", "300"})).object()["extra"].toInt(), want);
 }
@@ -189,8 +193,114 @@ TEST_F(CliCommands, CsvQuotesFieldsWithCommasAndQuotes)
     const CliRun run = runCli({"schedule", file, "--method", "2", "--format", "csv", "--start-month", "1",
                                 "--start-year", "2027"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "name,month,payment,interest,balance");
-    EXPECT_NE(run.out.find("\n\"Visa, \"\"gold\"\"\",1,50,4.5,454.5\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.substr(0, run.out.find("\r\n")), "name,month,payment,interest,balance");
+    EXPECT_NE(run.out.find("\r\n\"Visa, \"\"gold\"\"\",1,50,4.5,454.5\r\n"), std::string::npos) << run.out;
+}
+
+// CSV text as records of fields (RFC 4180), failing the test on a line that
+// does not end in CRLF outside a quoted field.
+std::vector<std::vector<std::string>> csvRecords(const std::string &text)
+{
+    std::vector<std::vector<std::string>> records(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        std::string &field = records.back().back();
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                field += text[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            records.back().emplace_back();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+            records.emplace_back(1);
+        } else {
+            EXPECT_NE(c, '\n') << "a line ending in LF alone, at byte " << i;
+            field += c;
+        }
+    }
+    EXPECT_EQ(records.back(), std::vector<std::string>(1)) << "text after the last CRLF";
+    records.pop_back();
+    return records;
+}
+
+struct CsvCommandRow {
+    const char *label;
+    QStringList arguments;  // after the command and the file
+    std::size_t nameColumn;
+    std::vector<std::size_t> numberColumns;
+};
+
+class CliCsv : public CliTest, public ::testing::WithParamInterface<CsvCommandRow> {};
+
+// Names a spreadsheet would run as formulas are written with a "'" in front
+// by every command; numbers stay plain, and every line ends in CRLF.
+TEST_P(CliCsv, CreditorNamesNeverBecomeFormulas)
+{
+    const CsvCommandRow &row = GetParam();
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"=HYPERLINK(\"http://x\",\"y\")", "'=HYPERLINK(\"http://x\",\"y\")"},
+        {"+cmd|' /C calc'!A0", "'+cmd|' /C calc'!A0"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"-2+3", "'-2+3"},
+        {"Plain card", "Plain card"}};
+    std::vector<TestDebt> debts;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        debts.push_back({names[i].first, 500.0 + 100 * double(i), 60, 60, 12, 12, int(i) + 1});
+    UserInfoRecord info;
+    info.email = "=1+1";
+    const QString file = writeFile(debts, info);
+    const QString command = row.arguments.front();
+    const CliRun run = runCli(QStringList{command, file} + row.arguments.mid(1) +
+                              QStringList{"--start-month", "1", "--start-year", "2027", "--format", "csv"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    std::vector<std::vector<std::string>> records = csvRecords(run.out);
+    if (command == "show") {  // the debts, a blank line, then the User Info block
+        ASSERT_GE(records.size(), 4u);
+        EXPECT_EQ(records[records.size() - 1][8], "'=1+1");
+        EXPECT_EQ(records[records.size() - 3], std::vector<std::string>(1));
+        records.resize(records.size() - 3);
+    }
+    std::set<std::string> written;
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        const std::vector<std::string> &record = records[r];
+        ASSERT_GT(record.size(), row.nameColumn);
+        written.insert(record[row.nameColumn]);
+        for (const std::size_t c : row.numberColumns) {
+            char *end = nullptr;
+            std::strtod(record.at(c).c_str(), &end);
+            EXPECT_TRUE(!record[c].empty() && *end == '\0') << record[c] << " is not a plain number";
+        }
+    }
+    std::set<std::string> expected;
+    for (const auto &[name, safe] : names)
+        expected.insert(safe);
+    EXPECT_EQ(written, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CliCsv,
+    ::testing::Values(CsvCommandRow{"show", {"show"}, 0, {1, 2, 3, 4, 5, 6, 7}},
+                      CsvCommandRow{"schedule", {"schedule", "--method", "2"}, 0, {1, 2, 3, 4}},
+                      CsvCommandRow{"calendar", {"calendar", "--method", "2"}, 1, {2}}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+// The table's numeric columns are written as numbers, a negative one
+// included; the same text in a text column is disarmed.
+TEST(renderCsv, NumericColumnsStayPlainNumbers)
+{
+    TextTable table;
+    table.header = {"name", "amount"};
+    table.numeric = {false, true};
+    table.rows = {{"-2.5", "-2.5"}, {"=1", "=1"}};
+    EXPECT_EQ(renderCsv(table), "name,amount\r\n'-2.5,-2.5\r\n'=1,'=1\r\n");
 }
 
 TEST_F(CliCommands, TableUsesTheProgramsMoneyAndMonthTexts)

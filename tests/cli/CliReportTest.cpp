@@ -158,8 +158,51 @@ TEST_F(CliCalendar, JsonAndCsvHoldThePrintedCalendarsPayments)
 
     const CliRun csv = runCli(args + QStringList{"--format", "csv"});
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
-    EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')), "date,creditor,amount");
+    EXPECT_EQ(csv.out.substr(0, csv.out.find("\r\n")), "date,creditor,amount");
     EXPECT_EQ(static_cast<std::size_t>(std::count(csv.out.begin(), csv.out.end(), '\n')), expected.size() + 1);
+}
+
+// A debt paid in two payments, due on the 1st from March, shown 29 days
+// early: $100 on January 31 and $50 on March 3, a month after "January 31
+// plus one month". Both are in every form of the calendar.
+TEST_F(CliCalendar, EveryPaymentIsOnTheCalendarHoweverEarly)
+{
+    const QString file = m_dir.filePath("two.pqd");
+    const CliRun added = runCli({"add", file, "--name", "Visa", "--balance", "150", "--min-payment", "100", "--apr", "0",
+                                 "--pay-day", "1"});
+    ASSERT_EQ(added.exitCode, 0) << added.err;
+    const QStringList args = {"calendar", file, "--method", "2", "--days-prior", "29", "--start-month", "3",
+                              "--start-year", "2025"};
+
+    const QJsonArray days = parsedJson(runCli(args + QStringList{"--format", "json"})).object()["days"].toArray();
+    ASSERT_EQ(days.size(), 2);
+    EXPECT_EQ(days[0]["date"].toString(), "2025-01-31");
+    EXPECT_EQ(days[0]["total"].toDouble(), 100);
+    EXPECT_EQ(days[1]["date"].toString(), "2025-03-03");
+    EXPECT_EQ(days[1]["payments"][0]["amount"].toDouble(), 50);
+
+    const CliRun csv = runCli(args + QStringList{"--format", "csv"});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_NE(csv.out.find("2025-03-03,Visa,50"), std::string::npos) << csv.out;
+
+    IcsComponent calendar;
+    try {
+        calendar = parseStrictIcs(runCli(args + QStringList{"--format", "ics"}).out);
+    } catch (const IcsError &e) {
+        FAIL() << e.what();
+    }
+    const std::vector<const IcsComponent *> events = calendar.childrenNamed("VEVENT");
+    ASSERT_EQ(events.size(), std::size_t(2));
+    EXPECT_EQ(events[1]->property("DTSTART").value, "20250303");
+    EXPECT_EQ(events[1]->property("SUMMARY").value, "50-Visa ($50)");
+
+    // January, an empty February and March.
+    const QString pdf = m_dir.filePath("calendar.pdf");
+    QStringList report = args;
+    report.prepend("report");
+    const CliRun printed = runCli(report + QStringList{"--pdf", pdf});
+    ASSERT_EQ(printed.exitCode, 0) << printed.err;
+    EXPECT_EQ(pdfPages(pdf), 3);
 }
 
 TEST_F(CliCalendar, CurveIsTheEnginesBitForBit)

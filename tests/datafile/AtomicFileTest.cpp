@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -404,6 +405,70 @@ INSTANTIATE_TEST_SUITE_P(
                       PrivateModeRow{"new document, umask 077", 077, -1, 0600},
                       PrivateModeRow{"new document, umask 0", 0, -1, 0666}),
     kRowName);
+
+// A save by a user who may not give the new file the document's group: the
+// document's group bits must not pass to the user's own group. The save runs
+// as "nobody" in a folder of its own; the document belongs to it, in a group
+// it is a member of or not.
+
+struct KeptGroupRow {
+    const char *label;
+    mode_t existingMode;
+    bool memberOfDocumentsGroup;
+    mode_t savedMode;
+};
+PRINT_BY_LABEL(KeptGroupRow)
+
+using KeptGroup = AtomicFileTable<KeptGroupRow>;
+
+TEST_P(KeptGroup, NeverWidensWhoMayReadTheDocument)
+{
+    const KeptGroupRow &row = GetParam();
+    if (!isRoot())
+        GTEST_SKIP() << "saving as another user needs root";
+    constexpr gid_t kUsersGroup = 65534;      // "nogroup", nobody's own
+    constexpr gid_t kDocumentsGroup = 65533;  // a second group
+    const fs::path folder = m_dir / "nobody";
+    fs::create_directory(folder);
+    ASSERT_EQ(::chown(folder.c_str(), kOtherUser, kUsersGroup), 0);
+    ASSERT_EQ(::chmod(m_dir.c_str(), 0755), 0);
+    const std::string document = (folder / "debt.pqd").string();
+    writeText(document, "old", row.existingMode);
+    ASSERT_EQ(::chown(document.c_str(), kOtherUser, kDocumentsGroup), 0);
+    ASSERT_EQ(::chmod(document.c_str(), row.existingMode), 0);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const gid_t groups[] = {kDocumentsGroup};
+        if (::setgroups(row.memberOfDocumentsGroup ? 1 : 0, groups) != 0 || ::setgid(kUsersGroup) != 0 ||
+            ::setuid(kOtherUser) != 0)
+            ::_exit(3);
+        ::_exit(save(document, "new").ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save as nobody failed";
+
+    struct stat st {};
+    ASSERT_EQ(::stat(document.c_str(), &st), 0);
+    EXPECT_EQ(readAll(document), "new");
+    EXPECT_EQ(st.st_uid, kOtherUser);
+    EXPECT_EQ(st.st_gid, row.memberOfDocumentsGroup ? kDocumentsGroup : kUsersGroup);
+    EXPECT_EQ(st.st_mode & 07777, row.savedMode);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Save, KeptGroup, ::testing::Values(
+    //           label                                              before  member  after
+    KeptGroupRow{"member: group readable document stays so",        0640,   true,   0640},
+    KeptGroupRow{"member: shared document stays shared",            0664,   true,   0664},
+    KeptGroupRow{"not a member: group bits are dropped",            0640,   false,  0600},
+    KeptGroupRow{"not a member: others keep what they had",         0664,   false,  0604},
+    KeptGroupRow{"not a member: a group shut out stays shut out",   0604,   false,  0600},
+    KeptGroupRow{"not a member: a private document stays private",  0600,   false,  0600}),
+    kRowName);
+// clang-format on
 
 TEST_F(AtomicFileTest, ATemporaryNameTakenByALinkIsNeverOpened)
 {

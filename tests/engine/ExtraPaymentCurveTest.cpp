@@ -13,6 +13,7 @@
 #include "EngineTestUtil.h"
 #include "ExtraPaymentCurve.h"
 #include "PayoffEngine.h"
+#include "WhatIfSolver.h"
 #include "PlanFixtures.h"
 
 namespace {
@@ -51,7 +52,7 @@ void fill(PayoffEngine &engine, Plan plan)
         engine.addDebt("Dentist", 2, 300, 50, 45, 10, 5, 20);
         break;
     case Plan::Household:
-        fillHousehold(engine);  // the benchmark's twenty debts: their month count has bumps
+        fillHousehold(engine);  // the benchmark's twenty debts
         break;
     }
 }
@@ -152,7 +153,7 @@ TEST_P(ExtraPaymentCurveTest, StartsAtThePlanAndEndsWithinAYear)
     // search and the solver's walk up from below can stop at neighbouring
     // amounts that both end in time.
     engine.recalculate(planWith(0, daily()));
-    const int solved = engine.extraForTerm(method(), 0, target);
+    const int solved = WhatIfSolver(engine).extraForTerm(method(), 0, target);
     EXPECT_NEAR(end.extra, solved, 0.01 * solved);
 }
 
@@ -269,21 +270,30 @@ TEST(ExtraPaymentCurveEdgeTest, EachPointIsAFreshRunOfTheMethod)
     }
 }
 
-// Where a larger amount can take a month longer, halving alone may stop on the
-// far side of such a bump (at 8504 instead of 7793 for this plan): the end
-// must still be the first amount that ends within the year, as the solver,
-// which walks up from below, finds it.
+// Where a larger amount can take a month longer (under the balance methods the
+// target can change with the amount), halving alone may stop on the far side
+// of such a bump: the end must still be the first amount that ends within the
+// year, found here by trying every dollar from 0.
 TEST(ExtraPaymentCurveEdgeTest, EndIsTheFirstAmountEndingWithinAYearDespiteBumps)
 {
-    for (const bool daily : {false, true}) {
-        PayoffEngine engine;
-        fill(engine, Plan::Household);
-        engine.recalculate(planWith(0, daily));
-        const ExtraPaymentCurve curve = computeExtraPaymentCurve(engine, PayoffMethod::HighestRateFirst);
-        bool bump = false;
-        for (std::size_t i = 1; i < curve.points.size(); ++i)
-            bump = bump || curve.points[i].months > curve.points[i - 1].months;
-        EXPECT_TRUE(bump) << "the plan no longer shows what this test is about, daily " << daily;
-        EXPECT_EQ(curve.points.back().extra, engine.extraForTerm(PayoffMethod::HighestRateFirst, 1, 0)) << "daily " << daily;
+    constexpr PayoffMethod kMethod = PayoffMethod::HighestBalanceFirst;
+    PayoffEngine engine;
+    fillRealisticPlan(engine, 8);
+    const PlanInputs inputs{1, 2027, 0, true, kFundRate};
+    engine.recalculate(inputs);
+    const ExtraPaymentCurve curve = computeExtraPaymentCurve(engine, kMethod);
+    bool bump = false;
+    for (std::size_t i = 1; i < curve.points.size(); ++i)
+        bump = bump || curve.points[i].months > curve.points[i - 1].months;
+    ASSERT_TRUE(bump) << "the plan no longer shows what this test is about";
+
+    int first = 0;
+    for (;; ++first) {
+        PlanInputs trial = inputs;
+        trial.extraPayment = first;
+        engine.runMethod(kMethod, trial);
+        if (engine.monthsToPayOff(kMethod) <= ExtraPaymentCurve::kTargetMonths)
+            break;
     }
+    EXPECT_EQ(curve.points.back().extra, first);
 }

@@ -165,7 +165,10 @@ TEST_F(ChooseTargetTest, EvenSplitAndMinimumOnlyHaveNoTarget)
 // Equal keys are ordered by the user's order number, whatever order the list had:
 // the lower order number gets the pool first under least-key and greatest-key
 // methods alike. Under greatest-key methods the target is the last of the
-// equal run, so the other debt is ahead of it and its payment lowers the pool.
+// equal run, so the other debt is ahead of it and its payment lowers the pool;
+// the part of the budget that leaves unspent goes to the target too, except
+// under "Highest balance first", which hands it to the debt with the most
+// left after its payment: the other one.
 TEST_F(ChooseTargetTest, EqualKeysFavourTheLowerOrderWhateverTheListOrder)
 {
     for (const bool reversed : {false, true}) {
@@ -180,10 +183,11 @@ TEST_F(ChooseTargetTest, EqualKeysFavourTheLowerOrderWhateverTheListOrder)
         for (const PayoffMethod m : {LowestBalanceFirst, HighestBalanceFirst, HighestRateFirst, SmallestPaymentFirst,
                                      LargestPaymentFirst, LowestPaymentRatioFirst}) {
             run(m, 100);
-            const bool greatestKey = m == HighestBalanceFirst || m == HighestRateFirst || m == LargestPaymentFirst;
-            const double early = greatestKey ? 100 : 150;
-            EXPECT_NEAR(scheduleOf("Early", m)[0].payment, early, kCent) << "method " << m << " reversed " << reversed;
-            EXPECT_NEAR(scheduleOf("Late", m)[0].payment, 50, kCent) << "method " << m << " reversed " << reversed;
+            const bool spareToLate = m == HighestBalanceFirst;
+            EXPECT_NEAR(scheduleOf("Early", m)[0].payment, spareToLate ? 100 : 150, kCent)
+                << "method " << m << " reversed " << reversed;
+            EXPECT_NEAR(scheduleOf("Late", m)[0].payment, spareToLate ? 100 : 50, kCent)
+                << "method " << m << " reversed " << reversed;
         }
     }
 }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "EngineTestUtil.h"
+#include "MonthRules.h"
+#include "Ranking.h"
 
 namespace {
 
@@ -81,6 +83,27 @@ PlanFixture makePlan(std::mt19937 &random, bool daily)
     return plan;
 }
 
+// Plans whose debts all share one of two balances, rates and payments, so that
+// most keys are equal and targets are decided by the tie rules.
+PlanFixture makeTiedPlan(std::mt19937 &random, bool daily)
+{
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    PlanFixture plan;
+    plan.daily = daily;
+    plan.startMonth = 1 + pick(12);
+    plan.startYear = 2023 + pick(8);
+    const double extras[] = {0, 40, 250, 1500};
+    plan.extra = extras[pick(4)];
+    const int count = 2 + pick(7);
+    for (int i = 0; i < count; ++i) {
+        const double balance = pick(2) ? 800 : 2500;
+        const double apr = pick(2) ? 0 : 18;
+        const double payment = pick(2) ? 60 : 120;
+        plan.debts.push_back({balance, payment, payment, apr, apr, 1 + pick(count)});
+    }
+    return plan;
+}
+
 void load(PayoffEngine &engine, const PlanFixture &plan)
 {
     engine.clearDebts();
@@ -91,8 +114,60 @@ void load(PayoffEngine &engine, const PlanFixture &plan)
     }
 }
 
+// After the payment walk: what the budget (B + Extra) has left after every
+// payment goes to the debts that still owe after their payment, one at a
+// time, by the method's target rule on the balance left after the payment,
+// each raised at most to the balance it began the month with, and its month
+// computed again. Less than half a cent is left alone.
+void handOnUnspent(PayoffEngine &e, PayoffMethod m, double budget, const std::vector<double> &start, int month,
+                   int year, bool daily)
+{
+    const int n = e.debtCount();
+    double paid = 0;
+    for (int i = 0; i < n; ++i)
+        paid += e.debtAt(i)->lastPayment;
+    double unspent = budget - paid;
+    const bool greatest = isDescending(m);
+    std::vector<bool> raised(static_cast<std::size_t>(n));
+    while (unspent > 0.005) {
+        int chosen = -1;
+        double best = greatest ? 0 : 1.7e38;
+        for (int i = 0; i < n; ++i) {
+            const Debt &d = *e.debtAt(i);
+            const double owed = start[static_cast<std::size_t>(i)] - d.lastPayment;
+            if (raised[static_cast<std::size_t>(i)] || start[static_cast<std::size_t>(i)] <= 0 || !(owed > 0))
+                continue;
+            const double key = ranksByBalance(m) ? owed : sortKey(d, m);
+            if (greatest ? key >= best : key < best) {
+                best = key;
+                chosen = i;
+            }
+        }
+        if (chosen < 0)
+            return;
+        Debt &d = *e.debtAt(chosen);
+        const double begin = start[static_cast<std::size_t>(chosen)];
+        const double owed = begin - d.lastPayment;
+        double payment;
+        if (unspent >= owed) {
+            payment = begin;
+            unspent -= owed;
+        } else {
+            payment = d.lastPayment + unspent;
+            unspent = 0;
+        }
+        raised[static_cast<std::size_t>(chosen)] = true;
+        double interest;
+        const double balance = chargeMonth(begin, payment, d.methodApr(m), daily, month, year, interest);
+        d.schedule(m).back() = {payment, interest, balance};
+        d.currentBalance = balance;
+        d.lastPayment = payment;
+    }
+}
+
 // One method as the rules read, one debt after the other through the public
-// per-debt steps, with the redo's x = (P - b) + ((B + Extra) - S).
+// per-debt steps, with the redo's x = (P - b) + ((B + Extra) - S) and the
+// unspent budget handed on after each month's walk.
 void plainRun(PayoffEngine &e, const PlanFixture &plan, PayoffMethod m)
 {
     const bool daily = plan.daily;
@@ -150,6 +225,9 @@ void plainRun(PayoffEngine &e, const PlanFixture &plan, PayoffMethod m)
                 s.pop_back();
                 row(target).applyMonth(m, month, year, x, daily);
             }
+            std::vector<double> start(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i)
+                start[static_cast<std::size_t>(i)] = row(i).currentBalance;
             double p = pool;
             bool reached = false;
             for (int i = 0; i < n; ++i) {
@@ -165,6 +243,7 @@ void plainRun(PayoffEngine &e, const PlanFixture &plan, PayoffMethod m)
                 if (p < 0)
                     p = 0;
             }
+            handOnUnspent(e, m, base + extra, start, month, year, daily);
         }
         top = e.maxBalance();
         if (++month > 12) {
@@ -207,11 +286,14 @@ void expectSameSchedules(const ScheduleTable &a, const ScheduleTable &b, const s
 
 class PlanInvariantTest : public EngineTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(PlanInvariantTest, NoMonthPaysMoreThanTheBudget)
+// Every month pays at most the budget B + Extra; under the methods with a
+// target it pays all of it, or everything owed when that is less: no money
+// sits idle while a debt is still owed. Half the plans are full of equal keys.
+TEST_P(PlanInvariantTest, EveryMonthPaysTheBudgetOrAllThatIsOwed)
 {
     std::mt19937 random(GetParam() ? 777u : 555u);
     for (int trial = 0; trial < 400; ++trial) {
-        const PlanFixture plan = makePlan(random, GetParam());
+        const PlanFixture plan = trial % 2 ? makeTiedPlan(random, GetParam()) : makePlan(random, GetParam());
         load(engine, plan);
         engine.recalculate(plan.inputs(0.4));
         for (const PayoffMethod m : kAllMethods) {
@@ -222,12 +304,22 @@ TEST_P(PlanInvariantTest, NoMonthPaysMoreThanTheBudget)
                 budget += engine.debtAt(i)->basePayment(m);
             for (int k = 0; k < engine.monthsToPayOff(m); ++k) {
                 double paid = 0;
+                double owed = 0;
                 for (int i = 0; i < engine.debtCount(); ++i) {
-                    const PaymentSchedule &s = engine.debtAt(i)->schedule(m);
-                    if (static_cast<int>(s.size()) > k)
-                        paid += s[static_cast<std::size_t>(k)].payment;
+                    const Debt &d = *engine.debtAt(i);
+                    const PaymentSchedule &s = d.schedule(m);
+                    const auto month = static_cast<std::size_t>(k);
+                    if (s.size() > month) {
+                        paid += s[month].payment;
+                        owed += month == 0 ? d.balance : s[month - 1].balance;
+                    }
                 }
-                ASSERT_LE(paid, budget * (1 + 1e-12)) << "trial " << trial << ", method " << m << ", month " << k;
+                const std::string where =
+                    "trial " + std::to_string(trial) + ", method " + std::to_string(methodIndex(m)) + ", month " +
+                    std::to_string(k);
+                ASSERT_LE(paid, budget * (1 + 1e-12)) << where;
+                if (m != EvenSplit)
+                    ASSERT_NEAR(paid, std::min(budget, owed), 0.01) << where;
             }
         }
     }
@@ -238,7 +330,7 @@ TEST_P(PlanInvariantTest, MatchesThePlainDebtByDebtSimulation)
     std::mt19937 random(GetParam() ? 1234u : 4321u);
     PayoffEngine plain;
     for (int trial = 0; trial < 300; ++trial) {
-        const PlanFixture plan = makePlan(random, GetParam());
+        const PlanFixture plan = trial % 2 ? makeTiedPlan(random, GetParam()) : makePlan(random, GetParam());
         load(engine, plan);
         load(plain, plan);
         engine.recalculate(plan.inputs(0.4));

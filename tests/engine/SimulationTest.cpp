@@ -68,7 +68,10 @@ TEST_F(SimulationTest, RedoNeverPaysMoreThanTheBudget)
     EXPECT_NEAR(scheduleOf("C", HighestRateFirst)[1].payment, 430, kCent);
 }
 
-TEST_F(SimulationTest, OldTargetIsRedoneWhenNoOtherDebtIsUnfinished)
+// A budget of 1105 against 1100 owed pays everything in the first month: A's
+// whole payment, base included, lowers what flows on to B, and the 25 B still
+// owes after that comes from the 30 the walk leaves unspent.
+TEST_F(SimulationTest, WhatTheWalkLeavesUnspentPaysTheNextDebtInTheSameMonth)
 {
     add("A", 300, 30, 0);
     add("B", 800, 75, 12, 2);
@@ -76,12 +79,10 @@ TEST_F(SimulationTest, OldTargetIsRedoneWhenNoOtherDebtIsUnfinished)
     const PaymentSchedule &a = scheduleOf("A", LowestBalanceFirst);
     const PaymentSchedule &b = scheduleOf("B", LowestBalanceFirst);
     ASSERT_EQ(a.size(), 1u);
-    ASSERT_EQ(b.size(), 2u);
+    ASSERT_EQ(b.size(), 1u);
     EXPECT_NEAR(a[0].payment, 300, kCent);
-    EXPECT_NEAR(b[0].payment, 775, kCent);
-    EXPECT_NEAR(b[0].balance, 25.25, kCent);
-    EXPECT_NEAR(b[1].payment, 25.25, kCent);
-    EXPECT_EQ(b[1].balance, 0);
+    EXPECT_NEAR(b[0].payment, 800, kCent);
+    EXPECT_EQ(b[0].balance, 0);
 }
 
 TEST_F(SimulationTest, DebtsAheadOfTheTargetLowerThePool)
@@ -95,10 +96,12 @@ TEST_F(SimulationTest, DebtsAheadOfTheTargetLowerThePool)
     const PaymentSchedule &x = scheduleOf("X", LowestBalanceFirst);
     ASSERT_EQ(t.size(), 3u);
     EXPECT_NEAR(t[2].payment, 160, kCent);
-    EXPECT_NEAR(x[2].balance, 390, kCent);  // month 3 redone for X, the new target
+    EXPECT_NEAR(x[2].balance, 390, kCent);  // the 10 T's last month left unspent went to X
     EXPECT_NEAR(y[2].balance, 870, kCent);
+    // Y's 10 lowers the pool ahead of X, the target; that 10 is then handed
+    // on to X as well, so the month pays the whole budget of 380.
     EXPECT_NEAR(y[3].payment, 10, kCent);
-    EXPECT_NEAR(x[3].payment, 360, kCent);
+    EXPECT_NEAR(x[3].payment, 370, kCent);
 }
 
 TEST_F(SimulationTest, UserSpecifiedPaysInTheUsersOrder)

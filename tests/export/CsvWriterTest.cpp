@@ -29,6 +29,16 @@ INSTANTIATE_TEST_SUITE_P(Fields, CsvFieldTest,
                                            std::tuple{"semi;colon", "semi;colon"},
                                            std::tuple{"Cr\xc3\xa9" "dit", "Cr\xc3\xa9" "dit"}));
 
+// A text a spreadsheet would run as a formula gets a "'" in front; the
+// quoting rules then apply to the whole field.
+INSTANTIATE_TEST_SUITE_P(
+    Formulas, CsvFieldTest,
+    ::testing::Values(std::tuple{"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+                      std::tuple{"+cmd|' /C calc'!A0", "'+cmd|' /C calc'!A0"}, std::tuple{"@SUM(A1)", "'@SUM(A1)"},
+                      std::tuple{"-2+3", "'-2+3"}, std::tuple{"-2.5", "'-2.5"}, std::tuple{"\t=1", "'\t=1"},
+                      std::tuple{"\r=1", "\"'\r=1\""}, std::tuple{"a=1", "a=1"}, std::tuple{" =1", " =1"},
+                      std::tuple{"'=1", "'=1"}));
+
 // Comma as the C++ global locale's decimal point and a dot for thousands, as
 // in much of Europe: the written numbers must not follow it.
 struct EuropeanNumbers : std::numpunct<char> {
@@ -65,6 +75,23 @@ TEST(CsvWriterTest, RecordsEndInCrlfUnderTheHeader)
 
     CsvWriter marked({"a"}, true);
     EXPECT_EQ(marked.text(), "\xEF\xBB\xBF" "a\r\n");
+}
+
+// Number cells are written as they are, a negative amount included; a
+// "number" that is not one is a text and gets the text's safe form.
+TEST(CsvWriterTest, NumbersStayPlainTextsThatLookLikeFormulasDoNot)
+{
+    CsvWriter csv({"name", "amount", "count", "given"});
+    csv.addRow({"-2.5", CsvCell::number(-2.5, 2), CsvCell::integer(-7), CsvCell::numberText("-2.5")});
+    csv.addRow({"ok", CsvCell::numberText("1e-05"), CsvCell::numberText("-0"), CsvCell::numberText("1.5E+300")});
+    csv.addRow({"x", CsvCell::numberText("-1+1"), CsvCell::numberText("=1"), CsvCell::numberText("-")});
+    EXPECT_EQ(csv.text(), "name,amount,count,given\r\n"
+                          "'-2.5,-2.50,-7,-2.5\r\n"
+                          "ok,1e-05,-0,1.5E+300\r\n"
+                          "x,'-1+1,'=1,'-\r\n");
+    EXPECT_TRUE(CsvCell::number(-2.5, 2).isNumber());
+    EXPECT_FALSE(CsvCell::numberText("2.").isNumber());
+    EXPECT_FALSE(CsvCell::numberText("").isNumber());
 }
 
 TEST(CsvWriterTest, RefusesRowsOfAnotherWidthAndBadDecimals)

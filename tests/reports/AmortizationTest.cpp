@@ -1,6 +1,8 @@
 // The amortization schedule: its rows, end markers, totals and title from
 // plain schedules and from the engine, its pages, and its PDF.
 #include <QGuiApplication>
+#include <QPainter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,6 +14,7 @@
 #include "PayoffEngine.h"
 #include "ReportRendering.h"
 #include "ReportTestUtil.h"
+#include "TextRecordingDevice.h"
 
 namespace {
 
@@ -66,6 +69,8 @@ private slots:
     void bandsAreStackedOnPages_data();
     void bandsAreStackedOnPages();
     void writesARealPdf();
+    void textsNeverRunTogether_data();
+    void textsNeverRunTogether();
     void csvHoldsWhatTheReportShows_data();
     void csvHoldsWhatTheReportShows();
     void sideThatWasNeverPaidOffHasNoTotals();
@@ -268,6 +273,102 @@ void AmortizationTest::writesARealPdf()
     QVERIFY(!hasBlackRule(last, 100, totalsTop - 5, 100, 1990));
     QVERIFY(hasBlackRule(last, totalsTop - 2, totalsTop + 6, 100, 1990));
     QVERIFY(hasInk(last, QRect(350, totalsTop + 20, 230, 50)));  // "Total Payment:"
+}
+
+void AmortizationTest::textsNeverRunTogether_data()
+{
+    QTest::addColumn<double>("balance");
+    QTest::addColumn<QString>("creditor");
+    QTest::addColumn<double>("leastPoints");
+    QTest::addColumn<double>("mostPoints");
+    QTest::addColumn<int>("dotsPerInch");  // 600 as in a PDF, 96 as on a preview at 100 %
+    QString words;
+    while (words.size() < 200)
+        words += QStringLiteral("Northwestern Consolidated Mortgage Bank of Springfield ");
+    words.truncate(200);
+    QTest::newRow("balances of $50,000,000, a 200-character name") << 5e7 << words << 7.0 << 9.0 << 600;
+    QTest::newRow("the same on the preview") << 5e7 << words << 7.0 << 9.0 << 96;
+    QTest::newRow("balances of $50,000,000, a 200-character word") << 5e7 << QString(200, QLatin1Char('W')) << 7.0
+                                                                  << 9.0 << 600;
+    QTest::newRow("the widest figure, $99,999,999.99, all debts") << 99999999.99 << QString() << 7.0 << 9.0 << 600;
+    QTest::newRow("the widest figure on the preview") << 99999999.99 << QString() << 7.0 << 9.0 << 96;
+    QTest::newRow("six-figure balances stay at 9 pt") << 172678.52 << QStringLiteral("Mortgage") << 9.0 << 9.0
+                                                           << 600;
+}
+
+// Every text painted on every page, as rectangles: none crosses another or
+// the printable area, texts side by side keep a visible gap (a space's width
+// or more; the layout leaves 1.5 mm, which a screen's whole pixels can
+// narrow a little), and nothing of the schedule is left out.
+void AmortizationTest::textsNeverRunTogether()
+{
+    QFETCH(double, balance);
+    QFETCH(QString, creditor);
+    QFETCH(double, leastPoints);
+    QFETCH(double, mostPoints);
+    QFETCH(int, dotsPerInch);
+    AmortizationInput input;
+    input.startMonth = 9;
+    input.methodName = QStringLiteral("Debt Consolidation Largest Pmt First");
+    input.creditorName = creditor;
+    input.debts.push_back(DebtMonths{scheduleOf(balance, 60, 0.006), scheduleOf(balance, 30, 0.0049)});
+    const AmortizationReport report(buildAmortizationSchedule(input, NumberText()));
+    QVERIFY2(report.figurePointSize() >= leastPoints && report.figurePointSize() <= mostPoints,
+             qPrintable(QString::number(report.figurePointSize())));
+
+    constexpr double kMargin = 10;
+    const QSizeF paper = report.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    const QRectF printable(kMargin, kMargin, paper.width() - 2 * kMargin, paper.height() - 2 * kMargin);
+    TextRecordingDevice device(paper, dotsPerInch);
+    QSet<QString> painted;
+    QString title;
+    for (int page = 0; page < report.pageCount(); ++page) {
+        device.clear();
+        {
+            QPainter painter(&device);
+            report.paintPage(painter, page);
+        }
+        const std::vector<RecordedText> &texts = device.texts();
+        QVERIFY(!texts.empty());
+        // The title and the creditor's lines are all the texts above the boxes.
+        double boxesTop = 0;
+        for (const RecordedText &text : texts)
+            if (text.text == QStringLiteral("Your Plan"))
+                boxesTop = text.rectMm.top();
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const RecordedText &a = texts[i];
+            painted.insert(a.text);
+            const QString where = QStringLiteral("page %1: \"%2\" at %3, %4 to %5, %6")
+                                      .arg(page + 1)
+                                      .arg(a.text)
+                                      .arg(a.rectMm.left())
+                                      .arg(a.rectMm.top())
+                                      .arg(a.rectMm.right())
+                                      .arg(a.rectMm.bottom());
+            QVERIFY2(printable.adjusted(-0.01, -0.01, 0.01, 0.01).contains(a.rectMm), qPrintable(where));
+            if (a.rectMm.top() < boxesTop)
+                title += a.text;
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                const RecordedText &b = texts[j];
+                const QRectF common = a.rectMm.intersected(b.rectMm);
+                QVERIFY2(common.width() * common.height() < 1e-4, qPrintable(where + " and \"" + b.text + '"'));
+                const bool sideBySide = a.rectMm.top() < b.rectMm.bottom() && b.rectMm.top() < a.rectMm.bottom();
+                const double gap = std::max(b.rectMm.left() - a.rectMm.right(), a.rectMm.left() - b.rectMm.right());
+                QVERIFY2(!sideBySide || gap >= 0.75,
+                         qPrintable(where + " and \"" + b.text + "\" " + QString::number(gap) + " mm apart"));
+            }
+        }
+    }
+    for (const AmortizationRow &row : report.schedule().rows)
+        for (const AmortizationCells *cells : {&row.yourPlan, &row.chosenPlan})
+            for (const QString &text : {cells->balance, cells->payment, cells->interest, cells->remaining})
+                QVERIFY2(text.isEmpty() || painted.contains(text), qPrintable(text));
+    const auto withoutSpaces = [](QString text) { return text.remove(QLatin1Char(' ')); };
+    QCOMPARE(withoutSpaces(title), withoutSpaces(QStringLiteral("Amortization schedule") +
+                                                 (creditor.isEmpty() ? QString() : "Credit Payoff Schedule for") +
+                                                 creditor));
+    QVERIFY(painted.contains(QStringLiteral("Interest")));
+    QVERIFY(!painted.contains(QStringLiteral("Apr")));
 }
 
 void AmortizationTest::csvHoldsWhatTheReportShows_data()

@@ -71,6 +71,9 @@ void CalendarExportTest::eventsAreThePrintedDays_data()
     QTest::newRow("highest rate first, a week early") << 2 << 7;
     QTest::newRow("highest rate first, on the due day") << 2 << 0;
     QTest::newRow("Brell's method, 40 days early") << 10 << 40;
+    QTest::newRow("highest rate first, 29 days early") << 2 << 29;
+    QTest::newRow("lowest balance first, 100 days early") << 0 << 100;
+    QTest::newRow("highest rate first, 400 days early") << 2 << 400;
     QTest::newRow("minimum payments only: 507 months") << 12 << 7;
 }
 
@@ -103,16 +106,28 @@ void CalendarExportTest::eventsAreThePrintedDays()
     }
     QCOMPARE(exported.size(), printed.size());
     QCOMPARE(exported, printed);
-    // Every payment the pages show, each on its own line of an event.
-    int payments = 0;
+    // Every payment of every schedule, once, on its day: the k-th payment
+    // of a debt on its k-th due date less the days prior.
+    const auto entry = [](const QDate &date, const QString &name, double amount) {
+        return date.toString(Qt::ISODate) + QLatin1Char(' ') + name + QLatin1Char('=') + QString::number(amount, 'g', 17);
+    };
+    QStringList onThePages;
     for (const CalendarPage &page : pages)
         for (const CalendarDay &day : page.days)
-            payments += static_cast<int>(day.payments.size());
-    int schedules = 0;
-    for (int i = 0; i < engine->debtCount(); ++i)
-        schedules += static_cast<int>(engine->debtAt(i)->schedule(m).size());
-    QVERIFY2(payments <= schedules && payments >= schedules - engine->debtCount(),
-             qPrintable(QString("%1 payments shown of %2").arg(payments).arg(schedules)));
+            for (const ShownPaymentOn &payment : day.payments)
+                onThePages << entry(QDate(page.year, page.month, day.day), payment.creditor, payment.amount);
+    QStringList scheduled;
+    for (int i = 0; i < engine->debtCount(); ++i) {
+        const Debt &debt = *engine->debtAt(i);
+        const QDate firstDue = firstDueDate(debt.payDay, 3, 2026);
+        const PaymentSchedule &schedule = debt.schedule(m);
+        for (std::size_t k = 0; k < schedule.size(); ++k)
+            scheduled << entry(paymentShownOn(firstDue, static_cast<int>(k), daysPrior),
+                               QString::fromStdString(debt.name), schedule[k].payment);
+    }
+    onThePages.sort();
+    scheduled.sort();
+    QCOMPARE(onThePages, scheduled);
 }
 
 void CalendarExportTest::uidsFollowThePlanFile()

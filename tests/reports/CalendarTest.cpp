@@ -87,12 +87,20 @@ void CalendarTest::paymentDaysAndPages_data()
     QTest::newRow("December start wraps into the next year")
         << 10 << QDate(2026, 12, 1) << 0 << 2 << QList<QDate>{{2026, 12, 10}, {2027, 1, 10}}
         << QStringList{"December, 2026", "January, 2027"};
-    // The last page is the month of the first shown day plus one month
-    // (March 31 -> April 30); the second payment, due June 1, shows on
-    // May 1, after it, and is left out.
-    QTest::newRow("a payment after the last page is not shown")
-        << 1 << QDate(2023, 5, 1) << 31 << 2 << QList<QDate>{{2023, 3, 31}}
-        << QStringList{"March, 2023", "April, 2023"};
+    // Every payment is on a page, however far before its due day it shows:
+    // the calendar ends with the month of the latest payment.
+    QTest::newRow("29 days before March 1: the second payment on March 3")
+        << 1 << QDate(2025, 3, 1) << 29 << 2 << QList<QDate>{{2025, 1, 31}, {2025, 3, 3}}
+        << QStringList{"January, 2025", "February, 2025", "March, 2025"};
+    QTest::newRow("100 days prior")
+        << 10 << QDate(2025, 3, 1) << 100 << 4
+        << QList<QDate>{{2024, 11, 30}, {2024, 12, 31}, {2025, 1, 30}, {2025, 3, 2}}
+        << QStringList{"November, 2024", "December, 2024", "January, 2025", "February, 2025", "March, 2025"};
+    QTest::newRow("400 days prior: two payments in March, none in February")
+        << 5 << QDate(2025, 3, 1) << 400 << 4
+        << QList<QDate>{{2024, 1, 30}, {2024, 3, 1}, {2024, 3, 31}, {2024, 5, 1}}
+        << QStringList{"January, 2024", "February, 2024", "March, 2024", "April, 2024", "May, 2024"};
+    QTest::newRow("no payments, no pages") << 5 << QDate(2025, 3, 1) << 7 << 0 << QList<QDate>{} << QStringList{};
 }
 
 void CalendarTest::paymentDaysAndPages()
@@ -129,7 +137,7 @@ void CalendarTest::twoPaymentsOnOneDay()
 
     // June 2025 starts on a Sunday: the 12th is row 1, column 4, the 13th
     // beside it. A day with payments has a black corner box and its lines
-    // 4 mm apart from 4 mm down; a day without has a silver box.
+    // 4 mm apart from 5 mm down, under the box; a day without has a silver box.
     const QImage page = renderReportPage(CalendarReport(plan), 0, kDpi);
     const QPoint paid = cellOrigin(1, 4);
     const QPoint unpaid = cellOrigin(1, 5);

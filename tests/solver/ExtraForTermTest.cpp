@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PayoffEngine.h"
+#include "WhatIfSolver.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ struct SolverDebt {
 };
 
 constexpr PayoffMethod kHighestRate = PayoffMethod::HighestRateFirst;
+
+// Three debts whose months under "Lowest balance first" rise once as the
+// extra payment grows: the target can change with the amount.
+const std::vector<SolverDebt> kBumpyPlan = {{1898, 71, 7}, {3921, 169, 11}, {4589, 266, 26}};
 
 PlanInputs january2027(bool daily)
 {
@@ -79,7 +84,7 @@ TEST_P(ExtraForTermCases, AnswersTheSmallestExtraFoundByTheSearch)
     fill(engine, c.debts, c.daily);
     const int target = c.years * 12 + c.months;
 
-    EXPECT_EQ(engine.extraForTerm(c.method, c.years, c.months), c.expected);
+    EXPECT_EQ(WhatIfSolver(engine).extraForTerm(c.method, c.years, c.months), c.expected);
 
     const int with = monthsWith(c.debts, c.method, c.daily, c.expected);
     EXPECT_GE(with, 0) << "the answer never pays everything off";
@@ -100,54 +105,88 @@ INSTANTIATE_TEST_SUITE_P(
         // At APR 0 the months are ceil(10000 / (50 + extra)): 49 gives 102,
         // 50 gives 100, and no amount gives 101.
         SolverCase{"SkippedTarget", {{10000, 50, 0}}, kHighestRate, false, 8, 5, 50},
-        // 255 to 268 take 7 months, 269 to 275 take 8, 276 and up 7 again. The
-        // climb hits at 260; a descent from 269 alone would answer 270.
-        SolverCase{"DescentStartsInASlowerGap", {{1000, 100, 18}, {4000, 400, 24}}, kHighestRate, false,
-                    0, 7, 255},
+        // 254 takes 8 months, 255 and up 7.
+        SolverCase{"TwoDebtsSevenMonths", {{1000, 100, 18}, {4000, 400, 24}}, kHighestRate, false, 0, 7, 255},
+        // 63 to 87 take 21 months, 88 takes 20, 89 21 again, 90 to 118 20.
+        SolverCase{"MonthsThatDoNotFallSteadily", kBumpyPlan, PayoffMethod::LowestBalanceFirst, false, 1, 8, 88},
         // The minimum payment does not cover the interest: without extra the
         // run never ends, which counts as slower even for a period longer than
         // the engine's month limit.
         SolverCase{"NeverEndingPlanCountsAsSlower", {{1000, 10, 24}}, kHighestRate, false, 1000, 0, 10}),
     [](const ::testing::TestParamInfo<SolverCase> &info) { return std::string(info.param.name); });
 
-TEST(ExtraForTermTest, MonthsAroundTheGapAreAsDescribed)
+TEST(ExtraForTermTest, MonthsAroundTheBumpAreAsDescribed)
 {
-    // Guards the premise of DescentStartsInASlowerGap: the month count is not
-    // monotone in the extra payment.
-    const std::vector<SolverDebt> debts = {{1000, 100, 18}, {4000, 400, 24}};
-    EXPECT_EQ(monthsWith(debts, kHighestRate, false, 254), 8);
-    for (const int extra : {255, 260, 268, 276})
-        EXPECT_EQ(monthsWith(debts, kHighestRate, false, extra), 7) << extra;
-    for (const int extra : {269, 270, 275})
-        EXPECT_EQ(monthsWith(debts, kHighestRate, false, extra), 8) << extra;
+    // Guards the premise of MonthsThatDoNotFallSteadily: under a balance
+    // method the month count is not monotone in the extra payment.
+    constexpr PayoffMethod kLowestBalance = PayoffMethod::LowestBalanceFirst;
+    for (const int extra : {63, 87, 89})
+        EXPECT_EQ(monthsWith(kBumpyPlan, kLowestBalance, false, extra), 21) << extra;
+    for (const int extra : {88, 90, 118})
+        EXPECT_EQ(monthsWith(kBumpyPlan, kLowestBalance, false, extra), 20) << extra;
+}
+
+// The solver's trials run on its own copy: the plan keeps the schedules and
+// results of its own last recalculation.
+TEST(ExtraForTermTest, LeavesThePlansResultsAsTheyWere)
+{
+    PayoffEngine engine;
+    fill(engine, {{1000, 100, 18}, {4000, 400, 24}}, false);
+    const std::vector<MethodResult> results = engine.results();
+    std::vector<PaymentSchedule> schedules;
+    for (int i = 0; i < engine.debtCount(); ++i)
+        schedules.push_back(engine.debtAt(i)->schedule(kHighestRate));
+
+    EXPECT_EQ(WhatIfSolver(engine).extraForTerm(kHighestRate, 0, 7), 255);
+
+    ASSERT_EQ(engine.results().size(), results.size());
+    for (std::size_t r = 0; r < results.size(); ++r) {
+        EXPECT_EQ(engine.results()[r].months, results[r].months);
+        EXPECT_EQ(engine.results()[r].totalPaid, results[r].totalPaid);
+    }
+    for (int i = 0; i < engine.debtCount(); ++i) {
+        const PaymentSchedule &now = engine.debtAt(i)->schedule(kHighestRate);
+        ASSERT_EQ(now.size(), schedules[static_cast<std::size_t>(i)].size());
+        for (std::size_t k = 0; k < now.size(); ++k)
+            EXPECT_EQ(now[k].payment, schedules[static_cast<std::size_t>(i)][k].payment);
+    }
 }
 
 TEST(ExtraForTermTest, NoDebtsNeedNoExtra)
 {
     PayoffEngine engine;
     engine.recalculate(january2027(false));
-    EXPECT_EQ(engine.extraForTerm(kHighestRate, 0, 0), 0);
+    EXPECT_EQ(WhatIfSolver(engine).extraForTerm(kHighestRate, 0, 0), 0);
 }
 
 TEST(ExtraForTermTest, RefusesWhatNoExtraPaymentCanReach)
 {
     PayoffEngine engine;
     fill(engine, {{1000, 100, 12}}, false);
-    EXPECT_THROW(engine.extraForTerm(kHighestRate, 0, 0), std::runtime_error);
-    EXPECT_THROW(engine.extraForTerm(PayoffMethod::MinimumOnly, 0, 6), std::runtime_error);
+    EXPECT_THROW(WhatIfSolver(engine).extraForTerm(kHighestRate, 0, 0), std::runtime_error);
+    EXPECT_THROW(WhatIfSolver(engine).extraForTerm(PayoffMethod::MinimumOnly, 0, 6), std::runtime_error);
 }
 
-TEST(ExtraForTermTest, GivesUpAfterTheTrialLimitInsteadOfRunningOn)
+TEST(ExtraForTermTest, AnswersHugePlansAndRefusesWhatNoIntCanPay)
 {
-    // About 10^8 dollars more a month are needed: far beyond 200000 climbing
-    // steps of 10.
+    // About 10^8 dollars more a month are needed: a climb in small steps would
+    // never get there, a doubling search takes a few dozen runs.
+    const std::vector<SolverDebt> huge = {{1e9, 1e8, 12}};
     PayoffEngine engine;
-    fill(engine, {{1e9, 1e8, 12}}, false);
+    fill(engine, huge, false);
+    const int answer = WhatIfSolver(engine).extraForTerm(kHighestRate, 0, 5);
+    EXPECT_LE(monthsWith(huge, kHighestRate, false, answer), 5);
+    EXPECT_GT(monthsWith(huge, kHighestRate, false, answer - 1), 5);
+
+    // 10^15 in two months is beyond any whole-dollar amount the answer can hold.
+    PayoffEngine beyond;
+    fill(beyond, {{1e15, 1e14, 12}}, false);
     try {
-        engine.extraForTerm(kHighestRate, 0, 5);
-        FAIL() << "no error after the trial limit";
+        WhatIfSolver(beyond).extraForTerm(kHighestRate, 0, 2);
+        FAIL() << "an answer beyond the largest amount tried";
     } catch (const std::runtime_error &e) {
-        EXPECT_NE(std::string(e.what()).find("200000 trials"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("No extra payment up to $1073741824 a month"), std::string::npos)
+            << e.what();
     }
 }
 
@@ -155,9 +194,10 @@ TEST(ExtraForTermTest, TermProbeComparesTheMonthsWithTheTarget)
 {
     PayoffEngine engine;
     fill(engine, {{1000, 100, 12}}, false);
-    EXPECT_EQ(engine.termProbe(kHighestRate, 6, 70), PayoffEngine::ProbeResult::Slower);
-    EXPECT_EQ(engine.termProbe(kHighestRate, 6, 71), PayoffEngine::ProbeResult::Exact);
-    EXPECT_EQ(engine.termProbe(kHighestRate, 6, 500), PayoffEngine::ProbeResult::Faster);
+    WhatIfSolver solver(engine);
+    EXPECT_EQ(solver.termProbe(kHighestRate, 6, 70), WhatIfSolver::ProbeResult::Slower);
+    EXPECT_EQ(solver.termProbe(kHighestRate, 6, 71), WhatIfSolver::ProbeResult::Exact);
+    EXPECT_EQ(solver.termProbe(kHighestRate, 6, 500), WhatIfSolver::ProbeResult::Faster);
 }
 
 struct TermCase {
@@ -173,7 +213,7 @@ class TermAcceptedCases : public ::testing::TestWithParam<TermCase> {};
 // single month are refused before any search.
 TEST_P(TermAcceptedCases, RefusesPeriodsNoPlanCanMeet)
 {
-    EXPECT_EQ(PayoffEngine::termAccepted(GetParam().years, GetParam().months), GetParam().accepted);
+    EXPECT_EQ(WhatIfSolver::termAccepted(GetParam().years, GetParam().months), GetParam().accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Periods, TermAcceptedCases,
@@ -215,7 +255,7 @@ TEST(ExtraForTermTest, AnswerAlwaysFinishesWithinThePeriod)
 
         PayoffEngine engine;
         fill(engine, debts, daily);
-        const int answer = engine.extraForTerm(m, 0, target);
+        const int answer = WhatIfSolver(engine).extraForTerm(m, 0, target);
         const int with = monthsWith(debts, m, daily, answer);
         ASSERT_GE(with, 0);
         EXPECT_LE(with, target) << "answer " << answer;

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <random>
 
@@ -54,40 +53,14 @@ QByteArray withPayDay(QByteArray file, int debt, std::int32_t payDay)
         file[at + i] = static_cast<char>((static_cast<std::uint32_t>(payDay) >> (8 * i)) & 0xFF);
     return file;
 }
-
-QStringList debtNames(PayoffEngine &debts)
-{
-    QStringList names;
-    for (int i = 0; i < debts.debtCount(); ++i)
-        names << QString::fromStdString(debts.debtAt(i)->name);
-    names.sort();
-    return names;
-}
-
 }  // namespace
 
-class DocumentTest : public QObject {
+class DocumentTest : public QObject, DocumentFolder {
     Q_OBJECT
-    QTemporaryDir m_dir;
-    MessageLog m_log;
-    QString documentPath() const { return m_dir.filePath("data/debt.pqd"); }
-    QString otherPath(const char *name) const { return m_dir.filePath(name); }
 
 private slots:
-    void init()
-    {
-        QSettings().clear();
-        QDir(m_dir.path()).removeRecursively();
-        QDir().mkpath(m_dir.filePath("data"));
-        m_log = MessageLog{};
-        m_log.install();
-    }
-    void cleanup()
-    {
-        Seams::setMessageResponder({});
-        Seams::setFileResponder({});
-        Seams::setSaveFileResponder({});
-    }
+    void init() { startInEmptyFolder(); }
+    void cleanup() { restoreSeams(); }
 
     void missingStartupDocumentIsAnEmptyDocument()
     {
@@ -310,7 +283,12 @@ private slots:
         QCOMPARE(fileBytes(documentPath()), file);
     }
 
-    void newEmptiesTheDocument_data()
+    // Regression: New on a document with a file emptied it and kept the
+    // file's name, so the next Save wrote an empty plan over the user's file.
+    // New starts an untitled document; the file stays as it was (or as the
+    // Yes of the question saved it), the User Info and the extra payment stay
+    // in the window.
+    void newStartsAnUntitledDocument_data()
     {
         QTest::addColumn<bool>("changed");
         QTest::addColumn<int>("answer");
@@ -319,34 +297,96 @@ private slots:
         QTest::newRow("changed, No") << true << int(MessageAnswer::No) << false;
         QTest::newRow("changed, Yes saves first") << true << int(MessageAnswer::Yes) << true;
     }
-    void newEmptiesTheDocument()
+    void newStartsAnUntitledDocument()
     {
         QFETCH(bool, changed);
         QFETCH(int, answer);
         QFETCH(bool, saved);
-        writeDataFile(documentPath(), {kVisa, kCar}, sampleUserInfo("Jane"));
+        writeDataFile(otherPath("myplan.pqd"), {kVisa, kCar}, sampleUserInfo("Jane"));
         auto w = showWindow(documentPath());
+        QVERIFY(w->openFile(otherPath("myplan.pqd")));
         if (changed)
             QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "t");
         child<QCheckBox>(*w, "extraPaymentCheck")->setChecked(true);
+        child<QLineEdit>(*w, "extraPaymentEdit")->setText("25");
         m_log.messages.clear();
         m_log.answer = MessageAnswer(answer);
         const int runs = w->recalculationCount();
-        w->newDocument();
+        child<QAction>(*w, "newAction")->trigger();
         QCOMPARE(m_log.messages.size(), changed ? 1 : 0);
         QCOMPARE(w->engine().debtCount(), 0);
         QCOMPARE(child<QLineEdit>(*w, "lostMoneyEdit")->text(), QString("$"));
         QVERIFY(!w->firstSeen());
-        QVERIFY(!child<QCheckBox>(*w, "extraPaymentCheck")->isChecked());
-        QCOMPARE(child<QLineEdit>(*w, "extraPaymentEdit")->text(), QString("0"));
-        QVERIFY(w->isDocumentModified());
+        QVERIFY(child<QCheckBox>(*w, "extraPaymentCheck")->isChecked());
+        QCOMPARE(child<QLineEdit>(*w, "extraPaymentEdit")->text(), QString("25"));
+        QCOMPARE(w->engine().planInputs().extraPayment, 25.0);
         QVERIFY(w->recalculationCount() > runs);
         QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), changed ? QString("Janet") : QString("Jane"));
+        QVERIFY(w->isUntitled());
+        QCOMPARE(w->documentFile(), QString());
+        QCOMPARE(w->windowTitle(), QString("Untitled[*] - Payquell"));
+        QVERIFY(!w->isDocumentModified() && !w->isWindowModified());
+        const QByteArray file = fileBytes(otherPath("myplan.pqd"));
         PayoffEngine reread;
         UserInfoRecord info;
-        loadDataFile(documentPath().toStdString(), reread, info);
+        QVERIFY(loadDataFile(otherPath("myplan.pqd").toStdString(), reread, info).ok);
         QCOMPARE(info.firstName, std::string(saved ? "Janet" : "Jane"));
         QCOMPARE(reread.debtCount(), 2);
+
+        // Ctrl+S now asks for a name, in the documents folder; cancelled, it
+        // writes nothing anywhere.
+        QString suggested;
+        Seams::setSaveFileResponder([&](const QString &, const QString &, const QString &path) {
+            suggested = path;
+            return QString();
+        });
+        m_log.messages.clear();
+        child<QAction>(*w, "saveAction")->trigger();
+        QCOMPARE(suggested, QDir(fileDialogFolder(QString())).filePath("Untitled.pqd"));
+        QVERIFY(w->isUntitled());
+        QCOMPARE(fileBytes(otherPath("myplan.pqd")), file);
+        QVERIFY(!QFileInfo::exists(documentPath()));
+        // Named, it writes that file and keeps it; the opened file is untouched.
+        addDebts(w->engine(), {kDoctor});
+        w->setDocumentModified(true);
+        Seams::setSaveFileResponder([&](const QString &, const QString &, const QString &) { return otherPath("fresh.pqd"); });
+        child<QAction>(*w, "saveTool")->trigger();
+        QVERIFY(m_log.messages.isEmpty());
+        QCOMPARE(w->documentFile(), otherPath("fresh.pqd"));
+        QCOMPARE(w->windowTitle(), QString("fresh.pqd[*] - Payquell"));
+        QVERIFY(!w->isDocumentModified());
+        QCOMPARE(fileBytes(otherPath("myplan.pqd")), file);
+        QVERIFY(loadDataFile(otherPath("fresh.pqd").toStdString(), reread, info).ok);
+        QCOMPARE(debtNames(reread), QStringList{"Doctor"});
+    }
+
+    // An untitled document without debts is what New makes: New does nothing
+    // and asks nothing. One with debts asks as any changed document does, and
+    // Yes asks for a name; cancelling that keeps everything.
+    void newOnAnUntitledDocument()
+    {
+        writeDataFile(documentPath(), {kVisa}, sampleUserInfo("Jane"));
+        auto w = showWindow(documentPath());
+        w->newDocument();
+        QVERIFY(w->isUntitled());
+        QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "t");
+        m_log.messages.clear();
+        w->newDocument();
+        QVERIFY(m_log.messages.isEmpty());
+        QVERIFY(w->isDocumentModified());
+        addDebts(w->engine(), {kCar});
+        int asked = 0;
+        Seams::setSaveFileResponder([&](const QString &, const QString &, const QString &) {
+            ++asked;
+            return QString();
+        });
+        m_log.answer = MessageAnswer::Yes;
+        w->newDocument();
+        QCOMPARE(m_log.texts(), QStringList{"Debt information has changed. Save information first?"});
+        QCOMPARE(asked, 1);
+        QCOMPARE(w->engine().debtCount(), 1);
+        QVERIFY(w->isDocumentModified());
+        w->setDocumentModified(false);
     }
 
     void failedSaveStopsNewAndClose()
@@ -416,27 +456,34 @@ private slots:
         QCOMPARE(fileBytes(documentPath()) != before, fileChanges);
     }
 
-    // Import reads the chosen file first; then, with unsaved changes, it asks
-    // as New does. The document takes the file's debts and User Info and is
-    // saved to the document file, which then reads back as shown.
+    // Import reads the chosen file first; then it says what it does, naming
+    // both files, with Cancel as the default answer, whether or not there are
+    // unsaved changes (saving them first would be pointless: the import
+    // writes over the same file). Yes: the document takes the file's debts
+    // and User Info and is saved to the document file, which then reads back
+    // as shown.
     void importReplacesTheDocumentAndSavesIt_data()
     {
+        QTest::addColumn<bool>("changed");
         QTest::addColumn<int>("answer");
-        QTest::addColumn<bool>("imported");
-        QTest::newRow("unsaved changes, No: imported") << int(MessageAnswer::No) << true;
-        QTest::newRow("unsaved changes, Cancel: nothing changes") << int(MessageAnswer::Cancel) << false;
+        QTest::newRow("clean, Yes: imported") << false << int(MessageAnswer::Yes);
+        QTest::newRow("unsaved changes, Yes: imported, the changes gone") << true << int(MessageAnswer::Yes);
+        QTest::newRow("clean, Cancel: nothing changes") << false << int(MessageAnswer::Cancel);
+        QTest::newRow("unsaved changes, Cancel: nothing changes") << true << int(MessageAnswer::Cancel);
     }
     void importReplacesTheDocumentAndSavesIt()
     {
+        QFETCH(bool, changed);
         QFETCH(int, answer);
-        QFETCH(bool, imported);
+        const bool imported = answer == int(MessageAnswer::Yes);
         writeDataFile(documentPath(), {kVisa, kCar, kStore, kDoctor, kStudent}, sampleUserInfo("Jane"));
         writeDataFile(otherPath("three.pqd"), {kDoctor, kCar, {"Phone", 90, 20, 20, 0, 0, 3, 12}}, sampleUserInfo("Ann"));
         const QByteArray chosen = fileBytes(otherPath("three.pqd"));
         const QByteArray before = fileBytes(documentPath());
         auto w = showWindow(documentPath());
         QCOMPARE(w->engine().debtCount(), 5);
-        QTest::keyClicks(child<QLineEdit>(*w, "lastNameEdit"), "unsaved");
+        if (changed)
+            QTest::keyClicks(child<QLineEdit>(*w, "lastNameEdit"), "unsaved");
         QString filter;
         Seams::setFileResponder([&](const QString &, const QString &f) {
             filter = f;
@@ -446,13 +493,16 @@ private slots:
         m_log.answer = MessageAnswer(answer);
         child<QAction>(*w, "importTool")->trigger();
         QCOMPARE(filter, QString("Payquell data files (*.pqd)"));
-        QCOMPARE(m_log.texts(), QStringList{"Debt information has changed. Save information first?"});
+        QCOMPARE(m_log.texts(), QStringList{"Replace the 5 debts of debt.pqd with the 3 debts of three.pqd?"});
+        QCOMPARE(m_log.messages.first().kind, MessageKind::Confirmation);
+        QCOMPARE(m_log.messages.first().buttons, MessageButtons::YesCancel);
+        QCOMPARE(m_log.messages.first().defaultAnswer, std::optional(MessageAnswer::Cancel));
         QCOMPARE(fileBytes(otherPath("three.pqd")), chosen);
         if (!imported) {
             QCOMPARE(w->engine().debtCount(), 5);
-            QCOMPARE(child<QLineEdit>(*w, "lastNameEdit")->text(), QString("Doeunsaved"));
+            QCOMPARE(child<QLineEdit>(*w, "lastNameEdit")->text(), changed ? QString("Doeunsaved") : QString("Doe"));
             QCOMPARE(fileBytes(documentPath()), before);
-            QVERIFY(w->isDocumentModified());
+            QCOMPARE(w->isDocumentModified(), changed);
             w->setDocumentModified(false);
             return;
         }
@@ -585,6 +635,87 @@ private slots:
         QVERIFY(m_log.messages.isEmpty());
     }
 
+    // The question names the two files by their names, by their whole paths
+    // when the names are the same, and an untitled document as "Untitled".
+    void importQuestionNamesBothFiles_data()
+    {
+        QTest::addColumn<QString>("source");    // in the test folder, or "document"
+        QTest::addColumn<bool>("untitled");     // New first, then one debt added
+        QTest::addColumn<QString>("question");  // %1 the document file, %2 the source
+        QTest::newRow("two files named debt.pqd") << "other/debt.pqd" << false
+                                                  << "Replace the 2 debts of %1 with the 1 debt of %2?";
+        QTest::newRow("its own file, with unsaved changes") << "document" << false
+                                                            << "Replace the 2 debts of %1 with the 2 debts of %2?";
+        QTest::newRow("an untitled document") << "three.pqd" << true
+                                              << "Replace the 1 debt of Untitled with the 3 debts of three.pqd?";
+    }
+    void importQuestionNamesBothFiles()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, untitled);
+        QFETCH(QString, question);
+        QDir().mkpath(otherPath("other"));
+        writeDataFile(documentPath(), {kVisa, kCar}, sampleUserInfo("Jane"));
+        writeDataFile(otherPath("other/debt.pqd"), {kDoctor}, sampleUserInfo("Ann"));
+        writeDataFile(otherPath("three.pqd"), {kDoctor, kStore, kStudent}, sampleUserInfo("Ann"));
+        const QString chosen = source == "document" ? documentPath() : otherPath(qPrintable(source));
+        auto w = showWindow(documentPath());
+        QTest::keyClicks(child<QLineEdit>(*w, "cityEdit"), "x");
+        if (untitled) {
+            m_log.answer = MessageAnswer::No;
+            w->newDocument();
+            addDebts(w->engine(), {kCar});
+        }
+        Seams::setFileResponder([&](const QString &, const QString &) { return chosen; });
+        m_log.messages.clear();
+        m_log.answer = MessageAnswer::Cancel;
+        w->importDocument();
+        QCOMPARE(m_log.texts(), QStringList{question.contains("%1") ? question.arg(documentPath(), chosen) : question});
+        w->setDocumentModified(false);
+    }
+
+    // A first start's empty document, its file not written yet, loses
+    // nothing by an import: no question, and the file holds the import.
+    void importIntoAFirstStartsDocumentAsksNothing()
+    {
+        writeDataFile(otherPath("three.pqd"), {kDoctor, kStore, kStudent}, sampleUserInfo("Ann"));
+        auto w = showWindow(documentPath());
+        Seams::setFileResponder([&](const QString &, const QString &) { return otherPath("three.pqd"); });
+        w->importDocument();
+        QVERIFY(m_log.messages.isEmpty());
+        QVERIFY(!w->isDocumentModified());
+        PayoffEngine saved;
+        UserInfoRecord info;
+        QVERIFY(loadDataFile(documentPath().toStdString(), saved, info).ok);
+        QCOMPARE(debtNames(saved), QStringList({"Doctor", "Store card", "Student loan"}));
+    }
+
+    // An untitled document has no file to replace: it takes the file's debts
+    // and User Info and stays untitled, unsaved; without debts before, it
+    // loses nothing and is not asked about. It is first seen now.
+    void importIntoAnUntitledDocumentKeepsItUntitled()
+    {
+        writeDataFile(documentPath(), {kVisa}, sampleUserInfo("Jane"));
+        writeDataFile(otherPath("three.pqd"), {kDoctor, kStore, kStudent}, sampleUserInfo("Ann"));
+        const QByteArray startup = fileBytes(documentPath());
+        auto w = showWindow(documentPath());
+        w->newDocument();
+        Seams::setFileResponder([&](const QString &, const QString &) { return otherPath("three.pqd"); });
+        auto *band = child<OverviewBand>(*w, "overviewBand");
+        band->setClock([] { return 46000.5; });
+        m_log.messages.clear();
+        w->importDocument();
+        QVERIFY(m_log.messages.isEmpty());
+        QCOMPARE(debtNames(w->engine()), QStringList({"Doctor", "Store card", "Student loan"}));
+        QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString("Ann"));
+        QVERIFY(w->isUntitled());
+        QVERIFY(w->isDocumentModified());
+        QCOMPARE(w->firstSeen(), std::optional(46000.5));
+        QCOMPARE(fileBytes(documentPath()), startup);
+        QCOMPARE(QDir(m_dir.filePath("data")).entryList(QDir::Files), QStringList{"debt.pqd"});
+        w->setDocumentModified(false);
+    }
+
     // Open reads the file first, then asks about unsaved changes as New does;
     // the file opened becomes the document's file: the title names it, Save
     // writes it, Recent Files lists it.
@@ -698,39 +829,6 @@ private slots:
         QCOMPARE(reread.debtCount(), 2);
     }
 
-    // Recent Files lists what was opened or saved, the latest first, across
-    // runs; an entry opens its file, and one whose file is gone says so and
-    // leaves the list.
-    void recentFilesOpenAndOutliveTheWindow()
-    {
-        writeDataFile(documentPath(), {kVisa}, sampleUserInfo("Jane"));
-        writeDataFile(otherPath("a.pqd"), {kCar}, sampleUserInfo("Ann"));
-        writeDataFile(otherPath("b.pqd"), {kDoctor}, sampleUserInfo("Bob"));
-        {
-            auto w = showWindow(documentPath());
-            for (const char *name : {"a.pqd", "b.pqd"})
-                QVERIFY(w->openFile(otherPath(name)));
-            QCOMPARE(w->recentFiles(), QStringList({otherPath("b.pqd"), otherPath("a.pqd"), documentPath()}));
-            QVERIFY(w->close());
-        }
-        QFile::remove(otherPath("b.pqd"));
-        auto w = showWindow(documentPath());
-        QCOMPARE(w->recentFiles(), QStringList({documentPath(), otherPath("b.pqd"), otherPath("a.pqd")}));
-        auto *menu = child<QMenu>(*w, "recentFilesMenu");
-        QStringList entries;
-        for (QAction *a : menu->actions())
-            entries << a->text();
-        QCOMPARE(entries, QStringList({"&1 debt.pqd", "&2 b.pqd", "&3 a.pqd"}));
-        m_log.messages.clear();
-        menu->actions().at(2)->trigger();
-        QCOMPARE(debtNames(w->engine()), QStringList{"Car loan"});
-        QCOMPARE(w->documentFile(), otherPath("a.pqd"));
-        menu->actions().at(2)->trigger();  // b.pqd, now third
-        QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" could not be read: File not found.").arg(otherPath("b.pqd"))});
-        QCOMPARE(w->recentFiles(), QStringList({otherPath("a.pqd"), documentPath()}));
-        QCOMPARE(debtNames(w->engine()), QStringList{"Car loan"});
-    }
-
     // The title names the document's file and carries the unsaved marker
     // while it has changed.
     void titleNamesTheFileAndShowsUnsavedChanges()
@@ -744,6 +842,9 @@ private slots:
         QVERIFY(w->save());
         QVERIFY(!w->isWindowModified());
         w->newDocument();
+        QCOMPARE(w->windowTitle(), QString("Untitled[*] - Payquell"));
+        QVERIFY(!w->isWindowModified());
+        QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "t");
         QVERIFY(w->isWindowModified());
         const QString shots = qEnvironmentVariable("PAYQUELL_SHOT_DIR");
         if (!shots.isEmpty()) {
@@ -753,31 +854,6 @@ private slots:
             QTest::qWait(shots.isEmpty() ? 0 : 1500);
         }
         w->setDocumentModified(false);
-    }
-
-    void startupDocumentFollowsOptionsAndEnvironment_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("environment");
-        QTest::addColumn<QString>("expected");
-        const QString def = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/debt.pqd";
-        QTest::newRow("default") << QStringList{"payquell"} << "" << def;
-        QTest::newRow("--data FILE") << QStringList{"payquell", "--data", "/plans/a.pqd"} << "" << "/plans/a.pqd";
-        QTest::newRow("--data=FILE wins over the variable") << QStringList{"payquell", "--data=/plans/b.pqd"} << "/env/c.pqd" << "/plans/b.pqd";
-        QTest::newRow("environment variable") << QStringList{"payquell"} << "/env/c.pqd" << "/env/c.pqd";
-        QTest::newRow("relative path") << QStringList{"payquell", "--data", "mine.pqd"} << "" << QDir::current().absoluteFilePath("mine.pqd");
-    }
-    void startupDocumentFollowsOptionsAndEnvironment()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, environment);
-        QFETCH(QString, expected);
-        if (environment.isEmpty())
-            qunsetenv("PAYQUELL_DATA");
-        else
-            qputenv("PAYQUELL_DATA", environment.toLocal8Bit());
-        QCOMPARE(startupDocumentPath(arguments), expected);
-        qunsetenv("PAYQUELL_DATA");
     }
 
     // The temporary files live in the user's cache folder, and closing the

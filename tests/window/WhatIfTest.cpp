@@ -10,6 +10,7 @@
 #include "WhatIfAnswerDialog.h"
 #include "WhatIfDialog.h"
 #include "WhatIfFlow.h"
+#include "WhatIfSolver.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -66,9 +67,9 @@ class WhatIfTest : public QObject {
     {
         writeDataFile(documentPath(), {{"Card", 1000, 100, 100, 12, 12, 1, 1}}, sampleUserInfo("Ann"));
         auto w = showWindow(documentPath());
-        w->whatIfFlow()->setSolver([this](PayoffEngine &engine, PayoffMethod m, int years, int months) {
+        w->whatIfFlow()->setSolver([this](const PayoffEngine &engine, PayoffMethod m, int years, int months) {
             ++m_solverCalls;
-            return engine.extraForTerm(m, years, months);
+            return WhatIfSolver(engine).extraForTerm(m, years, months);
         });
         return w;
     }
@@ -201,12 +202,12 @@ private slots:
     void solverErrorIsShownOnceAndTheWindowStaysUsable()
     {
         auto w = cardWindow();
-        w->whatIfFlow()->setSolver([](PayoffEngine &, PayoffMethod, int, int) -> int {
-            throw std::runtime_error("No extra payment found that pays off all debts in 200000 trials");
+        w->whatIfFlow()->setSolver([](const PayoffEngine &, PayoffMethod, int, int) -> int {
+            throw std::runtime_error("No extra payment up to $1073741824 a month pays off all debts in 5 months");
         });
         const int before = w->recalculationCount();
         ask(*w);
-        QCOMPARE(m_log.texts(), QStringList{"No extra payment found that pays off all debts in 200000 trials"});
+        QCOMPARE(m_log.texts(), QStringList{"No extra payment up to $1073741824 a month pays off all debts in 5 months"});
         QCOMPARE(m_log.messages.first().kind, MessageKind::Warning);
         QVERIFY(m_answers.answers.isEmpty());
         QCOMPARE(w->recalculationCount(), before + 1);

@@ -17,6 +17,7 @@
 #include "PayoffEngine.h"
 #include "DataFile.h"
 #include "MainWindow.h"
+#include "SaveFileSeam.h"
 #include "Seams.h"
 
 // Records every message the program shows and answers it: OK boxes with Ok,
@@ -78,6 +79,44 @@ inline void writeDataFile(const QString &path, std::initializer_list<SampleDebt>
     const DataFileResult r = saveDataFile(path.toStdString(), list, info);
     QVERIFY2(r.ok, r.message.c_str());
 }
+
+// The names of the debts in `debts`, sorted.
+inline QStringList debtNames(const PayoffEngine &debts)
+{
+    QStringList names;
+    for (int i = 0; i < debts.debtCount(); ++i)
+        names << QString::fromStdString(debts.debtAt(i)->name);
+    names.sort();
+    return names;
+}
+
+// The document tests' folder: the document at "data/debt.pqd" and other
+// files beside "data", emptied with the settings before each test, and the
+// message log answering every question.
+class DocumentFolder {
+protected:
+    QTemporaryDir m_dir;
+    MessageLog m_log;
+    QString documentPath() const { return m_dir.filePath("data/debt.pqd"); }
+    QString otherPath(const char *name) const { return m_dir.filePath(name); }
+
+    void startInEmptyFolder()
+    {
+        QSettings().clear();
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.filePath("data"));
+        m_log = MessageLog{};
+        m_log.install();
+    }
+    // Every seam back to the real windows.
+    static void restoreSeams()
+    {
+        Seams::setMessageResponder({});
+        Seams::setFileResponder({});
+        Seams::setSaveFileResponder({});
+        Seams::setDialogResponder({});
+    }
+};
 
 // Types `text` into `widget` key by key, also characters QTest::keyClicks
 // cannot type (it knows the keys of ASCII only).

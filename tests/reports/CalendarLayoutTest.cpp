@@ -1,0 +1,375 @@
+// The printed calendar's payment lines: wrapped inside their cell, never cut,
+// never over a neighbour, the corner box or the note; what does not fit goes
+// on in the note under the grid of the same page; and the PDF holds every
+// payment's amount and full name on the page of its day, as pdftotext reads
+// it back.
+#include <QGuiApplication>
+#include <algorithm>
+#include <cmath>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "CalendarLayout.h"
+#include "CalendarReport.h"
+#include "CalendarSource.h"
+#include "DataFile.h"
+#include "NumberText.h"
+#include "PayoffEngine.h"
+#include "ReportRendering.h"
+#include "ReportTestUtil.h"
+#include "TextFit.h"
+
+Q_DECLARE_METATYPE(CalendarInput)
+
+namespace {
+
+QString squeezed(const QString &text)
+{
+    QString out;
+    for (const QChar c : text)
+        if (!c.isSpace())
+            out += c;
+    return out;
+}
+
+// Names of up to 60 characters: with spaces, with hyphens and commas, and
+// one without a space that must be broken inside.
+const QStringList kLongNames = {
+    "First National Bank of Springfield Platinum Rewards Visa",
+    "Student loan",
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH",
+    "Car loan from the dealership on Main Street, second vehicle",
+    "Dentist",
+    "Store card of the big department store at the mall downtown",
+    "Credit union personal loan for the kitchen renovation 2024",
+    "Medical bill of the county hospital emergency room visit",
+    "Jean-Pierre's furniture shop instalment plan, living room",
+    "Mortgage",
+};
+
+// `count` debts due on the 27th from March 2026, a week early, each paid in
+// 14 months (so May and August 2026, six rows each, are among the pages).
+CalendarInput debtsOnOneDay(int count)
+{
+    CalendarInput input;
+    input.planMonth = 3;
+    input.planYear = 2026;
+    input.daysPrior = 7;
+    for (int i = 0; i < count; ++i) {
+        const QString name = kLongNames[i % kLongNames.size()] + (i < kLongNames.size() ? QString() : QString::number(i));
+        input.debts.push_back(CalendarDebt{name.left(60), 27, std::vector<double>(14, 3735.95 + 111.11 * i)});
+    }
+    return input;
+}
+
+CalendarInput samplePlan(PayoffMethod method, int daysPrior)
+{
+    PayoffEngine engine;
+    UserInfoRecord info;
+    if (!loadDataFile(PAYQUELL_SAMPLE_PLAN, engine, info).ok)
+        qFatal("cannot read the sample plan");
+    engine.recalculate(PlanInputs{3, 2026, 50, false, 1});
+    return calendarInput(engine, 3, 2026, daysPrior, method);
+}
+
+// The sheets of month page `page`: its own and those its note runs on to.
+std::vector<const CalendarSheet *> sheetsOf(const CalendarReport &report, int page)
+{
+    std::vector<const CalendarSheet *> found;
+    for (const CalendarSheet &sheet : report.sheets())
+        if (sheet.page == page)
+            found.push_back(&sheet);
+    return found;
+}
+
+// Every text of the report on its sheet: inside the part of the cell or
+// note it belongs to, clear of the corner box and of every other text, at
+// 6 pt or more; every note under the grid and above the page number.
+void checkTextsStayInside(const CalendarReport &report)
+{
+    for (std::size_t s = 0; s < report.sheets().size(); ++s) {
+        const CalendarSheet &sheet = report.sheets()[s];
+        const CalendarPage &page = report.pages()[static_cast<std::size_t>(sheet.page)];
+        const MonthGrid grid = monthGrid(page.month, page.year);
+        const QString where = page.title + QStringLiteral(", sheet %1: ").arg(s + 1);
+        if (!sheet.noteArea.isEmpty()) {
+            const double gridBottom = sheet.continued ? kGridTop : kGridTop + grid.rows * sheet.cellHeight;
+            QVERIFY2(sheet.noteArea.top() >= gridBottom && sheet.noteArea.bottom() <= 283.6 &&
+                         sheet.noteArea.left() >= 10 && sheet.noteArea.right() <= 200,
+                     qPrintable(where + "the note is not under the grid"));
+        }
+        for (std::size_t i = 0; i < sheet.texts.size(); ++i) {
+            const CalendarTextRun &text = sheet.texts[i];
+            const QString what = where + '"' + text.text + '"';
+            QVERIFY2(text.area.contains(text.box), qPrintable(what + " leaves its box"));
+            QVERIFY2(text.pointSize >= kMinLineSize, qPrintable(what + " is too small"));
+            if (text.day > 0) {
+                QVERIFY2(!sheet.continued, qPrintable(what));
+                const QRectF cell = calendarCell(grid, text.day, sheet.cellHeight);
+                const QRectF corner(cell.right() - kCornerBox, cell.top(), kCornerBox, kCornerBox);
+                QVERIFY2(cell.contains(text.area) && page.paymentsOn(text.day), qPrintable(what + " is not in its cell"));
+                QVERIFY2(!text.box.intersects(corner), qPrintable(what + " runs into the corner box"));
+            } else {
+                QVERIFY2(text.area == sheet.noteArea, qPrintable(what + " is outside the note"));
+            }
+            for (std::size_t j = i + 1; j < sheet.texts.size(); ++j)
+                QVERIFY2(!text.box.intersects(sheet.texts[j].box),
+                         qPrintable(what + " overlaps \"" + sheet.texts[j].text + '"'));
+        }
+    }
+}
+
+// Every payment line, whole, on the sheets of its month: in its day's cell
+// or in the note, its amount unbroken in one text.
+void checkEveryPaymentIsShown(const CalendarReport &report)
+{
+    for (std::size_t p = 0; p < report.pages().size(); ++p) {
+        const std::vector<const CalendarSheet *> sheets = sheetsOf(report, static_cast<int>(p));
+        QString note;
+        QStringList texts;
+        for (const CalendarSheet *sheet : sheets)
+            for (const CalendarTextRun &text : sheet->texts) {
+                texts << text.text;
+                if (text.day == 0)
+                    note += text.text;
+            }
+        for (const CalendarDay &day : report.pages()[p].days) {
+            QString cell;
+            for (const CalendarTextRun &text : sheets.front()->texts)
+                if (text.day == day.day)
+                    cell += text.text;
+            for (const QString &line : day.lines) {
+                const QString what = report.pages()[p].title + QStringLiteral(", day %1: ").arg(day.day) + line;
+                QVERIFY2(squeezed(cell).contains(squeezed(line)) || squeezed(note).contains(squeezed(line)),
+                         qPrintable(what + " is missing"));
+                const QString amount = line.section(QLatin1Char('-'), 0, 0) + QLatin1Char('-');
+                QVERIFY2(std::any_of(texts.begin(), texts.end(), [&](const QString &t) { return t.contains(amount); }),
+                         qPrintable(what + ": the amount is broken"));
+            }
+        }
+    }
+}
+
+// The words pdftotext reads on each page, with their boxes in millimetres.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+QString unescaped(QString text)
+{
+    text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&#39;", "'");
+    return text.replace("&amp;", "&");
+}
+
+std::vector<std::vector<PdfWord>> pdfWords(const QString &pdf)
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        qFatal("pdftotext (poppler-utils) is needed: tools/deps.sh installs it");
+    QProcess run;
+    run.start(pdftotext, {"-bbox", pdf, "-"});
+    if (!run.waitForFinished(60000) || run.exitCode() != 0)
+        qFatal("pdftotext failed");
+    const QString html = QString::fromUtf8(run.readAllStandardOutput());
+    static const QRegularExpression tag(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    constexpr double mmPerPoint = 25.4 / 72;
+    std::vector<std::vector<PdfWord>> pages;
+    for (QRegularExpressionMatchIterator it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0) == "<page ") {
+            pages.emplace_back();
+            continue;
+        }
+        const QPointF topLeft(m.captured(1).toDouble() * mmPerPoint, m.captured(2).toDouble() * mmPerPoint);
+        const QPointF bottomRight(m.captured(3).toDouble() * mmPerPoint, m.captured(4).toDouble() * mmPerPoint);
+        if (!pages.empty())
+            pages.back().push_back(PdfWord{unescaped(m.captured(5)), QRectF(topLeft, bottomRight)});
+    }
+    return pages;
+}
+
+// The words whose middle lies in `area`, in reading order, spaces dropped.
+QString wordsIn(const std::vector<PdfWord> &words, const QRectF &area)
+{
+    std::vector<PdfWord> inside;
+    for (const PdfWord &word : words)
+        if (area.contains(word.box.center()))
+            inside.push_back(word);
+    std::stable_sort(inside.begin(), inside.end(), [](const PdfWord &a, const PdfWord &b) {
+        return std::abs(a.box.top() - b.box.top()) > 0.5 ? a.box.top() < b.box.top() : a.box.left() < b.box.left();
+    });
+    QString text;
+    for (const PdfWord &word : inside)
+        text += word.text;
+    return squeezed(text);
+}
+
+}  // namespace
+
+class CalendarLayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wrapsLines_data();
+    void wrapsLines();
+    void noteKeepsAmountsWithNames();
+    void textsStayInTheirCells_data();
+    void textsStayInTheirCells();
+    void aLongNoteRunsOnToItsOwnSheets();
+    void thePdfHoldsEveryPaymentOnItsPage_data();
+    void thePdfHoldsEveryPaymentOnItsPage();
+};
+
+void CalendarLayoutTest::wrapsLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QStringList>("lines");  // empty: only the general rules are checked
+    QTest::newRow("fits") << "120-Visa" << 24.7 << QStringList{"120-Visa"};
+    QTest::newRow("broken at the space, the amount on the first line")
+        << "3735.95-Student loan" << 24.7 << QStringList{"3735.95-Student", "loan"};
+    QTest::newRow("broken after the amount's hyphen") << "3735.95-Consolidation" << 20.0
+                                                       << QStringList{"3735.95-", "Consolidation"};
+    QTest::newRow("a word wider than the line is broken inside")
+        << "139.95-ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH" << 24.7 << QStringList{};
+    QTest::newRow("60 characters with spaces")
+        << "99999999.99-Car loan from the dealership on Main Street, second vehicle" << 24.7 << QStringList{};
+    QTest::newRow("two spaces in a row") << "12-Visa  Gold  card of the bank" << 12.0 << QStringList{};
+}
+
+// In the note an amount stays with its name; other hyphens still break.
+void CalendarLayoutTest::noteKeepsAmountsWithNames()
+{
+    const TextMeasure measure(kNoteSize, false);
+    const double width = measure.widthMm("1-Visa · 600-");
+    QCOMPARE(wrapText("1-Visa · 600-Card", width, width, measure, AmountBreak::Avoided),
+             QStringList({"1-Visa ·", "600-Card"}));
+    QCOMPARE(wrapText("1-Visa · 600-Card", width, width, measure), QStringList({"1-Visa · 600-", "Card"}));
+    const double wider = measure.widthMm("1-Visa · Jean-");
+    QCOMPARE(wrapText("1-Visa · Jean-Pierre", wider, wider, measure, AmountBreak::Avoided),
+             QStringList({"1-Visa · Jean-", "Pierre"}));
+}
+
+void CalendarLayoutTest::wrapsLines()
+{
+    QFETCH(QString, text);
+    QFETCH(double, width);
+    QFETCH(QStringList, lines);
+    for (double size : kLineSizes) {
+        const TextMeasure measure(size, false);
+        const QStringList wrapped = wrapText(text, width, width - 1.5, measure);
+        if (!lines.isEmpty() && size == kLineSizes[0])
+            QCOMPARE(wrapped, lines);
+        for (qsizetype i = 0; i < wrapped.size(); ++i)
+            QVERIFY2(measure.widthMm(wrapped[i]) <= (i == 0 ? width : width - 1.5), qPrintable(wrapped[i]));
+        QCOMPARE(squeezed(wrapped.join(QString())), squeezed(text));
+        QVERIFY(wrapped.front().startsWith(text.section(QLatin1Char('-'), 0, 0) + QLatin1Char('-')));
+    }
+}
+
+void CalendarLayoutTest::textsStayInTheirCells_data()
+{
+    QTest::addColumn<CalendarInput>("input");
+    QTest::addColumn<bool>("notes");
+    QTest::newRow("sample plan, highest rate first") << samplePlan(PayoffMethod::HighestRateFirst, 7) << false;
+    QTest::newRow("sample plan, minimum payments only") << samplePlan(PayoffMethod::MinimumOnly, 0) << false;
+    QTest::newRow("sample plan, Brell's method, 40 days early") << samplePlan(PayoffMethod::LowestPaymentRatioFirst, 40) << false;
+    QTest::newRow("ten debts due the same day, names of 60 characters") << debtsOnOneDay(10) << true;
+    QTest::newRow("three long names on one day") << debtsOnOneDay(3) << false;
+}
+
+void CalendarLayoutTest::textsStayInTheirCells()
+{
+    QFETCH(CalendarInput, input);
+    QFETCH(bool, notes);
+    const CalendarReport report(planCalendar(input, NumberText()));
+    checkTextsStayInside(report);
+    checkEveryPaymentIsShown(report);
+
+    // One sheet a month: a note is on the month's own page.
+    QCOMPARE(report.pageCount(), static_cast<int>(report.pages().size()));
+    for (const CalendarSheet &sheet : report.sheets()) {
+        QCOMPARE(!sheet.noteArea.isEmpty(), notes);
+        const MonthGrid grid = monthGrid(report.pages()[static_cast<std::size_t>(sheet.page)].month,
+                                         report.pages()[static_cast<std::size_t>(sheet.page)].year);
+        // Rows are shortened only to make room for a note under six of them.
+        QCOMPARE(sheet.cellHeight < kFullCellHeight, notes && grid.rows == 6);
+        // The day's total stays at the top left of its cell, beside the
+        // corner box.
+        for (const CalendarTextRun &text : sheet.texts)
+            if (text.text.startsWith("($")) {
+                const QRectF cell = calendarCell(grid, text.day, sheet.cellHeight);
+                QCOMPARE(text.box.topLeft(), cell.topLeft() + QPointF(1, 0.5));
+            }
+    }
+}
+
+// A hundred payments on one day do not fit under the grid: the note carries
+// on over sheets of its own after the month's page, titled as continued.
+void CalendarLayoutTest::aLongNoteRunsOnToItsOwnSheets()
+{
+    CalendarInput input = debtsOnOneDay(100);
+    for (CalendarDebt &debt : input.debts)
+        debt.payments.resize(2);
+    const CalendarReport report(planCalendar(input, NumberText()));
+    checkTextsStayInside(report);
+    checkEveryPaymentIsShown(report);
+    QCOMPARE(report.pages().size(), std::size_t(2));
+    QVERIFY(report.pageCount() > 2);
+    QCOMPARE(report.sheets().front().page, 0);
+    QVERIFY(!report.sheets().front().continued);
+    QVERIFY(report.sheets()[1].continued);
+    QCOMPARE(report.sheets().back().page, 1);
+    const QImage continued = renderReportPage(report, 1, 254);
+    QVERIFY(hasInk(continued, QRect(0, 100, 2100, 60)));  // "March, 2026 (continued)"
+}
+
+void CalendarLayoutTest::thePdfHoldsEveryPaymentOnItsPage_data()
+{
+    QTest::addColumn<CalendarInput>("input");
+    QTest::newRow("sample plan") << samplePlan(PayoffMethod::HighestRateFirst, 7);
+    QTest::newRow("ten debts due the same day") << debtsOnOneDay(10);
+}
+
+void CalendarLayoutTest::thePdfHoldsEveryPaymentOnItsPage()
+{
+    QFETCH(CalendarInput, input);
+    const CalendarReport report(planCalendar(input, NumberText()));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("calendar.pdf");
+    QString error;
+    QVERIFY2(writeReportPdf(report, pdf, &error), qPrintable(error));
+    const std::vector<std::vector<PdfWord>> pages = pdfWords(pdf);
+    QCOMPARE(static_cast<int>(pages.size()), report.pageCount());
+
+    int checked = 0;
+    for (std::size_t s = 0; s < report.sheets().size(); ++s) {
+        const CalendarSheet &sheet = report.sheets()[s];
+        if (sheet.continued)
+            continue;
+        const CalendarPage &page = report.pages()[static_cast<std::size_t>(sheet.page)];
+        const MonthGrid grid = monthGrid(page.month, page.year);
+        const QString note = wordsIn(pages[s], sheet.noteArea);
+        for (const CalendarDay &day : page.days) {
+            const QString cell = wordsIn(pages[s], calendarCell(grid, day.day, sheet.cellHeight));
+            QVERIFY2(cell.startsWith(squeezed(day.totalText)), qPrintable(page.title + ": " + cell));
+            for (const ShownPaymentOn &payment : day.payments) {
+                const QString line = squeezed(NumberText().mask(payment.amount, "#.##") + '-' + payment.creditor);
+                QVERIFY2(cell.contains(line) || note.contains(line),
+                         qPrintable(page.title + QStringLiteral(", day %1: ").arg(day.day) + line));
+                ++checked;
+            }
+        }
+    }
+    int payments = 0;
+    for (const CalendarDebt &debt : input.debts)
+        payments += static_cast<int>(debt.payments.size());
+    QCOMPARE(checked, payments);
+}
+
+PAYQUELL_REPORT_TEST_MAIN(QGuiApplication, CalendarLayoutTest)
+#include "CalendarLayoutTest.moc"
