@@ -6,6 +6,7 @@
 
 #include "Formats.h"
 #include "Debt.h"
+#include "MethodCatalogue.h"
 
 // The two consolidation methods pay the consolidation payment at the
 // consolidation rate (see isConsolidation).

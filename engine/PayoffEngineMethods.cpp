@@ -1,5 +1,6 @@
-// The thirteen payoff methods: names, display order and the two rankings the
-// simulation asks of each (the list sort and the choice of the target).
+// The thirteen payoff methods as the engine offers them (names and display
+// order from kMethodCatalogue) and the two rankings the simulation asks of
+// each: the list sort and the choice of the target.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,22 +10,6 @@
 #include "Ranking.h"
 
 namespace {
-
-constexpr const char *kMethodNames[kMethodCount] = {
-    "Lowest balance first",
-    "Highest balance first",
-    "Highest rate first",
-    "Smallest minimum pmt first",
-    "Largest min. pmt first",
-    "Debt Consolidation Largest Pmt First",
-    "Debt Consolidation Smallest Pmt First",
-    "Shortest term debt first",
-    "Largest term debt first",
-    "Disburse extra funds equally",
-    "Brell's method",
-    "User specified",
-    "Minimum payments only",
-};
 
 // Three-way comparison that puts a value that is not a number after every
 // number, so a NaN read from a hand-made file cannot break the sort.
@@ -39,22 +24,6 @@ int compare(double a, double b)
     return nanA == nanB ? 0 : (nanA ? 1 : -1);
 }
 
-// Display position 1 to 13 -> method.
-constexpr std::array<PayoffMethod, kMethodCount> kDisplayOrder = {
-    PayoffMethod::HighestRateFirst,
-    PayoffMethod::LowestBalanceFirst,
-    PayoffMethod::HighestBalanceFirst,
-    PayoffMethod::SmallestPaymentFirst,
-    PayoffMethod::LargestPaymentFirst,
-    PayoffMethod::ConsolidationLargestPaymentFirst,
-    PayoffMethod::ConsolidationSmallestPaymentFirst,
-    PayoffMethod::ShortestTermFirst,
-    PayoffMethod::LongestTermFirst,
-    PayoffMethod::EvenSplit,
-    PayoffMethod::LowestPaymentRatioFirst,
-    PayoffMethod::UserOrder,
-    PayoffMethod::MinimumOnly,
-};
 
 }  // namespace
 
@@ -62,7 +31,7 @@ bool PayoffEngine::methodName(PayoffMethod m, std::string &name)
 {
     if (!isKnownMethod(m))
         return false;
-    name = kMethodNames[methodSlot(m)];
+    name = methodInfo(m).name;
     return true;
 }
 
@@ -75,17 +44,12 @@ std::string PayoffEngine::methodName(PayoffMethod m)
 
 std::optional<PayoffMethod> PayoffEngine::methodAt(int position)
 {
-    if (position < 1 || position > kMethodCount)
-        return std::nullopt;
-    return kDisplayOrder[static_cast<std::size_t>(position - 1)];
+    return methodAtPosition(position);
 }
 
 int PayoffEngine::methodPosition(PayoffMethod m)
 {
-    for (int p = 1; p <= kMethodCount; ++p)
-        if (kDisplayOrder[static_cast<std::size_t>(p - 1)] == m)
-            return p;
-    return -1;
+    return isKnownMethod(m) ? methodInfo(m).position : -1;
 }
 
 // Sorts by the method's key; descending methods compare with the two debts

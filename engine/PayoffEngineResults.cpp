@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "MethodCatalogue.h"
 #include "PayoffEngine.h"
 #include "StalledDebts.h"
 

@@ -60,16 +60,4 @@ inline constexpr bool isKnownMethod(PayoffMethod m) { return methodFromIndex(met
 // For arrays kept per method.
 inline constexpr std::size_t methodSlot(PayoffMethod m) { return static_cast<std::size_t>(m); }
 
-// The two consolidation methods pay the consolidation payment at the
-// consolidation rate.
-inline constexpr bool isConsolidation(PayoffMethod m)
-{
-    return m == PayoffMethod::ConsolidationLargestPaymentFirst || m == PayoffMethod::ConsolidationSmallestPaymentFirst;
-}
-
-// The methods that send the spare money to one target debt at a time: all
-// but the even split and "Minimum payments only".
-inline constexpr bool hasTarget(PayoffMethod m)
-{
-    return isKnownMethod(m) && m != PayoffMethod::EvenSplit && m != PayoffMethod::MinimumOnly;
-}
+// Names, display order and rankings of the methods: MethodCatalogue.h.

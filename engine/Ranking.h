@@ -5,40 +5,24 @@
 #include <cstddef>
 
 #include "Debt.h"
+#include "MethodCatalogue.h"
 
-// Methods whose ranking takes the greatest key first.
-inline bool isDescending(PayoffMethod m)
-{
-    using enum PayoffMethod;
-    return m == HighestBalanceFirst || m == HighestRateFirst || m == LargestPaymentFirst ||
-           m == ConsolidationLargestPaymentFirst || m == LongestTermFirst;
-}
-
-// The methods that rank by the balance: the starting balance for the list
-// order, the working balance of the month for the target.
-inline bool ranksByBalance(PayoffMethod m)
-{
-    return m == PayoffMethod::LowestBalanceFirst || m == PayoffMethod::HighestBalanceFirst;
-}
-
-// The key a method sorts the list by.
+// The key a method sorts the list by (its row's RankKey).
 inline double sortKey(const Debt &d, PayoffMethod m)
 {
-    using enum PayoffMethod;
-    switch (m) {
-    case LowestBalanceFirst:
-    case HighestBalanceFirst: return d.balance;
-    case HighestRateFirst: return d.apr;
-    case SmallestPaymentFirst:
-    case LargestPaymentFirst: return d.minPayment;
-    case ConsolidationLargestPaymentFirst:
-    case ConsolidationSmallestPaymentFirst: return d.consolidationPayment;
-    case ShortestTermFirst:
-    case LongestTermFirst: return d.minimumOnlyMonths;
-    case LowestPaymentRatioFirst: return d.paymentRatio;
-    case UserOrder: return d.order;
-    default: return 0;
+    if (!isKnownMethod(m))
+        return 0;
+    switch (methodInfo(m).key) {
+    case RankKey::Balance: return d.balance;
+    case RankKey::Apr: return d.apr;
+    case RankKey::MinPayment: return d.minPayment;
+    case RankKey::ConsolidationPayment: return d.consolidationPayment;
+    case RankKey::MinimumOnlyMonths: return d.minimumOnlyMonths;
+    case RankKey::PaymentRatio: return d.paymentRatio;
+    case RankKey::Order: return d.order;
+    case RankKey::None: return 0;
     }
+    return 0;
 }
 
 // The key the target is chosen by: like sortKey, but the working balance of
