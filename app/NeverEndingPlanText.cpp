@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "MethodCatalogue.h"
 #include "PayoffEngine.h"
 #include "ResultText.h"
 #include "StalledDebts.h"
