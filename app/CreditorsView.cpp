@@ -131,18 +131,26 @@ void CreditorsView::redraw()
     g->removeRows(1, g->rowCount() - 2);
     const int count = m_debts.debtCount();
     g->setRowCount(count > 0 ? count + 1 : 2);
+    QStringList longest(kColumns);  // the longest number of each column
     for (int i = 0; i < count; ++i) {
         const Debt &d = *m_debts.debtAt(i);
         const int row = i + 1;
+        const QString numbers[] = {formatMaskText(d.balance, "$#0.##,"),
+                                   formatMaskText(d.minPayment, "$#0.##,"),
+                                   formatMaskText(d.consolidationPayment, "$#0.##,"),
+                                   formatMaskText(d.apr, "#0.##,"),
+                                   formatMaskText(d.consolidationApr, "#0.##,"),
+                                   QString::number(d.order),
+                                   QString::number(d.payDay)};
         g->setCellTextIfChanged(0, row, QString::fromStdString(d.name));
-        g->setCellTextIfChanged(1, row, formatMaskText(d.balance, "$#0.##,"));
-        g->setCellTextIfChanged(2, row, formatMaskText(d.minPayment, "$#0.##,"));
-        g->setCellTextIfChanged(3, row, formatMaskText(d.consolidationPayment, "$#0.##,"));
-        g->setCellTextIfChanged(4, row, formatMaskText(d.apr, "#0.##,"));
-        g->setCellTextIfChanged(5, row, formatMaskText(d.consolidationApr, "#0.##,"));
-        g->setCellTextIfChanged(6, row, QString::number(d.order));
-        g->setCellTextIfChanged(7, row, QString::number(d.payDay));
+        for (int c = 1; c <= 7; ++c) {
+            const QString &text = numbers[c - 1];
+            g->setCellTextIfChanged(c, row, text);
+            if (text.size() > longest[c].size())
+                longest[c] = text;
+        }
     }
+    widenNumberColumns(longest);
     // Cutting the grid back leaves the former last row in row 1; with no
     // debts left it would go on showing a debt that is gone.
     if (count == 0)
@@ -309,6 +317,30 @@ bool CreditorsView::runListShortcut(const QKeyEvent *event)
         return true;
     default:
         return false;
+    }
+}
+
+// A number is never cut: a column narrower than its longest number, or than
+// the total under it, widens to show it whole. Digits all have one width, so
+// the longest text is the widest. Columns never narrow by themselves, and a
+// user who drags one narrower gets the ellipsis and the tooltip. Names are
+// left to the ellipsis: a name may be 200 characters long.
+void CreditorsView::widenNumberColumns(const QStringList &longest)
+{
+    const DebtTotals totals = debtTotals(m_debts);
+    const QFont bold = m_balanceTotalLabel->font();
+    const std::pair<int, double> totalOf[] = {
+        {1, totals.balance}, {2, totals.minPayment}, {3, totals.consolidationPayment}};
+    // The advances of a text's characters are fractions of a pixel; the
+    // ellipsis test adds them up unrounded.
+    constexpr int kRoundingSlack = 2;
+    for (int c = 1; c <= 7 && c < longest.size(); ++c) {
+        int needed = m_grid->widthToFit(longest[c], m_grid->font()) + kRoundingSlack;
+        for (const auto &[col, total] : totalOf)
+            if (col == c)
+                needed = std::max(needed, m_grid->widthToFit(formatMaskText(total, "#0.##,"), bold));
+        if (needed > m_grid->cellWidth(c))
+            m_grid->setCellWidth(c, needed);
     }
 }
 

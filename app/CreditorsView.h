@@ -68,6 +68,8 @@ private:
     bool runListShortcut(const QKeyEvent *event);
     void fitColumnsToCaptions();
     void enforceMinimumWidth(int col);
+    // `longest` holds, per column, the longest text of the list.
+    void widenNumberColumns(const QStringList &longest);
 
     PayoffEngine &m_debts;
     CaptionedGrid *m_grid = nullptr;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "AmountBox.h"
 #include "CreditorsView.h"
 #include "DebtTotals.h"
 #include "FlowLayout.h"
@@ -68,10 +69,9 @@ DebtPage::DebtPage(PayoffEngine &debts, QWidget *parent) : QWidget(parent), m_de
     m_extraPaymentEdit->setObjectName("extraPaymentEdit");
     fitWidthTo(m_extraPaymentEdit, QStringLiteral("1,000,000.00"));
     auto *totalLabel = new QLabel(tr("Total Mo. Pmt"), this);
-    m_totalPaymentEdit = new QLineEdit(this);
+    m_totalPaymentEdit = new AmountBox(this);
     m_totalPaymentEdit->setObjectName("totalPaymentEdit");
-    m_totalPaymentEdit->setReadOnly(true);
-    fitWidthTo(m_totalPaymentEdit, QStringLiteral("$10,000,000.00"));
+    m_totalPaymentEdit->setMinimumSample(QStringLiteral("$10,000,000.00"));
     m_startMonthCombo = new PickOnlyCombo(this);
     m_startMonthCombo->setObjectName("startMonthCombo");
     for (const char *month : kMonths)
@@ -234,7 +234,7 @@ void DebtPage::setWhatIfBusy(bool busy)
 
 void DebtPage::showTotalPayment(double extra)
 {
-    m_totalPaymentEdit->setText(formatMaskText(extra + debtTotals(m_debts).minPayment, "$#0.##"));
+    m_totalPaymentEdit->showAmount(formatMaskText(extra + debtTotals(m_debts).minPayment, "$#0.##"));
 }
 
 int DebtPage::startMonth() const { return m_startMonthCombo->currentIndex() + 1; }

@@ -11,6 +11,7 @@
 #include "DebtChecks.h"
 
 class QCheckBox;
+class AmountBox;
 class QLineEdit;
 class QPushButton;
 class PayoffEngine;
@@ -114,7 +115,7 @@ private:
     QPushButton *m_whatIfButton = nullptr;
     QCheckBox *m_extraPaymentCheck = nullptr;  // "Extra payment:"
     QLineEdit *m_extraPaymentEdit = nullptr;
-    QLineEdit *m_totalPaymentEdit = nullptr;   // "Total Mo. Pmt", read-only
+    AmountBox *m_totalPaymentEdit = nullptr;   // "Total Mo. Pmt", read-only, as wide as its amount
     PickOnlyCombo *m_startMonthCombo = nullptr;
     QLineEdit *m_startYearEdit = nullptr;      // free text
     PayoffEngine &m_debts;

@@ -169,6 +169,9 @@ void MainWindow::createPages()
     m_inputProblemLabel = new QLabel;
     m_inputProblemLabel->setObjectName("inputProblemLabel");
     statusBar()->addWidget(m_inputProblemLabel, 1);
+    m_unfinishedRunsLabel = new QLabel;
+    m_unfinishedRunsLabel->setObjectName("unfinishedRunsLabel");
+    statusBar()->addWidget(m_unfinishedRunsLabel, 1);
 
     m_whatIfFlow = new WhatIfFlow(m_document->engine(), this);
     m_lostMoneyTimer = new QTimer(this);

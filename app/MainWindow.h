@@ -187,7 +187,8 @@ private:
     UserInfoPage *m_userInfoPage = nullptr;
     ReportsPage *m_reportsPage = nullptr;
     QTimer *m_lostMoneyTimer = nullptr;
-    QLabel *m_inputProblemLabel = nullptr;  // in the status bar
+    QLabel *m_inputProblemLabel = nullptr;     // in the status bar
+    QLabel *m_unfinishedRunsLabel = nullptr;  // in the status bar: why figures show a dash
     WhatIfFlow *m_whatIfFlow = nullptr;
 
     // Menu items and tool buttons (separate, since their states differ).
@@ -199,7 +200,7 @@ private:
             *m_importTool = nullptr, *m_settingsTool = nullptr, *m_aboutTool = nullptr;
 
     std::vector<PaymentFault> m_paymentErrors;
-    std::vector<std::string> m_reportedStalled;
+    QString m_reportedNeverEnding;  // the warning last shown for runs that did not end
     // Stored settings applied at the first showing.
     QString m_storedScheduleMethod;
     int m_storedBandHeight = 0;

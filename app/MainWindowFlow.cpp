@@ -1,12 +1,14 @@
 // MainWindow: the first showing and the recalculation flow. Which event runs
 // which steps, and in what order, is kept here in one place.
 #include <QDate>
+#include <QLabel>
 #include <QTimer>
 
 #include "DebtPage.h"
 #include "GraphsPage.h"
 #include "LocaleText.h"
 #include "MainWindow.h"
+#include "NeverEndingPlanText.h"
 #include "WhatIfFlow.h"
 #include "OverviewBand.h"
 #include "PayoffEngine.h"
@@ -186,9 +188,11 @@ bool MainWindow::recalculate(double extra)
 }
 
 // A payment fault inside a run is reported once after the run, with its three
-// lines, instead of one box per failing month. A plan that never ends (debts
-// loaded from a file whose payments do not cover the interest) is reported
-// once for each new set of such debts, not on every keystroke that keeps it.
+// lines, instead of one box per failing month. Runs that stop at the month
+// limit (debts loaded from a file whose payments do not cover the interest,
+// or a minimum-only run too slow to end) are reported once for each new set
+// of such methods, debts and reasons, not on every keystroke
+// that keeps it; the status bar says while it lasts why figures show a dash.
 void MainWindow::reportEngineProblems()
 {
     if (!m_paymentErrors.empty()) {
@@ -200,18 +204,13 @@ void MainWindow::reportEngineProblems()
         m_paymentErrors.clear();
         Seams::ask(this, MessageKind::Information, MessageButtons::Ok, text);
     }
-    const std::vector<std::string> stalled = engine().neverPaidOffByAnyMethod();
-    if (stalled == m_reportedStalled)
+    m_unfinishedRunsLabel->setText(unfinishedRunsNote(engine()));
+    const QString warning = neverEndingPlanWarning(engine());
+    if (warning == m_reportedNeverEnding)
         return;
-    m_reportedStalled = stalled;
-    if (stalled.empty())
-        return;
-    QStringList names;
-    for (const std::string &name : stalled)
-        names << QString::fromStdString(name);
-    Seams::warn(this, tr("These debts are never paid off with their payments: %1.\n"
-                         "Please raise their payments above a month's interest.")
-                          .arg(names.join(", ")));
+    m_reportedNeverEnding = warning;
+    if (!warning.isEmpty())
+        Seams::warn(this, warning);
 }
 
 void MainWindow::onDebtCommandFinished()

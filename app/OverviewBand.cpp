@@ -61,7 +61,9 @@ OverviewBand::OverviewBand(const PayoffEngine &engine, QWidget *parent) : QWidge
     listLayout->addWidget(m_strategyGrid, 1);
 
     m_wealthBox = new WealthBox(rest);
-    m_wealthBox->setFixedWidth(150);
+    // At least the design's width, wider when its amount needs it.
+    m_wealthBox->setMinimumWidth(150);
+    m_wealthBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     auto *restLayout = new QHBoxLayout(rest);
     restLayout->setContentsMargins(0, 0, 0, 0);
@@ -187,7 +189,10 @@ void OverviewBand::updateLostMoney()
         return;
     }
     const double fundApr = m_yearlyFundRate ? m_yearlyFundRate() : 0;
-    m_wealthBox->setAmount(lostMoneyFor(m_engine, index + 1, fundApr, now() - *start));
+    if (const std::optional<double> lost = lostMoneyFor(m_engine, index + 1, fundApr, now() - *start))
+        m_wealthBox->setAmount(*lost);
+    else
+        m_wealthBox->showNoResult();
 }
 
 void OverviewBand::clearLostMoney() { m_wealthBox->showNothingLost(); }

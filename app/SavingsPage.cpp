@@ -13,7 +13,7 @@
 
 namespace {
 
-QString savingsColumn(const MethodResult &r) { return moneyText(r.savingsPlan); }
+QString savingsColumn(const MethodResult &r) { return savingsPlanText(r); }
 
 }  // namespace
 

@@ -27,9 +27,9 @@ QWidget *legendEntry(const QColor &fill, const QString &caption, QWidget *parent
     return entry;
 }
 
-QString monthsColumn(const MethodResult &r) { return monthsOrYearsText(r.months); }
-QString totalPaidColumn(const MethodResult &r) { return moneyText(r.totalPaid); }
-QString interestColumn(const MethodResult &r) { return moneyText(r.interestPaid); }
+QString monthsColumn(const MethodResult &r) { return timeToPayOffText(r); }
+QString totalPaidColumn(const MethodResult &r) { return runMoneyText(r, r.totalPaid); }
+QString interestColumn(const MethodResult &r) { return runMoneyText(r, r.interestPaid); }
 
 }  // namespace
 

@@ -15,6 +15,16 @@ struct MethodResult {
     double totalPaid = 0;
     double interestPaid = 0;
     double savingsPlan = 0;
+    // False when the method's run stopped at kMonthLimit (or left a debt
+    // after a payment fault) with money still owed: then months, totalPaid
+    // and interestPaid are where the run stopped, not a result.
+    bool paidOff = true;
+    // Not paid off, and some debt's balance stopped going down (or could not
+    // be computed): the run would never end, not just end after kMonthLimit.
+    bool neverEnds = false;
+    // False when the savings plan rests on a run that did not pay everything
+    // off: the method's own or the "Minimum payments only" baseline's.
+    bool savingsPlanKnown = true;
     bool leastMonths = false;
     bool greatestMonths = false;
     bool leastPaid = false;

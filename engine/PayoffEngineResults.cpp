@@ -4,10 +4,12 @@
 #include <array>
 #include <iterator>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "MethodCatalogue.h"
 #include "PayoffEngine.h"
+#include "StalledDebts.h"
 
 namespace {
 
@@ -53,22 +55,39 @@ int compare(T a, T b)
 }
 
 // Sets `least` on the first row with the smallest value and `greatest` on the
-// first row with the largest one.
-template <typename Value, typename Mark>
-void markColumn(std::vector<MethodResult> &rows, Value value, Mark least, Mark greatest)
+// first row with the largest one, among the rows `counts` takes part.
+template <typename Value, typename Counts, typename Mark>
+void markColumn(std::vector<MethodResult> &rows, Value value, Counts counts, Mark least, Mark greatest)
 {
-    if (rows.empty())
-        return;
-    std::size_t lo = 0;
-    std::size_t hi = 0;
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        if (value(rows[i]) < value(rows[lo]))
+    std::size_t lo = rows.size();
+    std::size_t hi = rows.size();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!counts(rows[i]))
+            continue;
+        if (lo == rows.size() || value(rows[i]) < value(rows[lo]))
             lo = i;
-        if (value(rows[i]) > value(rows[hi]))
+        if (hi == rows.size() || value(rows[i]) > value(rows[hi]))
             hi = i;
     }
-    rows[lo].*least = true;
-    rows[hi].*greatest = true;
+    if (lo < rows.size())
+        rows[lo].*least = true;
+    if (hi < rows.size())
+        rows[hi].*greatest = true;
+}
+
+// A run that never ended takes longer and pays more than any that did: its
+// months, total and interest rank as infinite. Every run that ended keeps its
+// own value.
+double rankedValue(const MethodResult &r, double value)
+{
+    return r.paidOff ? value : std::numeric_limits<double>::infinity();
+}
+
+// An unknown savings plan has no value to rank: in a sort it goes after every
+// known one (before them, descending), like a value that is not a number.
+double rankedSavings(const MethodResult &r)
+{
+    return r.savingsPlanKnown ? r.savingsPlan : std::numeric_limits<double>::quiet_NaN();
 }
 
 // One month of the savings plan's fund with a deposit of `budget`: the first
@@ -95,6 +114,7 @@ void PayoffEngine::recalculate(const PlanInputs &inputs)
     std::array<double, kMethodCount> paid{};
     std::array<double, kMethodCount> interest{};
     allMethodTotals(paid, interest);
+    const bool baselineEnded = neverPaidOff(PayoffMethod::MinimumOnly).empty();
     for (int p = 1; p <= kMethodCount; ++p) {
         const PayoffMethod m = *methodAt(p);
         MethodResult row;
@@ -105,17 +125,30 @@ void PayoffEngine::recalculate(const PlanInputs &inputs)
         row.interestPaid = interest[methodSlot(m)];
         row.months = monthsToPayOff(m);
         row.savingsPlan = savings[methodSlot(m)];
+        row.paidOff = neverPaidOff(m).empty();
+        for (const StalledDebt &d : stalledDebts(*this, m))
+            row.neverEnds = row.neverEnds || d.reason != StallReason::TooSlow;
+        row.savingsPlanKnown = row.paidOff && baselineEnded;
         m_results.push_back(std::move(row));
     }
 
-    markColumn(m_results, [](const MethodResult &r) { return r.months; }, &MethodResult::leastMonths,
-               &MethodResult::greatestMonths);
-    markColumn(m_results, [](const MethodResult &r) { return r.totalPaid; }, &MethodResult::leastPaid,
-               &MethodResult::greatestPaid);
-    markColumn(m_results, [](const MethodResult &r) { return r.interestPaid; }, &MethodResult::leastInterest,
-               &MethodResult::greatestInterest);
-    markColumn(m_results, [](const MethodResult &r) { return r.savingsPlan; }, &MethodResult::leastSavings,
-               &MethodResult::greatestSavings);
+    // The marks of the three run columns rank a run that never ended as the
+    // longest and dearest; the savings marks go only to known savings plans,
+    // so a column without one has no marks.
+    const auto every = [](const MethodResult &) { return true; };
+    markColumn(
+        m_results, [](const MethodResult &r) { return rankedValue(r, r.months); }, every, &MethodResult::leastMonths,
+        &MethodResult::greatestMonths);
+    markColumn(
+        m_results, [](const MethodResult &r) { return rankedValue(r, r.totalPaid); }, every,
+        &MethodResult::leastPaid, &MethodResult::greatestPaid);
+    markColumn(
+        m_results, [](const MethodResult &r) { return rankedValue(r, r.interestPaid); }, every,
+        &MethodResult::leastInterest, &MethodResult::greatestInterest);
+    markColumn(
+        m_results, [](const MethodResult &r) { return r.savingsPlan; },
+        [](const MethodResult &r) { return r.savingsPlanKnown; }, &MethodResult::leastSavings,
+        &MethodResult::greatestSavings);
 }
 
 void PayoffEngine::methodTotals(PayoffMethod m, double &totalPaid, double &totalInterest) const
@@ -271,10 +304,10 @@ void PayoffEngine::sortResults(int key, bool descending)
     const auto compareRows = [key](const MethodResult &a, const MethodResult &b) {
         switch (key) {
         case 0: return compare(a.position, b.position);
-        case 1: return compare(a.months, b.months);
-        case 2: return compare(a.totalPaid, b.totalPaid);
-        case 3: return compare(a.interestPaid, b.interestPaid);
-        case 4: return compare(a.savingsPlan, b.savingsPlan);
+        case 1: return compare(rankedValue(a, a.months), rankedValue(b, b.months));
+        case 2: return compare(rankedValue(a, a.totalPaid), rankedValue(b, b.totalPaid));
+        case 3: return compare(rankedValue(a, a.interestPaid), rankedValue(b, b.interestPaid));
+        case 4: return compare(rankedSavings(a), rankedSavings(b));
         default: return 0;
         }
     };

@@ -159,6 +159,9 @@ void ExtraPaymentGraph::showCurve()
     double topMonths = 1;
     double topInterest = 1;
     for (const ExtraPaymentPoint &point : m_curve.points) {
+        // A run stopped at the month limit is no result: the lines leave it out.
+        if (!point.paidOff)
+            continue;
         months << QPointF(point.extra, point.months);
         interest << QPointF(point.extra, point.interestPaid);
         topMonths = std::max(topMonths, double(point.months));
@@ -171,7 +174,7 @@ void ExtraPaymentGraph::showCurve()
     const double extra = m_plan.planInputs().extraPayment;
     QList<QPointF> monthsMark;
     QList<QPointF> interestMark;
-    if (m_plan.debtCount() > 0) {
+    if (m_plan.debtCount() > 0 && m_plan.neverPaidOff(m_method).empty()) {
         double paid = 0;
         double interestPaid = 0;
         m_plan.methodTotals(m_method, paid, interestPaid);

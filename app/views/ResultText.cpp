@@ -5,6 +5,7 @@
 #include "Formats.h"
 #include "LocaleText.h"
 #include "MethodResult.h"
+#include "PayoffEngine.h"
 
 QString numberedMethodName(const MethodResult &row)
 {
@@ -21,4 +22,25 @@ QString monthsOrYearsText(int months)
 QString moneyText(double amount)
 {
     return formatMaskText(amount, "$#0.##,");
+}
+
+QString noResultText() { return QStringLiteral("\u2014"); }
+
+QString monthLimitYearsText() { return QString::number(kMonthLimit / 12); }
+
+QString timeToPayOffText(const MethodResult &row)
+{
+    if (row.paidOff)
+        return monthsOrYearsText(row.months);
+    return row.neverEnds ? QStringLiteral("never") : QStringLiteral("over %1 years").arg(monthLimitYearsText());
+}
+
+QString runMoneyText(const MethodResult &row, double amount)
+{
+    return row.paidOff ? moneyText(amount) : noResultText();
+}
+
+QString savingsPlanText(const MethodResult &row)
+{
+    return row.savingsPlanKnown ? moneyText(row.savingsPlan) : noResultText();
 }

@@ -14,3 +14,19 @@ QString monthsOrYearsText(int months);
 
 // A money amount as the grids show it: "$#0.##,".
 QString moneyText(double amount);
+
+// What a figure that is no result shows: a dash.
+QString noResultText();
+// The years a run may take before it counts as not paying off ("500").
+QString monthLimitYearsText();
+
+// A run's time to pay off all debts: monthsOrYearsText, or for a run that
+// stopped at the month limit with money owed "never" (a balance that does
+// not go down) or "over 500 years" (one that goes down too slowly).
+QString timeToPayOffText(const MethodResult &row);
+// A run's total paid or interest: moneyText, or noResultText for a run that
+// did not pay everything off.
+QString runMoneyText(const MethodResult &row, double amount);
+// The savings plan: moneyText, or noResultText when it rests on a run that
+// did not pay everything off.
+QString savingsPlanText(const MethodResult &row);

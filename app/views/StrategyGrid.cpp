@@ -120,9 +120,9 @@ void StrategyGrid::showResults(const std::vector<MethodResult> &results, int cri
         const MethodResult &r = *rows[i];
         writeCell(0, i + 1, numberedMethodName(r));
         switch (criterion) {
-        case TimeToPayOff: writeCell(1, i + 1, monthsOrYearsText(r.months)); break;
-        case TotalPaid: writeCell(1, i + 1, moneyText(r.totalPaid)); break;
-        case InterestPaid: writeCell(1, i + 1, moneyText(r.interestPaid)); break;
+        case TimeToPayOff: writeCell(1, i + 1, timeToPayOffText(r)); break;
+        case TotalPaid: writeCell(1, i + 1, runMoneyText(r, r.totalPaid)); break;
+        case InterestPaid: writeCell(1, i + 1, runMoneyText(r, r.interestPaid)); break;
         default: break;
         }
     }

@@ -26,8 +26,9 @@ QList<double> debtLeftByMonth(const PayoffEngine &engine, PayoffMethod m)
 PayoffComparison payoffComparison(const PayoffEngine &engine, int position)
 {
     PayoffComparison c;
-    c.minimumOnly = debtLeftByMonth(engine, PayoffMethod::MinimumOnly);
-    if (const std::optional<PayoffMethod> m = PayoffEngine::methodAt(position))
+    if (engine.neverPaidOff(PayoffMethod::MinimumOnly).empty())
+        c.minimumOnly = debtLeftByMonth(engine, PayoffMethod::MinimumOnly);
+    if (const std::optional<PayoffMethod> m = PayoffEngine::methodAt(position); m && engine.neverPaidOff(*m).empty())
         c.selected = debtLeftByMonth(engine, *m);
     c.startMonth = engine.planInputs().startMonth;
     c.startYear = engine.planInputs().startYear;
@@ -40,6 +41,11 @@ MethodBars methodBars(const PayoffEngine &engine, BarMeasure measure)
     for (const MethodResult &row : engine.results()) {
         bars.names.append(QString::fromStdString(row.name));
         bars.methods.append(row.method);
+        const bool known = measure == BarMeasure::SavingsPlan ? row.savingsPlanKnown : row.paidOff;
+        if (!known) {
+            bars.values.append(0);
+            continue;
+        }
         switch (measure) {
         case BarMeasure::Months: bars.values.append(row.months); break;
         case BarMeasure::TotalPaid: bars.values.append(row.totalPaid); break;
@@ -50,10 +56,20 @@ MethodBars methodBars(const PayoffEngine &engine, BarMeasure measure)
     return bars;
 }
 
-double lostMoneyFor(const PayoffEngine &engine, int position, double fundApr, double elapsedDays)
+std::optional<double> lostMoneyFor(const PayoffEngine &engine, int position, double fundApr, double elapsedDays)
 {
     const std::optional<PayoffMethod> m = PayoffEngine::methodAt(position);
     if (!m)
-        return 0;
+        return 0.0;
+    if (const MethodResult *row = resultOf(engine, *m); row && !row->savingsPlanKnown)
+        return std::nullopt;
     return lostMoney(fundApr, engine.savingsPlan(*m, fundApr / 12), elapsedDays);
+}
+
+const MethodResult *resultOf(const PayoffEngine &engine, PayoffMethod m)
+{
+    for (const MethodResult &row : engine.results())
+        if (row.method == m)
+            return &row;
+    return nullptr;
 }

@@ -5,8 +5,10 @@
 
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 #include "Debt.h"
+#include "MethodResult.h"
 
 class PayoffEngine;
 
@@ -18,7 +20,8 @@ class PayoffEngine;
 QList<double> debtLeftByMonth(const PayoffEngine &engine, PayoffMethod m);
 
 // The two lists of the comparison chart for the method at display position
-// `position` (1 to 12), and the month the plan starts with.
+// `position` (1 to 12), and the month the plan starts with. A run that did
+// not pay everything off is left out: its list is empty.
 struct PayoffComparison {
     QList<double> minimumOnly;
     QList<double> selected;
@@ -28,7 +31,9 @@ struct PayoffComparison {
 PayoffComparison payoffComparison(const PayoffEngine &engine, int position);
 
 // One bar per result row, in the result list's current order (the order the
-// last sort of a result grid left).
+// last sort of a result grid left). A row whose figure is no result (a run
+// that did not pay everything off, a savings plan resting on one) is left
+// out of the chart: its bar is 0.
 enum class BarMeasure { Months, TotalPaid, InterestPaid, SavingsPlan };
 struct MethodBars {
     QStringList names;
@@ -40,4 +45,10 @@ MethodBars methodBars(const PayoffEngine &engine, BarMeasure measure);
 // The money lost since the start moment under the method at display
 // position `position`, `elapsedDays` after it, at the yearly fund APR (in
 // percent): the savings plan is taken at the monthly rate, fundApr / 12.
-double lostMoneyFor(const PayoffEngine &engine, int position, double fundApr, double elapsedDays);
+// Nothing when that savings plan rests on a run that did not pay everything
+// off.
+std::optional<double> lostMoneyFor(const PayoffEngine &engine, int position, double fundApr, double elapsedDays);
+
+// The result row of method `m` in the last results; none before the first
+// recalculation.
+const MethodResult *resultOf(const PayoffEngine &engine, PayoffMethod m);

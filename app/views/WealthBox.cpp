@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "AmountBox.h"
 #include "LostMoney.h"
+#include "ResultText.h"
 
 namespace {
 
@@ -34,9 +36,10 @@ WealthBox::WealthBox(QWidget *parent) : QGroupBox(QStringLiteral("Your wealth"),
                                            "this plan \nsince you \nfirst saw it:"),
                             this);
     lead->setObjectName(QStringLiteral("lostMoneyLead"));
-    m_lostMoneyEdit = new QLineEdit(this);
+    m_lostMoneyEdit = new AmountBox(this);
     m_lostMoneyEdit->setObjectName(QStringLiteral("lostMoneyEdit"));
-    m_lostMoneyEdit->setReadOnly(true);
+    // The box takes the group's width and more when its amount needs it.
+    m_lostMoneyEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_lostMoneyEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QLabel *urge = navyText(QStringLiteral("Don\u2019t wait \nany longer! \nAct now!"), this);
     urge->setObjectName(QStringLiteral("lostMoneyUrge"));
@@ -61,20 +64,26 @@ WealthBox::WealthBox(QWidget *parent) : QGroupBox(QStringLiteral("Your wealth"),
 void WealthBox::setAmount(double amount)
 {
     m_whatIsThisButton->setEnabled(true);
-    const QString text = lostMoneyText(amount);
-    if (m_lostMoneyEdit->text() != text)
-        m_lostMoneyEdit->setText(text);
+    m_lostMoneyEdit->showAmount(lostMoneyText(amount));
 }
 
 void WealthBox::clear()
 {
     m_whatIsThisButton->setEnabled(false);
-    m_lostMoneyEdit->clear();
+    m_lostMoneyEdit->showAmount(QString());
+}
+
+void WealthBox::showNoResult()
+{
+    m_whatIsThisButton->setEnabled(false);
+    m_lostMoneyEdit->showAmount(noResultText());
+    m_lostMoneyEdit->setToolTip(tr("No amount: the savings plan rests on a run that does not pay off within %1 years.")
+                                    .arg(monthLimitYearsText()));
 }
 
 void WealthBox::showNothingLost()
 {
-    m_lostMoneyEdit->setText(QStringLiteral("$"));
+    m_lostMoneyEdit->showAmount(QStringLiteral("$"));
 }
 
 QString WealthBox::amountText() const

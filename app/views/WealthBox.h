@@ -6,7 +6,7 @@
 
 #include <QGroupBox>
 
-class QLineEdit;
+class AmountBox;
 class QPushButton;
 
 class WealthBox : public QGroupBox {
@@ -18,6 +18,9 @@ public:
     void setAmount(double amount);
     // No chosen method: an empty box and "What is this?" disabled.
     void clear();
+    // The chosen method's savings plan is no result: a dash in the box and
+    // "What is this?" disabled.
+    void showNoResult();
     // After "New": "$" in the box; the button keeps its state.
     void showNothingLost();
 
@@ -28,6 +31,6 @@ signals:
     void explanationRequested();
 
 private:
-    QLineEdit *m_lostMoneyEdit;
+    AmountBox *m_lostMoneyEdit;  // as wide as its amount
     QPushButton *m_whatIsThisButton;
 };

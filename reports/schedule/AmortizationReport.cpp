@@ -268,6 +268,12 @@ void AmortizationReport::paintTotals(ReportCanvas &canvas, double top) const
     for (const auto &[place, totals] :
          {std::pair{kYourTotals, &m_schedule.yourPlan}, std::pair{kChosenTotals, &m_schedule.chosenPlan}}) {
         canvas.setFont(kHeadingPoints, true, kNavy);
+        if (!totals->paidOff) {
+            // No totals: the side's two lines say why, where the labels stand.
+            canvas.text(left + place.interestLabelX, top + 2.4, totals->unfinishedText.value(0));
+            canvas.text(left + place.interestLabelX, top + 8.0, totals->unfinishedText.value(1));
+            continue;
+        }
         canvas.text(left + place.paymentLabelX, top + 2.4, QStringLiteral("Total Payment:"));
         canvas.text(left + place.interestLabelX, top + 8.0, QStringLiteral("Total Interest Paid:"));
         canvas.setFont(m_totalsPointSize, true);

@@ -31,6 +31,10 @@ MonthFigures sumMonth(const std::vector<DebtMonths> &debts, std::size_t k,
 AmortizationCells sideCells(const MonthFigures &figures, bool &ended, AmortizationTotals &totals,
                             const NumberText &numbers)
 {
+    // A side that was never paid off has no end to mark: past its last
+    // simulated month it is simply empty.
+    if (!totals.paidOff)
+        ended = true;
     AmortizationCells cells;
     const double startBalance = figures.balance + figures.payment - figures.interest;
     if (startBalance != 0) {
@@ -65,6 +69,8 @@ AmortizationSchedule buildAmortizationSchedule(const AmortizationInput &input, c
 
     int month = input.startMonth;
     int year = input.startYear;
+    schedule.yourPlan.paidOff = input.yourPlanPaidOff;
+    schedule.chosenPlan.paidOff = input.chosenPlanPaidOff;
     bool yourEnded = false;
     bool chosenEnded = false;
     for (std::size_t k = 0;; ++k) {
@@ -92,6 +98,9 @@ AmortizationSchedule buildAmortizationSchedule(const AmortizationInput &input, c
     for (AmortizationTotals *totals : {&schedule.yourPlan, &schedule.chosenPlan}) {
         totals->paymentText = numbers.mask(totals->payment, kTotalMask);
         totals->interestText = numbers.mask(totals->interest, kTotalMask);
+        if (!totals->paidOff)
+            totals->unfinishedText = {QStringLiteral("Not paid off within %1 years:").arg(input.monthLimit / 12),
+                                      QStringLiteral("no totals.")};
     }
     return schedule;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class NumberText;
@@ -29,6 +30,11 @@ struct AmortizationInput {
     QString creditorName;  // the one debt reported; empty for all debts
     QString methodName;    // the chosen plan's method
     std::vector<DebtMonths> debts;  // the debts summed, in list order
+    // False when that side's run stopped at the month limit with money owed:
+    // its rows end without the end marker and its totals are words.
+    bool yourPlanPaidOff = true;
+    bool chosenPlanPaidOff = true;
+    int monthLimit = 6000;
 };
 
 // The four cells of one side of a row: empty texts where the side has ended.
@@ -59,6 +65,11 @@ struct AmortizationTotals {
     double interest = 0;
     QString paymentText;  // "#.##": no dollar sign, no thousands separators, empty for 0
     QString interestText;
+    // A side that was not paid off has no totals; the report prints
+    // `unfinishedText` in their place ("Not paid off within 500 years:" and
+    // "no totals.").
+    bool paidOff = true;
+    QStringList unfinishedText;
 };
 
 struct AmortizationSchedule {

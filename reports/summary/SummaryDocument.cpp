@@ -15,29 +15,65 @@ std::vector<SummaryReplacement> summaryReplacements(const SummaryFigures &f, con
 {
     const auto money = [&numbers](double v) { return numbers.mask(v, kMoneyMask); };
     const auto number = [&numbers](double v) { return numbers.mask(v, kNumberMask); };
-    const auto years = [&numbers](int months) { return numbers.oneDecimal(months / 12.0); };
     const std::optional<double> extra = numbers.parse(f.extraPaymentText);
+
+    // A run that stopped at the month limit with money owed has no result:
+    // its time is told as "over" the limit (a true lower bound, and so is a
+    // time saved against it), and figures that rest on its totals are "not
+    // known" in words. The template puts "$" before the savings plan and its
+    // interest, which then read "$— (not known)".
+    const QString notKnown = QStringLiteral("not known");
+    const QString dashNotKnown = escapeRichText(QStringLiteral("\u2014 (not known)"));
+    // Months of a run, or of a difference `your - other`; `atLeast` marks a
+    // lower bound.
+    struct Span {
+        int months = 0;
+        bool atLeast = false;
+        bool known = true;
+    };
+    const Span your{f.yourPaidOff ? f.yourMonths : f.monthLimit, !f.yourPaidOff, true};
+    const Span drp{f.drpPaidOff ? f.drpMonths : f.monthLimit, !f.drpPaidOff, true};
+    const Span dcp{f.dcpPaidOff ? f.dcpMonths : f.monthLimit, !f.dcpPaidOff, true};
+    // Time saved: known exactly when both ended; a lower bound when only the
+    // method ended; unknown when the method did not end.
+    const auto saved = [&f, &your](const Span &method, bool methodPaidOff) {
+        if (!methodPaidOff)
+            return Span{0, false, false};
+        return Span{your.months - method.months, !f.yourPaidOff, true};
+    };
+    const auto over = [](const QString &text, bool atLeast) {
+        return atLeast ? QStringLiteral("over %1").arg(text) : text;
+    };
+    const auto years = [&](const Span &s) {
+        return s.known ? over(numbers.oneDecimal(s.months / 12.0), s.atLeast) : notKnown;
+    };
+    const auto months = [&](const Span &s) { return s.known ? over(QString::number(s.months), s.atLeast) : notKnown; };
+    const Span drpSaved = saved(drp, f.drpPaidOff);
+    const Span dcpSaved = saved(dcp, f.dcpPaidOff);
+    const bool drpSavingsKnown = f.yourPaidOff && f.drpPaidOff;
+    const bool dcpSavingsKnown = f.yourPaidOff && f.dcpPaidOff;
 
     return {
         {"/FirstName/", escapeRichText(f.firstName)},
         {"/LastName/", escapeRichText(f.lastName)},
-        {"/PayoffPeriodYourStrategyears/", years(f.yourMonths)},
-        {"/PayoffPeriodYourStrategymonths/", QString::number(f.yourMonths)},
-        {"/Interest/", money(f.yourInterest)},
-        {"/PayoffPeriodDRPyears/", years(f.drpMonths)},
-        {"/PayoffPeriodDRPmonths/", QString::number(f.drpMonths)},
-        {"/Savings$DRP/", money(f.yourInterest - f.drpInterest)},
-        {"/PayoffPeriodDCPyears/", years(f.dcpMonths)},
-        {"/PayoffPeriodDCPmonths/", QString::number(f.dcpMonths)},
-        {"/Savings$DCP/", money(f.yourInterest - f.dcpInterest)},
-        {"/SavingsTimeDCPyears/", years(f.yourMonths - f.dcpMonths)},
-        {"/SavingsTimeDCPmonths/", QString::number(f.yourMonths - f.dcpMonths)},
+        {"/PayoffPeriodYourStrategyears/", years(your)},
+        {"/PayoffPeriodYourStrategymonths/", months(your)},
+        {"/Interest/", f.yourPaidOff ? money(f.yourInterest) : notKnown},
+        {"/PayoffPeriodDRPyears/", years(drp)},
+        {"/PayoffPeriodDRPmonths/", months(drp)},
+        {"/Savings$DRP/", drpSavingsKnown ? money(f.yourInterest - f.drpInterest) : notKnown},
+        {"/PayoffPeriodDCPyears/", years(dcp)},
+        {"/PayoffPeriodDCPmonths/", months(dcp)},
+        {"/Savings$DCP/", dcpSavingsKnown ? money(f.yourInterest - f.dcpInterest) : notKnown},
+        {"/SavingsTimeDCPyears/", years(dcpSaved)},
+        {"/SavingsTimeDCPmonths/", months(dcpSaved)},
         {"/TotalMoPmt/", number(f.totalMinPayment)},
         {"/InvestmentAPR/", number(f.yearlyFundRate)},
-        {"/SavingsPlan/", number(f.drpSavingsPlan)},
-        {"/MoInterestEarned/", number(f.yearlyFundRate / 100 * f.drpSavingsPlan / 12)},
-        {"/SavingsTimeDRPyears/", years(f.yourMonths - f.drpMonths)},
-        {"/SavingsTimeDRPmonths/", QString::number(f.yourMonths - f.drpMonths)},
+        {"/SavingsPlan/", drpSavingsKnown ? number(f.drpSavingsPlan) : dashNotKnown},
+        {"/MoInterestEarned/",
+         drpSavingsKnown ? number(f.yearlyFundRate / 100 * f.drpSavingsPlan / 12) : dashNotKnown},
+        {"/SavingsTimeDRPyears/", years(drpSaved)},
+        {"/SavingsTimeDRPmonths/", months(drpSaved)},
         {"/TotalDebt/", number(f.totalDebt)},
         {"/ExtraPayment/", extra ? number(*extra) : QStringLiteral("0")},
     };

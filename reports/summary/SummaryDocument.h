@@ -32,6 +32,13 @@ struct SummaryFigures {
     double totalDebt = 0;        // the debts' balances added up
     double yearlyFundRate = 0;   // the investment fund's rate, percent a year
     QString extraPaymentText;    // as typed; a text that is no number counts as 0
+    // False when that method's run stopped at the month limit with money
+    // owed: its months are then only a lower bound and its interest no
+    // result, and the document says so in words.
+    bool yourPaidOff = true;
+    bool drpPaidOff = true;
+    bool dcpPaidOff = true;
+    int monthLimit = 6000;  // the months a run may take
 };
 
 struct SummaryReplacement {

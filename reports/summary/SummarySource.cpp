@@ -31,16 +31,20 @@ SummaryFigures summaryFigures(const PayoffEngine &engine, const QString &firstNa
     if (const MethodResult *your = resultOf(engine, PayoffMethod::MinimumOnly)) {
         f.yourMonths = your->months;
         f.yourInterest = your->interestPaid;
+        f.yourPaidOff = your->paidOff;
     }
     if (const MethodResult *drp = resultOf(engine, kBrellsMethod)) {
         f.drpMonths = drp->months;
         f.drpInterest = drp->interestPaid;
         f.drpSavingsPlan = drp->savingsPlan;
+        f.drpPaidOff = drp->paidOff;
     }
     if (const MethodResult *dcp = resultOf(engine, kConsolidationLargestFirst)) {
         f.dcpMonths = dcp->months;
         f.dcpInterest = dcp->interestPaid;
+        f.dcpPaidOff = dcp->paidOff;
     }
+    f.monthLimit = kMonthLimit;
     for (int i = 0; i < engine.debtCount(); ++i) {
         const Debt &debt = *engine.debtAt(i);
         f.totalMinPayment += debt.minPayment;

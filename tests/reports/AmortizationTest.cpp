@@ -73,6 +73,7 @@ private slots:
     void textsNeverRunTogether();
     void csvHoldsWhatTheReportShows_data();
     void csvHoldsWhatTheReportShows();
+    void sideThatWasNeverPaidOffHasNoTotals();
 };
 
 void AmortizationTest::rowsEndWhenBothSidesArePaidOff_data()
@@ -420,3 +421,39 @@ void AmortizationTest::csvHoldsWhatTheReportShows()
 
 PAYQUELL_REPORT_TEST_MAIN(QGuiApplication, AmortizationTest)
 #include "AmortizationTest.moc"
+
+// A side whose run stopped at the month limit with money owed shows its
+// months, no end marker, and words instead of totals; the other side is
+// as usual. Built from the engine, with the plan whose minimum-only run is
+// too slow to end.
+void AmortizationTest::sideThatWasNeverPaidOffHasNoTotals()
+{
+    PayoffEngine engine;
+    engine.addDebt("Visa", 1, 4200, 66.16, 66.16, 18.9, 18.9, 15);
+    PlanInputs inputs;
+    inputs.startMonth = 1;
+    inputs.startYear = 2027;
+    engine.recalculate(inputs);
+    const AmortizationInput input = amortizationInput(engine, 1, 2027, -1, PayoffMethod::HighestRateFirst);
+    QVERIFY(!input.yourPlanPaidOff);
+    QVERIFY(input.chosenPlanPaidOff);
+    const AmortizationSchedule s = buildAmortizationSchedule(input, NumberText());
+    QCOMPARE(int(s.rows.size()), kMonthLimit + 1);
+    for (const AmortizationRow &row : s.rows)
+        QVERIFY(row.yourPlan.balance != QStringLiteral("***"));
+    QVERIFY(allFilled(s.rows[kMonthLimit - 1].yourPlan));
+    QVERIFY(allEmpty(s.rows[kMonthLimit].yourPlan));
+    QVERIFY(!s.yourPlan.paidOff);
+    QCOMPARE(s.yourPlan.unfinishedText, QStringList({"Not paid off within 500 years:", "no totals."}));
+    QVERIFY(s.chosenPlan.paidOff);
+    QVERIFY(s.chosenPlan.unfinishedText.isEmpty());
+    QVERIFY(!s.chosenPlan.paymentText.isEmpty());
+
+    // The words stand where the left totals would, on the last page.
+    AmortizationReport report(s);
+    const int lastPage = report.pageCount() - 1;
+    const QImage last = renderReportPage(report, lastPage, 254);
+    if (!qEnvironmentVariableIsEmpty("PAYQUELL_SHOTS"))
+        last.save(QDir(qEnvironmentVariable("PAYQUELL_SHOTS")).filePath("schedule-unfinished-totals.png"));
+    QVERIFY(hasInk(last, QRect(100, 0, 900, last.height())));
+}

@@ -53,6 +53,7 @@ private slots:
     void linesEndInCrLf();
     void shippedTemplateUsesEveryPlaceholder();
     void figuresComeFromTheNamedMethods();
+    void runsThatDidNotEndAreToldInWords();
     void printCommandLine_data();
     void printCommandLine();
     void printCommandIsASetting();
@@ -226,6 +227,27 @@ void SummaryTest::printCommandIsASetting()
     QVERIFY(defaultSummaryPrintCommand() == "soffice --headless -p %f" || defaultSummaryPrintCommand() == "lp %f");
     setSummaryPrintCommand(settings, "lpr -P office");
     QCOMPARE(summaryPrintCommand(settings), QStringLiteral("lpr -P office"));
+}
+
+// A run stopped at the month limit has no time and no totals: its time is
+// told as over the limit, figures resting on its totals as not known, and a
+// time saved against an unfinished baseline as over the difference.
+void SummaryTest::runsThatDidNotEndAreToldInWords()
+{
+    SummaryFigures f = sampleFigures();
+    f.yourPaidOff = false;
+    f.yourMonths = 6000;
+    const QString filled = fill("/PayoffPeriodYourStrategymonths/ months (/PayoffPeriodYourStrategyears/ years); "
+                                "/Interest/; /Savings$DRP/; /SavingsTimeDRPmonths/ (/SavingsTimeDRPyears/); "
+                                "$/SavingsPlan/; $/MoInterestEarned/; /PayoffPeriodDRPmonths/",
+                                f);
+    QCOMPARE(filled, QString("over 6000 months (over 500.0 years); not known; not known; over 5946 (over 495.5); "
+                             "$\\u8212? (not known); $\\u8212? (not known); 54\r\n"));
+
+    f = sampleFigures();
+    f.dcpPaidOff = false;
+    QCOMPARE(fill("/PayoffPeriodDCPmonths/ /SavingsTimeDCPmonths/ /Savings$DCP/ /PayoffPeriodDRPmonths/", f),
+             QString("over 6000 not known not known 54\r\n"));
 }
 
 PAYQUELL_REPORT_TEST_MAIN(QGuiApplication, SummaryTest)

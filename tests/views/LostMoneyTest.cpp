@@ -73,9 +73,9 @@ private slots:
         // The savings plan at the monthly rate, 12 % a year / 12.
         const double s = engine.savingsPlan(*PayoffEngine::methodAt(position), 1);
         QVERIFY(s > 0);
-        QCOMPARE(lostMoneyFor(engine, position, 12, 1.0), 0.12 * s / 360);
-        QCOMPARE(lostMoneyFor(engine, position, 0, 1.0), 0.0);
-        QCOMPARE(lostMoneyText(lostMoneyFor(engine, position, 0, 1.0)), QString("$"));
+        QCOMPARE(lostMoneyFor(engine, position, 12, 1.0).value(), 0.12 * s / 360);
+        QCOMPARE(lostMoneyFor(engine, position, 0, 1.0).value(), 0.0);
+        QCOMPARE(lostMoneyText(lostMoneyFor(engine, position, 0, 1.0).value()), QString("$"));
     }
 
     void amountReadsDollarsWithoutALeadingZero_data()

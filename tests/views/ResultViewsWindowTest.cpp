@@ -35,21 +35,13 @@
 #include "StrategyGrid.h"
 #include "ViewData.h"
 #include "VetoTabWidget.h"
-#include "WindowFixture.h"
+#include "WindowViewsSupport.h"
 
 namespace {
 
 const SampleDebt kVisa{"Visa", 4200, 120, 100, 19.9, 9.9, 1, 15};
 const SampleDebt kStore{"Store card", 950, 40, 35, 24.5, 9.9, 2, 28};
 const SampleDebt kCar{"Car loan", 7800, 260, 220, 6.5, 5.5, 3, 3};
-
-QStringList column(const CaptionedGrid &grid, int col)
-{
-    QStringList texts;
-    for (int row = 1; row < grid.rowCount(); ++row)
-        texts << grid.cellText(col, row);
-    return texts;
-}
 
 // "01. Highest rate first" to "13. Minimum payments only".
 QStringList numberedNamesInDisplayOrder()
@@ -463,7 +455,7 @@ private slots:
         const int k = engine.monthsToPayOff(*PayoffEngine::methodAt(4));
         QCOMPARE(chart->selectedPoints().size(), k);
         QCOMPARE(chart->selectedPoints().last().y(), 0.0);
-        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 4, 12, 2)));
+        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 4, 12, 2).value()));
         QVERIFY(whatIsThis->isEnabled());
 
         clickRow(*list, 13);
@@ -476,7 +468,7 @@ private slots:
         clickRow(*list, 2);
         QCOMPARE(combo->currentIndex(), 1);
         QCOMPARE(chart->selectedPoints(), leftUnder(2));
-        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 2, 12, 2)));
+        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 2, 12, 2).value()));
         QVERIFY(whatIsThis->isEnabled());
 
         // The keyboard picks the row it moves to.
@@ -491,9 +483,9 @@ private slots:
         combo->setCurrentIndex(6);
         QCOMPARE(chart->selectedPoints(), leftUnder(7));
         QCOMPARE(list->currentRow(), 2);
-        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 2, 12, 2)));
+        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 2, 12, 2).value()));
         band->updateLostMoney();
-        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 7, 12, 2)));
+        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 7, 12, 2).value()));
     }
 
     void comparisonChartRepaintsOnceAfterTheWindowComesUp()

@@ -83,7 +83,7 @@ int main(int argc, char **argv)
     // 59 minutes after the plan was first seen.
     const double elapsedDays = 65159.0 / 1440;
     WealthBox wealth;
-    wealth.setAmount(lostMoneyFor(engine, 1, fundApr, elapsedDays));
+    wealth.setAmount(lostMoneyFor(engine, 1, fundApr, elapsedDays).value());
     save(wealth, folder, "views-wealth-box.png");
 
     Seams::setDialogResponder([&](QDialog *dialog) {
