@@ -1,9 +1,13 @@
 #include "CommandSupport.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Formats.h"
+#include "StalledDebts.h"
 
 void loadPlan(const CliOptions &options, PlanDocument &doc)
 {
@@ -35,6 +39,55 @@ PlanInputs planInputs(const CliOptions &options)
     return inputs;
 }
 
+namespace {
+
+// Why a debt left owing stays unpaid, in a few words.
+const char *stallText(StallReason reason)
+{
+    switch (reason) {
+    case StallReason::PaymentBelowInterest: return "its payment does not cover a month's interest";
+    case StallReason::TooSlow: return "it is paid down too slowly to end within 500 years";
+    case StallReason::NotComputable: return "its figures cannot be computed";
+    }
+    return "";
+}
+
+// The runs that did not pay everything off, in display order, methods that
+// leave the same debts owing for the same reasons told together: 'under
+// "Minimum payments only", "Visa" (it is paid down too slowly ...)'.
+std::string unfinishedRunsText(const PayoffEngine &engine)
+{
+    std::vector<std::pair<std::string, std::vector<std::string>>> groups;  // debts with reasons, methods
+    for (int p = 1; p <= kMethodCount; ++p) {
+        const PayoffMethod m = *PayoffEngine::methodAt(p);
+        std::string debts;
+        for (const StalledDebt &d : stalledDebts(engine, m))
+            debts += (debts.empty() ? "\"" : ", \"") + d.name + "\" (" + stallText(d.reason) + ")";
+        if (debts.empty())
+            continue;
+        const auto same =
+            std::find_if(groups.begin(), groups.end(), [&debts](const auto &g) { return g.first == debts; });
+        if (same == groups.end())
+            groups.push_back({debts, {PayoffEngine::methodName(m)}});
+        else
+            same->second.push_back(PayoffEngine::methodName(m));
+    }
+    std::string text;
+    for (const auto &[debts, methods] : groups) {
+        std::string under = "under every method";
+        if (methods.size() != static_cast<std::size_t>(kMethodCount)) {
+            under.clear();
+            for (std::size_t i = 0; i < methods.size(); ++i)
+                under += std::string(i == 0 ? "under \"" : (i + 1 == methods.size() ? " and \"" : ", \"")) +
+                         methods[i] + "\"";
+        }
+        text += (text.empty() ? "" : "; ") + under + ", " + debts;
+    }
+    return text;
+}
+
+}  // namespace
+
 void recalculatePlan(const CliOptions &options, PlanDocument &doc)
 {
     PayoffEngine &engine = doc.engine();
@@ -51,14 +104,10 @@ void recalculatePlan(const CliOptions &options, PlanDocument &doc)
                            ", year " + std::to_string(firstFault->year) + ")",
                        kExitBadInput);
 
-    // A plan that never ends has no results worth printing; such a file holds
-    // a payment below its debt's interest, which the add dialog refuses.
-    if (!engine.allPaidOff()) {
-        std::string list;
-        for (const std::string &name : engine.neverPaidOffByAnyMethod())
-            list += (list.empty() ? "\"" : ", \"") + name + "\"";
-        throw CliError(options.file + ": the plan never ends; never paid off: " + list, kExitBadInput);
-    }
+    // A plan that never ends has no results worth printing: the message names
+    // the methods that do not end, the debts they leave owing and why.
+    if (!engine.allPaidOff())
+        throw CliError(options.file + ": the plan never ends: " + unfinishedRunsText(engine), kExitBadInput);
 }
 
 std::string render(const CliOptions &options, const TextTable &table)

@@ -168,6 +168,19 @@ TEST_F(CliBadFiles, NeverEndingPlanNamesItsDebts)
             args << "--years" << "1" << "--months" << "0";
         expectFailure(runCli(args), "\"Loan shark\"");
     }
+    expectFailure(runCli({"results", file}),
+                  "the plan never ends: under every method, \"Loan shark\" (its payment does not cover a month's "
+                  "interest)");
+}
+
+// Every payment beats a month's interest, but the minimum-only payment shrinks
+// with the balance: only that method never ends, and the message says so.
+TEST_F(CliBadFiles, SlowMinimumOnlyPlanNamesTheMethodAndItsReason)
+{
+    const QString file = writeFile({{"Visa", 4200, 66.16, 66.16, 18.9, 18.9, 1}});
+    expectFailure(runCli({"results", file, "--start-month", "1", "--start-year", "2027"}),
+                  ": the plan never ends: under \"Minimum payments only\", \"Visa\" (it is paid down too slowly "
+                  "to end within 500 years)");
 }
 
 TEST_F(CliBadFiles, PaymentThatCannotBeAppliedFailsTheCommand)
