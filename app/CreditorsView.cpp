@@ -190,7 +190,17 @@ void CreditorsView::setColumnWidths(const QList<int> &widths)
     updateTotals();
 }
 
-int CreditorsView::sortKey() const { return m_sortColumn >= 1 && m_sortColumn <= 7 ? m_sortColumn : 0; }
+// The list's columns in order: the name, then the seven values in the data
+// file's order.
+DebtSortKey CreditorsView::sortKey() const
+{
+    static constexpr DebtSortKey kColumnKeys[] = {
+        DebtSortKey::Name,         DebtSortKey::Balance,          DebtSortKey::MinPayment,
+        DebtSortKey::ConsolidationPayment, DebtSortKey::Apr, DebtSortKey::ConsolidationApr,
+        DebtSortKey::Order,        DebtSortKey::PayDay,
+    };
+    return m_sortColumn >= 1 && m_sortColumn <= 7 ? kColumnKeys[m_sortColumn] : DebtSortKey::Name;
+}
 
 int CreditorsView::columnAt(const CaptionedGrid *grid, int x)
 {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "CaptionedGrid.h"
+#include "SortKeys.h"
 
 class QLabel;
 class PayoffEngine;
@@ -31,7 +32,7 @@ public:
     // Sets the state only; sortDebts() applies it.
     void setSort(int column, bool descending);
     // The engine's sort key of the sort column.
-    int sortKey() const;
+    DebtSortKey sortKey() const;
 
     // The column widths as the user dragged them, stored between runs.
     QList<int> columnWidths() const;

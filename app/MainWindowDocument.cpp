@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kOrderSortKey = 6;  // PayoffEngine::sortDebts by order
 
 const char *const kFilter = QT_TRANSLATE_NOOP("MainWindow", "Payquell data files (*.pqd)");
 const char *const kSaveFirst = QT_TRANSLATE_NOOP("MainWindow", "Debt information has changed. Save information first?");
@@ -135,7 +134,7 @@ bool MainWindow::prepareToWrite(const QString &fileName)
     // order of a re-sorted list a reload would renumber them (saved as 2 then
     // 1, read back as 3 and 1). The grid matches its rows by name, so the
     // list's own order is free.
-    engine().sortDebts(kOrderSortKey, false);
+    engine().sortDebts(DebtSortKey::Order, false);
     return true;
 }
 

@@ -21,8 +21,8 @@ SavingsPage::SavingsPage(PayoffEngine &engine, QWidget *parent) : QWidget(parent
 {
     // Column 0 sorts by display position, column 1 by the savings plan.
     m_savingsGrid = new ResultGrid(engine,
-                                   {{tr("   Method"), 234, 0},
-                                    {tr("   Total Savings Plan"), 153, 4, savingsColumn, &MethodResult::leastSavings,
+                                   {{tr("   Method"), 234, ResultSortKey::Position},
+                                    {tr("   Total Savings Plan"), 153, ResultSortKey::SavingsPlan, savingsColumn, &MethodResult::leastSavings,
                                      &MethodResult::greatestSavings}},
                                    this);
     m_savingsGrid->setObjectName("savingsGrid");

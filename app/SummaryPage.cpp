@@ -37,12 +37,12 @@ SummaryPage::SummaryPage(PayoffEngine &engine, QWidget *parent) : QWidget(parent
 {
     // The blanks before each caption leave room for the sort arrow.
     m_summaryGrid = new ResultGrid(engine,
-                                   {{tr("   Method"), 250, 0},
-                                    {tr("   Time to pay off all debts"), 153, 1, monthsColumn,
+                                   {{tr("   Method"), 250, ResultSortKey::Position},
+                                    {tr("   Time to pay off all debts"), 153, ResultSortKey::Months, monthsColumn,
                                      &MethodResult::leastMonths, &MethodResult::greatestMonths},
-                                    {tr("   Total amount paid"), 120, 2, totalPaidColumn, &MethodResult::leastPaid,
+                                    {tr("   Total amount paid"), 120, ResultSortKey::TotalPaid, totalPaidColumn, &MethodResult::leastPaid,
                                      &MethodResult::greatestPaid},
-                                    {tr("   Interest paid"), 86, 3, interestColumn, &MethodResult::leastInterest,
+                                    {tr("   Interest paid"), 86, ResultSortKey::InterestPaid, interestColumn, &MethodResult::leastInterest,
                                      &MethodResult::greatestInterest}},
                                    this);
     m_summaryGrid->setObjectName("summaryGrid");

@@ -21,6 +21,7 @@
 #include "PaymentFault.h"
 #include "PayoffMethod.h"
 #include "PlanInputs.h"
+#include "SortKeys.h"
 
 struct RunSet;
 
@@ -74,10 +75,8 @@ public:
     // Result rows, in display order right after recalculate.
     const std::vector<MethodResult> &results() const { return m_results; }
     void clearResults();
-    // Key 0 position, 1 months, 2 total paid, 3 interest, 4 savings plan.
-    void sortResults(int key, bool descending);
-    // Key 0 name, then the seven values balance to payDay.
-    void sortDebts(int key, bool descending);
+    void sortResults(ResultSortKey key, bool descending);
+    void sortDebts(DebtSortKey key, bool descending);
 
     // Simulation. runMethod rebuilds method m's schedules with `inputs`
     // (the fund rate plays no part), throwing as recalculate does.

@@ -299,17 +299,18 @@ void PayoffEngine::clearResults() { m_results.clear(); }
 
 // Ties keep their current order (a stable sort), so clicking a header twice
 // does not shuffle equal rows.
-void PayoffEngine::sortResults(int key, bool descending)
+void PayoffEngine::sortResults(ResultSortKey key, bool descending)
 {
     const auto compareRows = [key](const MethodResult &a, const MethodResult &b) {
         switch (key) {
-        case 0: return compare(a.position, b.position);
-        case 1: return compare(rankedValue(a, a.months), rankedValue(b, b.months));
-        case 2: return compare(rankedValue(a, a.totalPaid), rankedValue(b, b.totalPaid));
-        case 3: return compare(rankedValue(a, a.interestPaid), rankedValue(b, b.interestPaid));
-        case 4: return compare(rankedSavings(a), rankedSavings(b));
-        default: return 0;
+        case ResultSortKey::Position: return compare(a.position, b.position);
+        case ResultSortKey::Months: return compare(rankedValue(a, a.months), rankedValue(b, b.months));
+        case ResultSortKey::TotalPaid: return compare(rankedValue(a, a.totalPaid), rankedValue(b, b.totalPaid));
+        case ResultSortKey::InterestPaid:
+            return compare(rankedValue(a, a.interestPaid), rankedValue(b, b.interestPaid));
+        case ResultSortKey::SavingsPlan: return compare(rankedSavings(a), rankedSavings(b));
         }
+        return 0;
     };
     std::stable_sort(m_results.begin(), m_results.end(), [&](const MethodResult &a, const MethodResult &b) {
         const int c = compareRows(a, b);
@@ -317,24 +318,24 @@ void PayoffEngine::sortResults(int key, bool descending)
     });
 }
 
-// Key 0 compares the names as held in the list byte by byte, which for UTF-8
-// is code point order: upper-case letters sort before lower-case ones.
-void PayoffEngine::sortDebts(int key, bool descending)
+// Names compare as held in the list byte by byte, which for UTF-8 is code
+// point order: upper-case letters sort before lower-case ones.
+void PayoffEngine::sortDebts(DebtSortKey key, bool descending)
 {
     const auto compareEntries = [key](const Entry &x, const Entry &y) {
         const Debt &a = *x.debt;
         const Debt &b = *y.debt;
         switch (key) {
-        case 0: return x.key.compare(y.key) < 0 ? -1 : (y.key.compare(x.key) < 0 ? 1 : 0);
-        case 1: return compare(a.balance, b.balance);
-        case 2: return compare(a.minPayment, b.minPayment);
-        case 3: return compare(a.consolidationPayment, b.consolidationPayment);
-        case 4: return compare(a.apr, b.apr);
-        case 5: return compare(a.consolidationApr, b.consolidationApr);
-        case 6: return compare(a.order, b.order);
-        case 7: return compare(a.payDay, b.payDay);
-        default: return 0;
+        case DebtSortKey::Name: return x.key.compare(y.key) < 0 ? -1 : (y.key.compare(x.key) < 0 ? 1 : 0);
+        case DebtSortKey::Balance: return compare(a.balance, b.balance);
+        case DebtSortKey::MinPayment: return compare(a.minPayment, b.minPayment);
+        case DebtSortKey::ConsolidationPayment: return compare(a.consolidationPayment, b.consolidationPayment);
+        case DebtSortKey::Apr: return compare(a.apr, b.apr);
+        case DebtSortKey::ConsolidationApr: return compare(a.consolidationApr, b.consolidationApr);
+        case DebtSortKey::Order: return compare(a.order, b.order);
+        case DebtSortKey::PayDay: return compare(a.payDay, b.payDay);
         }
+        return 0;
     };
     std::stable_sort(m_debts.begin(), m_debts.end(), [&](const Entry &a, const Entry &b) {
         const int c = compareEntries(a, b);

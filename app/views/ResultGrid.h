@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "CaptionedGrid.h"
+#include "SortKeys.h"
 
 class PayoffEngine;
 struct MethodResult;
@@ -19,7 +20,7 @@ struct MethodResult;
 struct ResultColumn {
     QString caption;
     int width = 64;
-    int sortKey = 0;  // PayoffEngine::sortResults key
+    ResultSortKey sortKey = ResultSortKey::Position;
     // The cell text; none for column 0, which holds the numbered method name.
     QString (*text)(const MethodResult &) = nullptr;
     // The marks that tint the column; none for an untinted column.

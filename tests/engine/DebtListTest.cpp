@@ -130,17 +130,17 @@ TEST_F(DebtListTest, SortDebtsByNameComparesCharacterCodes)
     add("car", 100, 10, 5, 1);
     add("Visa", 200, 20, 5, 2);
     add("\xC3\x89" "cole", 300, 30, 5, 3);
-    engine.sortDebts(0, false);
+    engine.sortDebts(DebtSortKey::Name, false);
     EXPECT_EQ(engine.debtAt(0)->name, "Visa");
     EXPECT_EQ(engine.debtAt(1)->name, "car");
     EXPECT_EQ(engine.debtAt(2)->name, "\xC3\x89" "cole");
-    engine.sortDebts(0, true);
+    engine.sortDebts(DebtSortKey::Name, true);
     EXPECT_EQ(engine.debtAt(0)->name, "\xC3\x89" "cole");
 }
 
 struct SortCase {
     const char *label;
-    int key;
+    DebtSortKey key;
     bool descending;
     std::vector<std::string> expected;
 };
@@ -161,15 +161,14 @@ TEST_P(SortDebtsTest, SortsByTheChosenColumn)
 
 INSTANTIATE_TEST_SUITE_P(
     Columns, SortDebtsTest,
-    ::testing::Values(SortCase{"balance", 1, false, {"B", "C", "A"}},
-                      SortCase{"balance_descending", 1, true, {"A", "C", "B"}},
-                      SortCase{"min_payment", 2, false, {"C", "A", "B"}},
-                      SortCase{"consolidation_payment", 3, false, {"B", "C", "A"}},
-                      SortCase{"apr", 4, false, {"B", "C", "A"}},
-                      SortCase{"consolidation_apr", 5, false, {"A", "C", "B"}},
-                      SortCase{"order_descending", 6, true, {"C", "B", "A"}},
-                      SortCase{"pay_day", 7, false, {"B", "C", "A"}},
-                      SortCase{"unknown_key_keeps_order", 8, false, {"A", "B", "C"}}),
+    ::testing::Values(SortCase{"balance", DebtSortKey::Balance, false, {"B", "C", "A"}},
+                      SortCase{"balance_descending", DebtSortKey::Balance, true, {"A", "C", "B"}},
+                      SortCase{"min_payment", DebtSortKey::MinPayment, false, {"C", "A", "B"}},
+                      SortCase{"consolidation_payment", DebtSortKey::ConsolidationPayment, false, {"B", "C", "A"}},
+                      SortCase{"apr", DebtSortKey::Apr, false, {"B", "C", "A"}},
+                      SortCase{"consolidation_apr", DebtSortKey::ConsolidationApr, false, {"A", "C", "B"}},
+                      SortCase{"order_descending", DebtSortKey::Order, true, {"C", "B", "A"}},
+                      SortCase{"pay_day", DebtSortKey::PayDay, false, {"B", "C", "A"}}),
     [](const auto &info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -111,11 +111,11 @@ TEST(ResultsTest, SortResultsByMonthsAndBackToDisplayOrder)
     engine.addDebt("Card", 1, 1000, 100, 100, 12, 12, 1);
     engine.addDebt("Loan", 2, 3000, 60, 60, 6, 6, 1);
     engine.recalculate(plan(1, 2027, 1, 50));
-    engine.sortResults(1, true);
+    engine.sortResults(ResultSortKey::Months, true);
     EXPECT_EQ(engine.results()[0].name, "Minimum payments only");
     for (std::size_t i = 0; i + 1 < engine.results().size(); ++i)
         EXPECT_GE(engine.results()[i].months, engine.results()[i + 1].months);
-    engine.sortResults(0, false);
+    engine.sortResults(ResultSortKey::Position, false);
     for (std::size_t i = 0; i < engine.results().size(); ++i)
         EXPECT_EQ(engine.results()[i].position, static_cast<int>(i) + 1);
 }

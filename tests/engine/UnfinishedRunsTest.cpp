@@ -93,13 +93,13 @@ TEST(UnfinishedRunsTest, SortsPutRunsWithoutResultAfterTheOthers)
     fillSlowMinimumPlan(engine);
     engine.addDebt("Loan", 2, 2000, 100, 100, 6, 6, 1);
     engine.recalculate(plan(1, 2027, 1, 0));
-    for (const int key : {1, 2, 3}) {
+    for (const ResultSortKey key : {ResultSortKey::Months, ResultSortKey::TotalPaid, ResultSortKey::InterestPaid}) {
         engine.sortResults(key, false);
-        EXPECT_EQ(engine.results().back().method, MinimumOnly) << "key " << key;
+        EXPECT_EQ(engine.results().back().method, MinimumOnly) << "key " << static_cast<int>(key);
         engine.sortResults(key, true);
-        EXPECT_EQ(engine.results().front().method, MinimumOnly) << "key " << key;
+        EXPECT_EQ(engine.results().front().method, MinimumOnly) << "key " << static_cast<int>(key);
     }
-    engine.sortResults(0, false);
+    engine.sortResults(ResultSortKey::Position, false);
     EXPECT_EQ(engine.results().front().position, 1);
 }
 

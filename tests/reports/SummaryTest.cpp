@@ -190,7 +190,7 @@ void SummaryTest::figuresComeFromTheNamedMethods()
     QCOMPARE(before.totalMinPayment, 120.0 + 310.0);
 
     // Sorted by another column, the result list still gives the same rows.
-    engine.sortResults(3, true);
+    engine.sortResults(ResultSortKey::InterestPaid, true);
     const SummaryFigures after = summaryFigures(engine, "Alex", "Morgan", 12, "0");
     QCOMPARE(after.yourMonths, before.yourMonths);
     QCOMPARE(after.drpInterest, before.drpInterest);

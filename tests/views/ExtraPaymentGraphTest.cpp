@@ -86,7 +86,7 @@ void ExtraPaymentGraphTest::curveIsTheEnginesAndLeavesThePlanAlone()
     PayoffEngine plan;
     fill(plan, orders, 75);
     if (sortKey >= 0)
-        plan.sortDebts(sortKey, false);
+        plan.sortDebts(static_cast<DebtSortKey>(sortKey), false);
     const std::string before = snapshot(plan);
     const ExtraPaymentCurve curve = extraPaymentCurveOf(plan, PayoffMethod(method));
     QCOMPARE(snapshot(plan), before);

@@ -430,7 +430,7 @@ private slots:
         QCOMPARE(chart.barNames().last(), QString("Minimum payments only"));
         const QList<QBarSet *> sets = qobject_cast<QBarSeries *>(chart.chart()->series().first())->barSets();
 
-        engine.sortResults(3, descending); // by interest paid
+        engine.sortResults(ResultSortKey::InterestPaid, descending);
         const MethodBars sorted = methodBars(engine, BarMeasure::InterestPaid);
         chart.setBars(sorted.names, sorted.values, sorted.methods);
         QList<double> expected = displayOrder.values;
