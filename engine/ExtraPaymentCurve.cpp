@@ -59,7 +59,9 @@ ExtraPaymentPoint runWithExtra(PayoffEngine &engine, PayoffMethod method, double
     ExtraPaymentPoint point;
     point.extra = extra;
     point.months = engine.monthsToPayOff(method);
-    engine.methodTotals(method, point.totalPaid, point.interestPaid);
+    const MethodTotals totals = engine.methodTotals(method);
+    point.totalPaid = totals.paid;
+    point.interestPaid = totals.interest;
     point.paidOff = engine.neverPaidOff(method).empty();
     return point;
 }

@@ -25,6 +25,11 @@
 
 struct RunSet;
 
+struct MethodTotals {
+    double paid = 0;
+    double interest = 0;
+};
+
 // A run that has simulated this many months with money still owed stops
 // there: such a plan never ends (a payment below the month's interest).
 inline constexpr int kMonthLimit = 6000;
@@ -101,8 +106,7 @@ public:
 
     // Methods, in display positions 1 to 13: "Highest rate first" first and
     // "Minimum payments only" last.
-    static bool methodName(PayoffMethod m, std::string &name);  // false, name untouched, for an unknown method
-    static std::string methodName(PayoffMethod m);               // empty for an unknown method
+    static std::string methodName(PayoffMethod m);  // empty for an unknown method
     static std::optional<PayoffMethod> methodAt(int position);   // nothing outside 1 to 13
     static int methodPosition(PayoffMethod m);                   // 1 to 13, or -1
     void sortForMethod(PayoffMethod m);
@@ -110,7 +114,9 @@ public:
     int chooseTarget(PayoffMethod m, int target) const;
 
     // Results.
-    void methodTotals(PayoffMethod m, double &totalPaid, double &totalInterest) const;
+    // What method m's last run paid in all and in interest, summed debt by
+    // debt in list order, month by month.
+    MethodTotals methodTotals(PayoffMethod m) const;
     int monthsToPayOff(PayoffMethod m) const;
     double savingsPlan(PayoffMethod m, double fundRate) const;
 

@@ -27,19 +27,9 @@ int compare(double a, double b)
 
 }  // namespace
 
-bool PayoffEngine::methodName(PayoffMethod m, std::string &name)
-{
-    if (!isKnownMethod(m))
-        return false;
-    name = methodInfo(m).name;
-    return true;
-}
-
 std::string PayoffEngine::methodName(PayoffMethod m)
 {
-    std::string name;
-    methodName(m, name);
-    return name;
+    return isKnownMethod(m) ? std::string(methodInfo(m).name) : std::string();
 }
 
 std::optional<PayoffMethod> PayoffEngine::methodAt(int position)

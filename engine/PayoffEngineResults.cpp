@@ -151,20 +151,16 @@ void PayoffEngine::recalculate(const PlanInputs &inputs)
         &MethodResult::greatestSavings);
 }
 
-void PayoffEngine::methodTotals(PayoffMethod m, double &totalPaid, double &totalInterest) const
+MethodTotals PayoffEngine::methodTotals(PayoffMethod m) const
 {
-    // Summed in locals: the compiler may not keep a sum that lives behind a
-    // reference in a register across the loads of the schedule.
-    double paid = 0;
-    double interest = 0;
+    MethodTotals totals;
     if (isKnownMethod(m))
         for (const Entry &e : m_debts)
             for (const ScheduleEntry &month : e.debt->schedule(m)) {
-                paid += month.payment;
-                interest += month.interest;
+                totals.paid += month.payment;
+                totals.interest += month.interest;
             }
-    totalPaid = paid;
-    totalInterest = interest;
+    return totals;
 }
 
 // methodTotals of every method. One method's two sums are two chains of

@@ -175,9 +175,7 @@ void ExtraPaymentGraph::showCurve()
     QList<QPointF> monthsMark;
     QList<QPointF> interestMark;
     if (m_plan.debtCount() > 0 && m_plan.neverPaidOff(m_method).empty()) {
-        double paid = 0;
-        double interestPaid = 0;
-        m_plan.methodTotals(m_method, paid, interestPaid);
+        const double interestPaid = m_plan.methodTotals(m_method).interest;
         monthsMark << QPointF(extra, m_plan.monthsToPayOff(m_method));
         interestMark << QPointF(extra, interestPaid);
         topMonths = std::max(topMonths, monthsMark.front().y());

@@ -258,13 +258,11 @@ TEST(ExtraPaymentCurveEdgeTest, EachPointIsAFreshRunOfTheMethod)
                 fill(fresh, Plan::TenDebts);
                 fresh.recalculate(planWith(0, daily));
                 fresh.runMethod(method, planWith(point.extra, daily));
-                double paid = 0;
-                double interest = 0;
-                fresh.methodTotals(method, paid, interest);
+                const MethodTotals totals = fresh.methodTotals(method);
                 SCOPED_TRACE(testing::Message() << "method " << methodIndex(method) << ", daily " << daily << ", extra " << point.extra);
                 EXPECT_EQ(point.months, fresh.monthsToPayOff(method));
-                EXPECT_EQ(point.totalPaid, paid);
-                EXPECT_EQ(point.interestPaid, interest);
+                EXPECT_EQ(point.totalPaid, totals.paid);
+                EXPECT_EQ(point.interestPaid, totals.interest);
             }
         }
     }

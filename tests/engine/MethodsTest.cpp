@@ -55,12 +55,9 @@ TEST(MethodsTest, MethodNames)
     EXPECT_EQ(PayoffEngine::methodName(EvenSplit), "Disburse extra funds equally");
     EXPECT_EQ(PayoffEngine::methodName(LowestPaymentRatioFirst), "Brell's method");
     EXPECT_EQ(PayoffEngine::methodName(MinimumOnly), "Minimum payments only");
+    EXPECT_EQ(PayoffEngine::methodName(LargestPaymentFirst), "Largest min. pmt first");
     EXPECT_EQ(PayoffEngine::methodName(kUnknown), "");
-    std::string name = "unchanged";
-    EXPECT_FALSE(PayoffEngine::methodName(kNegative, name));
-    EXPECT_EQ(name, "unchanged");
-    EXPECT_TRUE(PayoffEngine::methodName(LargestPaymentFirst, name));
-    EXPECT_EQ(name, "Largest min. pmt first");
+    EXPECT_EQ(PayoffEngine::methodName(kNegative), "");
 }
 
 // Three debts that every ranking puts in a different order.

@@ -394,8 +394,9 @@ TEST_P(PlanInvariantTest, SummaryRowsAgreeWithThePerMethodFunctions)
         engine.recalculate(plan.inputs(0.7));
         for (const MethodResult &row : engine.results()) {
             const PayoffMethod m = *engine.methodAt(row.position);
-            double paid, interest;
-            engine.methodTotals(m, paid, interest);
+            const MethodTotals totals = engine.methodTotals(m);
+            const double paid = totals.paid;
+            const double interest = totals.interest;
             EXPECT_EQ(row.name, PayoffEngine::methodName(m));
             EXPECT_EQ(row.totalPaid, paid);
             EXPECT_EQ(row.interestPaid, interest);

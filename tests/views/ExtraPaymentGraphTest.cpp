@@ -179,10 +179,7 @@ void ExtraPaymentGraphTest::showsBothLinesAndTheOwnExtraPayment()
     // The mark sits on the plan's own figures, inside the axes.
     QCOMPARE(graph.currentMonthsMark()->count(), 1);
     QCOMPARE(graph.currentMonthsMark()->at(0), QPointF(extra, plan.monthsToPayOff(PayoffMethod(method))));
-    double paid = 0;
-    double interest = 0;
-    plan.methodTotals(PayoffMethod(method), paid, interest);
-    QCOMPARE(graph.currentInterestMark()->at(0), QPointF(extra, interest));
+    QCOMPARE(graph.currentInterestMark()->at(0), QPointF(extra, plan.methodTotals(PayoffMethod(method)).interest));
     QCOMPARE(graph.chart()->axes(Qt::Vertical).size(), 2);
     for (QAbstractAxis *axis : graph.chart()->axes()) {
         const auto *values = qobject_cast<QValueAxis *>(axis);
