@@ -388,8 +388,7 @@ void CreditorsView::addDebt()
     DebtDialog dialog(m_debts, false, window());
     if (Seams::exec(&dialog) == QDialog::Accepted) {
         const DebtRecord v = dialog.values();
-        m_debts.addDebt(v.name, v.order, v.balance, v.minPayment, v.consolidationPayment, v.apr, v.consolidationApr,
-                        v.payDay);
+        m_debts.addDebt(v);
         m_debts.sortDebts(sortKey(), m_sortDescending);
         redraw();
         emit documentChanged();
@@ -418,8 +417,7 @@ void CreditorsView::editSelectedDebt()
         const int index = m_debts.indexOfDebt(oldName);
         if (index >= 0) {
             const DebtRecord v = dialog.values();
-            m_debts.editDebt(index, v.name, v.balance, v.minPayment, v.consolidationPayment, v.apr,
-                             v.consolidationApr, v.order, v.payDay);
+            m_debts.editDebt(index, v);
             sortDebts();
             emit documentChanged();
             const int now = m_debts.indexOfDebt(v.name);

@@ -28,8 +28,8 @@ void fillTenDebts(PayoffEngine &engine, bool daily)
     for (int i = 0; i < 10; ++i) {
         const double balance = 6000 + 2000 * i;
         const double apr = 6 + 2 * i;
-        engine.addDebt("Debt " + std::to_string(i + 1), i + 1, balance, balance * 0.03, balance * 0.025,
-                       apr, apr / 2, 1 + i);
+        engine.addDebt({"Debt " + std::to_string(i + 1), balance, balance * 0.03, balance * 0.025, apr, apr / 2,
+                        i + 1, 1 + i});
     }
     engine.recalculate(january2027(daily));
 }

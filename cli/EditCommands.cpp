@@ -62,8 +62,7 @@ std::string addCommand(const CliOptions &options)
                            oneLine(checked.failure->message),
                        kExitBadInput);
     const DebtRecord &v = checked.values;
-    engine.addDebt(v.name, v.order, v.balance, v.minPayment, v.consolidationPayment, v.apr, v.consolidationApr,
-                   v.payDay);
+    engine.addDebt(v);
     sortAsTheWindowSaves(doc);
     saveDocument(doc);
     return {};

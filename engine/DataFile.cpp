@@ -251,8 +251,7 @@ DataFileResult decode(Source &source, PayoffEngine &debts, UserInfoRecord &info,
     debts.clearDebts();
     if (afterEachDebt) {
         for (const DebtRecord &r : records) {
-            debts.addDebt(r.name, r.order, r.balance, r.minPayment, r.consolidationPayment, r.apr,
-                          r.consolidationApr, r.payDay);
+            debts.addDebt(r);
             ++result.debtsRead;
             afterEachDebt();
         }

@@ -24,18 +24,18 @@ PayoffEngine::PayoffEngine(const PayoffEngine &other) : m_inputs(other.m_inputs)
 
 PayoffEngine::~PayoffEngine() = default;
 
-void PayoffEngine::addDebt(const std::string &name, std::int32_t order, double balance, double minPayment,
-                           double consolidationPayment, double apr, double consolidationApr, std::int32_t payDay)
+void PayoffEngine::addDebt(const DebtRecord &r)
 {
     // Make room for the new debt in the user order. A debt already at the
     // largest order number stays there rather than overflowing.
     for (Entry &e : m_debts)
-        if (e.debt->order >= order && e.debt->order < std::numeric_limits<std::int32_t>::max())
+        if (e.debt->order >= r.order && e.debt->order < std::numeric_limits<std::int32_t>::max())
             ++e.debt->order;
     // The list finds a debt by the name it shows (nameAsShown), which a name
     // given with control characters differs from.
-    m_debts.push_back({nameAsShown(name), std::make_unique<Debt>(name, balance, minPayment, consolidationPayment,
-                                                                 apr, consolidationApr, order, payDay)});
+    m_debts.push_back({nameAsShown(r.name), std::make_unique<Debt>(r.name, r.balance, r.minPayment,
+                                                                   r.consolidationPayment, r.apr,
+                                                                   r.consolidationApr, r.order, r.payDay)});
 }
 
 void PayoffEngine::addDebts(std::vector<DebtRecord> records)
@@ -63,29 +63,27 @@ void PayoffEngine::addDebts(std::vector<DebtRecord> records)
     }
 }
 
-void PayoffEngine::editDebt(int index, const std::string &name, double balance, double minPayment,
-                            double consolidationPayment, double apr, double consolidationApr, std::int32_t order,
-                            std::int32_t payDay)
+void PayoffEngine::editDebt(int index, const DebtRecord &r)
 {
     if (index < 0 || index >= debtCount())
         return;
     Entry &entry = m_debts[static_cast<std::size_t>(index)];
     Debt &debt = *entry.debt;
-    entry.key = nameAsShown(name);
-    debt.name = nameAsShown(cutToChars(name, kMaxNameChars));
-    debt.balance = balance;
-    debt.minPayment = minPayment;
-    debt.consolidationPayment = consolidationPayment;
-    debt.apr = apr;
-    debt.consolidationApr = consolidationApr;
+    entry.key = nameAsShown(r.name);
+    debt.name = nameAsShown(cutToChars(r.name, kMaxNameChars));
+    debt.balance = r.balance;
+    debt.minPayment = r.minPayment;
+    debt.consolidationPayment = r.consolidationPayment;
+    debt.apr = r.apr;
+    debt.consolidationApr = r.consolidationApr;
     const std::int32_t oldOrder = debt.order;
-    debt.order = order;
-    debt.payDay = payDay;
+    debt.order = r.order;
+    debt.payDay = r.payDay;
     debt.updatePaymentRatio();
     // The debt that held the new order number takes the old one: the two swap
     // places in the user order.
     for (Entry &e : m_debts)
-        if (e.debt.get() != &debt && e.debt->order == order)
+        if (e.debt.get() != &debt && e.debt->order == r.order)
             e.debt->order = oldOrder;
 }
 

@@ -48,15 +48,15 @@ public:
     // Debt list.
     // Appends a debt; every debt whose order is at or above the new one's
     // moves up by one (a debt at the largest order stays there).
-    void addDebt(const std::string &name, std::int32_t order, double balance, double minPayment,
-                 double consolidationPayment, double apr, double consolidationApr, std::int32_t payDay);
+    void addDebt(const DebtRecord &debt);
     // Appends the debts in `records` in their order, with exactly the orders
     // that adding them one by one with addDebt gives, in O(n log n) instead of
     // a walk over the list for every debt. Loading a file goes through here.
     void addDebts(std::vector<DebtRecord> records);
-    void editDebt(int index, const std::string &name, double balance, double minPayment,
-                  double consolidationPayment, double apr, double consolidationApr, std::int32_t order,
-                  std::int32_t payDay);
+    // Gives the debt at `index` the record's values (nothing for an index
+    // outside the list); the debt that held the new order number takes the
+    // old one.
+    void editDebt(int index, const DebtRecord &debt);
     void deleteDebt(const std::string &name);
     void clearDebts();
     Debt *debtAt(int index);

@@ -231,8 +231,8 @@ TEST_P(CliDamagedFiles, AreRefusedByEveryCommandAndLeftAsTheyAre)
 {
     const DamagedFileCase &c = GetParam();
     PayoffEngine engine;
-    engine.addDebt("Visa", 1, 2500, 75, 60, 19.9, 9.5, 15);
-    engine.addDebt("Odd", 2, c.balance, 100, 90, 18, 9, c.payDay);
+    engine.addDebt({"Visa", 2500, 75, 60, 19.9, 9.5, 1, 15});
+    engine.addDebt({"Odd", c.balance, 100, 90, 18, 9, 2, c.payDay});
     std::vector<std::uint8_t> bytes = encodeDataFile(engine, {});
     QByteArray data(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     if (!c.countBytes.isEmpty())

@@ -24,8 +24,8 @@ QString CliTest::writeFile(const std::vector<TestDebt> &debts, const UserInfoRec
 {
     PayoffEngine engine;
     for (const TestDebt &d : debts)
-        engine.addDebt(d.name, d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr,
-                       d.consolidationApr, 10);
+        engine.addDebt({d.name, d.balance, d.minPayment, d.consolidationPayment, d.apr, d.consolidationApr, d.order,
+                        10});
     const QString path = m_dir.filePath(name);
     const DataFileResult result = saveDataFile(path.toStdString(), engine, info);
     EXPECT_TRUE(result.ok) << result.message;
@@ -36,8 +36,8 @@ void CliTest::recalculated(PayoffEngine &engine, const std::vector<TestDebt> &de
                            double fundApr, double extra, bool daily)
 {
     for (const TestDebt &d : debts)
-        engine.addDebt(d.name, d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr,
-                       d.consolidationApr, 10);
+        engine.addDebt({d.name, d.balance, d.minPayment, d.consolidationPayment, d.apr, d.consolidationApr, d.order,
+                        10});
     PlanInputs inputs;
     inputs.startMonth = month;
     inputs.startYear = year;

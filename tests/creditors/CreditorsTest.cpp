@@ -150,8 +150,8 @@ void CreditorsTest::init()
         return m.buttons == MessageButtons::Ok ? MessageAnswer::Ok : m_answer;
     });
     m_debts = std::make_unique<PayoffEngine>();
-    m_debts->addDebt("Visa", 1, 1000, 30, 25, 18, 9, 15);
-    m_debts->addDebt("Mastercard", 2, 500, 20, 15, 12, 6, 1);
+    m_debts->addDebt({"Visa", 1000, 30, 25, 18, 9, 1, 15});
+    m_debts->addDebt({"Mastercard", 500, 20, 15, 12, 6, 2, 1});
     m_view = std::make_unique<CreditorsView>(*m_debts);
     m_view->sortDebts();
 }
@@ -200,7 +200,7 @@ void CreditorsTest::namesWithControlCharacters()
         QCOMPARE(m_debts->debtCount(), 2);
     }
 
-    m_debts->addDebt("Old\tcard\n", 3, 100, 10, 10, 0, 0, 5);  // as a file written before the checks holds it
+    m_debts->addDebt({"Old\tcard\n", 100, 10, 10, 0, 0, 3, 5});  // as a file written before the checks holds it
     m_view->sortDebts();
     QVERIFY(column(grid(), 0).contains("Old card "));
     QString shownInDialog;
@@ -218,7 +218,7 @@ void CreditorsTest::namesWithControlCharacters()
 // negative amount until it is corrected.
 void CreditorsTest::loadedDebtWithNegativeAmountsOpensAndIsCorrected()
 {
-    m_debts->addDebt("Overpaid", -2, -120.5, -15, 10, 5, 5, 9);
+    m_debts->addDebt({"Overpaid", -120.5, -15, 10, 5, 5, -2, 9});
     m_view->sortDebts();
     showView();
     const int row = int(column(grid(), 0).indexOf("Overpaid")) + 1;
@@ -541,7 +541,7 @@ void CreditorsTest::addDialogStartsWithNewDebtDefaults()
     // Adding renumbers the orders at or above the new one; each debt then
     // takes its own back.
     for (int i = 0; i < orders.size(); ++i)
-        m_debts->addDebt("Debt " + std::to_string(i), orders[i], 1000, 30, 25, 18, 9, 15);
+        m_debts->addDebt({"Debt " + std::to_string(i), 1000, 30, 25, 18, 9, orders[i], 15});
     for (int i = 0; i < orders.size(); ++i)
         m_debts->debtAt(m_debts->indexOfDebt("Debt " + std::to_string(i)))->order = orders[i];
     m_view->redraw();
@@ -742,8 +742,8 @@ void CreditorsTest::redrawWithNoDebtsLeavesNoStaleRow()
 
 void CreditorsTest::headerClicksSortBalance()
 {
-    m_debts->addDebt("Amex", 3, 2500, 60, 50, 21, 9, 20);
-    m_debts->addDebt("Discover", 4, 50, 15, 10, 15, 9, 5);
+    m_debts->addDebt({"Amex", 2500, 60, 50, 21, 9, 3, 20});
+    m_debts->addDebt({"Discover", 50, 15, 10, 15, 9, 4, 5});
     m_view->sortDebts();
     showView();
     CaptionedGrid *grid = this->grid();
@@ -914,7 +914,7 @@ void CreditorsTest::tabLeavesTheList()
 void CreditorsTest::wideTextsEndInAnEllipsis()
 {
     const QString longName = "Consolidated student loan of the first university";
-    m_debts->addDebt(longName.toStdString(), 3, 1250000.55, 30000, 25000, 9, 8, 5);
+    m_debts->addDebt({longName.toStdString(), 1250000.55, 30000, 25000, 9, 8, 3, 5});
     m_view->sortDebts();
     showView();
     CaptionedGrid *grid = this->grid();
@@ -986,8 +986,8 @@ void CreditorsTest::screenshots()
     const QString dir = qEnvironmentVariable("PAYQUELL_SHOT_DIR");
     if (dir.isEmpty())
         QSKIP("PAYQUELL_SHOT_DIR not set");
-    m_debts->addDebt("Amex", 3, 2500, 60, 50, 21.9, 9.5, 20);
-    m_debts->addDebt("Discover", 4, 750.25, 25, 20, 15.5, 9, 5);
+    m_debts->addDebt({"Amex", 2500, 60, 50, 21.9, 9.5, 3, 20});
+    m_debts->addDebt({"Discover", 750.25, 25, 20, 15.5, 9, 4, 5});
     m_view->setSort(1, true);
     m_view->sortDebts();
     showView();

@@ -185,7 +185,7 @@ using DeadTemporaries = AtomicFileTable<CleanerRow>;
 TEST_P(DeadTemporaries, OnlyUnlockedOnesOfThisDocumentAreRemoved)
 {
     PayoffEngine debts;
-    debts.addDebt("Card", 1, 1000, 50, 40, 18, 9, 15);
+    debts.addDebt({"Card", 1000, 50, 40, 18, 9, 1, 15});
     const std::string document = path("debt.pqd");
     ASSERT_TRUE(saveDataFile(document, debts, testdata::sampleInfo()).ok);
 
@@ -249,14 +249,14 @@ INSTANTIATE_TEST_SUITE_P(Cleanup, DeadTemporaries,
 TEST_F(AtomicFileTest, AKilledSaveLeavesTheOldDocumentAndTheNextLoadRemovesItsFile)
 {
     PayoffEngine old;
-    old.addDebt("Old", 1, 500, 50, 40, 18, 9, 15);
+    old.addDebt({"Old", 500, 50, 40, 18, 9, 1, 15});
     const std::string document = path("debt.pqd");
     ASSERT_TRUE(saveDataFile(document, old, {}).ok);
     const std::string before = readAll(document);
 
     PayoffEngine bigger;
     for (int i = 0; i < 20; ++i)
-        bigger.addDebt("New " + std::to_string(i), i + 1, 900, 90, 80, 12, 6, 1);
+        bigger.addDebt({"New " + std::to_string(i), 900, 90, 80, 12, 6, i + 1, 1});
     const std::vector<std::uint8_t> bytes = encodeDataFile(bigger, {});
 
     const pid_t child = ::fork();

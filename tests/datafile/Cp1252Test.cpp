@@ -121,7 +121,7 @@ TEST(Cp1252Bytes, EveryByteSurvivesTheRoundTrip)
 TEST(Cp1252Bytes, DocumentTextsAreStoredAsWindows1252)
 {
     PayoffEngine debts;
-    debts.addDebt("Caf\xC3\xA9 \xE2\x82\xAC card \xE6\x97\xA5", 1, 1000, 100, 100, 10, 10, 1);
+    debts.addDebt({"Caf\xC3\xA9 \xE2\x82\xAC card \xE6\x97\xA5", 1000, 100, 100, 10, 10, 1, 1});
     UserInfoRecord info;
     info.city = "Z\xC3\xBCrich";
     const std::vector<std::uint8_t> bytes = encodeDataFile(debts, info);

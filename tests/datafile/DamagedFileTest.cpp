@@ -75,7 +75,7 @@ TEST_P(DamagedFile, LoadsNothingAndSaysWhichDebtAndValue)
     putUserInfo(file, "Garbage");
 
     PayoffEngine debts;
-    debts.addDebt("Old", 1, 500, 50, 50, 10, 10, 1);
+    debts.addDebt({"Old", 500, 50, 50, 10, 10, 1, 1});
     UserInfoRecord info;
     info.firstName = "unchanged";
     int calls = 0;
@@ -188,7 +188,7 @@ TEST(DamagedFileEdges, RandomBytesLoadNothing)
         file[0] = 11;  // a count of 11 + 256 * (byte 1), ...: at least one record
         file[3] = 0;
         PayoffEngine debts;
-        debts.addDebt("Old", 1, 500, 50, 50, 10, 10, 1);
+        debts.addDebt({"Old", 500, 50, 50, 10, 10, 1, 1});
         UserInfoRecord info;
         const DataFileResult r = decodeDataFile(file.data(), file.size(), debts, info);
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -232,7 +232,7 @@ TEST_P(DamagedLayout, LoadsNothingAndSaysWhatIsWrong)
     for (const bool fromFile : {false, true}) {
         SCOPED_TRACE(fromFile ? "from a file" : "from memory");
         PayoffEngine debts;
-        debts.addDebt("Old", 1, 500, 50, 50, 10, 10, 1);
+        debts.addDebt({"Old", 500, 50, 50, 10, 10, 1, 1});
         UserInfoRecord info;
         info.firstName = "unchanged";
         const DataFileResult r = fromFile ? loadDataFile(path.string(), debts, info)
@@ -421,7 +421,7 @@ TEST_F(AskBeforeSaving, AfterALoadThatDidNotReadTheFileWhole)
     }
 
     PlanDocument doc;
-    doc.engine().addDebt("Kept", 1, 500, 50, 50, 10, 10, 1);
+    doc.engine().addDebt({"Kept", 500, 50, 50, 10, 10, 1, 1});
     doc.setChanged();
     const std::string damagedPath = (m_dir / "damaged.pqd").string();
     EXPECT_FALSE(doc.load(damagedPath).ok);

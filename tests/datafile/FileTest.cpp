@@ -56,7 +56,7 @@ protected:
     static void fillDebts(PayoffEngine &debts, int count)
     {
         for (int i = 0; i < count; ++i)
-            debts.addDebt("Debt " + std::to_string(i), i + 1, 1000 + i, 100, 90, 18, 9, 15);
+            debts.addDebt({"Debt " + std::to_string(i), 1000 + i, 100, 90, 18, 9, i + 1, 15});
     }
 
     static bool isRoot() { return geteuid() == 0; }
@@ -144,7 +144,7 @@ TEST_P(DataFileLoadFailure, ReportsTheFileError)
     ASSERT_EQ(mkfifo(pathOf("pipe").c_str(), 0600), 0);
     const std::string rel = GetParam().relativePath;
     PayoffEngine debts;
-    debts.addDebt("Kept", 1, 500, 50, 50, 10, 10, 1);
+    debts.addDebt({"Kept", 500, 50, 50, 10, 10, 1, 1});
     UserInfoRecord info;
     info.firstName = "Kept";
     const DataFileResult r = loadDataFile(rel.empty() ? rel : pathOf(rel), debts, info);

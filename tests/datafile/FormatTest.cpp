@@ -37,7 +37,7 @@ TEST(DataFileLayout, EmptyDocumentIs695ZeroBytes)
 TEST(DataFileLayout, LoadingTheEmptyDocumentEmptiesTheListAndFillsUserInfo)
 {
     PayoffEngine debts;
-    debts.addDebt("Old", 1, 500, 50, 50, 10, 10, 1);
+    debts.addDebt({"Old", 500, 50, 50, 10, 10, 1, 1});
     std::vector<std::uint8_t> file;
     putInt32(file, 0);
     putUserInfo(file);
@@ -54,8 +54,8 @@ TEST(DataFileLayout, LoadingTheEmptyDocumentEmptiesTheListAndFillsUserInfo)
 TEST(DataFileLayout, WriterPlacesEveryFieldLittleEndianWithZeroPadding)
 {
     PayoffEngine debts;
-    debts.addDebt("Visa", 7, 5000, 100, 90, 18, 9, 15);
-    debts.addDebt("Car", 3, 0.5, 0, 0, 0, 0, -1);
+    debts.addDebt({"Visa", 5000, 100, 90, 18, 9, 7, 15});
+    debts.addDebt({"Car", 0.5, 0, 0, 0, 0, 3, -1});
     const UserInfoRecord info = sampleInfo();
     const std::vector<std::uint8_t> bytes = encodeDataFile(debts, info);
     ASSERT_EQ(bytes.size(), 695u + 2 * 256);
@@ -82,8 +82,8 @@ TEST(DataFileLayout, WriterPlacesEveryFieldLittleEndianWithZeroPadding)
 TEST(DataFileLayout, SaveAndReloadKeepsEveryValue)
 {
     PayoffEngine debts;
-    debts.addDebt("Visa", 1, 5234.17, 104.68, 95.5, 18.99, 7.25, 15);
-    debts.addDebt("Student loan", 2, 0.1 + 0.2, 1e-300, 1e300, 0, 29.99, 31);
+    debts.addDebt({"Visa", 5234.17, 104.68, 95.5, 18.99, 7.25, 1, 15});
+    debts.addDebt({"Student loan", 0.1 + 0.2, 1e-300, 1e300, 0, 29.99, 2, 31});
     const std::vector<std::uint8_t> bytes = encodeDataFile(debts, sampleInfo());
 
     PayoffEngine loaded;
@@ -154,7 +154,7 @@ TEST(DataFileCount, ZeroIsTheEmptyDocument)
     putUserInfo(file, "Bo");
     ASSERT_EQ(file.size(), 695u);
     PayoffEngine debts;
-    debts.addDebt("Old", 1, 500, 50, 50, 10, 10, 1);
+    debts.addDebt({"Old", 500, 50, 50, 10, 10, 1, 1});
     UserInfoRecord info;
     const DataFileResult r = decodeDataFile(file.data(), file.size(), debts, info);
     EXPECT_TRUE(r.ok) << r.message;
@@ -195,7 +195,7 @@ TEST_P(DataFileShortTest, ReadBeyondEndKeepsDebtsReadSoFar)
         file.resize(c.tailBytes);
 
     PayoffEngine debts;
-    debts.addDebt("Old", 1, 500, 50, 50, 10, 10, 1);
+    debts.addDebt({"Old", 500, 50, 50, 10, 10, 1, 1});
     UserInfoRecord info;
     info.firstName = "unchanged";
     int calls = 0;
@@ -269,7 +269,7 @@ TEST_P(DataFileNameCutTest, LongTextsAreCutByCharacters)
 {
     const std::string &ch = GetParam().character;
     PayoffEngine debts;
-    debts.addDebt(repeat(ch, 250), 1, 1000, 100, 100, 10, 10, 1);
+    debts.addDebt({repeat(ch, 250), 1000, 100, 100, 10, 10, 1, 1});
     UserInfoRecord info;
     info.firstName = repeat(ch, 40);
     info.address = repeat(ch, 300);

@@ -43,7 +43,7 @@ protected:
     // A document that was edited: one debt, User Info "Kept", changed.
     static void edit(PlanDocument &doc)
     {
-        doc.engine().addDebt("Kept", 1, 500, 50, 50, 10, 10, 1);
+        doc.engine().addDebt({"Kept", 500, 50, 50, 10, 10, 1, 1});
         UserInfoRecord info;
         info.firstName = "Kept";
         doc.setUserInfo(info);

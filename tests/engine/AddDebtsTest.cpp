@@ -37,7 +37,7 @@ DebtRecord record(const std::string &name, std::int32_t order)
 void fillWithOrders(PayoffEngine &engine, const std::vector<std::int32_t> &orders)
 {
     for (std::size_t i = 0; i < orders.size(); ++i)
-        engine.addDebt("Old " + std::to_string(i), 1, 500, 50, 50, 10, 10, 1);
+        engine.addDebt({"Old " + std::to_string(i), 500, 50, 50, 10, 10, 1, 1});
     for (std::size_t i = 0; i < orders.size(); ++i)
         engine.debtAt(static_cast<int>(i))->order = orders[i];
 }
@@ -80,8 +80,8 @@ std::vector<std::int32_t> compareBothWays(const std::vector<std::int32_t> &exist
     fillWithOrders(atOnce, existing);
     const std::vector<DebtRecord> records = recordsWithOrders(added);
     for (const DebtRecord &r : records)
-        oneByOne.addDebt(r.name, r.order, r.balance, r.minPayment, r.consolidationPayment, r.apr,
-                         r.consolidationApr, r.payDay);
+        oneByOne.addDebt({r.name, r.balance, r.minPayment, r.consolidationPayment, r.apr, r.consolidationApr, r.order,
+                          r.payDay});
     atOnce.addDebts(records);
     expectSameList(oneByOne, atOnce);
     std::vector<std::int32_t> orders;

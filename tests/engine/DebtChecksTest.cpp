@@ -13,8 +13,8 @@ namespace {
 // The list the checks look names up in.
 void fillList(PayoffEngine &engine)
 {
-    engine.addDebt("Visa", 1, 1000, 30, 25, 18, 9, 15);
-    engine.addDebt("Mastercard", 2, 500, 20, 15, 12, 6, 1);
+    engine.addDebt({"Visa", 1000, 30, 25, 18, 9, 1, 15});
+    engine.addDebt({"Mastercard", 500, 20, 15, 12, 6, 2, 1});
 }
 
 // A sound entry with one box changed.

@@ -47,7 +47,7 @@ TEST_F(DebtListTest, EditDebtSwapsOrderWithTheDebtThatHadIt)
     add("B", 100, 10, 5, 2);
     add("C", 100, 10, 5, 3);
     add("D", 100, 10, 5, 4);
-    engine.editDebt(engine.indexOfDebt("D"), "D", 200, 20, 25, 6, 4, 1, 15);
+    engine.editDebt(engine.indexOfDebt("D"), {"D", 200, 20, 25, 6, 4, 1, 15});
     EXPECT_EQ(ordersByName(engine, {"A", "B", "C", "D"}), (std::vector<int>{4, 2, 3, 1}));
     const Debt &d = debtNamed("D");
     EXPECT_EQ(d.balance, 200);
@@ -61,7 +61,7 @@ TEST_F(DebtListTest, EditDebtSwapsOrderWithTheDebtThatHadIt)
 TEST_F(DebtListTest, EditDebtRenamesTheListEntry)
 {
     add("Visa", 100, 10, 5);
-    engine.editDebt(0, "Mastercard", 100, 10, 10, 5, 5, 1, 1);
+    engine.editDebt(0, {"Mastercard", 100, 10, 10, 5, 5, 1, 1});
     EXPECT_EQ(engine.indexOfDebt("Visa"), -1);
     EXPECT_EQ(engine.indexOfDebt("mastercard"), 0);
     EXPECT_EQ(engine.debtAt(0)->name, "Mastercard");
@@ -70,8 +70,8 @@ TEST_F(DebtListTest, EditDebtRenamesTheListEntry)
 TEST_F(DebtListTest, PositionsOutsideTheListAreIgnored)
 {
     add("A", 100, 10, 5);
-    engine.editDebt(1, "X", 1, 1, 1, 1, 1, 1, 1);
-    engine.editDebt(-1, "X", 1, 1, 1, 1, 1, 1, 1);
+    engine.editDebt(1, {"X", 1, 1, 1, 1, 1, 1, 1});
+    engine.editDebt(-1, {"X", 1, 1, 1, 1, 1, 1, 1});
     EXPECT_EQ(engine.debtAt(0)->name, "A");
     EXPECT_EQ(engine.debtAt(0)->balance, 100);
     EXPECT_EQ(engine.debtAt(1), nullptr);
@@ -106,8 +106,8 @@ class IndexOfDebtTest : public ::testing::TestWithParam<NameCase> {};
 TEST_P(IndexOfDebtTest, IgnoresLetterCase)
 {
     PayoffEngine engine;
-    engine.addDebt("Other", 1, 1, 1, 1, 1, 1, 1);
-    engine.addDebt(GetParam().stored, 2, 1, 1, 1, 1, 1, 1);
+    engine.addDebt({"Other", 1, 1, 1, 1, 1, 1, 1});
+    engine.addDebt({GetParam().stored, 1, 1, 1, 1, 1, 2, 1});
     EXPECT_EQ(engine.indexOfDebt(GetParam().looked), GetParam().found ? 1 : -1);
 }
 
@@ -149,9 +149,9 @@ class SortDebtsTest : public EngineTest, public ::testing::WithParamInterface<So
 
 TEST_P(SortDebtsTest, SortsByTheChosenColumn)
 {
-    engine.addDebt("A", 1, 300, 20, 40, 9, 3, 28);
-    engine.addDebt("B", 2, 100, 30, 10, 7, 5, 1);
-    engine.addDebt("C", 3, 200, 10, 20, 8, 4, 15);
+    engine.addDebt({"A", 300, 20, 40, 9, 3, 1, 28});
+    engine.addDebt({"B", 100, 30, 10, 7, 5, 2, 1});
+    engine.addDebt({"C", 200, 10, 20, 8, 4, 3, 15});
     engine.sortDebts(GetParam().key, GetParam().descending);
     std::vector<std::string> names;
     for (int i = 0; i < engine.debtCount(); ++i)

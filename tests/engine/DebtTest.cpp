@@ -14,9 +14,9 @@ using enum PayoffMethod;
 TEST(DebtTest, PaymentRatioFollowsBalanceAndMinimum)
 {
     PayoffEngine engine;
-    engine.addDebt("Card", 1, 1000, 40, 40, 10, 10, 5);
+    engine.addDebt({"Card", 1000, 40, 40, 10, 10, 1, 5});
     EXPECT_DOUBLE_EQ(engine.debtAt(0)->paymentRatio, 25);
-    engine.editDebt(0, "Card", 1200, 60, 60, 10, 10, 1, 5);
+    engine.editDebt(0, {"Card", 1200, 60, 60, 10, 10, 1, 5});
     EXPECT_DOUBLE_EQ(engine.debtAt(0)->paymentRatio, 20);
 }
 
@@ -70,9 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DebtTest, LongNameIsCutTo200Characters)
 {
     PayoffEngine engine;
-    engine.addDebt(repeat("\xC3\x9C", 250), 1, 100, 10, 10, 0, 0, 1);
+    engine.addDebt({repeat("\xC3\x9C", 250), 100, 10, 10, 0, 0, 1, 1});
     EXPECT_EQ(engine.debtAt(0)->name, repeat("\xC3\x9C", 200));
-    engine.editDebt(0, repeat("x", 300), 100, 10, 10, 0, 0, 1, 1);
+    engine.editDebt(0, {repeat("x", 300), 100, 10, 10, 0, 0, 1, 1});
     EXPECT_EQ(engine.debtAt(0)->name, repeat("x", 200));
 }
 
@@ -83,8 +83,8 @@ TEST(DebtTest, ControlCharactersShowAsSpacesAndGoBackToTheFileAsGiven)
 {
     const std::string given = "Car\tloan\r\n\x1b" "A\xC2\x85" "B\x7f";
     PayoffEngine engine;
-    engine.addDebt(given, 1, 100, 10, 10, 0, 0, 1);
-    engine.addDebt("Plain", 2, 100, 10, 10, 0, 0, 1);
+    engine.addDebt({given, 100, 10, 10, 0, 0, 1, 1});
+    engine.addDebt({"Plain", 100, 10, 10, 0, 0, 2, 1});
     const Debt &debt = *engine.debtAt(0);
     EXPECT_EQ(debt.name, "Car loan   A B ");
     EXPECT_EQ(nameAsShown(given), debt.name);
@@ -101,11 +101,11 @@ TEST(DebtTest, ControlCharactersShowAsSpacesAndGoBackToTheFileAsGiven)
     EXPECT_EQ(copy.indexOfDebt(debt.name), 0);
 
     // The same name kept by an edit still goes back as given; a new name goes as it is.
-    engine.editDebt(0, debt.name, 200, 10, 10, 0, 0, 1, 1);
+    engine.editDebt(0, {debt.name, 200, 10, 10, 0, 0, 1, 1});
     engine.debtAt(0)->toRecord(record);
     EXPECT_EQ(record.name, given);
     EXPECT_EQ(record.balance, 200);
-    engine.editDebt(0, "Car loan", 200, 10, 10, 0, 0, 1, 1);
+    engine.editDebt(0, {"Car loan", 200, 10, 10, 0, 0, 1, 1});
     engine.debtAt(0)->toRecord(record);
     EXPECT_EQ(record.name, "Car loan");
     engine.debtAt(1)->toRecord(record);

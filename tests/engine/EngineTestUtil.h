@@ -48,7 +48,7 @@ protected:
     // Adds a debt whose consolidation payment and rate equal the current ones.
     void add(const std::string &name, double balance, double minPayment, double apr, int order = 1)
     {
-        engine.addDebt(name, order, balance, minPayment, minPayment, apr, apr, 1);
+        engine.addDebt({name, balance, minPayment, minPayment, apr, apr, order, 1});
     }
 
     Debt &debtNamed(const std::string &name) { return *engine.debtAt(engine.indexOfDebt(name)); }

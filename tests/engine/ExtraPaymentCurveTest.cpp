@@ -36,20 +36,20 @@ void fill(PayoffEngine &engine, Plan plan)
         break;
     }
     case Plan::ThreeCards:
-        engine.addDebt("Visa", 1, 4000, 120, 100, 22.9, 9.9, 12);
-        engine.addDebt("Store card", 2, 1500, 60, 50, 26.99, 9.9, 28);
-        engine.addDebt("Car loan", 3, 9000, 250, 230, 6.5, 5.5, 31);
+        engine.addDebt({"Visa", 4000, 120, 100, 22.9, 9.9, 1, 12});
+        engine.addDebt({"Store card", 1500, 60, 50, 26.99, 9.9, 2, 28});
+        engine.addDebt({"Car loan", 9000, 250, 230, 6.5, 5.5, 3, 31});
         break;
     case Plan::TenDebts:
         for (int i = 0; i < 10; ++i) {
             const double balance = 6000 + 2000 * i;
-            engine.addDebt("Debt " + std::to_string(i + 1), i + 1, balance, balance * 0.03, balance * 0.025,
-                           6 + 2 * i, 3 + i, 1 + i);
+            engine.addDebt({"Debt " + std::to_string(i + 1), balance, balance * 0.03, balance * 0.025, 6 + 2 * i,
+                            3 + i, i + 1, 1 + i});
         }
         break;
     case Plan::EndsWithinAYear:
-        engine.addDebt("Phone", 1, 600, 100, 90, 18, 9, 5);
-        engine.addDebt("Dentist", 2, 300, 50, 45, 10, 5, 20);
+        engine.addDebt({"Phone", 600, 100, 90, 18, 9, 1, 5});
+        engine.addDebt({"Dentist", 300, 50, 45, 10, 5, 2, 20});
         break;
     case Plan::Household:
         fillHousehold(engine);  // the benchmark's twenty debts
@@ -206,7 +206,7 @@ TEST(ExtraPaymentCurveEdgeTest, NothingToShortenGivesOnePoint)
     EXPECT_EQ(computeExtraPaymentCurve(empty, PayoffMethod::HighestRateFirst).points.size(), 1u);
 
     PayoffEngine oneMonth;
-    oneMonth.addDebt("Small", 1, 50, 60, 60, 10, 10, 1);
+    oneMonth.addDebt({"Small", 50, 60, 60, 10, 10, 1, 1});
     oneMonth.recalculate(planWith(0));
     EXPECT_EQ(computeExtraPaymentCurve(oneMonth, PayoffMethod::HighestRateFirst).points.size(), 1u);
 }
@@ -229,8 +229,8 @@ TEST(ExtraPaymentCurveEdgeTest, FaultsOfTheRunsAreHeldBackAndShownAsNotPaidOff)
     PayoffEngine engine;
     int reported = 0;
     engine.setPaymentFaultHandler([&reported](const PaymentFault &) { ++reported; });
-    engine.addDebt("Broken", 1, std::numeric_limits<double>::quiet_NaN(), 50, 50, 30, 30, 1);
-    engine.addDebt("Card", 2, 1000, 100, 100, 12, 12, 1);
+    engine.addDebt({"Broken", std::numeric_limits<double>::quiet_NaN(), 50, 50, 30, 30, 1, 1});
+    engine.addDebt({"Card", 1000, 100, 100, 12, 12, 2, 1});
     engine.recalculate(planWith(0));
     reported = 0;
 

@@ -66,9 +66,9 @@ class SortForMethodTest : public EngineTest,
 protected:
     void SetUp() override
     {
-        engine.addDebt("P", 3, 1000, 100, 50, 5, 1, 1);
-        engine.addDebt("Q", 1, 300, 15, 60, 20, 2, 1);
-        engine.addDebt("R", 2, 2000, 40, 30, 12, 3, 1);
+        engine.addDebt({"P", 1000, 100, 50, 5, 1, 3, 1});
+        engine.addDebt({"Q", 300, 15, 60, 20, 2, 1, 1});
+        engine.addDebt({"R", 2000, 40, 30, 12, 3, 2, 1});
         debtNamed("P").minimumOnlyMonths = 5;
         debtNamed("Q").minimumOnlyMonths = 30;
         debtNamed("R").minimumOnlyMonths = 12;

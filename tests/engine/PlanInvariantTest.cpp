@@ -109,8 +109,8 @@ void load(PayoffEngine &engine, const PlanFixture &plan)
     engine.clearDebts();
     for (std::size_t i = 0; i < plan.debts.size(); ++i) {
         const PlanFixture::Debt &d = plan.debts[i];
-        engine.addDebt("D" + std::to_string(i), d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr,
-                       d.consolidationApr, 1);
+        engine.addDebt({"D" + std::to_string(i), d.balance, d.minPayment, d.consolidationPayment, d.apr,
+                        d.consolidationApr, d.order, 1});
     }
 }
 

@@ -45,7 +45,7 @@ TEST_F(SavingsPlanTest, MinimumOnlyHasNoSavingsPlan)
 
 TEST_F(SavingsPlanTest, ConsolidationMethodsDepositTheConsolidationPayments)
 {
-    engine.editDebt(0, "A", 1000, 120, 300, 0, 0, 1, 1);
+    engine.editDebt(0, {"A", 1000, 120, 300, 0, 0, 1, 1});
     fill(ConsolidationLargestPaymentFirst, 12);
     EXPECT_NEAR(engine.savingsPlan(ConsolidationLargestPaymentFirst, 1), 380 + 3.80, 1e-9);
 }
@@ -79,7 +79,7 @@ TEST(ResultsTest, NoDebtsGiveZeroRowsWithEveryMarkOnPositionOne)
 TEST(ResultsTest, OneDebtMarksTheFirstAndTheBaselineRows)
 {
     PayoffEngine engine;
-    engine.addDebt("Card", 1, 1000, 100, 100, 12, 12, 1);
+    engine.addDebt({"Card", 1000, 100, 100, 12, 12, 1, 1});
     engine.recalculate(plan(1, 2027, 1, 0));
     const MethodResult &first = engine.results()[0];
     const MethodResult &baseline = engine.results()[12];
@@ -108,8 +108,8 @@ TEST(ResultsTest, OneDebtMarksTheFirstAndTheBaselineRows)
 TEST(ResultsTest, SortResultsByMonthsAndBackToDisplayOrder)
 {
     PayoffEngine engine;
-    engine.addDebt("Card", 1, 1000, 100, 100, 12, 12, 1);
-    engine.addDebt("Loan", 2, 3000, 60, 60, 6, 6, 1);
+    engine.addDebt({"Card", 1000, 100, 100, 12, 12, 1, 1});
+    engine.addDebt({"Loan", 3000, 60, 60, 6, 6, 2, 1});
     engine.recalculate(plan(1, 2027, 1, 50));
     engine.sortResults(ResultSortKey::Months, true);
     EXPECT_EQ(engine.results()[0].name, "Minimum payments only");
@@ -135,7 +135,7 @@ TEST(ResultsTest, StartMonthOutsideTheYearIsRefused)
 TEST(ResultsTest, PlanInputsAreKeptUntilTheNextRun)
 {
     PayoffEngine engine;
-    engine.addDebt("Card", 1, 1000, 100, 100, 12, 12, 1);
+    engine.addDebt({"Card", 1000, 100, 100, 12, 12, 1, 1});
     engine.recalculate(plan(7, 2031, 0.5, 25, true));
     EXPECT_EQ(engine.planInputs().startMonth, 7);
     EXPECT_EQ(engine.planInputs().startYear, 2031);

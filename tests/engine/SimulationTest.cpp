@@ -106,9 +106,9 @@ TEST_F(SimulationTest, DebtsAheadOfTheTargetLowerThePool)
 
 TEST_F(SimulationTest, UserSpecifiedPaysInTheUsersOrder)
 {
-    engine.addDebt("Third", 3, 1000, 30, 30, 5, 5, 1);
-    engine.addDebt("First", 1, 1000, 30, 30, 20, 20, 1);
-    engine.addDebt("Second", 2, 1000, 30, 30, 1, 1, 1);
+    engine.addDebt({"Third", 1000, 30, 30, 5, 5, 3, 1});
+    engine.addDebt({"First", 1000, 30, 30, 20, 20, 1, 1});
+    engine.addDebt({"Second", 1000, 30, 30, 1, 1, 2, 1});
     EXPECT_EQ(debtNamed("Third").order, 5);  // renumbered twice by the later adds
     run(UserOrder, 200);
     EXPECT_EQ(engine.debtAt(0)->name, "First");
@@ -148,7 +148,7 @@ TEST_F(SimulationTest, EvenSplitSharesFreedMoneyAmongUnfinishedDebts)
 
 TEST_F(SimulationTest, ConsolidationMethodsUseConsolidationPaymentsAndRates)
 {
-    engine.addDebt("Card", 1, 1000, 100, 200, 24, 0, 1);
+    engine.addDebt({"Card", 1000, 100, 200, 24, 0, 1, 1});
     run(ConsolidationLargestPaymentFirst, 0);
     const PaymentSchedule &s = scheduleOf("Card", ConsolidationLargestPaymentFirst);
     ASSERT_EQ(s.size(), 5u);
@@ -170,7 +170,7 @@ TEST_F(SimulationTest, PlanThatNeverEndsStopsAtTheMonthLimitAndNamesTheDebt)
     EXPECT_EQ(engine.neverPaidOffByAnyMethod(), std::vector<std::string>{"Never"});
 
     // A plan that ends clears the report.
-    engine.editDebt(engine.indexOfDebt("Never"), "Never", 10000, 500, 500, 24, 24, 1, 1);
+    engine.editDebt(engine.indexOfDebt("Never"), {"Never", 10000, 500, 500, 24, 24, 1, 1});
     engine.recalculate(plan(1, 2027, 0.5, 0));
     EXPECT_TRUE(engine.allPaidOff());
     EXPECT_TRUE(engine.neverPaidOff(LowestBalanceFirst).empty());
@@ -231,9 +231,9 @@ TEST_F(SimulationTest, BalanceOverflowIsReportedOncePerRunAndEndsTheRun)
 
 TEST_F(SimulationTest, RecalculateLeavesTheListInTheUsersOrder)
 {
-    engine.addDebt("C", 3, 100, 10, 10, 30, 30, 1);
-    engine.addDebt("A", 1, 900, 10, 10, 10, 10, 1);
-    engine.addDebt("B", 2, 500, 10, 10, 20, 20, 1);
+    engine.addDebt({"C", 100, 10, 10, 30, 30, 3, 1});
+    engine.addDebt({"A", 900, 10, 10, 10, 10, 1, 1});
+    engine.addDebt({"B", 500, 10, 10, 20, 20, 2, 1});
     engine.recalculate(plan(1, 2027, 0.5, 0));
     for (int i = 0; i + 1 < engine.debtCount(); ++i)
         EXPECT_LT(engine.debtAt(i)->order, engine.debtAt(i + 1)->order);

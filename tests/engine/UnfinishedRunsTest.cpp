@@ -74,7 +74,7 @@ TEST(UnfinishedRunsTest, PaymentBelowInterestNeverEndsUnderAnyMethod)
 TEST(UnfinishedRunsTest, MonthsThatCannotBeComputedAreNamedSo)
 {
     PayoffEngine engine;
-    engine.addDebt("Huge", 1, 1e308, 1, 1, 1000, 1000, 1);  // the interest overflows
+    engine.addDebt({"Huge", 1e308, 1, 1, 1000, 1000, 1, 1});  // the interest overflows
     engine.recalculate(plan(1, 2027, 1, 0));
     for (const PayoffMethod m : kAllMethods) {
         const std::vector<StalledDebt> stalled = stalledDebts(engine, m);
@@ -91,7 +91,7 @@ TEST(UnfinishedRunsTest, SortsPutRunsWithoutResultAfterTheOthers)
 {
     PayoffEngine engine;
     fillSlowMinimumPlan(engine);
-    engine.addDebt("Loan", 2, 2000, 100, 100, 6, 6, 1);
+    engine.addDebt({"Loan", 2000, 100, 100, 6, 6, 2, 1});
     engine.recalculate(plan(1, 2027, 1, 0));
     for (const ResultSortKey key : {ResultSortKey::Months, ResultSortKey::TotalPaid, ResultSortKey::InterestPaid}) {
         engine.sortResults(key, false);

@@ -178,8 +178,8 @@ void AmortizationTest::oneCreditorOrAll()
     QFETCH(QString, name);
     QFETCH(QString, firstBalance);
     PayoffEngine engine;
-    engine.addDebt("Visa", 1, 4200, 120, 95, 18.9, 9.5, 15);
-    engine.addDebt("Store card", 2, 950, 40, 30, 24.99, 12, 28);
+    engine.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
+    engine.addDebt({"Store card", 950, 40, 30, 24.99, 12, 2, 28});
     engine.recalculate(PlanInputs{3, 2027, 50, false, 1});
 
     const AmortizationInput input = amortizationInput(engine, 3, 2027, creditor, PayoffMethod::HighestRateFirst);
@@ -429,7 +429,7 @@ PAYQUELL_REPORT_TEST_MAIN(QGuiApplication, AmortizationTest)
 void AmortizationTest::sideThatWasNeverPaidOffHasNoTotals()
 {
     PayoffEngine engine;
-    engine.addDebt("Visa", 1, 4200, 66.16, 66.16, 18.9, 18.9, 15);
+    engine.addDebt({"Visa", 4200, 66.16, 66.16, 18.9, 18.9, 1, 15});
     PlanInputs inputs;
     inputs.startMonth = 1;
     inputs.startYear = 2027;

@@ -168,7 +168,7 @@ void CalendarExportTest::creditorNamesSurvive()
 {
     QFETCH(QString, name);
     PayoffEngine engine;
-    engine.addDebt(name.toStdString(), 1, 1000, 100, 90, 12, 6, 15);
+    engine.addDebt({name.toStdString(), 1000, 100, 90, 12, 6, 1, 15});
     engine.recalculate(PlanInputs{1, 2027, 0, false, 1});
     const IcsComponent calendar =
         parsed(paymentCalendarIcsFile(engine, 1, 2027, PayoffMethod::HighestRateFirst, 0, "plan.pqd", kStamp));
@@ -185,7 +185,7 @@ void CalendarExportTest::nothingToExportIsRefused()
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                              paymentCalendarIcsFile(engine, 1, 2027, PayoffMethod::HighestRateFirst, 0, "plan.pqd",
                                                     kStamp));
-    engine.addDebt("Visa", 1, 1000, 100, 90, 12, 6, 15);
+    engine.addDebt({"Visa", 1000, 100, 90, 12, 6, 1, 15});
     engine.recalculate(PlanInputs{1, 2027, 0, false, 1});
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                              paymentCalendarIcsFile(engine, 1, 2027, PayoffMethod::HighestRateFirst, -1, "plan.pqd",

@@ -159,7 +159,7 @@ void CalendarTest::daysPriorMustNotBeNegative()
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, planCalendar(oneDebt(5, 3, 2023, -1, 3), NumberText()));
 
     PayoffEngine engine;
-    engine.addDebt("Visa", 1, 4200, 120, 95, 18.9, 9.5, 15);
+    engine.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
     engine.recalculate(PlanInputs{3, 2023, 0, false, 1});
     QTemporaryDir dir;
     QString error;
@@ -210,8 +210,8 @@ void CalendarTest::monthRows()
 void CalendarTest::readsTheChosenMethodsPayments()
 {
     PayoffEngine engine;
-    engine.addDebt("Visa", 1, 4200, 120, 95, 18.9, 9.5, 15);
-    engine.addDebt("Car loan", 2, 11800, 310, 280, 6.4, 5.9, 3);
+    engine.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
+    engine.addDebt({"Car loan", 11800, 310, 280, 6.4, 5.9, 2, 3});
     engine.recalculate(PlanInputs{11, 2024, 100, false, 1});
 
     const CalendarInput input = calendarInput(engine, 11, 2024, 7, PayoffMethod::HighestRateFirst);

@@ -260,8 +260,8 @@ void PreviewTest::reportsPageCommands()
     QFETCH(QString, message);
     PayoffEngine engine;
     if (withDebts) {
-        engine.addDebt("Visa", 1, 4200, 120, 95, 18.9, 9.5, 15);
-        engine.addDebt("Car loan", 2, 11800, 310, 280, 6.4, 5.9, 3);
+        engine.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
+        engine.addDebt({"Car loan", 11800, 310, 280, 6.4, 5.9, 2, 3});
     }
     engine.recalculate(PlanInputs{11, 2024, 100, false, 1});
 

@@ -150,8 +150,8 @@ void SummaryPrintingTest::summaryFromTheReportsPage()
     QSettings settings;
     setSummaryPrintCommand(settings, "cp %f \"" + printed + "\"");
     PayoffEngine engine;
-    engine.addDebt("Visa", 1, 4200, 120, 95, 18.9, 9.5, 15);
-    engine.addDebt("Car loan", 2, 11800, 310, 280, 6.4, 5.9, 3);
+    engine.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
+    engine.addDebt({"Car loan", 11800, 310, 280, 6.4, 5.9, 2, 3});
     engine.recalculate(PlanInputs{1, 2027, 0, false, 1});
 
     SummaryPrintJob *job = printSummaryDocument(nullptr, engine, "Alex", QString::fromUtf8("Zoë"), 12, "abc");

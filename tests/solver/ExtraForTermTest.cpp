@@ -41,8 +41,8 @@ void fill(PayoffEngine &engine, const std::vector<SolverDebt> &debts, bool daily
 {
     int order = 1;
     for (const SolverDebt &d : debts) {
-        engine.addDebt("D" + std::to_string(order - 1), order, d.balance, d.minPayment, d.minPayment,
-                       d.apr, d.apr, 15);
+        engine.addDebt({"D" + std::to_string(order - 1), d.balance, d.minPayment, d.minPayment, d.apr, d.apr, order,
+                        15});
         ++order;
     }
     engine.recalculate(january2027(daily));

@@ -46,8 +46,8 @@ void fill(PayoffEngine &engine, const QList<int> &orders, double extra)
                               {"Store card", 950, 40, 35, 24.5, 9.9, 0},
                               {"Car loan", 7800, 260, 220, 6.5, 5.5, 0}};
     for (int i = 0; i < 3; ++i)
-        engine.addDebt(debts[i].name, orders[i], debts[i].balance, debts[i].minPayment, debts[i].consolidationPayment,
-                       debts[i].apr, debts[i].consolidationApr, 15);
+        engine.addDebt({debts[i].name, debts[i].balance, debts[i].minPayment, debts[i].consolidationPayment,
+                        debts[i].apr, debts[i].consolidationApr, orders[i], 15});
     engine.recalculate(PlanInputs{3, 2026, extra, false, 1});
 }
 

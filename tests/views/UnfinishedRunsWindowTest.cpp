@@ -169,7 +169,7 @@ private slots:
 
         // Mended, the plan's figures and the status bar come back.
         PayoffEngine &engine = w->engine();
-        engine.editDebt(engine.indexOfDebt("Store card"), "Store card", 5000, 200, 200, 24, 24, 1, 10);
+        engine.editDebt(engine.indexOfDebt("Store card"), {"Store card", 5000, 200, 200, 24, 24, 1, 10});
         w->refreshAll();
         QVERIFY(child<QLabel>(*w, "unfinishedRunsLabel")->text().isEmpty());
         QVERIFY(!column(*child<StrategyGrid>(*w, "strategyGrid"), 1).contains("never"));

@@ -21,8 +21,8 @@ struct PlanDebt {
 inline void addDebts(PayoffEngine &engine, std::initializer_list<PlanDebt> debts)
 {
     for (const PlanDebt &d : debts)
-        engine.addDebt(d.name, d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr, d.consolidationApr,
-                       15);
+        engine.addDebt({d.name, d.balance, d.minPayment, d.consolidationPayment, d.apr, d.consolidationApr, d.order,
+                        15});
 }
 
 // Three credit cards and a car loan's worth of debt, paid off in a few years

@@ -451,7 +451,7 @@ private slots:
         writeDataFile(documentPath(), {kVisa, kCar}, sampleUserInfo("Jane"));
         const QByteArray before = fileBytes(documentPath());
         auto w = showWindow(documentPath());
-        w->engine().addDebt("Gym", 3, 200, 20, 20, 0, 0, 5);
+        w->engine().addDebt({"Gym", 200, 20, 20, 0, 0, 3, 5});
         w->setDocumentModified(true);
         m_log.messages.clear();
         m_log.answer = MessageAnswer(answer);

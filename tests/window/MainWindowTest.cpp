@@ -407,7 +407,7 @@ private slots:
     void startYearNotAnIntegerKeepsResults()
     {
         auto w = showWindow(documentPath());
-        w->engine().addDebt("Visa", 1, 1000, 50, 40, 18, 10, 15);
+        w->engine().addDebt({"Visa", 1000, 50, 40, 18, 10, 1, 15});
         w->refreshAll();
         const int runs = w->recalculationCount();
         const std::vector<MethodResult> before = w->engine().results();

@@ -52,8 +52,8 @@ struct SampleDebt {
 inline void addDebts(PayoffEngine &list, std::initializer_list<SampleDebt> debts)
 {
     for (const SampleDebt &d : debts)
-        list.addDebt(d.name, d.order, d.balance, d.minPayment, d.consolidationPayment, d.apr,
-                     d.consolidationApr, d.payDay);
+        list.addDebt({d.name, d.balance, d.minPayment, d.consolidationPayment, d.apr, d.consolidationApr, d.order,
+                      d.payDay});
 }
 
 inline UserInfoRecord sampleUserInfo(const char *firstName)
