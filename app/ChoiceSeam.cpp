@@ -17,13 +17,10 @@ int choose(QWidget *parent, MessageKind kind, const QString &text, const QString
     if (choiceResponder)
         return choiceResponder(MessageRequest{kind, MessageButtons::Ok, text}, choices);
 
-    QMessageBox::Icon icon = QMessageBox::Warning;
-    switch (kind) {
-    case MessageKind::Warning: icon = QMessageBox::Warning; break;
-    case MessageKind::Information: icon = QMessageBox::Information; break;
-    case MessageKind::Error: icon = QMessageBox::Critical; break;
-    case MessageKind::Confirmation: icon = QMessageBox::Question; break;
-    }
+    // By MessageKind: Warning, Information, Error, Confirmation.
+    constexpr QMessageBox::Icon kIcons[] = {QMessageBox::Warning, QMessageBox::Information, QMessageBox::Critical,
+                                            QMessageBox::Question};
+    const QMessageBox::Icon icon = kIcons[static_cast<int>(kind)];
     QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::NoButton, parent);
     QList<QAbstractButton *> buttons;
     for (const QString &choice : choices)
