@@ -2,12 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QSettings>
 #include <memory>
 
-#include "AtomicFile.h"
 #include "ChoiceSeam.h"
 #include "NumberText.h"
+#include "ReportExports.h"
 #include "ReportPreviewWindow.h"
 #include "ReportPrinting.h"
 #include "SaveFileSeam.h"
@@ -18,12 +18,11 @@
 
 namespace {
 
-// Where the save dialogs start: the user's documents folder, with the
-// report's own name.
+// Where the save dialogs start: the folder the last export went to (else
+// the user's documents folder), with the report's own name.
 QString suggestedPath(const QString &suffix)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(folder).filePath(QStringLiteral("Summary.") + suffix);
+    return QDir(exportFolder(QSettings())).filePath(QStringLiteral("Summary.") + suffix);
 }
 
 }  // namespace
@@ -61,14 +60,7 @@ bool saveSummaryAsRtf(QWidget *parent, const QByteArray &filledSummary)
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".rtf");
-    const AtomicWriteResult written =
-        writeFileAtomically(QFile::encodeName(path).toStdString(),
-                            reinterpret_cast<const std::uint8_t *>(filledSummary.constData()),
-                            static_cast<std::size_t>(filledSummary.size()));
-    if (!written.ok)
-        Seams::showError(parent,
-                         QStringLiteral("Cannot write \"%1\": %2").arg(path, QString::fromStdString(written.message)));
-    return written.ok;
+    return writeExportFile(parent, path, filledSummary.toStdString());
 }
 
 QStringList summaryAlternatives()

@@ -2,8 +2,9 @@
 // it in the preview window (page by page, with "Print...", "Save as PDF..."
 // and "Save as RTF..."), saves it as a PDF file or as the rich-text file
 // itself, and, when it cannot be printed, says why and offers those three
-// instead. Every file is written atomically; every dialog and message goes
-// through Seams.
+// instead. The save dialogs start where the last export went, as the other
+// exports' do. Every file is written atomically; every dialog and message
+// goes through Seams.
 #pragma once
 
 #include <QByteArray>
