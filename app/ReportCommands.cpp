@@ -1,5 +1,6 @@
 #include "ReportCommands.h"
 
+#include <QPrinterInfo>
 #include <QSettings>
 #include <memory>
 
@@ -11,6 +12,8 @@
 #include "ReportPreviewWindow.h"
 #include "ReportPrinting.h"
 #include "Seams.h"
+#include "PayoffEngine.h"
+#include "SummaryOutput.h"
 #include "SummaryPrintCommand.h"
 #include "SummaryPrinting.h"
 #include "SummarySource.h"
@@ -54,10 +57,30 @@ bool openPaymentCalendar(QWidget *parent, const PayoffEngine &engine, const Cale
     return true;
 }
 
-SummaryPrintJob *printSummaryDocument(QWidget *parent, const PayoffEngine &engine, const QString &firstName,
-                                      const QString &lastName, double yearlyFundRate,
-                                      const QString &extraPaymentText)
+SummaryPrintJob *openSummaryDocument(QWidget *parent, const PayoffEngine &engine, const SummaryRequest &request,
+                                     SummaryDestination destination)
 {
-    const SummaryFigures figures = summaryFigures(engine, firstName, lastName, yearlyFundRate, extraPaymentText);
-    return printSummary(parent, figures, summaryPrintCommand(QSettings()));
+    if (engine.debtCount() == 0)
+        return nullptr;
+    const SummaryFigures figures = summaryFigures(engine, request.firstName, request.lastName, request.yearlyFundRate,
+                                                  request.extraPaymentText);
+    const QSettings settings;
+    // The default command (LibreOffice's or the spooler's) needs a printer
+    // and may end without a word when there is none; a command the user
+    // named may print elsewhere, so it is always run.
+    const bool ownCommand = settings.contains(QString::fromLatin1(kSummaryPrintCommandKey));
+    if (destination == SummaryDestination::PrintCommand && (ownCommand || !QPrinterInfo::availablePrinterNames().isEmpty()))
+        return printSummary(parent, figures, summaryPrintCommand(settings));
+
+    const std::optional<QByteArray> filled = fillSummary(parent, figures);
+    if (!filled)
+        return nullptr;
+    switch (destination) {
+    case SummaryDestination::Preview: previewSummary(parent, *filled); break;
+    case SummaryDestination::RichTextFile: saveSummaryAsRtf(parent, *filled); break;
+    case SummaryDestination::PrintCommand:
+        offerSummaryInstead(parent, *filled, QString::fromUtf8(kSummaryNoPrinterMessage));
+        break;
+    }
+    return nullptr;
 }

@@ -1,8 +1,8 @@
 // What the buttons of the "Reports" page do, one call each: the report is
 // built from the engine's latest results and previewed, or printed on the
-// default printer without a dialog; the summary is filled and handed to the
-// print command of the settings. An empty debt list does nothing. Every
-// message goes through Seams.
+// default printer without a dialog; the summary is filled and previewed,
+// handed to the print command of the settings or saved as its rich-text
+// file. An empty debt list does nothing. Every message goes through Seams.
 #pragma once
 
 #include "PayoffMethod.h"
@@ -36,8 +36,28 @@ void openAmortizationSchedule(QWidget *parent, const PayoffEngine &engine, const
 bool openPaymentCalendar(QWidget *parent, const PayoffEngine &engine, const CalendarRequest &request,
                          ReportDestination destination);
 
-// The summary with the user's names, the fund's yearly rate and the extra
-// payment's text as typed; see printSummary.
-SummaryPrintJob *printSummaryDocument(QWidget *parent, const PayoffEngine &engine, const QString &firstName,
-                                      const QString &lastName, double yearlyFundRate,
-                                      const QString &extraPaymentText);
+// What the summary is filled with besides the engine's results.
+struct SummaryRequest {
+    QString firstName;
+    QString lastName;
+    double yearlyFundRate = 12;  // percent a year
+    QString extraPaymentText;    // as typed
+};
+
+enum class SummaryDestination { Preview, PrintCommand, RichTextFile };
+
+// The summary filled and previewed, printed or saved. Printing goes to the
+// print command of the settings (see printSummary) and returns its running
+// job; with no printer installed and no command of the user's own, it says
+// so (kSummaryNoPrinterMessage) and offers the preview and the files
+// instead, without starting the command.
+SummaryPrintJob *openSummaryDocument(QWidget *parent, const PayoffEngine &engine, const SummaryRequest &request,
+                                     SummaryDestination destination);
+
+inline SummaryPrintJob *printSummaryDocument(QWidget *parent, const PayoffEngine &engine, const QString &firstName,
+                                             const QString &lastName, double yearlyFundRate,
+                                             const QString &extraPaymentText)
+{
+    return openSummaryDocument(parent, engine, SummaryRequest{firstName, lastName, yearlyFundRate, extraPaymentText},
+                               SummaryDestination::PrintCommand);
+}

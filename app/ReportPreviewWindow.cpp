@@ -104,6 +104,7 @@ ReportPreviewWindow::~ReportPreviewWindow() = default;
 void ReportPreviewWindow::buildWidgets()
 {
     auto *bar = new QHBoxLayout;
+    m_commandBar = bar;
     m_firstPageButton = navigationButton(this, "firstPageButton", QStyle::SP_MediaSkipBackward, QStringLiteral("|<"),
                                          QStringLiteral("First page"), QKeySequence(Qt::CTRL | Qt::Key_Home));
     m_previousPageButton = navigationButton(this, "previousPageButton", QStyle::SP_ArrowLeft, QStringLiteral("<"),
@@ -239,6 +240,15 @@ void ReportPreviewWindow::updateNavigation()
     m_lastPageButton->setEnabled(m_currentPage + 1 < count);
     m_printButton->setEnabled(count > 0);
     m_savePdfButton->setEnabled(count > 0);
+}
+
+void ReportPreviewWindow::addCommandButton(const char *objectName, const QString &text, std::function<void()> command)
+{
+    auto *button = new QPushButton(text, this);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setAutoDefault(false);
+    m_commandBar->insertWidget(m_commandBar->indexOf(m_closeButton), button);
+    connect(button, &QPushButton::clicked, this, std::move(command));
 }
 
 void ReportPreviewWindow::onZoomChosen(int index)

@@ -7,10 +7,12 @@
 
 #include <QDialog>
 #include <QImage>
+#include <functional>
 #include <map>
 #include <memory>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QScrollArea;
 class QSpinBox;
@@ -33,6 +35,10 @@ public:
     int pagesDrawn() const { return m_pagesDrawn; }
 
     void showPage(int index);
+
+    // A button for a command of this report of its own (the summary's "Save
+    // as RTF..."), placed before "Close".
+    void addCommandButton(const char *objectName, const QString &text, std::function<void()> command);
 
 signals:
     void pageShown(int index);
@@ -73,6 +79,7 @@ private:
     QPushButton *m_printButton = nullptr;
     QPushButton *m_savePdfButton = nullptr;
     QPushButton *m_closeButton = nullptr;
+    QHBoxLayout *m_commandBar = nullptr;
     QScrollArea *m_pageArea = nullptr;
     ReportPageView *m_pageView = nullptr;
 };

@@ -79,9 +79,15 @@ ReportsPage::ReportsPage(QWidget *parent) : QWidget(parent)
 
     auto *summary = new QGroupBox(tr("Summary"), this);
     m_printSummaryButton = named<QPushButton>("printSummaryButton", tr("Print Summary"), summary);
+    m_summaryPreviewButton = named<QPushButton>("summaryPreviewButton", tr("Preview"), summary);
+    m_summaryRtfButton = named<QPushButton>("summaryRtfButton", tr("Save as RTF..."), summary);
     auto *summaryLayout = new QVBoxLayout(summary);
     summaryLayout->addSpacing(66 - summaryLayout->contentsMargins().top() - 16);
+    // "Print Summary" keeps its place; the preview and the rich-text file,
+    // what the other reports have besides printing, come under it.
     summaryLayout->addWidget(m_printSummaryButton);
+    summaryLayout->addWidget(m_summaryPreviewButton);
+    summaryLayout->addWidget(m_summaryRtfButton);
     summaryLayout->addStretch(1);
 
     setReportButtonsEnabled(false);
@@ -100,6 +106,8 @@ ReportsPage::ReportsPage(QWidget *parent) : QWidget(parent)
     connect(m_calendarPrintButton, &QPushButton::clicked, this, &ReportsPage::printCalendar);
     connect(m_calendarIcsButton, &QPushButton::clicked, this, &ReportsPage::exportCalendar);
     connect(m_printSummaryButton, &QPushButton::clicked, this, &ReportsPage::printSummary);
+    connect(m_summaryPreviewButton, &QPushButton::clicked, this, &ReportsPage::previewSummary);
+    connect(m_summaryRtfButton, &QPushButton::clicked, this, &ReportsPage::saveSummaryRtf);
 }
 
 void ReportsPage::setMethods(const QStringList &methods, const QString &scheduleMethod)
@@ -133,7 +141,7 @@ void ReportsPage::setReportButtonsEnabled(bool enabled)
 {
     for (QPushButton *b : {m_schedulePreviewButton, m_schedulePrintButton, m_scheduleCsvButton,
                            m_calendarPreviewButton, m_calendarPrintButton, m_calendarIcsButton,
-                           m_printSummaryButton})
+                           m_printSummaryButton, m_summaryPreviewButton, m_summaryRtfButton})
         b->setEnabled(enabled);
 }
 
@@ -209,11 +217,16 @@ void ReportsPage::exportCalendar()
                           plan->documentPath);
 }
 
-void ReportsPage::printSummary()
+void ReportsPage::previewSummary() { showSummary(SummaryDestination::Preview); }
+void ReportsPage::printSummary() { showSummary(SummaryDestination::PrintCommand); }
+void ReportsPage::saveSummaryRtf() { showSummary(SummaryDestination::RichTextFile); }
+
+void ReportsPage::showSummary(SummaryDestination destination)
 {
     const std::optional<ReportPlan> plan = m_planSource ? m_planSource() : std::nullopt;
     if (!plan || plan->engine->debtCount() == 0)
         return;
-    printSummaryDocument(window(), *plan->engine, plan->firstName, plan->lastName, plan->yearlyFundRate,
-                         plan->extraPaymentText);
+    openSummaryDocument(window(), *plan->engine,
+                        SummaryRequest{plan->firstName, plan->lastName, plan->yearlyFundRate, plan->extraPaymentText},
+                        destination);
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "PayoffMethod.h"
+#include "ReportCommands.h"
 
 class QCheckBox;
 class QPushButton;
@@ -59,12 +60,15 @@ public:
     void previewCalendar();
     void printCalendar();
     void exportCalendar();
+    void previewSummary();
     void printSummary();
+    void saveSummaryRtf();
 
 private:
     void setReportButtonsEnabled(bool enabled);
     void showSchedule(bool print);
     void showCalendar(bool print);
+    void showSummary(SummaryDestination destination);
     // The method of a method list's selected item; none without a selection.
     static std::optional<PayoffMethod> chosenMethod(const PickOnlyCombo *combo);
     // The one creditor reported, or an empty text for every debt.
@@ -87,6 +91,8 @@ private:
     QPushButton *m_calendarIcsButton = nullptr;  // "Export to calendar..."
     // "Summary"
     QPushButton *m_printSummaryButton = nullptr;
+    QPushButton *m_summaryPreviewButton = nullptr;
+    QPushButton *m_summaryRtfButton = nullptr;  // "Save as RTF..."
 
     ReportPlanSource m_planSource;
 };

@@ -1,19 +1,15 @@
 #include "SummaryPrinting.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 #include "AtomicFile.h"
-#include "NumberText.h"
-#include "SaveFileSeam.h"
 #include "Seams.h"
+#include "SummaryOutput.h"
 #include "SummaryPrintCommand.h"
-#include "SummaryTemplate.h"
 
 const char *const kSummaryTemplateMissingMessage = "Cannot open \"datsummary\" file.";
+const char *const kSummaryNoPrinterMessage = "No printer is installed, so the summary cannot be printed.";
 
 namespace {
 
@@ -41,32 +37,10 @@ bool writeWhole(const QString &path, const QByteArray &bytes, QString &error)
 
 }  // namespace
 
-void offerToSaveSummary(QWidget *window, const QString &filePath, const QString &reason)
-{
-    const QString question = reason + QStringLiteral("\nDo you want to save the summary as a rich-text file instead?");
-    if (Seams::ask(window, MessageKind::Confirmation, MessageButtons::YesNo, question) != MessageAnswer::Yes)
-        return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString target = Seams::saveFileName(window, QStringLiteral("Save summary"),
-                                         QStringLiteral("Rich text files (*.rtf)"),
-                                         QDir(folder).filePath(QString::fromLatin1(kSummaryFileName)));
-    if (target.isEmpty())
-        return;
-    if (QFileInfo(target).suffix().isEmpty())
-        target += QStringLiteral(".rtf");
-    QFile source(filePath);
-    if (!source.open(QIODevice::ReadOnly)) {
-        Seams::showError(window, QStringLiteral("Cannot read \"%1\": %2").arg(filePath, source.errorString()));
-        return;
-    }
-    QString error;
-    if (!writeWhole(target, source.readAll(), error))
-        Seams::showError(window, error);
-}
-
-SummaryPrintJob::SummaryPrintJob(QWidget *window, std::unique_ptr<QTemporaryDir> folder, QString filePath)
+SummaryPrintJob::SummaryPrintJob(QWidget *window, std::unique_ptr<QTemporaryDir> folder, QString filePath,
+                                 QByteArray filled)
     : QObject(QCoreApplication::instance()), m_window(window), m_folder(std::move(folder)),
-      m_filePath(std::move(filePath))
+      m_filePath(std::move(filePath)), m_filled(std::move(filled))
 {
     connect(&m_process, &QProcess::finished, this, &SummaryPrintJob::onFinished);
 }
@@ -105,7 +79,7 @@ void SummaryPrintJob::onFinished(int exitCode, QProcess::ExitStatus status)
                              .arg(m_program);
         if (!detail.isEmpty())
             reason += QStringLiteral("\n") + detail;
-        offerToSaveSummary(m_window, m_filePath, reason);
+        offerSummaryInstead(m_window, m_filled, reason);
     }
     end(printed);
 }
@@ -123,11 +97,9 @@ void SummaryPrintJob::end(bool printed)
 SummaryPrintJob *printSummary(QWidget *window, const SummaryFigures &figures, const QString &printCommand,
                               const QString &templatePath)
 {
-    const std::optional<QByteArray> templateBytes = readSummaryTemplate(templatePath);
-    if (!templateBytes) {
-        Seams::showError(window, QString::fromUtf8(kSummaryTemplateMissingMessage));
+    const std::optional<QByteArray> filled = fillSummary(window, figures, templatePath);
+    if (!filled)
         return nullptr;
-    }
 
     auto folder = std::make_unique<QTemporaryDir>();
     if (!folder->isValid()) {
@@ -135,21 +107,20 @@ SummaryPrintJob *printSummary(QWidget *window, const SummaryFigures &figures, co
         return nullptr;
     }
     const QString path = folder->filePath(QString::fromLatin1(kSummaryFileName));
-    const QByteArray filled = fillSummaryDocument(*templateBytes, figures, NumberText());
     QString error;
-    if (!writeWhole(path, filled, error)) {
+    if (!writeWhole(path, *filled, error)) {
         Seams::showError(window, error);
         return nullptr;
     }
 
-    auto *job = new SummaryPrintJob(window, std::move(folder), path);
+    auto *job = new SummaryPrintJob(window, std::move(folder), path, *filled);
     const QStringList commandLine = printCommandLine(printCommand, path);
     if (!job->start(commandLine)) {
         const QString program = commandLine.isEmpty() ? printCommand : commandLine.first();
-        offerToSaveSummary(window, path,
-                           QStringLiteral("The summary cannot be printed: the print command \"%1\" was not found "
-                                          "or could not be started.")
-                               .arg(program));
+        offerSummaryInstead(window, *filled,
+                            QStringLiteral("The summary cannot be printed: the print command \"%1\" was not found "
+                                           "or could not be started.")
+                                .arg(program));
         delete job;
         return nullptr;
     }

@@ -3,8 +3,9 @@
 // to the print command (a setting; see SummaryPrintCommand.h), which is
 // started directly, never through a shell. The file and its folder are
 // removed once the command has finished. When the command cannot be started
-// or fails, the user is told so plainly and offered to save the filled
-// summary instead, so the command always gives something.
+// or fails, the user is told so plainly and offered the preview, a PDF file
+// or the rich-text file instead (SummaryOutput.h), so the command always
+// gives something.
 #pragma once
 
 #include <QObject>
@@ -37,7 +38,7 @@ signals:
 
 private:
     friend SummaryPrintJob *printSummary(QWidget *, const SummaryFigures &, const QString &, const QString &);
-    SummaryPrintJob(QWidget *window, std::unique_ptr<QTemporaryDir> folder, QString filePath);
+    SummaryPrintJob(QWidget *window, std::unique_ptr<QTemporaryDir> folder, QString filePath, QByteArray filled);
     bool start(const QStringList &commandLine);
     void onFinished(int exitCode, QProcess::ExitStatus status);
     void end(bool printed);
@@ -45,6 +46,7 @@ private:
     QPointer<QWidget> m_window;
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_filePath;
+    QByteArray m_filled;  // what the file holds, for what is offered instead
     QString m_program;
     QProcess m_process;
     bool m_ended = false;
@@ -55,10 +57,8 @@ private:
 // (see printCommandLine). Returns the running job, or nullptr when nothing is
 // left running: the template could not be read ("Cannot open "datsummary"
 // file."), the file could not be written, or the command could not be
-// started (after the offer to save the summary).
+// started (after offering what can be done instead).
 SummaryPrintJob *printSummary(QWidget *window, const SummaryFigures &figures, const QString &printCommand,
                               const QString &templatePath = QString());
 
-// Offers to save the filled summary at `filePath` as a rich-text file,
-// after `reason` (a sentence saying why it was not printed).
-void offerToSaveSummary(QWidget *window, const QString &filePath, const QString &reason);
+extern const char *const kSummaryNoPrinterMessage;

@@ -3,7 +3,9 @@
 // platform's print dialog and saves a PDF, every dialog answered through the
 // seams. And printing on the default printer when there is none.
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -84,6 +86,7 @@ private slots:
     void printingWithoutAPrinterSaysSo();
     void reportsPageCommands_data();
     void reportsPageCommands();
+    void windowsOpenedFromItDrawTheirBackground();
 };
 
 void PreviewTest::cleanup()
@@ -299,6 +302,51 @@ void PreviewTest::reportsPageCommands()
     // from October on.
     if (report == "calendar" && withDebts && daysPrior >= 0)
         QCOMPARE(pages, engine.monthsToPayOff(PayoffMethod::HighestRateFirst));
+}
+
+// The zoom list, the save dialog and the print dialog are windows of their
+// own, opened from the preview; each must paint its own opaque background,
+// and nothing in the preview may be handed down to them that stops it (a
+// translucent or background-less window, a style sheet).
+void PreviewTest::windowsOpenedFromItDrawTheirBackground()
+{
+    ReportPreviewWindow preview(calendarOf(3));
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QVERIFY(preview.styleSheet().isEmpty());
+
+    const auto drawsItsBackground = [](QWidget *window) {
+        if (!QTest::qWaitForWindowExposed(window))
+            return false;
+        if (!window->isWindow() || window->testAttribute(Qt::WA_TranslucentBackground) ||
+            window->testAttribute(Qt::WA_NoSystemBackground))
+            return false;
+        const QImage image = window->grab().toImage();
+        qsizetype light = 0;
+        qsizetype sampled = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2, ++sampled)
+                light += qGray(image.pixel(x, y)) > 128;
+        return light * 2 > sampled;
+    };
+    QVERIFY(drawsItsBackground(&preview));
+
+    auto *zoom = child<QComboBox>(preview, "zoomCombo");
+    zoom->showPopup();
+    QVERIFY(drawsItsBackground(zoom->view()->window()));
+    zoom->hidePopup();
+
+    QFileDialog saveDialog(&preview, QStringLiteral("Save as PDF"));
+    saveDialog.setOption(QFileDialog::DontUseNativeDialog);
+    saveDialog.show();
+    QVERIFY(drawsItsBackground(&saveDialog));
+    saveDialog.hide();
+
+    QPrinter printer;
+    QPrintDialog printDialog(&printer, &preview);
+    printDialog.show();
+    QVERIFY(drawsItsBackground(&printDialog));
+    printDialog.hide();
 }
 
 PAYQUELL_REPORT_TEST_MAIN(QApplication, PreviewTest)

@@ -34,6 +34,7 @@
 #include "StrictIcsParser.h"
 #include "SummaryPrintCommand.h"
 #include "SummaryPrinting.h"
+#include "SummaryReport.h"
 #include "VetoTabWidget.h"
 
 namespace {
@@ -59,11 +60,13 @@ struct Preview {
     int rows = 0;          // the schedule's rows
     QString firstPageTitle;  // the calendar's first month
     std::vector<CalendarPage> calendarPages;
+    QString summaryText;    // the summary's text as shown
+    bool savesRichText = false;  // the preview has "Save as RTF..."
 };
 
 const char *const kButtons[] = {"schedulePreviewButton", "schedulePrintButton", "scheduleCsvButton",
                                 "calendarPreviewButton", "calendarPrintButton", "calendarIcsButton",
-                                "printSummaryButton"};
+                                "printSummaryButton", "summaryPreviewButton", "summaryRtfButton"};
 
 // Python's csv module, strict, reads the file; the records come back as JSON.
 QJsonArray pythonCsvRecords(const QString &path)
@@ -136,6 +139,9 @@ private slots:
                 m_preview.firstPageTitle = calendar->pages().front().title;
                 m_preview.calendarPages = calendar->pages();
             }
+            if (auto *summary = dynamic_cast<SummaryReport *>(&preview->report()))
+                m_preview.summaryText = summary->document().toPlainText();
+            m_preview.savesRichText = preview->findChild<QPushButton *>("saveRtfButton") != nullptr;
             return int(QDialog::Accepted);
         });
     }
@@ -234,6 +240,8 @@ void ReportsPageTest::previewBuildsTheChosenReport_data()
                                                      << "Payment Calendar" << "February, 2026" << -1;
     QTest::newRow("calendar, on the due day") << "calendarPreviewButton" << 0 << "" << 0 << "Payment Calendar"
                                               << "March, 2026" << -1;
+    QTest::newRow("summary") << "summaryPreviewButton" << 0 << "" << 7 << "Summary"
+                             << "Prepared for Alex Morgan" << 1;
 }
 
 void ReportsPageTest::previewBuildsTheChosenReport()
@@ -260,7 +268,12 @@ void ReportsPageTest::previewBuildsTheChosenReport()
     QCOMPARE(m_preview.title, title);
     const PayoffMethod method = *PayoffEngine::methodAt(methodItem + 1);
     const int months = w.engine().monthsToPayOff(method);
-    if (button.startsWith("schedule")) {
+    QCOMPARE(m_preview.savesRichText, button.startsWith("summary"));
+    if (button.startsWith("summary")) {
+        QVERIFY(m_preview.summaryText.contains(expected));
+        QVERIFY(m_preview.summaryText.contains("Total of all your debts\t$34,800"));
+        QCOMPARE(m_preview.pages, pages);
+    } else if (button.startsWith("schedule")) {
         QCOMPARE(m_preview.heading, expected);
         QCOMPARE(m_preview.creditor, creditor);
         // Minimum payments take longest: a row for each of their months.
@@ -362,6 +375,13 @@ void ReportsPageTest::summaryGoesToThePrintCommand()
     QVERIFY(text.contains("$34,800"));                 // the five balances
     QVERIFY(text.contains("each month\\tab $0\\par"));  // "abc" as extra payment
     QVERIFY(m_messages.isEmpty());
+
+    // "Save as RTF..." writes the very document the command was given.
+    Seams::setSaveFileResponder([&](const QString &, const QString &, const QString &) {
+        return out.filePath("kept.rtf");
+    });
+    click("summaryRtfButton");
+    QCOMPARE(fileBytes(out.filePath("kept.rtf")), text);
 }
 
 // The events are the printed calendar's payment days, with its texts.

@@ -1,9 +1,13 @@
 // Printing the summary: the filled file handed to the print command by its
 // full path and removed when the command has ended; a missing template, a
-// missing command and a failing one, every question answered through the
-// seams.
+// missing command and a failing one, each offering the preview, a PDF file
+// and the rich-text file instead; the summary's preview with its two saves.
+// Every question is answered through the seams.
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,9 +19,13 @@
 #include "ReportCommands.h"
 #include "SummaryPrintCommand.h"
 #include "ReportTestUtil.h"
+#include "ChoiceSeam.h"
+#include "ReportPreviewWindow.h"
 #include "SaveFileSeam.h"
 #include "Seams.h"
+#include "SummaryOutput.h"
 #include "SummaryPrinting.h"
+#include "SummaryReport.h"
 #include "SummaryTemplate.h"
 
 namespace {
@@ -51,6 +59,49 @@ struct Messages {
     ~Messages() { Seams::setMessageResponder({}); }
 };
 
+// Records the offers made and picks the choice `pick` (-1: Cancel).
+struct Offers {
+    QList<MessageRequest> shown;
+    QList<QStringList> choices;
+    int pick = -1;
+    Offers()
+    {
+        Seams::setChoiceResponder([this](const MessageRequest &m, const QStringList &c) {
+            shown << m;
+            choices << c;
+            return pick;
+        });
+    }
+    ~Offers() { Seams::setChoiceResponder({}); }
+};
+
+// What the summary's preview showed; its buttons pressed when `press` names
+// them.
+struct PreviewSeen {
+    bool opened = false;
+    QString title;
+    int pages = 0;
+    QByteArray richText;
+    QStringList press;
+    PreviewSeen()
+    {
+        Seams::setDialogResponder([this](QDialog *dialog) {
+            auto *preview = qobject_cast<ReportPreviewWindow *>(dialog);
+            if (!preview)
+                return int(QDialog::Rejected);
+            opened = true;
+            title = preview->windowTitle();
+            pages = preview->report().pageCount();
+            if (auto *summary = dynamic_cast<SummaryReport *>(&preview->report()))
+                richText = summary->richText();
+            for (const QString &name : press)
+                preview->findChild<QPushButton *>(name)->click();
+            return int(QDialog::Accepted);
+        });
+    }
+    ~PreviewSeen() { Seams::setDialogResponder({}); }
+};
+
 }  // namespace
 
 class SummaryPrintingTest : public QObject {
@@ -59,9 +110,11 @@ private slots:
     void cleanup() { Seams::setSaveFileResponder({}); }
     void printsAndRemovesTheFile();
     void missingTemplate();
-    void missingCommandOffersToSave_data();
-    void missingCommandOffersToSave();
-    void failingCommandOffersToSave();
+    void missingCommandOffersAlternatives_data();
+    void missingCommandOffersAlternatives();
+    void failingCommandOffersAlternatives();
+    void previewSavesBothWays();
+    void noPrinterOffersAlternatives();
     void summaryFromTheReportsPage();
 };
 
@@ -97,47 +150,129 @@ void SummaryPrintingTest::missingTemplate()
     QCOMPARE(messages.shown[0].text, QStringLiteral("Cannot open \"datsummary\" file."));
 }
 
-void SummaryPrintingTest::missingCommandOffersToSave_data()
+void SummaryPrintingTest::missingCommandOffersAlternatives_data()
 {
-    QTest::addColumn<bool>("save");
-    QTest::newRow("saved instead") << true;
-    QTest::newRow("declined") << false;
+    QTest::addColumn<int>("pick");
+    QTest::addColumn<QString>("savedAs");  // the file the choice wrote; empty for none
+    QTest::newRow("preview") << 0 << "";
+    QTest::newRow("PDF") << 1 << "my summary.pdf";
+    QTest::newRow("RTF") << 2 << "my summary.rtf";
+    QTest::newRow("cancelled") << -1 << "";
 }
 
-void SummaryPrintingTest::missingCommandOffersToSave()
+void SummaryPrintingTest::missingCommandOffersAlternatives()
 {
-    QFETCH(bool, save);
+    QFETCH(int, pick);
+    QFETCH(QString, savedAs);
     Messages messages;
-    messages.answer = save ? MessageAnswer::Yes : MessageAnswer::No;
+    Offers offers;
+    offers.pick = pick;
+    PreviewSeen preview;
     QTemporaryDir out;
-    QString filter;
+    QStringList filters;
     Seams::setSaveFileResponder([&](const QString &, const QString &f, const QString &) {
-        filter = f;
+        filters << f;
         return out.filePath("my summary");
     });
     QVERIFY(!printSummary(nullptr, figures(), "payquell-no-such-printer --now %f"));
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].kind, MessageKind::Confirmation);
-    QVERIFY(messages.shown[0].text.contains("\"payquell-no-such-printer\" was not found"));
-    QVERIFY(messages.shown[0].text.contains("save the summary"));
-    QCOMPARE(fileBytes(out.filePath("my summary.rtf")), save ? filledSummary() : QByteArray());
-    if (save)
-        QVERIFY(filter.contains("*.rtf"));
+    QVERIFY(messages.shown.isEmpty());
+    QCOMPARE(offers.shown.size(), 1);
+    QCOMPARE(offers.shown[0].kind, MessageKind::Warning);
+    QVERIFY(offers.shown[0].text.contains("\"payquell-no-such-printer\" was not found"));
+    QVERIFY(offers.shown[0].text.contains("preview"));
+    QCOMPARE(offers.choices[0], QStringList({"Preview", "Save as PDF...", "Save as RTF..."}));
+
+    QCOMPARE(preview.opened, pick == 0);
+    if (pick == 0) {
+        QCOMPARE(preview.title, QStringLiteral("Summary"));
+        QCOMPARE(preview.pages, 1);
+        QCOMPARE(preview.richText, filledSummary());
+    }
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), savedAs.isEmpty() ? QStringList() : QStringList{savedAs});
+    if (pick == 1)
+        QCOMPARE(pdfPageCount(fileBytes(out.filePath(savedAs))), 1);
+    if (pick == 2)
+        QCOMPARE(fileBytes(out.filePath(savedAs)), filledSummary());
 }
 
-void SummaryPrintingTest::failingCommandOffersToSave()
+void SummaryPrintingTest::failingCommandOffersAlternatives()
 {
     Messages messages;
+    Offers offers;
     SummaryPrintJob *job = printSummary(nullptr, figures(), "cat %f /payquell-no-such-file");
     QVERIFY(job);
     const QString path = job->filePath();
     QSignalSpy finished(job, &SummaryPrintJob::finished);
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.first().first().toBool(), false);
-    QCOMPARE(messages.shown.size(), 1);
-    QVERIFY(messages.shown[0].text.contains("\"cat\" failed"));
-    QVERIFY(messages.shown[0].text.contains("No such file or directory"));
+    QVERIFY(messages.shown.isEmpty());
+    QCOMPARE(offers.shown.size(), 1);
+    QVERIFY(offers.shown[0].text.contains("\"cat\" failed"));
+    QVERIFY(offers.shown[0].text.contains("No such file or directory"));
+    QCOMPARE(offers.choices[0], summaryAlternatives());
     QVERIFY(!QFile::exists(path));
+}
+
+// The preview shows the filled document and saves it both ways; a file
+// that cannot be written says why.
+void SummaryPrintingTest::previewSavesBothWays()
+{
+    Messages messages;
+    PreviewSeen preview;
+    preview.press = QStringList{"savePdfButton", "saveRtfButton"};
+    QTemporaryDir out;
+    QStringList captions;
+    Seams::setSaveFileResponder([&](const QString &caption, const QString &, const QString &suggested) {
+        captions << caption + " " + QFileInfo(suggested).fileName();
+        return out.filePath("kept");
+    });
+    previewSummary(nullptr, filledSummary());
+    QVERIFY(preview.opened);
+    QCOMPARE(captions, QStringList({"Save as PDF Summary.pdf", "Save as RTF Summary.rtf"}));
+    QCOMPARE(pdfPageCount(fileBytes(out.filePath("kept.pdf"))), 1);
+    QCOMPARE(fileBytes(out.filePath("kept.rtf")), filledSummary());
+    QVERIFY(messages.shown.isEmpty());
+
+    Seams::setSaveFileResponder([&](const QString &, const QString &, const QString &) {
+        return out.filePath("no such folder/kept.rtf");
+    });
+    QVERIFY(!saveSummaryAsRtf(nullptr, filledSummary()));
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].kind, MessageKind::Error);
+    QVERIFY(messages.shown[0].text.startsWith("Cannot write \"" + out.filePath("no such folder/kept.rtf") + "\""));
+}
+
+// With no printer installed, the default command is not even started: the
+// user is told so and offered the rest. A command of the user's own is run.
+void SummaryPrintingTest::noPrinterOffersAlternatives()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("this machine has a printer");
+    Messages messages;
+    Offers offers;
+    offers.pick = 2;
+    QTemporaryDir out;
+    Seams::setSaveFileResponder([&](const QString &, const QString &, const QString &) {
+        return out.filePath("summary.rtf");
+    });
+    PayoffEngine engine;
+    engine.addDebt("Visa", 1, 4200, 120, 95, 18.9, 9.5, 15);
+    engine.recalculate(PlanInputs{1, 2027, 0, false, 1});
+    QSettings().remove(QString::fromLatin1(kSummaryPrintCommandKey));
+    QVERIFY(!printSummaryDocument(nullptr, engine, "Alex", "Morgan", 12, "0"));
+    QVERIFY(messages.shown.isEmpty());
+    QCOMPARE(offers.shown.size(), 1);
+    QVERIFY(offers.shown[0].text.startsWith(QString::fromUtf8(kSummaryNoPrinterMessage)));
+    QVERIFY(fileBytes(out.filePath("summary.rtf")).contains("Prepared for Alex Morgan\\par"));
+
+    QSettings settings;
+    setSummaryPrintCommand(settings, "true");
+    SummaryPrintJob *job = printSummaryDocument(nullptr, engine, "Alex", "Morgan", 12, "0");
+    QVERIFY(job);
+    QSignalSpy finished(job, &SummaryPrintJob::finished);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(offers.shown.size(), 1);
+    settings.remove(QString::fromLatin1(kSummaryPrintCommandKey));
 }
 
 // The command of the settings, the engine's results and the window's texts,
