@@ -256,7 +256,7 @@ void SummaryPrintingTest::noPrinterOffersAlternatives()
         return out.filePath("summary.rtf");
     });
     PayoffEngine engine;
-    engine.addDebt("Visa", 1, 4200, 120, 95, 18.9, 9.5, 15);
+    engine.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
     engine.recalculate(PlanInputs{1, 2027, 0, false, 1});
     QSettings().remove(QString::fromLatin1(kSummaryPrintCommandKey));
     QVERIFY(!printSummaryDocument(nullptr, engine, "Alex", "Morgan", 12, "0"));
