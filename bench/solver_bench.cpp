@@ -11,16 +11,6 @@
 
 namespace {
 
-PlanInputs january2027(bool daily)
-{
-    PlanInputs inputs;
-    inputs.startMonth = 1;
-    inputs.startYear = 2027;
-    inputs.dailyInterest = daily;
-    inputs.fundRate = 1;
-    return inputs;
-}
-
 void fillTenDebts(PayoffEngine &engine, bool daily)
 {
     // Balances 6000, 8000, ..., 24000 (150000 in all), APR 6 to 24 %, minimum

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PayoffEngine.h"
+#include "PlanFixtures.h"
 #include "WhatIfSolver.h"
 
 namespace {
@@ -24,16 +25,6 @@ constexpr PayoffMethod kHighestRate = PayoffMethod::HighestRateFirst;
 // Three debts whose months under "Lowest balance first" rise once as the
 // extra payment grows: the target can change with the amount.
 const std::vector<SolverDebt> kBumpyPlan = {{1898, 71, 7}, {3921, 169, 11}, {4589, 266, 26}};
-
-PlanInputs january2027(bool daily)
-{
-    PlanInputs inputs;
-    inputs.startMonth = 1;
-    inputs.startYear = 2027;
-    inputs.dailyInterest = daily;
-    inputs.fundRate = 1;
-    return inputs;
-}
 
 // A fresh engine holding `debts`, recalculated so that the start month and
 // year are set, as the main window leaves it before the what-if flow.
