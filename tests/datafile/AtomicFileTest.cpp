@@ -4,6 +4,8 @@
 // through AtomicFileCalls.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -444,11 +446,16 @@ TEST_P(KeptGroup, NeverWidensWhoMayReadTheDocument)
         if (::setgroups(row.memberOfDocumentsGroup ? 1 : 0, groups) != 0 || ::setgid(kUsersGroup) != 0 ||
             ::setuid(kOtherUser) != 0)
             ::_exit(3);
-        ::_exit(save(document, "new").ok ? 0 : 1);
+        const AtomicWriteResult result = save(document, "new");
+        if (!result.ok)
+            std::fprintf(stderr, "the save as nobody failed: %s\n", result.message.c_str());
+        ::_exit(result.ok ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save as nobody failed";
+    ASSERT_TRUE(WIFEXITED(status)) << "the save as nobody did not end normally";
+    ASSERT_NE(WEXITSTATUS(status), 3) << "could not become nobody";
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the save as nobody failed (its message is above)";
 
     struct stat st {};
     ASSERT_EQ(::stat(document.c_str(), &st), 0);
