@@ -445,6 +445,10 @@ TEST_P(KeptGroup, NeverWidensWhoMayReadTheDocument)
         if (::setgroups(row.memberOfDocumentsGroup ? 1 : 0, groups) != 0 || ::setgid(kUsersGroup) != 0 ||
             ::setuid(kOtherUser) != 0)
             ::_exit(3);
+        // A folder above the test's own may be closed to other users (a
+        // chroot made in a private folder): then there is nothing to test.
+        if (::access(folder.c_str(), W_OK | X_OK) != 0)
+            ::_exit(4);
         const AtomicWriteResult result = save(document, "new");
         if (!result.ok)
             std::fprintf(stderr, "the save as nobody failed: %s\n", result.message.c_str());
@@ -454,6 +458,8 @@ TEST_P(KeptGroup, NeverWidensWhoMayReadTheDocument)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "the save as nobody did not end normally";
     ASSERT_NE(WEXITSTATUS(status), 3) << "could not become nobody";
+    if (WEXITSTATUS(status) == 4)
+        GTEST_SKIP() << "nobody cannot reach " << folder << ": a folder above it is private";
     ASSERT_EQ(WEXITSTATUS(status), 0) << "the save as nobody failed (its message is above)";
 
     struct stat st {};
