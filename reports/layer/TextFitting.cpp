@@ -122,13 +122,24 @@ QStringList wrapText(const QString &text, double firstWidthMm, double otherWidth
 
 double pointSizeToFit(double pointSize, bool bold, const QStringList &texts, double widthMm)
 {
-    const TextMeasure measure(pointSize, bold);
-    double widest = 0;
-    for (const QString &text : texts)
-        widest = std::max(widest, measure.widthMm(text));
-    if (widest <= widthMm)
+    const auto widest = [&](double size) {
+        const TextMeasure measure(size, bold);
+        double most = 0;
+        for (const QString &text : texts)
+            most = std::max(most, measure.widthMm(text));
+        return most;
+    };
+    const double full = widest(pointSize);
+    if (full <= widthMm)
         return pointSize;
-    // Widths grow with the point size; the size is rounded down to a
-    // twentieth of a point so that the texts fit with room to spare.
-    return std::floor(pointSize * widthMm / widest * 20) / 20;
+    // Widths grow about in proportion to the point size; the size is
+    // rounded down to a twentieth of a point. The font is set in whole
+    // pixels of the measuring device, so a size can come out a little wider
+    // than in proportion: it is measured again and made smaller until the
+    // texts fit.
+    constexpr double kStepsPerPoint = 20;
+    double steps = std::floor(pointSize * widthMm / full * kStepsPerPoint);
+    while (steps > 1 && widest(steps / kStepsPerPoint) > widthMm)
+        steps -= 1;
+    return steps / kStepsPerPoint;
 }

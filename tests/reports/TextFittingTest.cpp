@@ -100,6 +100,7 @@ void TextFittingTest::pointSizeToFit_data()
     QTest::newRow("just the room") << figures << 1.0 << false;
     QTest::newRow("a little short") << figures << 0.99 << true;
     QTest::newRow("three quarters") << figures << 0.75 << true;
+    QTest::newRow("a long plan name") << QStringList{"Debt Consolidation Largest Pmt First Plan"} << 0.8 << true;
 }
 
 // The size returned fits the texts, no more than a twentieth of a point less
