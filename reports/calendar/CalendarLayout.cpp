@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Formats.h"
-#include "TextFit.h"
+#include "TextFitting.h"
 
 namespace {
 

@@ -123,34 +123,34 @@ double AmortizationReport::bandWidth() const
 
 void AmortizationReport::fitTexts()
 {
-    const QFont regular = reportFont(kFigurePoints, false);
-    m_figurePointSize = pointSizeToFit(regular, kFigurePoints, widestFigureCandidates(m_schedule.rows),
+    m_figurePointSize = pointSizeToFit(kFigurePoints, false, widestFigureCandidates(m_schedule.rows),
                                        std::min(figureWidth(kYourSide), figureWidth(kChosenSide)));
     // The month's text in the middle of its row, the figures on its base line.
-    m_rowTextTop = std::max(0.0, (kRowHeight - textHeightMm(reportFont(kFigurePoints, true))) / 2);
-    m_figureTopOffset = ascentMm(reportFont(kFigurePoints, true)) - ascentMm(reportFont(m_figurePointSize, false));
+    const TextMeasure month(kFigurePoints, true);
+    m_rowTextTop = std::max(0.0, (kRowHeight - month.lineHeightMm()) / 2);
+    m_figureTopOffset = month.ascentMm() - TextMeasure(m_figurePointSize, false).ascentMm();
 
-    const QFont heading = reportFont(kHeadingPoints, true);
-    m_headingPointSize = pointSizeToFit(heading, kHeadingPoints, {m_schedule.chosenHeading},
+    m_headingPointSize = pointSizeToFit(kHeadingPoints, true, {m_schedule.chosenHeading},
                                         kChosenSide.boxRight - kTextGap - kChosenSide.nameX);
     m_totalsPointSize = kHeadingPoints;
     for (const auto &[place, totals] :
          {std::pair{kYourTotals, &m_schedule.yourPlan}, std::pair{kChosenTotals, &m_schedule.chosenPlan}})
-        m_totalsPointSize =
-            std::min(m_totalsPointSize, pointSizeToFit(heading, kHeadingPoints,
-                                                       {totals->paymentText, totals->interestText},
-                                                       place.valueRight - place.valueX));
+        m_totalsPointSize = std::min(m_totalsPointSize,
+                                     pointSizeToFit(kHeadingPoints, true, {totals->paymentText, totals->interestText},
+                                                    place.valueRight - place.valueX));
 
     // The name starts 42.1 mm in, or further right when the label needs the
     // room, and breaks into lines within the band.
-    m_creditorNameX = std::max(kCreditorNameX,
-                               textWidthMm(reportFont(kHeadingPoints, false), m_schedule.creditorLabel) + kTextGap);
+    const TextMeasure heading(kHeadingPoints, true);
+    m_creditorNameX =
+        std::max(kCreditorNameX, TextMeasure(kHeadingPoints, false).widthMm(m_schedule.creditorLabel) + kTextGap);
+    const double nameWidth = bandWidth() - m_creditorNameX - kTextGap;
     m_creditorLines = m_schedule.creditorName.isEmpty()
                           ? QStringList()
-                          : wrappedLines(heading, m_schedule.creditorName, bandWidth() - m_creditorNameX - kTextGap);
-    m_titleExtra = m_creditorLines.size() > 1 ? (m_creditorLines.size() - 1) * lineSpacingMm(heading) : 0;
+                          : wrapText(m_schedule.creditorName, nameWidth, nameWidth, heading);
+    m_titleExtra = m_creditorLines.size() > 1 ? (m_creditorLines.size() - 1) * heading.lineSpacingMm() : 0;
 
-    const double spacing = lineSpacingMm(heading);
+    const double spacing = heading.lineSpacingMm();
     m_upperHeadingLine = std::max(kUpperHeadingLine, kBoxNameLine + spacing);
     m_lowerHeadingLine = std::max(kLowerHeadingLine, m_upperHeadingLine + spacing);
     m_boxHeight = std::max(kBoxHeight, m_lowerHeadingLine + spacing + kBelowLastLine);

@@ -20,20 +20,10 @@
 #include "PayoffEngine.h"
 #include "ReportRendering.h"
 #include "ReportTestUtil.h"
-#include "TextFit.h"
 
 Q_DECLARE_METATYPE(CalendarInput)
 
 namespace {
-
-QString squeezed(const QString &text)
-{
-    QString out;
-    for (const QChar c : text)
-        if (!c.isSpace())
-            out += c;
-    return out;
-}
 
 // Names of up to 60 characters: with spaces, with hyphens and commas, and
 // one without a space that must be broken inside.
@@ -214,62 +204,12 @@ QString wordsIn(const std::vector<PdfWord> &words, const QRectF &area)
 class CalendarLayoutTest : public QObject {
     Q_OBJECT
 private slots:
-    void wrapsLines_data();
-    void wrapsLines();
-    void noteKeepsAmountsWithNames();
     void textsStayInTheirCells_data();
     void textsStayInTheirCells();
     void aLongNoteRunsOnToItsOwnSheets();
     void thePdfHoldsEveryPaymentOnItsPage_data();
     void thePdfHoldsEveryPaymentOnItsPage();
 };
-
-void CalendarLayoutTest::wrapsLines_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("width");
-    QTest::addColumn<QStringList>("lines");  // empty: only the general rules are checked
-    QTest::newRow("fits") << "120-Visa" << 24.7 << QStringList{"120-Visa"};
-    QTest::newRow("broken at the space, the amount on the first line")
-        << "3735.95-Student loan" << 24.7 << QStringList{"3735.95-Student", "loan"};
-    QTest::newRow("broken after the amount's hyphen") << "3735.95-Consolidation" << 20.0
-                                                       << QStringList{"3735.95-", "Consolidation"};
-    QTest::newRow("a word wider than the line is broken inside")
-        << "139.95-ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH" << 24.7 << QStringList{};
-    QTest::newRow("60 characters with spaces")
-        << "99999999.99-Car loan from the dealership on Main Street, second vehicle" << 24.7 << QStringList{};
-    QTest::newRow("two spaces in a row") << "12-Visa  Gold  card of the bank" << 12.0 << QStringList{};
-}
-
-// In the note an amount stays with its name; other hyphens still break.
-void CalendarLayoutTest::noteKeepsAmountsWithNames()
-{
-    const TextMeasure measure(kNoteSize, false);
-    const double width = measure.widthMm("1-Visa · 600-");
-    QCOMPARE(wrapText("1-Visa · 600-Card", width, width, measure, AmountBreak::Avoided),
-             QStringList({"1-Visa ·", "600-Card"}));
-    QCOMPARE(wrapText("1-Visa · 600-Card", width, width, measure), QStringList({"1-Visa · 600-", "Card"}));
-    const double wider = measure.widthMm("1-Visa · Jean-");
-    QCOMPARE(wrapText("1-Visa · Jean-Pierre", wider, wider, measure, AmountBreak::Avoided),
-             QStringList({"1-Visa · Jean-", "Pierre"}));
-}
-
-void CalendarLayoutTest::wrapsLines()
-{
-    QFETCH(QString, text);
-    QFETCH(double, width);
-    QFETCH(QStringList, lines);
-    for (double size : kLineSizes) {
-        const TextMeasure measure(size, false);
-        const QStringList wrapped = wrapText(text, width, width - 1.5, measure);
-        if (!lines.isEmpty() && size == kLineSizes[0])
-            QCOMPARE(wrapped, lines);
-        for (qsizetype i = 0; i < wrapped.size(); ++i)
-            QVERIFY2(measure.widthMm(wrapped[i]) <= (i == 0 ? width : width - 1.5), qPrintable(wrapped[i]));
-        QCOMPARE(squeezed(wrapped.join(QString())), squeezed(text));
-        QVERIFY(wrapped.front().startsWith(text.section(QLatin1Char('-'), 0, 0) + QLatin1Char('-')));
-    }
-}
 
 void CalendarLayoutTest::textsStayInTheirCells_data()
 {

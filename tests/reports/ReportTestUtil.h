@@ -1,6 +1,6 @@
-// Shared helpers of the report tests: schedules made to order, checks that a
-// file is a real PDF with a given number of pages, and a test main that runs
-// on the offscreen platform in a temporary HOME.
+// Shared helpers of the report tests: schedules made to order, text without
+// its spaces, checks that a file is a real PDF with a given number of pages,
+// and a test main that runs on the offscreen platform in a temporary HOME.
 #pragma once
 
 #include <QFile>
@@ -28,6 +28,17 @@ inline std::vector<MonthFigures> scheduleOf(double start, int months, double mon
         schedule.push_back(MonthFigures{payment, interest, balance});
     }
     return schedule;
+}
+
+// `text` without its spaces, tabs and line breaks: what two ways of breaking
+// the same text into lines have in common.
+inline QString squeezed(const QString &text)
+{
+    QString out;
+    for (const QChar c : text)
+        if (!c.isSpace())
+            out += c;
+    return out;
 }
 
 // The number of pages of a PDF file's bytes, or -1 when they are no PDF.
