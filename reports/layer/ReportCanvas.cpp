@@ -132,7 +132,7 @@ void ReportCanvas::textAt(int left, int top, const QString &text)
 }
 
 void ReportCanvas::textBetween(double leftMm, double rightMm, double topMm, Qt::Alignment alignment,
-                               const QString &text, bool wrap)
+                               const QString &text)
 {
     if (text.isEmpty())
         return;
@@ -140,8 +140,7 @@ void ReportCanvas::textBetween(double leftMm, double rightMm, double topMm, Qt::
     m_painter.setPen(m_textColour);
     const int left = deviceX(leftMm);
     const QRect box(left, deviceY(topMm), deviceX(rightMm) - left, 1);
-    const int flags = static_cast<int>(alignment) | Qt::AlignTop | Qt::TextDontClip |
-                      (wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+    const int flags = static_cast<int>(alignment) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine;
     m_painter.drawText(box, flags, text);
     m_painter.restore();
 }

@@ -52,11 +52,10 @@ public:
     void text(double leftMm, double topMm, const QString &text);
     // The same at a point in device units.
     void textAt(int left, int top, const QString &text);
-    // Text aligned (Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter)
-    // between leftMm and rightMm, its top at topMm; `wrap` breaks it at
-    // spaces to fit the width.
-    void textBetween(double leftMm, double rightMm, double topMm, Qt::Alignment alignment, const QString &text,
-                     bool wrap = false);
+    // One line of text aligned (Qt::AlignLeft, Qt::AlignRight or
+    // Qt::AlignHCenter) between leftMm and rightMm, its top at topMm. Text
+    // that must wrap is broken first (wrapText in TextFitting.h).
+    void textBetween(double leftMm, double rightMm, double topMm, Qt::Alignment alignment, const QString &text);
     // Width of `text` in the current font, in millimetres.
     double textWidthMm(const QString &text) const;
 
