@@ -1,8 +1,9 @@
 // Main window benchmarks: one full recalculation with every view refilled
 // (the strategies list, the summary and savings grids, the four bar charts
-// and the payoff comparison chart) for 20 and for 100 realistic debts,
-// loading documents of many debts into the window, and the time from start
-// to the first painted window with the resident memory after it. Runs
+// and the payoff comparison chart) for 20 to 10,000 realistic debts,
+// loading documents of many debts into the window (also with the
+// recalculation that follows), and the time from start to the first painted
+// window with the resident memory after it. Runs
 // offscreen in a temporary HOME.
 #include <benchmark/benchmark.h>
 
@@ -101,7 +102,10 @@ void BM_RefreshAll(benchmark::State &state)
     }
     window.setDocumentModified(false);
 }
-BENCHMARK(BM_RefreshAll)->ArgsProduct({{20, 100}, {0, 1}})->ArgNames({"debts", "repaint"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshAll)
+    ->ArgsProduct({{20, 100, 1000, 10000}, {0, 1}})
+    ->ArgNames({"debts", "repaint"})
+    ->Unit(benchmark::kMillisecond);
 
 // Loading a document into the window: reading the debts, sorting the
 // creditors list and drawing it, without the recalculation (the window is
@@ -120,16 +124,38 @@ void BM_LoadDocumentIntoWindow(benchmark::State &state)
 }
 BENCHMARK(BM_LoadDocumentIntoWindow)->Arg(1000)->Arg(4000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// A document opened in a window already shown: the load, then the
+// recalculation with every view refilled and the window's repaint, as the
+// user waits for them after "Open".
+void BM_LoadAndRecalculateInShownWindow(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const QString file = planFile(count);
+    MainWindow window(workDir->filePath("none.pqd"));
+    waitForPaint(window);
+    for (auto _ : state) {
+        window.loadDocument(file);
+        QApplication::processEvents();
+    }
+    if (window.engine().debtCount() != count)
+        state.SkipWithError("the file did not load whole");
+    window.setDocumentModified(false);
+}
+BENCHMARK(BM_LoadAndRecalculateInShownWindow)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+// The first showing of a window whose start-up document holds `debts`
+// debts: load, first recalculation, every view filled, first paint.
 void BM_WindowToFirstPaint(benchmark::State &state)
 {
+    const QString file = planFile(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        MainWindow window(twentyDebtFile());
+        MainWindow window(file);
         waitForPaint(window);
         window.setDocumentModified(false);
     }
     state.counters["VmRSS_MB"] = residentMegabytes();
 }
-BENCHMARK(BM_WindowToFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowToFirstPaint)->Arg(20)->Arg(30000)->ArgName("debts")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
