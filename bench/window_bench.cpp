@@ -1,8 +1,9 @@
 // Main window benchmarks: one full recalculation with every view refilled
 // (the strategies list, the summary and savings grids, the four bar charts
-// and the payoff comparison chart) for 20 and for 100 realistic debts,
-// loading documents of many debts into the window, and the time from start
-// to the first painted window with the resident memory after it. Runs
+// and the payoff comparison chart) for 20 to 10,000 realistic debts,
+// loading documents of many debts into the window (also with the
+// recalculation that follows), and the time from start to the first painted
+// window with the resident memory after it. Runs
 // offscreen in a temporary HOME.
 #include <benchmark/benchmark.h>
 
@@ -79,29 +80,69 @@ double residentMegabytes()
     return -1;
 }
 
-// With an extra payment of 100, as a plan being worked on has. The second
-// argument 1 also lets the window repaint what changed (the band's chart and
-// list and the page shown) after each refresh.
+// The first showing of a window whose start-up document holds `debts`
+// debts: load, first recalculation, every view filled, first paint.
+void BM_WindowToFirstPaint(benchmark::State &state)
+{
+    const QString file = planFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        MainWindow window(file);
+        waitForPaint(window);
+        window.setDocumentModified(false);
+    }
+    state.counters["VmRSS_MB"] = residentMegabytes();
+}
+// First, so that its VmRSS_MB is the small window's, not what the large
+// plans of the later cases left.
+BENCHMARK(BM_WindowToFirstPaint)->Arg(20)->ArgName("debts")->Unit(benchmark::kMillisecond);
+
+// A shown window holding the realistic plan of `debts` debts, with an extra
+// payment of 100, as a plan being worked on has.
+struct PlanWindow {
+    explicit PlanWindow(benchmark::State &state)
+        : debts(static_cast<int>(state.range(0))), window(planFile(debts))
+    {
+        window.show();
+        QApplication::processEvents();
+        if (window.engine().debtCount() != debts)
+            state.SkipWithError("the plan file did not load");
+        window.findChild<QLineEdit *>("extraPaymentEdit")->setText("100");
+        window.findChild<QCheckBox *>("extraPaymentCheck")->setChecked(true);
+        QApplication::processEvents();
+    }
+    ~PlanWindow() { window.setDocumentModified(false); }
+    int debts;
+    MainWindow window;
+};
+
+// The second argument 1 also lets the window repaint what changed (the
+// band's chart and list and the page shown) after each refresh.
 void BM_RefreshAll(benchmark::State &state)
 {
     const bool repaint = state.range(1) != 0;
-    const int debts = static_cast<int>(state.range(0));
-    MainWindow window(planFile(debts));
-    window.show();
-    QApplication::processEvents();
-    if (window.engine().debtCount() != debts)
-        state.SkipWithError("the plan file did not load");
-    window.findChild<QLineEdit *>("extraPaymentEdit")->setText("100");
-    window.findChild<QCheckBox *>("extraPaymentCheck")->setChecked(true);
-    QApplication::processEvents();
+    PlanWindow plan(state);
     for (auto _ : state) {
-        window.refreshAll();
+        plan.window.refreshAll();
         if (repaint)
             QApplication::processEvents();
     }
-    window.setDocumentModified(false);
 }
-BENCHMARK(BM_RefreshAll)->ArgsProduct({{20, 100}, {0, 1}})->ArgNames({"debts", "repaint"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshAll)
+    ->ArgsProduct({{20, 100, 1000, 10000}, {0, 1}})
+    ->ArgNames({"debts", "repaint"})
+    ->Unit(benchmark::kMillisecond);
+
+// The engine's part of refreshAll: the same plan's recalculation alone, with
+// the inputs of the window's last one. refreshAll less this is the window's.
+void BM_RecalculationInRefreshAll(benchmark::State &state)
+{
+    PlanWindow plan(state);
+    PayoffEngine &engine = plan.window.engine();
+    const PlanInputs inputs = engine.planInputs();
+    for (auto _ : state)
+        engine.recalculate(inputs);
+}
+BENCHMARK(BM_RecalculationInRefreshAll)->Arg(1000)->Arg(10000)->ArgName("debts")->Unit(benchmark::kMillisecond);
 
 // Loading a document into the window: reading the debts, sorting the
 // creditors list and drawing it, without the recalculation (the window is
@@ -120,16 +161,26 @@ void BM_LoadDocumentIntoWindow(benchmark::State &state)
 }
 BENCHMARK(BM_LoadDocumentIntoWindow)->Arg(1000)->Arg(4000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity();
 
-void BM_WindowToFirstPaint(benchmark::State &state)
+// A document opened in a window already shown: the load, then the
+// recalculation with every view refilled and the window's repaint, as the
+// user waits for them after "Open".
+void BM_LoadAndRecalculateInShownWindow(benchmark::State &state)
 {
+    const int count = static_cast<int>(state.range(0));
+    const QString file = planFile(count);
+    MainWindow window(workDir->filePath("none.pqd"));
+    waitForPaint(window);
     for (auto _ : state) {
-        MainWindow window(twentyDebtFile());
-        waitForPaint(window);
-        window.setDocumentModified(false);
+        window.loadDocument(file);
+        QApplication::processEvents();
     }
-    state.counters["VmRSS_MB"] = residentMegabytes();
+    if (window.engine().debtCount() != count)
+        state.SkipWithError("the file did not load whole");
+    window.setDocumentModified(false);
 }
-BENCHMARK(BM_WindowToFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndRecalculateInShownWindow)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_WindowToFirstPaint)->Arg(30000)->ArgName("debts")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

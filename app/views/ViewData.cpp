@@ -1,26 +1,32 @@
 #include "ViewData.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "LostMoney.h"
 #include "PayoffEngine.h"
 
 QList<double> debtLeftByMonth(const PayoffEngine &engine, PayoffMethod m)
 {
-    QList<double> totals;
+    // One pass over each schedule, adding its month k to total k. The debts
+    // are taken in list order, so every month's total is the same sum, added
+    // in the same order, as summing that month across the debts: the same
+    // figures to the last bit. A debt whose schedule has ended adds nothing.
     const int debts = engine.debtCount();
-    for (std::size_t month = 0;; ++month) {
-        double total = 0;
-        for (int d = 0; d < debts; ++d) {
-            const PaymentSchedule &schedule = engine.debtAt(d)->schedule(m);
-            if (schedule.size() > month)
-                total += schedule[month].balance;
-        }
-        totals.append(total);
-        // Every schedule ends, and past its end a debt adds nothing, so a
-        // total of 0 always comes.
-        if (total == 0)
-            break;
+    std::size_t months = 0;
+    for (int d = 0; d < debts; ++d)
+        months = std::max(months, engine.debtAt(d)->schedule(m).size());
+    // One month more than the longest schedule, where every debt has ended:
+    // its total is 0.
+    std::vector<double> totals(months + 1, 0.0);
+    for (int d = 0; d < debts; ++d) {
+        const PaymentSchedule &schedule = engine.debtAt(d)->schedule(m);
+        for (std::size_t month = 0; month < schedule.size(); ++month)
+            totals[month] += schedule[month].balance;
     }
-    return totals;
+    // The list ends with the first month whose total is exactly 0.
+    const auto end = std::find(totals.begin(), totals.end(), 0.0) + 1;
+    return QList<double>(totals.begin(), end);
 }
 
 PayoffComparison payoffComparison(const PayoffEngine &engine, int position)

@@ -23,6 +23,7 @@
 #include "MethodBarChart.h"
 #include "MethodLegend.h"
 #include "PayoffComparisonChart.h"
+#include "PlanFixtures.h"
 #include "ViewData.h"
 #include "ViewsFixture.h"
 
@@ -187,6 +188,32 @@ private slots:
         QCOMPARE(points.size(), k);
         for (int x = 0; x < k; ++x)
             QCOMPARE(points.at(x), QPointF(x, left.at(x)));
+    }
+
+    void debtLeftIsEachMonthsSumInListOrderToTheLastBit()
+    {
+        // Many debts of different lengths, whose sums of fractional cents
+        // round differently in another order: every month's total must be
+        // the month's balances added in list order, the debts already paid
+        // off adding nothing, as the chart has always been drawn.
+        PayoffEngine engine;
+        fillRealisticPlan(engine, 60);
+        engine.recalculate(PlanInputs{1, 2027, 100, true, 1});
+        for (const PayoffMethod m : {PayoffMethod::MinimumOnly, *PayoffEngine::methodAt(1)}) {
+            const QList<double> left = debtLeftByMonth(engine, m);
+            QVERIFY(left.size() > 1);
+            for (qsizetype month = 0; month < left.size(); ++month) {
+                double total = 0;
+                for (int d = 0; d < engine.debtCount(); ++d) {
+                    const PaymentSchedule &schedule = engine.debtAt(d)->schedule(m);
+                    if (std::size_t(month) < schedule.size())
+                        total += schedule[month].balance;
+                }
+                if (left.at(month) != total)
+                    QFAIL(qPrintable(QString("month %1: %2 instead of %3").arg(month).arg(left.at(month), 0, 'g', 17).arg(total, 0, 'g', 17)));
+                QCOMPARE(total == 0, month == left.size() - 1);
+            }
+        }
     }
 
     void interestFreeDebtsLeaveTheDebtWorkedOutByHand()
