@@ -1,9 +1,9 @@
 // One debt (Debt).
 //
 // A debt carries the eight values the user typed, a few values derived from
-// them, the working state of a simulation run and thirteen month schedules,
-// one per payoff method. Only the simulation (PayoffEngine::runMethod) writes the
-// derived fields, the working fields and the schedules.
+// them and thirteen month schedules, one per payoff method. Only the
+// simulation (PayoffEngine::runMethod) writes the derived fields and the
+// schedules; its working state lives in its runs (MethodRun, MinimumRun).
 #pragma once
 
 #include <array>
@@ -38,13 +38,8 @@ public:
     std::int32_t order;
     std::int32_t payDay;
 
-    double minPaymentFloor = 0;             // 15.00 once the minimum-only schedule has been built
-    std::int32_t calendarPaymentCount = 0;  // working counter of the payment calendar report
-
-    double currentBalance = 0;
-    double lastPayment = 0;
-    double extraShare = 0;
-    double paymentRatio = 0;  // balance / minPayment
+    double minPaymentFloor = 0;  // 15.00 once the minimum-only schedule has been built
+    double paymentRatio = 0;     // balance / minPayment
     std::int32_t minimumOnlyMonths = 0;
 
     PaymentSchedule &schedule(PayoffMethod m) { return m_schedules[methodSlot(m)]; }
@@ -55,13 +50,6 @@ public:
     // goes to the record as it was given, control characters included, so a
     // file saves back byte for byte.
     void toRecord(DebtRecord &record) const;
-
-    // Per-debt simulation steps. `daily` selects daily instead of monthly interest.
-    double basePayment(PayoffMethod m) const;
-    double methodApr(PayoffMethod m) const;
-    double plannedPayment(PayoffMethod m) const;
-    double applyMonth(PayoffMethod m, int month, int year, double x, bool daily);
-    void buildMinimumSchedule(int month, int year, bool daily, int monthLimit);
 
     void updatePaymentRatio();
 

@@ -4,8 +4,10 @@
 // Each month the budget is the run's total base payment B plus the extra
 // payment. Whatever the debts' own planned payments leave of it (the pool)
 // goes to one target debt, or under the even split is shared out evenly.
-// Each debt's month is Debt::applyMonth's, step for step, on the run's own
-// working values: the order of every sum and step decides the last cent.
+// Each debt's month is its payment (base payment plus what it gets from the
+// pool, at most its balance) charged as chargeMonth (MonthRules.h) charges it,
+// on the run's own working values: the order of every sum and step decides
+// the last cent.
 //
 // Monthly, each run's debts are settled in one pass. Daily, every payment of
 // every run is settled first (the payment walk needs nothing else), then the
@@ -118,7 +120,8 @@ void applyPayment(MethodRun &run, std::size_t i, double payment, const Simulated
         run.extraShare[i] = 0;
 }
 
-// Debt::applyMonth on the run's working values, x on top of the base payment.
+// One month of debt i with x on top of its base payment, at most its balance;
+// nothing for a debt already paid off (its lastPayment becomes 0).
 void applyOne(MethodRun &run, std::size_t i, double x, const SimulatedMonth &when)
 {
     run.lastPayment[i] = 0;

@@ -1,8 +1,9 @@
 // "Minimum payments only" for all debts at once (MinimumRun).
 //
-// Each debt's schedule is exactly the one Debt::buildMinimumSchedule
-// builds; the debts are only stepped side by side, one calendar month at a
-// time: monthly on their own, daily together with the other methods' runs, so
+// Each debt's month is its own: the payment is the minimum payment's share of
+// the balance, at least the floor and at most the balance, charged as
+// chargeMonth (MonthRules.h) charges it. The debts are only stepped side by
+// side, one calendar month at a time: monthly on their own, daily together with the other methods' runs, so
 // that their interest computations overlap (see MonthBatch). This is the
 // longest schedule of every plan, and in daily mode one debt alone is a long
 // chain of divisions.
@@ -53,7 +54,7 @@ void MinimumRun::begin()
 inline bool MinimumRun::append(std::size_t j, double payment, double interest, double newBalance)
 {
     if (!allFinite(payment, interest, newBalance))
-        return false;  // stops here, as buildMinimumSchedule does
+        return false;  // the schedule ends before a month that is not a finite number
     schedules[j]->push_back({payment, interest, newBalance});
     Debt &d = *debts[j];
     ++d.minimumOnlyMonths;

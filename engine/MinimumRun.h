@@ -1,6 +1,7 @@
 // "Minimum payments only" for all debts side by side (MinimumRun): the debts
-// whose schedules are still being built, in list order. Each schedule is
-// exactly the one Debt::buildMinimumSchedule builds.
+// whose schedules are still being built, in list order. Each debt pays its
+// minimum payment's share of the balance, at least the 15.00 floor and at most
+// the balance, month after month until it is paid off (or stops, see record).
 #pragma once
 
 #include <cstddef>

@@ -4,8 +4,8 @@
 // other. Charged side by side (day by day across all debts, or a few debts at
 // a time with their balances in registers) they overlap in the processor
 // instead of waiting on one long chain of divisions per debt. Each debt's own
-// arithmetic is exactly that of Debt::applyMonth, step for step, so the
-// results are identical to the bit.
+// arithmetic is exactly that of chargeMonth's daily month (MonthRules.h),
+// step for step, so the results are identical to the bit.
 #pragma once
 
 #include <cstddef>
@@ -29,7 +29,7 @@ struct MonthBatch {
     void clear() { count = 0; }
 
     // Daily compounding over `days` days with what stays below 1.00 dropped,
-    // as Debt::applyMonth charges it, for every debt in the batch.
+    // as chargeMonth charges it, for every debt in the batch.
     void chargeDaily(int days);
     // False for an arithmetic fault in the slot's month.
     bool isFiniteAt(std::size_t slot) const { return allFinite(payment[slot], interest[slot], newBalance[slot]); }

@@ -1,5 +1,8 @@
-// The per-debt month rules that both Debt and the engine's inner loops
-// use, so that the two stay one rule, evaluated in the same order.
+// The per-debt month rules of the engine's runs (MethodRun, MinimumRun,
+// MonthBatch), one rule each, evaluated in one order: every formula keeps the
+// order of the written rule (for example (r * (balance - payment)) / 1200,
+// never a precomputed reciprocal), because a reordered sum can move the last
+// cent.
 #pragma once
 
 #include <cmath>
@@ -24,11 +27,6 @@ inline double plannedFrom(double currentBalance, double due)
     if (currentBalance <= 0)
         return 0;
     return due > currentBalance ? currentBalance : due;
-}
-
-inline double plannedOf(const Debt &d, PayoffMethod m)
-{
-    return plannedFrom(d.currentBalance, basePaymentOf(d, m) + (m == PayoffMethod::EvenSplit ? d.extraShare : 0));
 }
 
 // The payment of a month: `due` capped at what is owed.

@@ -86,9 +86,6 @@ public:
     // Simulation. runMethod rebuilds method m's schedules with `inputs`
     // (the fund rate plays no part), throwing as recalculate does.
     void runMethod(PayoffMethod m, const PlanInputs &inputs);
-    double sumPlanned(PayoffMethod m) const;
-    int countUnfinished(PayoffMethod m) const;
-    double maxBalance() const;
     // The calendar month after the last one the last run of a method with a
     // target or of the even split simulated; the start month after a run of
     // "Minimum payments only" alone.
@@ -109,9 +106,9 @@ public:
     static std::string methodName(PayoffMethod m);  // empty for an unknown method
     static std::optional<PayoffMethod> methodAt(int position);   // nothing outside 1 to 13
     static int methodPosition(PayoffMethod m);                   // 1 to 13, or -1
+    // Sorts the list in the order method m's runs use (see ranksBefore); the
+    // even split and "Minimum payments only" leave it as it is.
     void sortForMethod(PayoffMethod m);
-    // Returns the new target (a list position) or `target` unchanged; -1 is "none".
-    int chooseTarget(PayoffMethod m, int target) const;
 
     // Results.
     // What method m's last run paid in all and in interest, summed debt by

@@ -1,12 +1,11 @@
 // The thirteen payoff methods as the engine offers them (names and display
-// order from kMethodCatalogue) and the two rankings the simulation asks of
-// each: the list sort and the choice of the target.
+// order from kMethodCatalogue) and the list order each sorts by (the runs
+// choose their targets themselves, MethodRun::chooseTarget).
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "PayoffEngine.h"
-#include "MonthRules.h"
 #include "Ranking.h"
 
 namespace {
@@ -47,8 +46,8 @@ int PayoffEngine::methodPosition(PayoffMethod m)
 // and then by their other values, swapped alike. This makes the order
 // independent of the order the list was in before (so recalculating twice
 // gives the same plan), and among equal keys the debt with the lower order
-// gets the pool first: chooseTarget takes the first of equal keys for
-// least-key methods and the last for greatest-key methods. The even split compares
+// gets the pool first: the target search (bestDebt) takes the first of equal
+// keys for least-key methods and the last for greatest-key methods. The even split compares
 // every debt as equal and leaves the list as it is.
 bool ranksBefore(const Debt &x, const Debt &y, PayoffMethod m)
 {
@@ -74,15 +73,4 @@ void PayoffEngine::sortForMethod(PayoffMethod m)
         return;
     std::sort(m_debts.begin(), m_debts.end(),
               [m](const Entry &x, const Entry &y) { return ranksBefore(*x.debt, *y.debt, m); });
-}
-
-int PayoffEngine::chooseTarget(PayoffMethod m, int target) const
-{
-    if (!hasTarget(m))
-        return target;
-    const auto row = [this](std::size_t i) -> const Debt & { return *m_debts[i].debt; };
-    return bestDebt(
-        m_debts.size(), target, isDescending(m),
-        [&](std::size_t i) { return row(i).currentBalance - plannedOf(row(i), m) > 0; },
-        [&](std::size_t i) { return targetKey(row(i), row(i).currentBalance, m); });
 }

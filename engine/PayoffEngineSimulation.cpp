@@ -1,14 +1,12 @@
 // Running payoff methods: the runs of the methods with a target and of the
 // even split (MethodRun.cpp) and of "Minimum payments only" (MinimumRun.cpp)
-// side by side, month by month, and what a run leaves behind: the debts'
-// working values, the list order and the names of the debts a run could not
-// pay off.
+// side by side, month by month, and what a run leaves behind: the list order,
+// the end month and the names of the debts a run could not pay off.
 #include <algorithm>
 #include <set>
 #include <stdexcept>
 
 #include "Formats.h"
-#include "MonthRules.h"
 #include "PayoffEngine.h"
 #include "Ranking.h"
 #include "RunSet.h"
@@ -112,17 +110,11 @@ void PayoffEngine::simulate(const PayoffMethod *methods, std::size_t count, bool
         collectMinimumStalled();
 }
 
-// Leaves the debts' working values, the list order and the clock as the last
-// run of method m (not "Minimum payments only") left them.
+// Leaves the list order and the clock as the last run of method m (not
+// "Minimum payments only") left them.
 void PayoffEngine::leaveAsRun(PayoffMethod m)
 {
     const MethodRun &run = m_runs->runs[methodSlot(m)];
-    for (std::size_t i = 0; i < run.debts.size(); ++i) {
-        Debt &d = *run.debts[i];
-        d.currentBalance = run.currentBalance[i];
-        d.lastPayment = run.lastPayment[i];
-        d.extraShare = run.extraShare[i];
-    }
     sortForMethod(m);  // the order the run used
     m_endMonth = run.endMonth;
     m_endYear = run.endYear;
@@ -163,30 +155,4 @@ bool PayoffEngine::allPaidOff() const
         if (!names.empty())
             return false;
     return true;
-}
-
-double PayoffEngine::sumPlanned(PayoffMethod m) const
-{
-    double sum = 0;
-    for (const Entry &e : m_debts)
-        sum += plannedOf(*e.debt, m);
-    return sum;
-}
-
-int PayoffEngine::countUnfinished(PayoffMethod m) const
-{
-    int n = 0;
-    for (const Entry &e : m_debts)
-        if (e.debt->currentBalance - plannedOf(*e.debt, m) > 0)
-            ++n;
-    return n;
-}
-
-double PayoffEngine::maxBalance() const
-{
-    double top = 0;
-    for (const Entry &e : m_debts)
-        if (e.debt->currentBalance > top)
-            top = e.debt->currentBalance;
-    return top;
 }

@@ -1,4 +1,4 @@
-// One debt: its derived values, its name limit and the per-debt month steps.
+// One debt: its derived values, its name limit and its months under the engine's runs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,14 +20,10 @@ TEST(DebtTest, PaymentRatioFollowsBalanceAndMinimum)
     EXPECT_DOUBLE_EQ(engine.debtAt(0)->paymentRatio, 20);
 }
 
-TEST(DebtTest, NewDebtStartsWithZeroWorkingValues)
+TEST(DebtTest, NewDebtStartsWithNoScheduleAndNoFloor)
 {
     const Debt debt("Card", 1000, 40, 45, 18, 9, 3, 12);
     EXPECT_EQ(debt.minPaymentFloor, 0);
-    EXPECT_EQ(debt.calendarPaymentCount, 0);
-    EXPECT_EQ(debt.currentBalance, 0);
-    EXPECT_EQ(debt.lastPayment, 0);
-    EXPECT_EQ(debt.extraShare, 0);
     EXPECT_EQ(debt.minimumOnlyMonths, 0);
     for (const PayoffMethod m : kAllMethods)
         EXPECT_TRUE(debt.schedule(m).empty()) << m;

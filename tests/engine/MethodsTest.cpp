@@ -1,12 +1,14 @@
 // The payoff methods: names, display order, list sorts and target choice.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "EngineTestUtil.h"
+#include "ReferenceSimulation.h"
 
 namespace {
 
@@ -101,10 +103,25 @@ INSTANTIATE_TEST_SUITE_P(Methods, SortForMethodTest,
                                            ExpectedOrder{UserOrder, "QRP"}),
                          [](const auto &info) { return "method_" + std::to_string(methodIndex(info.param.first)); });
 
+// The target choice of the reference simulation, which the engine's runs are
+// compared with bit for bit (PlanInvariantTest).
 class ChooseTargetTest : public EngineTest {
 protected:
     // Debts as the simulation sees them in a month: balance, planned payment.
-    void working(const std::string &name, double currentBalance) { debtNamed(name).currentBalance = currentBalance; }
+    void working(const std::string &name, double currentBalance) { m_working[name] = currentBalance; }
+
+    // The reference's target choice on the engine's debts, in list order, with
+    // the working balances set so far.
+    int chooseTarget(PayoffMethod m, int target)
+    {
+        ReferenceSimulation reference(engine);
+        for (const auto &[name, balance] : m_working)
+            reference.debtNamed(name).currentBalance = balance;
+        return reference.chooseTarget(m, target);
+    }
+
+private:
+    std::map<std::string, double> m_working;
 };
 
 TEST_F(ChooseTargetTest, GreatestKeyTiesGoToTheLaterDebt)
@@ -113,7 +130,7 @@ TEST_F(ChooseTargetTest, GreatestKeyTiesGoToTheLaterDebt)
     add("Second", 800, 10, 18);
     working("First", 500);
     working("Second", 800);
-    EXPECT_EQ(engine.chooseTarget(HighestRateFirst, -1), 1);
+    EXPECT_EQ(chooseTarget(HighestRateFirst, -1), 1);
 }
 
 TEST_F(ChooseTargetTest, LeastKeyTiesGoToTheEarlierDebt)
@@ -122,7 +139,7 @@ TEST_F(ChooseTargetTest, LeastKeyTiesGoToTheEarlierDebt)
     add("Second", 500, 10, 12);
     working("First", 400);
     working("Second", 400);
-    EXPECT_EQ(engine.chooseTarget(LowestBalanceFirst, -1), 0);
+    EXPECT_EQ(chooseTarget(LowestBalanceFirst, -1), 0);
 }
 
 TEST_F(ChooseTargetTest, ZeroKeyCanWinUnderGreatestKeyMethods)
@@ -131,7 +148,7 @@ TEST_F(ChooseTargetTest, ZeroKeyCanWinUnderGreatestKeyMethods)
     add("Free", 500, 10, 0);
     working("Done", 0);
     working("Free", 300);
-    EXPECT_EQ(engine.chooseTarget(HighestRateFirst, -1), 1);
+    EXPECT_EQ(chooseTarget(HighestRateFirst, -1), 1);
 }
 
 TEST_F(ChooseTargetTest, OnlyUnfinishedDebtsOtherThanTheTargetQualify)
@@ -142,21 +159,21 @@ TEST_F(ChooseTargetTest, OnlyUnfinishedDebtsOtherThanTheTargetQualify)
     working("Small", 100);
     working("Ending", 40);  // its planned payment pays it off
     working("Large", 900);
-    EXPECT_EQ(engine.chooseTarget(LowestBalanceFirst, -1), 0);
-    EXPECT_EQ(engine.chooseTarget(LowestBalanceFirst, 0), 2);
-    EXPECT_EQ(engine.chooseTarget(HighestBalanceFirst, 2), 0);
+    EXPECT_EQ(chooseTarget(LowestBalanceFirst, -1), 0);
+    EXPECT_EQ(chooseTarget(LowestBalanceFirst, 0), 2);
+    EXPECT_EQ(chooseTarget(HighestBalanceFirst, 2), 0);
     // Nothing else qualifies: the current target stays.
     working("Small", 0);
-    EXPECT_EQ(engine.chooseTarget(LowestBalanceFirst, 2), 2);
-    EXPECT_EQ(engine.chooseTarget(LowestBalanceFirst, -1), 2);
+    EXPECT_EQ(chooseTarget(LowestBalanceFirst, 2), 2);
+    EXPECT_EQ(chooseTarget(LowestBalanceFirst, -1), 2);
 }
 
 TEST_F(ChooseTargetTest, EvenSplitAndMinimumOnlyHaveNoTarget)
 {
     add("A", 500, 10, 10);
     working("A", 500);
-    EXPECT_EQ(engine.chooseTarget(EvenSplit, -1), -1);
-    EXPECT_EQ(engine.chooseTarget(MinimumOnly, -1), -1);
+    EXPECT_EQ(chooseTarget(EvenSplit, -1), -1);
+    EXPECT_EQ(chooseTarget(MinimumOnly, -1), -1);
 }
 
 // Equal keys are ordered by the user's order number, whatever order the list had:

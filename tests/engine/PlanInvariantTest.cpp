@@ -1,7 +1,7 @@
 // Properties of many generated plans, monthly and daily, under every method:
-// no month pays more than the budget, the engine's results match a plain
-// debt-by-debt simulation built from the per-debt steps to the last bit, and
-// recalculating gives the same plan again.
+// no month pays more than the budget, the engine's results match the plain
+// debt-by-debt reference simulation to the last bit, and recalculating gives
+// the same plan again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 
 #include "EngineTestUtil.h"
 #include "MonthRules.h"
-#include "Ranking.h"
+#include "ReferenceSimulation.h"
 
 namespace {
 
@@ -114,146 +114,6 @@ void load(PayoffEngine &engine, const PlanFixture &plan)
     }
 }
 
-// After the payment walk: what the budget (B + Extra) has left after every
-// payment goes to the debts that still owe after their payment, one at a
-// time, by the method's target rule on the balance left after the payment,
-// each raised at most to the balance it began the month with, and its month
-// computed again. Less than half a cent is left alone.
-void handOnUnspent(PayoffEngine &e, PayoffMethod m, double budget, const std::vector<double> &start, int month,
-                   int year, bool daily)
-{
-    const int n = e.debtCount();
-    double paid = 0;
-    for (int i = 0; i < n; ++i)
-        paid += e.debtAt(i)->lastPayment;
-    double unspent = budget - paid;
-    const bool greatest = isDescending(m);
-    std::vector<bool> raised(static_cast<std::size_t>(n));
-    while (unspent > 0.005) {
-        int chosen = -1;
-        double best = greatest ? 0 : 1.7e38;
-        for (int i = 0; i < n; ++i) {
-            const Debt &d = *e.debtAt(i);
-            const double owed = start[static_cast<std::size_t>(i)] - d.lastPayment;
-            if (raised[static_cast<std::size_t>(i)] || start[static_cast<std::size_t>(i)] <= 0 || !(owed > 0))
-                continue;
-            const double key = ranksByBalance(m) ? owed : sortKey(d, m);
-            if (greatest ? key >= best : key < best) {
-                best = key;
-                chosen = i;
-            }
-        }
-        if (chosen < 0)
-            return;
-        Debt &d = *e.debtAt(chosen);
-        const double begin = start[static_cast<std::size_t>(chosen)];
-        const double owed = begin - d.lastPayment;
-        double payment;
-        if (unspent >= owed) {
-            payment = begin;
-            unspent -= owed;
-        } else {
-            payment = d.lastPayment + unspent;
-            unspent = 0;
-        }
-        raised[static_cast<std::size_t>(chosen)] = true;
-        double interest;
-        const double balance = chargeMonth(begin, payment, d.methodApr(m), daily, month, year, interest);
-        d.schedule(m).back() = {payment, interest, balance};
-        d.currentBalance = balance;
-        d.lastPayment = payment;
-    }
-}
-
-// One method as the rules read, one debt after the other through the public
-// per-debt steps, with the redo's x = (P - b) + ((B + Extra) - S) and the
-// unspent budget handed on after each month's walk.
-void plainRun(PayoffEngine &e, const PlanFixture &plan, PayoffMethod m)
-{
-    const bool daily = plan.daily;
-    const double extra = plan.extra;
-    const auto row = [&](int i) -> Debt & { return *e.debtAt(i); };
-    const int n = e.debtCount();
-    if (m == MinimumOnly) {
-        for (int i = 0; i < n; ++i)
-            row(i).buildMinimumSchedule(plan.startMonth, plan.startYear, daily, kMonthLimit);
-        return;
-    }
-    int month = plan.startMonth;
-    int year = plan.startYear;
-    double lastPool = 0;
-    for (int i = 0; i < n; ++i) {
-        clearSchedule(row(i).schedule(m));
-        row(i).currentBalance = row(i).balance;
-    }
-    int target = -1;
-    e.sortForMethod(m);
-    double base = 0;  // summed in the sorted order
-    for (int i = 0; i < n; ++i)
-        base += row(i).basePayment(m);
-    int months = 0;
-    double top;
-    do {
-        const double pool = base - e.sumPlanned(m) + extra;
-        if (m == EvenSplit) {
-            if (pool > 0) {
-                const int unfinished = e.countUnfinished(m);
-                if (pool != lastPool) {
-                    lastPool = pool;
-                    for (int i = 0; i < n; ++i)
-                        if (row(i).currentBalance > 0 && row(i).minPayment + row(i).extraShare < row(i).currentBalance)
-                            row(i).extraShare += pool / unfinished;
-                }
-            }
-            for (int i = 0; i < n; ++i)
-                row(i).applyMonth(m, month, year, row(i).extraShare, daily);
-        } else {
-            if (pool > 0 && target < 0) {
-                target = e.chooseTarget(m, -1);
-            } else if (pool > 0 && row(target).plannedPayment(m) == 0) {
-                target = e.chooseTarget(m, target);
-                PaymentSchedule &s = row(target).schedule(m);
-                const std::size_t k = s.size() - 1;
-                double paid = 0;
-                for (int i = 0; i < n; ++i)
-                    if (row(i).schedule(m).size() > k)
-                        paid += row(i).schedule(m)[k].payment;
-                double x = (s[k].payment - row(target).basePayment(m)) + ((base + extra) - paid);
-                if (x < 0)
-                    x = 0;
-                row(target).currentBalance = k > 0 ? s[k - 1].balance : row(target).balance;
-                s.pop_back();
-                row(target).applyMonth(m, month, year, x, daily);
-            }
-            std::vector<double> start(static_cast<std::size_t>(n));
-            for (int i = 0; i < n; ++i)
-                start[static_cast<std::size_t>(i)] = row(i).currentBalance;
-            double p = pool;
-            bool reached = false;
-            for (int i = 0; i < n; ++i) {
-                double amount = 0;
-                if (i == target)
-                    reached = true;
-                if (reached)
-                    amount = p;
-                if (row(i).currentBalance < amount)
-                    amount = row(i).currentBalance;
-                row(i).applyMonth(m, month, year, amount, daily);
-                p = p - row(i).lastPayment;
-                if (p < 0)
-                    p = 0;
-            }
-            handOnUnspent(e, m, base + extra, start, month, year, daily);
-        }
-        top = e.maxBalance();
-        if (++month > 12) {
-            month = 1;
-            ++year;
-        }
-        ++months;
-    } while (top > 0 && months < kMonthLimit);
-}
-
 using ScheduleTable = std::vector<std::vector<PaymentSchedule>>;  // [debt by name][method]
 
 ScheduleTable schedulesByName(PayoffEngine &engine)
@@ -261,6 +121,17 @@ ScheduleTable schedulesByName(PayoffEngine &engine)
     ScheduleTable all(static_cast<std::size_t>(engine.debtCount()));
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Debt &d = *engine.debtAt(engine.indexOfDebt("D" + std::to_string(i)));
+        for (const PayoffMethod m : kAllMethods)
+            all[i].push_back(d.schedule(m));
+    }
+    return all;
+}
+
+ScheduleTable schedulesByName(ReferenceSimulation &reference)
+{
+    ScheduleTable all(static_cast<std::size_t>(reference.debtCount()));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const ReferenceDebt &d = reference.debtNamed("D" + std::to_string(i));
         for (const PayoffMethod m : kAllMethods)
             all[i].push_back(d.schedule(m));
     }
@@ -301,7 +172,7 @@ TEST_P(PlanInvariantTest, EveryMonthPaysTheBudgetOrAllThatIsOwed)
                 continue;
             double budget = plan.extra;
             for (int i = 0; i < engine.debtCount(); ++i)
-                budget += engine.debtAt(i)->basePayment(m);
+                budget += basePaymentOf(*engine.debtAt(i), m);
             for (int k = 0; k < engine.monthsToPayOff(m); ++k) {
                 double paid = 0;
                 double owed = 0;
@@ -328,18 +199,19 @@ TEST_P(PlanInvariantTest, EveryMonthPaysTheBudgetOrAllThatIsOwed)
 TEST_P(PlanInvariantTest, MatchesThePlainDebtByDebtSimulation)
 {
     std::mt19937 random(GetParam() ? 1234u : 4321u);
-    PayoffEngine plain;
     for (int trial = 0; trial < 300; ++trial) {
         const PlanFixture plan = trial % 2 ? makeTiedPlan(random, GetParam()) : makePlan(random, GetParam());
         load(engine, plan);
-        load(plain, plan);
+        ReferenceSimulation reference(engine);
         engine.recalculate(plan.inputs(0.4));
         for (const PayoffMethod m : kRunOrder)
-            plainRun(plain, plan, m);
-        expectSameSchedules(schedulesByName(engine), schedulesByName(plain), "trial " + std::to_string(trial));
+            reference.run(m, plan.inputs(0.4));
+        expectSameSchedules(schedulesByName(engine), schedulesByName(reference), "trial " + std::to_string(trial));
+        ASSERT_EQ(engine.debtCount(), reference.debtCount());
         for (int i = 0; i < engine.debtCount(); ++i) {
-            EXPECT_EQ(engine.debtAt(i)->name, plain.debtAt(i)->name) << "list order, trial " << trial;
-            EXPECT_EQ(engine.debtAt(i)->minimumOnlyMonths, plain.debtAt(i)->minimumOnlyMonths) << "trial " << trial;
+            EXPECT_EQ(engine.debtAt(i)->name, reference.debt(i).values.name) << "list order, trial " << trial;
+            EXPECT_EQ(engine.debtAt(i)->minimumOnlyMonths, reference.debt(i).values.minimumOnlyMonths)
+                << "trial " << trial;
         }
         for (const PayoffMethod m : kAllMethods)
             ASSERT_TRUE(engine.neverPaidOff(m).empty())

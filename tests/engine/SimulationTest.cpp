@@ -142,8 +142,6 @@ TEST_F(SimulationTest, EvenSplitSharesFreedMoneyAmongUnfinishedDebts)
     // Once A is paid off its whole budget has gone to B.
     for (std::size_t k = a.size(); k + 1 < b.size(); ++k)
         EXPECT_NEAR(b[k].payment, 250, kCent) << k;
-    EXPECT_EQ(debtNamed("A").extraShare, 0);
-    EXPECT_EQ(debtNamed("B").extraShare, 0);
 }
 
 TEST_F(SimulationTest, ConsolidationMethodsUseConsolidationPaymentsAndRates)
