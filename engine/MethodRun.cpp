@@ -221,18 +221,43 @@ void splitPool(MethodRun &run, double pool)
 // them would change months in which nothing is unspent.
 constexpr double kUnspentCrumb = 0.005;
 
-bool spendUnspent(const MethodRun &run, std::vector<PaidMonth> &months, double unspent)
+bool spendUnspent(MethodRun &run, std::vector<PaidMonth> &months, double unspent)
 {
+    if (!(unspent > kUnspentCrumb))
+        return false;
+    // The debts that may take more, best first by the target rule. The rule's
+    // keys do not change while the money is handed on (a raised debt takes no
+    // more), so the choices are taken from a heap in the order repeated
+    // target searches would make them: least key first, the earlier in the
+    // list among equals; or greatest key first, the later among equals. As in
+    // the target search, a key not below 1.7e38 (least first) or below 0
+    // (greatest first) is never chosen.
     const bool byBalance = ranksByBalance(run.method);
+    const bool greatest = isDescending(run.method);
+    const auto keyOf = [&](std::size_t k) {
+        return byBalance ? months[k].start - months[k].payment : run.key[months[k].debt];
+    };
+    std::vector<std::size_t> &order = run.unspentOrder;
+    order.clear();
+    for (std::size_t k = 0; k < months.size(); ++k) {
+        const double key = keyOf(k);
+        if (months[k].start - months[k].payment > 0 && (greatest ? key >= 0 : key < 1.7e38))
+            order.push_back(k);
+    }
+    // The heap's top is its greatest element: the best debt.
+    const auto worse = [&](std::size_t a, std::size_t b) {
+        const double ka = keyOf(a);
+        const double kb = keyOf(b);
+        if (ka != kb)
+            return greatest ? ka < kb : ka > kb;
+        return greatest ? a < b : a > b;
+    };
+    std::make_heap(order.begin(), order.end(), worse);
     bool any = false;
-    while (unspent > kUnspentCrumb) {
-        const int o = bestDebtAmong(
-            months.size(), [](std::size_t k) { return k; }, -1, isDescending(run.method),
-            [&months](std::size_t k) { return !months[k].raised && months[k].start - months[k].payment > 0; },
-            [&](std::size_t k) { return byBalance ? months[k].start - months[k].payment : run.key[months[k].debt]; });
-        if (o < 0)
-            break;
-        PaidMonth &month = months[static_cast<std::size_t>(o)];
+    while (unspent > kUnspentCrumb && !order.empty()) {
+        std::pop_heap(order.begin(), order.end(), worse);
+        PaidMonth &month = months[order.back()];
+        order.pop_back();
         const double owed = month.start - month.payment;
         if (unspent >= owed) {
             month.payment = month.start;
