@@ -3,9 +3,12 @@
 // thirteen runs.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "Formats.h"
 #include "PayoffEngine.h"
 #include "PlanFixtures.h"
 
@@ -46,11 +49,103 @@ void BM_Recalculate(benchmark::State &state)
     state.SetLabel(inputs.dailyInterest ? "daily" : "monthly");
 }
 
+
+// The yardstick for debt_months: one method ("Highest rate first") over the
+// same plans, written as plainly and tightly as it can be: the debts' values
+// in flat arrays sorted by rate, each month the pool to the first debt still
+// owing after its base payment, interest charged, and every month's entry
+// appended to one array. It keeps none of the engine's rules beyond that (no
+// redo, no handing on, no fault checks), so it is what a single scalar loop
+// costs per schedule entry, not a second engine.
+void BM_ScalarReference(benchmark::State &state)
+{
+    PayoffEngine engine;
+    fillPlan(engine, static_cast<int>(state.range(0)));
+    const bool daily = state.range(1) != 0;
+    struct Values {
+        double balance, payment, rate;
+    };
+    std::vector<Values> debts;
+    for (int i = 0; i < engine.debtCount(); ++i) {
+        const Debt &d = *engine.debtAt(i);
+        debts.push_back({d.balance, d.minPayment, d.apr});
+    }
+    std::sort(debts.begin(), debts.end(), [](const Values &a, const Values &b) { return a.rate > b.rate; });
+    const std::size_t n = debts.size();
+    std::vector<double> balance(n);
+    std::vector<ScheduleEntry> entries;
+    double base = 0;
+    for (const Values &d : debts)
+        base += d.payment;
+    const double budget = base + 100;
+    for (auto _ : state) {
+        entries.clear();
+        for (std::size_t i = 0; i < n; ++i)
+            balance[i] = debts[i].balance;
+        int month = 1;
+        int year = 2027;
+        for (int k = 0; k < 6000; ++k) {
+            const int days = daysInMonth(month, year);
+            double pool = budget;
+            for (std::size_t i = 0; i < n; ++i)
+                pool -= std::min(debts[i].payment, std::max(balance[i], 0.0));
+            double top = 0;
+            bool poolGiven = false;
+            for (std::size_t i = 0; i < n; ++i) {
+                const double b = balance[i];
+                if (b <= 0)
+                    continue;
+                double payment = debts[i].payment;
+                if (!poolGiven && b - payment > 0) {
+                    payment += pool;
+                    poolGiven = true;
+                }
+                payment = std::min(payment, b);
+                double interest = 0;
+                double left = b - payment;
+                if (daily) {
+                    double day = debts[i].rate * b / 36500;
+                    left = b + day - payment;
+                    interest = day;
+                    for (int d = 2; d <= days; ++d) {
+                        day = debts[i].rate * left / 36500;
+                        left += day;
+                        interest += day;
+                    }
+                    if (left < 1)
+                        left = 0;
+                } else {
+                    interest = debts[i].rate * left / 1200;
+                    left += interest;
+                }
+                balance[i] = left;
+                entries.push_back({payment, interest, left});
+                top = std::max(top, left);
+            }
+            if (++month > 12) {
+                month = 1;
+                ++year;
+            }
+            if (top <= 0)
+                break;
+        }
+        benchmark::DoNotOptimize(entries.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["debt_months"] = benchmark::Counter(
+        static_cast<double>(entries.size()) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetLabel(daily ? "daily" : "monthly");
+}
+
 }  // namespace
 
 BENCHMARK(BM_Recalculate)
     ->ArgNames({"debts", "daily"})
     ->ArgsProduct({{5, 20, 100, 20000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScalarReference)
+    ->ArgNames({"debts", "daily"})
+    ->ArgsProduct({{20, 100, 20000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
