@@ -56,7 +56,7 @@ protected:
     static void fillDebts(PayoffEngine &debts, int count)
     {
         for (int i = 0; i < count; ++i)
-            debts.addDebt({"Debt " + std::to_string(i), 1000 + i, 100, 90, 18, 9, i + 1, 15});
+            debts.addDebt({"Debt " + std::to_string(i), 1000.0 + i, 100, 90, 18, 9, i + 1, 15});
     }
 
     static bool isRoot() { return geteuid() == 0; }

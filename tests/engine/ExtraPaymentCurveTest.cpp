@@ -43,8 +43,8 @@ void fill(PayoffEngine &engine, Plan plan)
     case Plan::TenDebts:
         for (int i = 0; i < 10; ++i) {
             const double balance = 6000 + 2000 * i;
-            engine.addDebt({"Debt " + std::to_string(i + 1), balance, balance * 0.03, balance * 0.025, 6 + 2 * i,
-                            3 + i, i + 1, 1 + i});
+            engine.addDebt({"Debt " + std::to_string(i + 1), balance, balance * 0.03, balance * 0.025, 6.0 + 2 * i,
+                            3.0 + i, i + 1, 1 + i});
         }
         break;
     case Plan::EndsWithinAYear:

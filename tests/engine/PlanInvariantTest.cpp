@@ -189,8 +189,9 @@ TEST_P(PlanInvariantTest, EveryMonthPaysTheBudgetOrAllThatIsOwed)
                     "trial " + std::to_string(trial) + ", method " + std::to_string(methodIndex(m)) + ", month " +
                     std::to_string(k);
                 ASSERT_LE(paid, budget * (1 + 1e-12)) << where;
-                if (m != EvenSplit)
+                if (m != EvenSplit) {
                     ASSERT_NEAR(paid, std::min(budget, owed), 0.01) << where;
+                }
             }
         }
     }
