@@ -79,6 +79,8 @@ std::vector<CalendarPage> planCalendar(const CalendarInput &input, const NumberT
         page.year = m / 12;
         page.month = m % 12 + 1;
         page.title = QString::fromStdString(monthYearText(page.month, page.year));
+        if (!input.paidOff)
+            page.notice = QString::fromLatin1(kUnfinishedCalendarNotice);
         pages.push_back(std::move(page));
     }
 

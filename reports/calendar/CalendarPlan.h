@@ -25,7 +25,14 @@ struct CalendarInput {
     int planYear = 2000;
     int daysPrior = 7;  // 0 to kMaxDaysPrior
     std::vector<CalendarDebt> debts;  // in list order
+    // False when the method's run stopped at the engine's month limit with
+    // money still owed: the payments end there, not because all is paid.
+    bool paidOff = true;
 };
+
+// Said under the title of every page of a run that stopped at the limit.
+inline constexpr char kUnfinishedCalendarNotice[] =
+    "Not paid off within 500 years: the payments shown end where the plan was stopped.";
 
 inline constexpr int kMaxDaysPrior = 65535;
 // Whether `days` can be the number of days between a payment's day on the
@@ -52,6 +59,7 @@ struct CalendarPage {
     int month = 1;
     int year = 2000;
     QString title;  // "March, 2004"
+    QString notice;  // under the title; kUnfinishedCalendarNotice or empty
     std::vector<CalendarDay> days;  // only days with payments, in day order
 
     // The payments of `day`, or nullptr for a day without any.

@@ -38,6 +38,11 @@ void CalendarReport::paintPage(QPainter &painter, int index) const
     canvas.setFont(12, true);
     canvas.textBetween(0, paperWidth, 10.3, Qt::AlignHCenter,
                        sheet.continued ? page.title + QStringLiteral(" (continued)") : page.title);
+    if (!page.notice.isEmpty()) {
+        // Between the title and the weekday bar.
+        canvas.setFont(7.5, false);
+        canvas.textBetween(0, paperWidth, 15.1, Qt::AlignHCenter, page.notice);
+    }
     canvas.setFont(8, false);
     canvas.text(10.1, 283.6, QString::number(index + 1));
 }

@@ -9,6 +9,7 @@ CalendarInput calendarInput(const PayoffEngine &engine, int planMonth, int planY
     input.planMonth = planMonth;
     input.planYear = planYear;
     input.daysPrior = daysPrior;
+    input.paidOff = engine.neverPaidOff(method).empty();
     for (int i = 0; i < engine.debtCount(); ++i) {
         const Debt &debt = *engine.debtAt(i);
         CalendarDebt row;

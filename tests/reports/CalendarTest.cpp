@@ -10,6 +10,7 @@
 #include "CalendarSource.h"
 #include "NumberText.h"
 #include "PayoffEngine.h"
+#include "PlanFixtures.h"
 #include "ReportPdf.h"
 #include "ReportRendering.h"
 #include "ReportTestUtil.h"
@@ -60,6 +61,7 @@ private slots:
     void monthRows_data();
     void monthRows();
     void readsTheChosenMethodsPayments();
+    void runThatNeverEndsSaysSoOnEveryPage();
     void writesARealPdf();
 };
 
@@ -227,6 +229,32 @@ void CalendarTest::readsTheChosenMethodsPayments()
     const std::vector<CalendarPage> plan = planCalendar(input, NumberText());
     QCOMPARE(plan.front().title, QStringLiteral("October, 2024"));
     QCOMPARE(plan.front().days.front().day, 27);
+}
+
+// A run stopped at the month limit is no plan that ends: its pages say why
+// the payments stop, and the title stays where it is.
+void CalendarTest::runThatNeverEndsSaysSoOnEveryPage()
+{
+    PayoffEngine engine;
+    fillNeverEndingPlan(engine);
+    engine.recalculate(PlanInputs{1, 2027, 0, false, 1});
+    const CalendarInput input = calendarInput(engine, 1, 2027, 7, PayoffMethod::HighestRateFirst);
+    QVERIFY(!input.paidOff);
+    const std::vector<CalendarPage> pages = planCalendar(input, NumberText());
+    QVERIFY(pages.size() > 12);
+    for (const CalendarPage &page : {pages.front(), pages.back()})
+        QCOMPARE(page.notice, QString::fromLatin1(kUnfinishedCalendarNotice));
+    const CalendarReport report(std::vector<CalendarPage>{pages.front()});
+    const QImage drawn = renderReportPage(report, 0, kDpi);
+    QVERIFY(hasInk(drawn, QRect(500, 152, 1100, 24)));     // the notice's line, under the title
+    QVERIFY(!hasInk(drawn, QRect(500, 185, 1100, 4), 250));  // clear of the weekday bar
+
+    PayoffEngine ending;
+    ending.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
+    ending.recalculate(PlanInputs{1, 2027, 0, false, 1});
+    const CalendarInput paid = calendarInput(ending, 1, 2027, 7, PayoffMethod::HighestRateFirst);
+    QVERIFY(paid.paidOff);
+    QVERIFY(planCalendar(paid, NumberText()).front().notice.isEmpty());
 }
 
 void CalendarTest::writesARealPdf()
