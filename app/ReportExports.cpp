@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <stdexcept>
 
 #include "AmortizationCsv.h"
 #include "AmortizationSource.h"
 #include "AtomicFile.h"
 #include "CalendarExport.h"
+#include "Document.h"
 #include "NumberText.h"
 #include "PayoffEngine.h"
 #include "SaveFileSeam.h"
@@ -51,7 +51,9 @@ QString exportFolder(const QSettings &settings)
     const QString stored = settings.value(QString::fromLatin1(kExportFolderKey)).toString();
     if (!stored.isEmpty() && QFileInfo(stored).isDir())
         return stored;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Before any export, or once its folder is gone: where the document
+    // dialogs start without a document (the documents folder, or home).
+    return fileDialogFolder(QString());
 }
 
 void rememberExportFolder(QSettings &settings, const QString &exportedFile)

@@ -17,7 +17,8 @@ class QWidget;
 inline constexpr char kExportFolderKey[] = "reports/exportFolder";
 
 // The folder the export dialogs start in: the one the last export went to,
-// else the user's documents folder.
+// else the user's documents folder (or home folder), never the process's
+// working folder.
 QString exportFolder(const QSettings &settings);
 void rememberExportFolder(QSettings &settings, const QString &exportedFile);
 

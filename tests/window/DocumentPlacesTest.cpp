@@ -6,10 +6,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 
 #include "DebtDialog.h"
 #include "Document.h"
 #include "OverviewBand.h"
+#include "ReportExports.h"
 #include "SaveFileSeam.h"
 #include "WindowFixture.h"
 
@@ -165,6 +167,18 @@ private slots:
         QCOMPARE(fileDialogFolder(QString()), documents);
         QCOMPARE(fileDialogFolder(otherPath("gone/plan.pqd")), documents);
         QVERIFY(fileDialogFolder(QString()) != QDir::currentPath());
+        // The exports start where the last one went while that folder is
+        // there, else where the document dialogs start.
+        QSettings settings;
+        settings.remove(QString::fromLatin1(kExportFolderKey));
+        QCOMPARE(exportFolder(settings), documents);
+        rememberExportFolder(settings, m_dir.filePath("data/schedule.csv"));
+        QCOMPARE(exportFolder(settings), own);
+        rememberExportFolder(settings, otherPath("gone/schedule.csv"));
+        QCOMPARE(exportFolder(settings), documents);
+        QDir(documents).removeRecursively();
+        QCOMPARE(exportFolder(settings), QDir::homePath());
+        QVERIFY(QDir().mkpath(documents));
         folders.clear();
         w->newDocument();
         w->openDocument();
