@@ -10,8 +10,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "Report.h"
+#include "ReportExports.h"
 #include "ReportPrinting.h"
 #include "ReportRendering.h"
 #include "Seams.h"
@@ -306,8 +307,10 @@ void ReportPreviewWindow::print()
 
 void ReportPreviewWindow::saveAsPdf()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    saveReportAsPdf(this, *m_report, QDir(folder).filePath(m_report->title() + QStringLiteral(".pdf")));
+    // Where the exports start: the last export's folder, else the documents
+    // folder or home, never the working folder.
+    saveReportAsPdf(this, *m_report,
+                    QDir(exportFolder(QSettings())).filePath(m_report->title() + QStringLiteral(".pdf")));
 }
 
 // The report was laid out again (other paper): every drawn page is stale.
