@@ -68,14 +68,6 @@ ExtraPaymentPoint runWithExtra(PayoffEngine &engine, PayoffMethod method, double
 
 bool endsWithin(const ExtraPaymentPoint &point, int months) { return point.paidOff && point.months <= months; }
 
-double totalBalance(const PayoffEngine &engine)
-{
-    double total = 0;
-    for (int i = 0; i < engine.debtCount(); ++i)
-        total += engine.debtAt(i)->balance;
-    return total;
-}
-
 // About the least whole-dollar extra payment whose run ends within `months`,
 // given that no extra payment at all does not.
 double extraEndingWithin(PayoffEngine &engine, PayoffMethod method, int months)
@@ -83,7 +75,7 @@ double extraEndingWithin(PayoffEngine &engine, PayoffMethod method, int months)
     // Paying a month's share of the whole balance on top of the minimums is
     // near the answer; double it until a run ends in time.
     const auto endsInTime = [&](double extra) { return endsWithin(runWithExtra(engine, method, extra), months); };
-    const double balance = totalBalance(engine);
+    const double balance = engine.totalBalance();
     const double guess = std::isfinite(balance) && balance > months ? std::ceil(balance / months) : 1;
     const std::optional<DollarBracket> found = doubleUntil(endsInTime, guess, kMaxDoublings);
     if (!found)
