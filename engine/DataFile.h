@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,29 +15,26 @@
 #include "DebtRecord.h"
 #include "UserInfoRecord.h"
 
-class PayoffEngine;
+class Plan;
 
 inline constexpr std::size_t kDebtRecordSize = 256;
 inline constexpr std::size_t kUserInfoRecordSize = 691;
 
 // Reads a document. The whole file is read and checked first: a damaged file
-// (see FileDamage) changes nothing and says what is wrong in the result. Otherwise the list is cleared and
-// the debts added with the orders that adding them one by one by hand gives:
-// all at once through PayoffEngine::addDebts, or, when `afterEachDebt` is
-// given, one by one through addDebt with `afterEachDebt` run after each: the
-// reference the tests hold the one-pass adding to (quadratic, so files are
-// never loaded that way). `info` is written only when the whole user-info
-// record was read. A short file keeps the debts before the cut; a failure
-// before the count leaves the list as it was.
-DataFileResult decodeDataFile(const std::uint8_t *data, std::size_t size, PayoffEngine &debts,
-                              UserInfoRecord &info, const std::function<void()> &afterEachDebt = {});
-std::vector<std::uint8_t> encodeDataFile(const PayoffEngine &debts, const UserInfoRecord &info);
+// (see FileDamage) changes nothing and says what is wrong in the result.
+// Otherwise the plan's debts are replaced by the file's, added all at once
+// through Plan::addDebts, with the orders that adding them one by one by hand
+// gives. `info` is written only when the whole user-info record was read. A
+// short file keeps the debts before the cut; a failure before the count
+// leaves the list as it was.
+DataFileResult decodeDataFile(const std::uint8_t *data, std::size_t size, Plan &debts, UserInfoRecord &info);
+std::vector<std::uint8_t> encodeDataFile(const Plan &debts, const UserInfoRecord &info);
 
 // File forms. Loading opens the file for reading only. Saving writes a
 // temporary file beside the target and renames it over the target, so a failed
 // save leaves the old file whole.
-DataFileResult loadDataFile(const std::string &path, PayoffEngine &debts, UserInfoRecord &info);
-DataFileResult saveDataFile(const std::string &path, const PayoffEngine &debts, const UserInfoRecord &info);
+DataFileResult loadDataFile(const std::string &path, Plan &debts, UserInfoRecord &info);
+DataFileResult saveDataFile(const std::string &path, const Plan &debts, const UserInfoRecord &info);
 
 // The message of a file error (an errno value): "File not found", "File
 // access denied", "Disk full" or "I/O error %d".

@@ -1,5 +1,5 @@
-// One debt: its name as shown and as given, its derived payment ratio and
-// its data file record.
+// One debt: its name as shown and as given, its payment ratio and its data
+// file record.
 #include "Debt.h"
 
 #include <utility>
@@ -37,39 +37,40 @@ std::string cutToChars(const std::string &text, std::size_t maxChars)
     return text.substr(0, pos);
 }
 
-Debt::Debt(const std::string &name, double balance, double minPayment, double consolidationPayment, double apr,
-           double consolidationApr, std::int32_t order, std::int32_t payDay)
-    : name(cutToChars(name, kMaxNameChars)),
-      balance(balance),
-      minPayment(minPayment),
-      consolidationPayment(consolidationPayment),
-      apr(apr),
-      consolidationApr(consolidationApr),
-      order(order),
-      payDay(payDay)
+Debt::Debt(const DebtRecord &r)
+    : name(cutToChars(r.name, kMaxNameChars)),
+      balance(r.balance),
+      minPayment(r.minPayment),
+      consolidationPayment(r.consolidationPayment),
+      apr(r.apr),
+      consolidationApr(r.consolidationApr),
+      order(r.order),
+      payDay(r.payDay)
 {
-    if (holdsControlCharacters(this->name)) {
-        std::string shown = nameAsShown(this->name);
-        m_nameWithControls = std::move(this->name);
-        this->name = std::move(shown);
+    if (holdsControlCharacters(name)) {
+        std::string shown = nameAsShown(name);
+        m_nameWithControls = std::move(name);
+        name = std::move(shown);
     }
-    updatePaymentRatio();
 }
 
-void Debt::updatePaymentRatio()
+void Debt::setValues(const DebtRecord &r)
 {
-    paymentRatio = minPayment == 0 ? kNoMinimumRatio : balance / minPayment;
+    name = nameAsShown(cutToChars(r.name, kMaxNameChars));
+    balance = r.balance;
+    minPayment = r.minPayment;
+    consolidationPayment = r.consolidationPayment;
+    apr = r.apr;
+    consolidationApr = r.consolidationApr;
+    order = r.order;
+    payDay = r.payDay;
 }
 
-void Debt::toRecord(DebtRecord &record) const
+double Debt::paymentRatio() const { return minPayment == 0 ? kNoMinimumRatio : balance / minPayment; }
+
+DebtRecord Debt::toRecord() const
 {
     const bool nameAsGiven = !m_nameWithControls.empty() && name == nameAsShown(m_nameWithControls);
-    record.name = nameAsGiven ? m_nameWithControls : name;
-    record.balance = balance;
-    record.minPayment = minPayment;
-    record.consolidationPayment = consolidationPayment;
-    record.apr = apr;
-    record.consolidationApr = consolidationApr;
-    record.order = order;
-    record.payDay = payDay;
+    return DebtRecord{nameAsGiven ? m_nameWithControls : name, balance, minPayment, consolidationPayment, apr,
+                      consolidationApr, order, payDay};
 }

@@ -1,17 +1,10 @@
-// One debt (Debt).
-//
-// A debt carries the eight values the user typed, a few values derived from
-// them and thirteen month schedules, one per payoff method. Only the
-// simulation (PayoffEngine::runMethod) writes the derived fields and the
-// schedules; its working state lives in its runs (MethodRun, MinimumRun).
+// One debt (Debt): the eight values the user typed, nothing else. Whatever a
+// simulation works out for it lives in the simulation's runs (MethodRun,
+// MinimumRun), never here.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
-
-#include "PayoffMethod.h"
-#include "ScheduleEntry.h"
 
 // The longest a debt name may be, in characters (not bytes).
 inline constexpr std::size_t kMaxNameChars = 200;
@@ -23,8 +16,7 @@ struct DebtRecord;
 
 class Debt {
 public:
-    Debt(const std::string &name, double balance, double minPayment, double consolidationPayment, double apr,
-         double consolidationApr, std::int32_t order, std::int32_t payDay);
+    explicit Debt(const DebtRecord &record);
 
     // The user's values, in the order the data file stores them.
     // At most kMaxNameChars characters, each control character shown as a
@@ -38,22 +30,21 @@ public:
     std::int32_t order;
     std::int32_t payDay;
 
-    double minPaymentFloor = 0;  // 15.00 once the minimum-only schedule has been built
-    double paymentRatio = 0;     // balance / minPayment
-    std::int32_t minimumOnlyMonths = 0;
+    // Takes the record's values as an edit does: the name as shown (control
+    // characters as spaces, cut to kMaxNameChars). A name that came with
+    // control characters keeps them for the file while the edit leaves its
+    // shown form alone.
+    void setValues(const DebtRecord &record);
 
-    PaymentSchedule &schedule(PayoffMethod m) { return m_schedules[methodSlot(m)]; }
-    const PaymentSchedule &schedule(PayoffMethod m) const { return m_schedules[methodSlot(m)]; }
+    // balance / minPayment, the key of "Brell's method"; a debt with no
+    // minimum payment ranks after every other (see the .cpp).
+    double paymentRatio() const;
 
-    // Copies name and the seven values balance to payDay into a data file
-    // record. While the name is the one the debt was created with, that name
-    // goes to the record as it was given, control characters included, so a
-    // file saves back byte for byte.
-    void toRecord(DebtRecord &record) const;
-
-    void updatePaymentRatio();
+    // The debt's values as a data file record. While the name is the one the
+    // debt was created with, that name goes to the record as it was given,
+    // control characters included, so a file saves back byte for byte.
+    DebtRecord toRecord() const;
 
 private:
-    std::array<PaymentSchedule, kMethodCount> m_schedules;
     std::string m_nameWithControls;  // the name as given, when it held control characters
 };

@@ -13,7 +13,7 @@
 #include "DebtField.h"
 #include "DebtRecord.h"
 
-class PayoffEngine;
+class Plan;
 
 // The largest amount or rate a box takes.
 inline constexpr double kMaxDebtAmount = 1e9;
@@ -60,14 +60,14 @@ struct DebtCheckResult {
 //     a day of the month, 1 to 31. The order may be any 32-bit number.
 //  5. The minimum payment, then the debt consolidation payment, is greater
 //     than minimumPaymentLimit for its terms.
-DebtCheckResult checkDebtEntry(const DebtEntry &entry, const PayoffEngine &debts,
+DebtCheckResult checkDebtEntry(const DebtEntry &entry, const Plan &debts,
                                const DebtNumberReader &reader = plainDebtNumbers());
 
 // The order a new debt takes when none is given: one more than the largest
 // order in `debts`, and 1 when there is none above 0, so that it comes last
 // and no other debt is renumbered. The largest 32-bit order has no successor
 // and is given again.
-std::int32_t orderAfterTheLast(const PayoffEngine &debts);
+std::int32_t orderAfterTheLast(const Plan &debts);
 
 // The box's label as the dialog shows it, without its colon ("Current Min.Pmt.").
 std::string debtFieldLabel(DebtField field);

@@ -8,15 +8,14 @@
 
 #include <vector>
 
-#include "Debt.h"
+#include "PayoffMethod.h"
 
-class PayoffEngine;
+class Plan;
 
 struct ExtraPaymentPoint {
     double extra = 0;  // the extra monthly payment, to the cent
     int months = 0;    // months until every debt is paid off
-    // Summed in the list order of the point's run, which can differ from the
-    // result rows' sums of the same plan in the last bits, never by a cent.
+    // Summed as the result rows sum them (RunSummary::totals).
     double totalPaid = 0;
     double interestPaid = 0;
     bool paidOff = true;  // false when the run stopped at kMonthLimit with money owed
@@ -41,13 +40,9 @@ struct ExtraPaymentCurve {
 
 // Computes the curve with `steps` steps (at least 1, else
 // std::invalid_argument; an unknown method too), each a full run of the
-// method from the engine's stored start month and year with its current
-// AprDaily, as the what-if solver runs. The engine's OnPaymentError is held
-// back during the runs: a fault shows as a point that is not paid off.
-//
-// Like the solver, this leaves the method's schedules, the list order and the
-// debts' working fields as its last run left them, and the result rows
-// untouched: the caller recalculates afterwards, which brings back exactly
-// the results from before.
-ExtraPaymentCurve computeExtraPaymentCurve(PayoffEngine &engine, PayoffMethod method,
+// method with the plan's inputs but for the extra payment, as the what-if
+// solver runs. A payment fault shows as a point that is not paid off; it is
+// not reported again (the plan's recalculation reported it). The plan is
+// only read.
+ExtraPaymentCurve computeExtraPaymentCurve(const Plan &plan, PayoffMethod method,
                                            int steps = ExtraPaymentCurve::kDefaultSteps);

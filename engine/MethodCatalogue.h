@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "PayoffMethod.h"
@@ -61,6 +62,15 @@ inline constexpr std::optional<PayoffMethod> methodAtPosition(int position)
             return info.method;
     return std::nullopt;
 }
+
+// The display name of a method; empty for an unknown one.
+inline std::string methodName(PayoffMethod m)
+{
+    return isKnownMethod(m) ? std::string(methodInfo(m).name) : std::string();
+}
+
+// The display position of a method, 1 to 13, or -1 for an unknown one.
+inline constexpr int methodPosition(PayoffMethod m) { return isKnownMethod(m) ? methodInfo(m).position : -1; }
 
 // The two consolidation methods pay the consolidation payment at the
 // consolidation rate.

@@ -2,7 +2,7 @@
 // another (OrderRenumbering), without walking the list for every debt.
 //
 // Adding a debt with order x raises by one every order in the list that is at
-// least x and below the largest 32-bit value (PayoffEngine::addDebt): each add
+// least x and below the largest 32-bit value (Plan::addDebt): each add
 // maps every order v already there to v + (v >= x). Two ways give the orders
 // after all adds, each in O(n log n):
 //
@@ -36,7 +36,7 @@ public:
     // `existing`: the orders of the debts already in the list, in list order.
     explicit OrderRenumbering(const std::vector<std::int32_t> &existing);
 
-    // Renumbers as PayoffEngine::addDebt does for a debt with `order`.
+    // Renumbers as Plan::addDebt does for a debt with `order`.
     void add(std::int32_t order);
 
     // Every debt's order now: the existing debts first, in list order, then

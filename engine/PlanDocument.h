@@ -1,4 +1,4 @@
-// The plan the user edits (PlanDocument): the debts in their engine, the User
+// The plan the user edits (PlanDocument): the plan (debts and inputs), the User
 // Info texts, the data file they belong to and whether they have changed
 // since it was last read or written.
 #pragma once
@@ -6,12 +6,12 @@
 #include <string>
 
 #include "DataFile.h"
-#include "PayoffEngine.h"
+#include "Plan.h"
 
 class PlanDocument {
 public:
-    PayoffEngine &engine() { return m_engine; }
-    const PayoffEngine &engine() const { return m_engine; }
+    Plan &plan() { return m_plan; }
+    const Plan &plan() const { return m_plan; }
 
     const UserInfoRecord &userInfo() const { return m_userInfo; }
     void setUserInfo(const UserInfoRecord &info) { m_userInfo = info; }
@@ -50,7 +50,7 @@ public:
     void takeContentsOf(const PlanDocument &other);
 
 private:
-    PayoffEngine m_engine;
+    Plan m_plan;
     UserInfoRecord m_userInfo;
     std::string m_fileName;
     bool m_changed = false;

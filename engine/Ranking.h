@@ -1,5 +1,5 @@
 // How the payoff methods rank debts: the list order and the target search,
-// shared by the public PayoffEngine operations and the engine's runs.
+// shared by the plan (Plan::sortInUserOrder) and the simulation's runs.
 #pragma once
 
 #include <cstddef>

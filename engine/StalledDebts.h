@@ -1,13 +1,8 @@
-// Why the debts that a run did not pay off stayed unpaid (stalledDebts), so
+// Why the debts that a run did not pay off stayed unpaid (StalledDebt), so
 // that a message can name the method and the reason that holds for it.
 #pragma once
 
 #include <string>
-#include <vector>
-
-#include "PayoffMethod.h"
-
-class PayoffEngine;
 
 enum class StallReason {
     // The balance did not go down in the run's last month: the payment does
@@ -26,7 +21,3 @@ struct StalledDebt {
     std::string name;
     StallReason reason = StallReason::PaymentBelowInterest;
 };
-
-// The debts the last run of method `m` left owing, in list order, each with
-// the reason read from its schedule; empty when that run paid everything off.
-std::vector<StalledDebt> stalledDebts(const PayoffEngine &engine, PayoffMethod m);

@@ -2,18 +2,18 @@
 // every debt off within a chosen number of months under one method.
 //
 // It works on its own copy of the plan, taken when it is made: its trial runs
-// never touch the schedules or results of the plan it was given.
+// never touch the results of the plan it was given.
 #pragma once
 
-#include "PayoffEngine.h"
 #include "PayoffMethod.h"
+#include "Plan.h"
+#include "Simulation.h"
 
 class WhatIfSolver {
 public:
-    // Copies the plan's debts and the inputs of its last run (start month and
-    // year, interest mode); every trial keeps them and changes only the extra
-    // payment.
-    explicit WhatIfSolver(const PayoffEngine &plan);
+    // Copies the plan's debts and inputs (start month and year, interest
+    // mode); every trial keeps them and changes only the extra payment.
+    explicit WhatIfSolver(const Plan &plan);
 
     enum class ProbeResult { Exact, Slower, Faster };
     // One trial: method m with `extra`, its months against `target`.
@@ -31,5 +31,6 @@ public:
     static bool termAccepted(int years, int months);
 
 private:
-    PayoffEngine m_trials;
+    Plan m_plan;
+    Simulation m_trials{m_plan};
 };

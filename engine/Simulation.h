@@ -1,0 +1,50 @@
+// The simulation (Simulation): runs one payoff method, or all thirteen, month
+// by month over a plan. A run gives its totals (RunSummary); a method's
+// schedules, one per debt, are computed only when asked for.
+//
+// It reads the plan it was given and changes nothing in it. It is not
+// reentrant: one run at a time, on one thread. Its working state is kept
+// between runs, so that runs of a plan of the same size allocate nothing.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "PaymentFault.h"
+#include "PayoffMethod.h"
+#include "Plan.h"
+#include "RunSummary.h"
+#include "ScheduleEntry.h"
+
+struct RunSet;
+
+// One schedule per debt, by the plan's list index.
+using MethodSchedules = std::vector<PaymentSchedule>;
+
+class Simulation {
+public:
+    // Throws std::invalid_argument for a start month outside 1 to 12 or a
+    // start year outside 0 to 65535. `plan` must outlive the simulation.
+    explicit Simulation(const Plan &plan, PaymentFaultHandler onFault = {});
+    ~Simulation();
+    Simulation(const Simulation &) = delete;
+    Simulation &operator=(const Simulation &) = delete;
+
+    // Every method, in index order.
+    std::array<RunSummary, kMethodCount> runAll();
+    // One method with the plan's inputs, or with another extra payment.
+    RunSummary run(PayoffMethod m);
+    RunSummary run(PayoffMethod m, double extraPayment);
+    // Method m's schedules with the plan's inputs, and its summary.
+    MethodSchedules schedules(PayoffMethod m, RunSummary *summary = nullptr);
+    // The debt left at the end of each month of method m's run, summed over
+    // the debts in the plan's list order, up to and including the first month
+    // whose total is exactly 0 (the list always ends with a 0).
+    std::vector<double> debtLeftByMonth(PayoffMethod m);
+
+private:
+    const Plan &m_plan;
+    PaymentFaultHandler m_onFault;
+    std::unique_ptr<RunSet> m_runs;
+};
