@@ -1,6 +1,7 @@
 // The payoff methods: names, display order, list sorts and target choice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "EngineTestUtil.h"
+#include "Ranking.h"
 #include "ReferenceSimulation.h"
 
 namespace {
@@ -62,10 +64,10 @@ TEST(MethodsTest, MethodNames)
     EXPECT_EQ(methodName(kNegative), "");
 }
 
-// Three debts that every ranking puts in a different order, in the list
-// order of the reference simulation, which the product's runs are compared
-// with bit for bit (PlanInvariantTest); the plan's own list follows only
-// "User specified" (Plan::sortInUserOrder).
+// Three debts that every ranking puts in a different order: the runs' list
+// order (Ranking.h) and the reference simulation's, which the runs are
+// compared with bit for bit (PlanInvariantTest); the plan's own list follows
+// only "User specified" (Plan::sortInUserOrder).
 class SortForMethodTest : public PlanTest,
                           public ::testing::WithParamInterface<std::pair<PayoffMethod, std::string>> {
 protected:
@@ -79,15 +81,28 @@ protected:
 
 TEST_P(SortForMethodTest, SortsByTheMethodsKey)
 {
+    const PayoffMethod m = GetParam().first;
+    const std::map<std::string, int> minimumOnlyMonths = {{"P", 5}, {"Q", 30}, {"R", 12}};
+
+    std::vector<const Debt *> debts = {plan.debtAt(0), plan.debtAt(1), plan.debtAt(2)};
+    if (hasTarget(m)) {
+        const auto key = [&](const Debt *d) { return sortKey(*d, m, minimumOnlyMonths.at(d->name)); };
+        std::sort(debts.begin(), debts.end(),
+                  [&](const Debt *a, const Debt *b) { return ranksBefore(*a, key(a), *b, key(b), m); });
+    }
+    std::string runOrder;
+    for (const Debt *d : debts)
+        runOrder += d->name;
+    EXPECT_EQ(runOrder, GetParam().second) << "the runs' ranking";
+
     ReferenceSimulation reference(plan);
-    reference.debtNamed("P").minimumOnlyMonths = 5;
-    reference.debtNamed("Q").minimumOnlyMonths = 30;
-    reference.debtNamed("R").minimumOnlyMonths = 12;
-    reference.sortForMethod(GetParam().first);
+    for (const auto &[name, months] : minimumOnlyMonths)
+        reference.debtNamed(name).minimumOnlyMonths = months;
+    reference.sortForMethod(m);
     std::string order;
     for (int i = 0; i < reference.debtCount(); ++i)
         order += reference.debt(i).values.name;
-    EXPECT_EQ(order, GetParam().second);
+    EXPECT_EQ(order, GetParam().second) << "the reference's ranking";
     if (GetParam().first == UserOrder) {
         plan.sortInUserOrder();
         std::string planOrder;

@@ -58,10 +58,11 @@ TEST_F(SavingsPlanTest, ConsolidationMethodsDepositTheConsolidationPayments)
 TEST_F(SavingsPlanTest, ResultsGiveTheSavingsPlanOfTheirOwnRuns)
 {
     recalculate(planInputs(1, 2027, 1, 25));
-    for (const PayoffMethod m : kAllMethods) {
+    for (const PayoffMethod m : kAllMethods)
         fill(m, results.monthsToPayOff(m));
+    for (const PayoffMethod m : kAllMethods)
         EXPECT_EQ(results.savingsPlan(m, 0.5), savingsPlan(plan, runs, m, 0.5)) << m;
-    }
+    EXPECT_GT(results.savingsPlan(HighestRateFirst, 0.5), 0);
 }
 
 class ResultsTest : public PlanTest {};
@@ -169,13 +170,19 @@ TEST_F(ResultsTest, PlanInputsAreKeptWithTheResults)
     // next recalculation.
     plan.setInputs(planInputs(2, 2040, 1, 0));
     expectKept();
-    // A refused start month gives the results of an empty plan.
-    const std::vector<MethodResult> before = results.rows();
-    ASSERT_GT(before[0].totalPaid, 0);
+    // A refused start month keeps no figure of the plan before it: the
+    // results then hold no debts and no run paid anything.
+    ASSERT_GT(results.totals(HighestRateFirst).paid, 0);
     EXPECT_THROW(recalculate(planInputs(13, 2040, 1, 0)), std::invalid_argument);
     EXPECT_EQ(results.plan().debtCount(), 0);
-    ASSERT_EQ(results.rows().size(), before.size());
-    EXPECT_EQ(results.rows()[0].totalPaid, 0);
+    for (const PayoffMethod m : kAllMethods) {
+        EXPECT_EQ(results.totals(m).paid, 0) << m;
+        EXPECT_EQ(results.monthsToPayOff(m), 0) << m;
+        EXPECT_TRUE(results.schedules(m).empty()) << m;
+    }
+    for (const MethodResult &row : results.rows())
+        EXPECT_EQ(row.totalPaid, 0) << row.name;
+    EXPECT_TRUE(results.allPaidOff());
 }
 
 }  // namespace

@@ -223,6 +223,7 @@ TEST_F(SimulationTest, BalanceOverflowIsReportedOncePerRunAndEndsTheRun)
             for (const ScheduleEntry &month : resultScheduleOf("Absurd", m))
                 ASSERT_TRUE(std::isfinite(month.balance));
         }
+        EXPECT_EQ(faults.size(), 12u) << "asking for the schedules reports nothing again";
     }
 }
 
