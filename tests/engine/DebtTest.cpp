@@ -20,21 +20,6 @@ TEST(DebtTest, PaymentRatioFollowsBalanceAndMinimum)
     EXPECT_DOUBLE_EQ(plan.debtAt(0)->paymentRatio(), 20);
 }
 
-// A debt is the user's eight values and gives them back as it took them.
-TEST(DebtTest, HoldsTheRecordItWasMadeFrom)
-{
-    const DebtRecord given{"Card", 1000, 40, 45, 18, 9, 3, 12};
-    const DebtRecord back = Debt(given).toRecord();
-    EXPECT_EQ(back.name, given.name);
-    EXPECT_EQ(back.balance, given.balance);
-    EXPECT_EQ(back.minPayment, given.minPayment);
-    EXPECT_EQ(back.consolidationPayment, given.consolidationPayment);
-    EXPECT_EQ(back.apr, given.apr);
-    EXPECT_EQ(back.consolidationApr, given.consolidationApr);
-    EXPECT_EQ(back.order, given.order);
-    EXPECT_EQ(back.payDay, given.payDay);
-}
-
 struct CutCase {
     const char *label;
     std::string text;

@@ -170,6 +170,12 @@ protected:
     {
         return trial % 2 ? makeTiedPlan(random, GetParam()) : makePlan(random, GetParam());
     }
+    // The generated plan as the plan, recalculated with its inputs.
+    void recalculateGenerated(const GeneratedPlan &generated, double fundRate)
+    {
+        load(plan, generated);
+        recalculate(generated.inputs(fundRate));
+    }
 };
 
 // Every month pays at most the budget B + Extra; under the methods with a
@@ -180,8 +186,7 @@ TEST_P(PlanInvariantTest, EveryMonthPaysTheBudgetOrAllThatIsOwed)
     std::mt19937 random(GetParam() ? 777u : 555u);
     for (int trial = 0; trial < 400; ++trial) {
         const GeneratedPlan generated = generate(random, trial);
-        load(plan, generated);
-        recalculate(generated.inputs(0.4));
+        recalculateGenerated(generated, 0.4);
         const Plan &debts = results.plan();
         for (const PayoffMethod m : kAllMethods) {
             if (m == MinimumOnly)
@@ -249,8 +254,7 @@ TEST_P(PlanInvariantTest, EachMethodOfTheReferenceAloneGivesTheRecalculatedSched
     std::mt19937 random(GetParam() ? 61u : 62u);
     for (int trial = 0; trial < 100; ++trial) {
         const GeneratedPlan generated = generate(random, trial);
-        load(plan, generated);
-        recalculate(generated.inputs(0.4));
+        recalculateGenerated(generated, 0.4);
         for (const PayoffMethod m : kAllMethods) {
             ReferenceSimulation reference(plan);
             reference.run(m, generated.inputs(0.4));
@@ -269,8 +273,7 @@ TEST_P(PlanInvariantTest, RecalculatingAgainGivesTheSamePlan)
     std::mt19937 random(GetParam() ? 99u : 98u);
     for (int trial = 0; trial < 100; ++trial) {
         const GeneratedPlan generated = makePlan(random, GetParam());
-        load(plan, generated);
-        recalculate(generated.inputs(0.4));
+        recalculateGenerated(generated, 0.4);
         const ScheduleTable first = schedulesByName(results);
         const std::vector<MethodResult> rows = results.rows();
         recalculate(generated.inputs(0.4));
@@ -334,8 +337,7 @@ TEST_P(PlanInvariantTest, SchedulesOnDemandAreThoseOfEachMethodRunAlone)
     std::mt19937 random(GetParam() ? 71u : 72u);
     for (int trial = 0; trial < 100 && !HasFailure(); ++trial) {
         const GeneratedPlan generated = generate(random, trial);
-        load(plan, generated);
-        recalculate(generated.inputs(0.4));
+        recalculateGenerated(generated, 0.4);
         expectSchedulesOfTheRunsAlone(results, "trial " + std::to_string(trial));
     }
 }
@@ -347,8 +349,7 @@ TEST_P(PlanInvariantTest, SummaryRowsAgreeWithThePerMethodFunctions)
     std::mt19937 random(GetParam() ? 31u : 32u);
     for (int trial = 0; trial < 100; ++trial) {
         const GeneratedPlan generated = makePlan(random, GetParam());
-        load(plan, generated);
-        recalculate(generated.inputs(0.7));
+        recalculateGenerated(generated, 0.7);
         for (const MethodResult &row : results.rows()) {
             const PayoffMethod m = *methodAtPosition(row.position);
             const MethodTotals totals = results.totals(m);
