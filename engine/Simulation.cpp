@@ -80,36 +80,32 @@ void readDebts(const RunLog &log, const std::vector<LoggedDebt> &logged, const s
     RunSummary &summary = *out.summary;
     for (const std::size_t p : positions)
         summary.months = std::max(summary.months, logged[p].months);
-    const std::size_t count = positions.size();
-    if (out.kind == RunReadout::Kind::Totals) {
-        // Debt by debt, month by month: the order the totals have always
-        // been summed in, which decides their last bits.
-        ByDebt<MonthAmounts> &byDebt = gathering.amounts;
-        gatherByDebt(log, logged, positions, byDebt,
-                     [](const ScheduleEntry &e) { return MonthAmounts{e.payment, e.interest}; });
+    // Debt by debt, month by month: the order the totals have always been
+    // summed in, which decides their last bits.
+    const auto addTotals = [&summary, &positions](const auto &byDebt) {
         double paid = summary.totals.paid;
         double interest = summary.totals.interest;
-        for (const MonthAmounts &month : byDebt.months) {
-            paid += month.payment;
-            interest += month.interest;
-        }
+        for (const std::size_t p : positions)
+            for (std::size_t e = byDebt.start[p]; e < byDebt.start[p + 1]; ++e) {
+                paid += byDebt.months[e].payment;
+                interest += byDebt.months[e].interest;
+            }
         summary.totals.paid = paid;
         summary.totals.interest = interest;
+    };
+    if (out.kind == RunReadout::Kind::Totals) {
+        ByDebt<MonthAmounts> &byDebt = gathering.amounts;
+        gatherByDebt(log, logged, byDebt, [](const ScheduleEntry &e) { return MonthAmounts{e.payment, e.interest}; });
+        addTotals(byDebt);
         return;
     }
     ByDebt<ScheduleEntry> &byDebt = gathering.entries;
-    gatherByDebt(log, logged, positions, byDebt, [](const ScheduleEntry &e) { return e; });
-    double paid = summary.totals.paid;
-    double interest = summary.totals.interest;
-    for (const ScheduleEntry &month : byDebt.months) {
-        paid += month.payment;
-        interest += month.interest;
-    }
-    summary.totals.paid = paid;
-    summary.totals.interest = interest;
-    for (std::size_t j = 0; j < count; ++j) {
-        const auto first = byDebt.months.begin() + static_cast<std::ptrdiff_t>(byDebt.start[j]);
-        const auto end = byDebt.months.begin() + static_cast<std::ptrdiff_t>(byDebt.start[j + 1]);
+    gatherByDebt(log, logged, byDebt, [](const ScheduleEntry &e) { return e; });
+    addTotals(byDebt);
+    for (std::size_t j = 0; j < positions.size(); ++j) {
+        const std::size_t p = positions[j];
+        const auto first = byDebt.months.begin() + static_cast<std::ptrdiff_t>(byDebt.start[p]);
+        const auto end = byDebt.months.begin() + static_cast<std::ptrdiff_t>(byDebt.start[p + 1]);
         if (out.kind == RunReadout::Kind::Schedules) {
             (*out.schedules)[plans[j]].assign(first, end);
             continue;
