@@ -79,10 +79,9 @@ std::optional<StallReason> stallOf(double startBalance, const LoggedDebt &d, con
 
 // What is read from the runs, and where it goes.
 struct RunReadout {
-    enum class Kind { Totals, Schedules, DebtLeft } kind = Kind::Totals;
-    RunSummary *summary = nullptr;        // every kind fills the summary
-    MethodSchedules *schedules = nullptr;  // Kind::Schedules
-    std::vector<double> *debtLeft = nullptr;  // Kind::DebtLeft: month k's total at k
+    RunSummary *summary = nullptr;            // always filled
+    MethodSchedules *schedules = nullptr;     // when asked for: every debt's schedule
+    std::vector<double> *debtLeft = nullptr;  // when asked for: month k's total debt left at k
 };
 
 namespace {
@@ -108,7 +107,7 @@ void readDebts(const RunLog &log, const std::vector<LoggedDebt> &logged, const s
         summary.totals.paid = paid;
         summary.totals.interest = interest;
     };
-    if (out.kind == RunReadout::Kind::Totals) {
+    if (!out.schedules && !out.debtLeft) {
         ByDebt<MonthAmounts> &byDebt = gathering.amounts;
         gatherByDebt(log, logged, byDebt, [](const ScheduleEntry &e) { return MonthAmounts{e.payment, e.interest}; });
         addTotals(byDebt);
@@ -121,10 +120,10 @@ void readDebts(const RunLog &log, const std::vector<LoggedDebt> &logged, const s
         const std::size_t p = positions[j];
         const auto first = byDebt.months.begin() + static_cast<std::ptrdiff_t>(byDebt.start[p]);
         const auto end = byDebt.months.begin() + static_cast<std::ptrdiff_t>(byDebt.start[p + 1]);
-        if (out.kind == RunReadout::Kind::Schedules) {
+        if (out.schedules)
             (*out.schedules)[plans[j]].assign(first, end);
+        if (!out.debtLeft)
             continue;
-        }
         std::vector<double> &left = *out.debtLeft;
         if (left.size() < static_cast<std::size_t>(end - first) + 1)
             left.resize(static_cast<std::size_t>(end - first) + 1, 0.0);
@@ -332,7 +331,7 @@ void Simulation::needMinimumMonths(PayoffMethod m)
         return;
     }
     RunSummary ignored;
-    runMinimum(RunReadout{RunReadout::Kind::Totals, &ignored});
+    runMinimum(RunReadout{&ignored});
 }
 
 void Simulation::runOne(PayoffMethod m, double extra, const RunReadout &out)
@@ -346,24 +345,27 @@ void Simulation::runOne(PayoffMethod m, double extra, const RunReadout &out)
                [&](MethodRun &run, RunWorkspace &space) { readRun(run, space, out); });
 }
 
-std::array<RunSummary, kMethodCount> Simulation::runAll()
+std::array<RunSummary, kMethodCount> Simulation::runAll(std::vector<double> *minimumDebtLeft)
 {
     std::array<RunSummary, kMethodCount> summaries;
     RunSummary &minimum = summaries[methodSlot(PayoffMethod::MinimumOnly)];
+    const RunReadout minimumReadout{&minimum, nullptr, minimumDebtLeft};
     const auto read = [&](MethodRun &run, RunWorkspace &space) {
-        readRun(run, space, RunReadout{RunReadout::Kind::Totals, &summaries[methodSlot(run.method)]});
+        readRun(run, space, RunReadout{&summaries[methodSlot(run.method)]});
     };
     std::vector<PayoffMethod> methods;
     for (const PayoffMethod m : kAllMethods)
         if (m != PayoffMethod::MinimumOnly)
             methods.push_back(m);
     if (m_runs->userOrder.size() <= kSideBySideDebts) {
-        runMinimum(RunReadout{RunReadout::Kind::Totals, &minimum});
+        runMinimum(minimumReadout);
         runMethods(methods.data(), methods.size(), m_plan.inputs().extraPayment, m_runs->workspaces.front(),
                    m_onFault, read);
     } else {
-        runOnThreads(methods, [&] { runMinimum(RunReadout{RunReadout::Kind::Totals, &minimum}); }, read);
+        runOnThreads(methods, [&] { runMinimum(minimumReadout); }, read);
     }
+    if (minimumDebtLeft)
+        endDebtLeft(*minimumDebtLeft);
     return summaries;
 }
 
@@ -436,7 +438,7 @@ RunSummary Simulation::run(PayoffMethod m, double extraPayment)
     RunSummary summary;
     summary.method = m;
     if (isKnownMethod(m))
-        runOne(m, extraPayment, RunReadout{RunReadout::Kind::Totals, &summary});
+        runOne(m, extraPayment, RunReadout{&summary});
     return summary;
 }
 
@@ -446,7 +448,7 @@ MethodSchedules Simulation::schedules(PayoffMethod m, RunSummary *summary)
     RunSummary own;
     if (isKnownMethod(m))
         runOne(m, m_plan.inputs().extraPayment,
-               RunReadout{RunReadout::Kind::Schedules, summary ? summary : &own, &schedules});
+               RunReadout{summary ? summary : &own, &schedules});
     return schedules;
 }
 
@@ -455,7 +457,7 @@ std::vector<double> Simulation::debtLeftByMonth(PayoffMethod m)
     std::vector<double> left;
     RunSummary summary;
     if (isKnownMethod(m))
-        runOne(m, m_plan.inputs().extraPayment, RunReadout{RunReadout::Kind::DebtLeft, &summary, nullptr, &left});
+        runOne(m, m_plan.inputs().extraPayment, RunReadout{&summary, nullptr, &left});
     endDebtLeft(left);
     return left;
 }

@@ -35,8 +35,9 @@ public:
     Simulation(const Simulation &) = delete;
     Simulation &operator=(const Simulation &) = delete;
 
-    // Every method, in index order.
-    std::array<RunSummary, kMethodCount> runAll();
+    // Every method, in index order; with `minimumDebtLeft`, also the debt
+    // left by month of "Minimum payments only" (see debtLeftByMonth).
+    std::array<RunSummary, kMethodCount> runAll(std::vector<double> *minimumDebtLeft = nullptr);
     // One method with the plan's inputs, or with another extra payment.
     RunSummary run(PayoffMethod m);
     RunSummary run(PayoffMethod m, double extraPayment);
