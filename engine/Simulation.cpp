@@ -373,21 +373,23 @@ std::array<RunSummary, kMethodCount> Simulation::runAll(std::vector<double> *min
 // threads of their own. Each run reads only the plan and the minimum-only
 // months and writes only its workspace and its summary, so the runs need no
 // locks and give exactly what running them one after the other gives. The
-// runs that do not rank by the minimum-only months start at once, while this
-// thread runs `runMinimum`; the others wait for it. How many threads run is
-// bounded by the machine and by memory: each holds one run's months (about
-// 32 bytes a debt and month). Their payment faults are passed on afterwards,
-// method by method, in the order of `methods`.
+// runs start at once, while this thread runs `runMinimum`; those that rank by
+// the minimum-only months wait for it. How many runs go at a time is bounded
+// by the machine and by memory: each holds one run's months (about 32 bytes a
+// debt and month); this thread takes runs too once the minimum-only run is
+// done, if memory allows one more. The payment faults are passed on
+// afterwards, method by method, in the order of `methods`.
 void Simulation::runOnThreads(const std::vector<PayoffMethod> &methods, const std::function<void()> &runMinimum,
                               const std::function<void(MethodRun &, RunWorkspace &)> &finished)
 {
     const std::size_t n = m_runs->userOrder.size();
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t byMemory = std::max<std::size_t>(1, kThreadDebtBudget / n);
-    const std::size_t threads = std::min({cores, byMemory, kMaxThreads, methods.size()});
+    const std::size_t workers = std::min({cores, byMemory, kMaxThreads, methods.size()});
+    const bool thisThreadToo = workers < byMemory;
     std::vector<RunWorkspace> &spaces = m_runs->workspaces;
-    if (spaces.size() < threads)
-        spaces.resize(threads);
+    if (spaces.size() < workers + 1)
+        spaces.resize(workers + 1);
     const double extra = m_plan.inputs().extraPayment;
 
     // First the runs that can start at once, then those that wait.
@@ -403,14 +405,9 @@ void Simulation::runOnThreads(const std::vector<PayoffMethod> &methods, const st
     std::atomic<bool> minimumDone{false};
     std::vector<std::vector<PaymentFault>> faults(methods.size());
     const auto work = [&](std::size_t t) {
-        for (;;) {
-            // A thread that reaches a waiting run before the minimum-only
-            // months are known leaves it to this thread.
-            std::size_t task = next.load();
-            do {
-                if (task >= tasks.size() || (task >= waiting && !minimumDone.load()))
-                    return;
-            } while (!next.compare_exchange_weak(task, task + 1));
+        for (std::size_t task; (task = next.fetch_add(1)) < tasks.size();) {
+            if (task >= waiting)
+                minimumDone.wait(false);
             const std::size_t k = tasks[task];
             std::vector<PaymentFault> &kept = faults[k];
             const PaymentFaultHandler keep = [&kept](const PaymentFault &f) { kept.push_back(f); };
@@ -418,11 +415,13 @@ void Simulation::runOnThreads(const std::vector<PayoffMethod> &methods, const st
         }
     };
     std::vector<std::thread> pool;
-    for (std::size_t t = 1; t < threads; ++t)
+    for (std::size_t t = 1; t <= workers; ++t)
         pool.emplace_back(work, t);
     runMinimum();
     minimumDone.store(true);
-    work(0);
+    minimumDone.notify_all();
+    if (thisThreadToo)
+        work(0);
     for (std::thread &thread : pool)
         thread.join();
     if (m_onFault)
