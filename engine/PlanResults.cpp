@@ -11,7 +11,7 @@ void PlanResults::recalculate(const Plan &plan)
     // from the recalculation's own run of it.
     std::vector<double> minimumLeft;
     {
-        Simulation simulation(copy, m_onFault);  // throws for bad inputs: nothing has changed then
+        Simulation simulation(copy, m_onFault, &m_memory);  // throws for bad inputs: nothing has changed then
         runs = simulation.runAll(&minimumLeft);
     }
     clear();
@@ -78,7 +78,7 @@ const MethodSchedules &PlanResults::schedules(PayoffMethod m) const
         return kNone;
     std::optional<MethodSchedules> &kept = m_schedules[methodSlot(m)];
     if (!kept)
-        kept = Simulation(m_plan).schedules(m);
+        kept = Simulation(m_plan, {}, &m_memory).schedules(m);
     return *kept;
 }
 
@@ -89,6 +89,6 @@ const std::vector<double> &PlanResults::debtLeftByMonth(PayoffMethod m) const
         return kNone;
     std::optional<std::vector<double>> &kept = m_debtLeft[methodSlot(m)];
     if (!kept)
-        kept = Simulation(m_plan).debtLeftByMonth(m);
+        kept = Simulation(m_plan, {}, &m_memory).debtLeftByMonth(m);
     return *kept;
 }

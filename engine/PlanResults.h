@@ -60,4 +60,5 @@ private:
     ResultTable m_table;
     mutable std::array<std::optional<MethodSchedules>, kMethodCount> m_schedules;
     mutable std::array<std::optional<std::vector<double>>, kMethodCount> m_debtLeft;
+    mutable SimulationMemory m_memory;
 };

@@ -32,7 +32,7 @@ public:
     std::uint32_t append(std::uint32_t position, std::uint32_t before, const ScheduleEntry &month)
     {
         if (m_size % kBlock == 0 && m_size / kBlock == m_blocks.size())
-            m_blocks.push_back(std::make_unique<Block>());
+            m_blocks.push_back(std::make_unique_for_overwrite<Block>());
         Block &b = *m_blocks[m_size / kBlock];
         const std::uint32_t slot = m_size % kBlock;
         b.entries[slot] = month;

@@ -5,6 +5,7 @@
 #include "Simulation.h"
 
 #include <algorithm>
+#include <iterator>
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -48,6 +49,26 @@ constexpr PayoffMethod kEvenSplitOrder = PayoffMethod::LongestTermFirst;
 // 32 bytes a debt: some 160 MB of months in all).
 constexpr std::size_t kMaxThreads = 4;
 constexpr std::size_t kThreadDebtBudget = 120000;
+
+// The order the methods have always been run in, in two groups, each group's
+// runs side by side: the two term methods rank by the minimum-only months,
+// and the even split keeps the order of "Largest term debt first". The order
+// decides only which payment fault is reported first.
+constexpr PayoffMethod kRunOrder[] = {
+    PayoffMethod::HighestRateFirst,
+    PayoffMethod::LowestBalanceFirst,
+    PayoffMethod::HighestBalanceFirst,
+    PayoffMethod::SmallestPaymentFirst,
+    PayoffMethod::LargestPaymentFirst,
+    PayoffMethod::ConsolidationLargestPaymentFirst,
+    PayoffMethod::ConsolidationSmallestPaymentFirst,
+    PayoffMethod::LowestPaymentRatioFirst,
+    PayoffMethod::UserOrder,
+    PayoffMethod::ShortestTermFirst,
+    PayoffMethod::LongestTermFirst,
+    PayoffMethod::EvenSplit,
+};
+constexpr std::size_t kFirstGroup = 9;
 
 // Whether method m's run needs the months of "Minimum payments only": the two
 // term methods rank by them, and the even split keeps the order of one.
@@ -144,11 +165,17 @@ void endDebtLeft(std::vector<double> &left)
 
 }  // namespace
 
-Simulation::Simulation(const Plan &plan, PaymentFaultHandler onFault)
-    : m_plan(plan), m_onFault(std::move(onFault)), m_runs(std::make_unique<RunSet>())
+SimulationMemory::SimulationMemory() : m_runs(std::make_unique<RunSet>()) {}
+SimulationMemory::~SimulationMemory() = default;
+SimulationMemory::SimulationMemory(const SimulationMemory &) : m_runs(std::make_unique<RunSet>()) {}
+SimulationMemory &SimulationMemory::operator=(const SimulationMemory &) { return *this; }
+
+Simulation::Simulation(const Plan &plan, PaymentFaultHandler onFault, SimulationMemory *memory)
+    : m_plan(plan), m_onFault(std::move(onFault)), m_runs((memory ? *memory : m_ownMemory).m_runs.get())
 {
     checkInputs(plan.inputs());
     RunSet &set = *m_runs;
+    set.minimumKnown = false;
     const std::size_t n = static_cast<std::size_t>(plan.debtCount());
     set.userOrder.resize(n);
     for (std::size_t i = 0; i < n; ++i)
@@ -353,14 +380,13 @@ std::array<RunSummary, kMethodCount> Simulation::runAll(std::vector<double> *min
     const auto read = [&](MethodRun &run, RunWorkspace &space) {
         readRun(run, space, RunReadout{&summaries[methodSlot(run.method)]});
     };
-    std::vector<PayoffMethod> methods;
-    for (const PayoffMethod m : kAllMethods)
-        if (m != PayoffMethod::MinimumOnly)
-            methods.push_back(m);
+    const std::vector<PayoffMethod> methods(std::begin(kRunOrder), std::end(kRunOrder));
     if (m_runs->userOrder.size() <= kSideBySideDebts) {
         runMinimum(minimumReadout);
-        runMethods(methods.data(), methods.size(), m_plan.inputs().extraPayment, m_runs->workspaces.front(),
-                   m_onFault, read);
+        RunWorkspace &space = m_runs->workspaces.front();
+        const double extra = m_plan.inputs().extraPayment;
+        runMethods(methods.data(), kFirstGroup, extra, space, m_onFault, read);
+        runMethods(methods.data() + kFirstGroup, methods.size() - kFirstGroup, extra, space, m_onFault, read);
     } else {
         runOnThreads(methods, [&] { runMinimum(minimumReadout); }, read);
     }
@@ -378,7 +404,7 @@ std::array<RunSummary, kMethodCount> Simulation::runAll(std::vector<double> *min
 // by the machine and by memory: each holds one run's months (about 32 bytes a
 // debt and month); this thread takes runs too once the minimum-only run is
 // done, if memory allows one more. The payment faults are passed on
-// afterwards, method by method, in the order of `methods`.
+// afterwards.
 void Simulation::runOnThreads(const std::vector<PayoffMethod> &methods, const std::function<void()> &runMinimum,
                               const std::function<void(MethodRun &, RunWorkspace &)> &finished)
 {
@@ -424,10 +450,29 @@ void Simulation::runOnThreads(const std::vector<PayoffMethod> &methods, const st
         work(0);
     for (std::thread &thread : pool)
         thread.join();
-    if (m_onFault)
-        for (const std::vector<PaymentFault> &kept : faults)
-            for (const PaymentFault &f : kept)
-                m_onFault(f);
+    // In the order the runs side by side would have reported them: group by
+    // group (see kRunOrder), month by month, run by run.
+    if (!m_onFault)
+        return;
+    struct Reported {
+        std::size_t group;
+        long long month;
+        std::size_t run;
+        PaymentFault fault;
+    };
+    std::vector<Reported> reported;
+    const PlanInputs &in = m_plan.inputs();
+    for (std::size_t k = 0; k < faults.size(); ++k)
+        for (const PaymentFault &f : faults[k])
+            reported.push_back({k < kFirstGroup ? 0u : 1u,
+                                (static_cast<long long>(f.year) - in.startYear) * 12 + f.month - in.startMonth, k, f});
+    std::stable_sort(reported.begin(), reported.end(), [](const Reported &a, const Reported &b) {
+        if (a.group != b.group)
+            return a.group < b.group;
+        return a.month != b.month ? a.month < b.month : a.run < b.run;
+    });
+    for (const Reported &r : reported)
+        m_onFault(r.fault);
 }
 
 RunSummary Simulation::run(PayoffMethod m) { return run(m, m_plan.inputs().extraPayment); }

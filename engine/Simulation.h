@@ -26,16 +26,33 @@ struct RunWorkspace;
 // One schedule per debt, by the plan's list index.
 using MethodSchedules = std::vector<PaymentSchedule>;
 
+// The working arrays of simulations (SimulationMemory), kept by an owner that
+// runs one simulation after another (PlanResults) so that a recalculation of a
+// plan of the same size allocates nothing. A copy starts empty.
+class SimulationMemory {
+public:
+    SimulationMemory();
+    ~SimulationMemory();
+    SimulationMemory(const SimulationMemory &);
+    SimulationMemory &operator=(const SimulationMemory &);
+
+private:
+    friend class Simulation;
+    std::unique_ptr<RunSet> m_runs;
+};
+
 class Simulation {
 public:
     // Throws std::invalid_argument for a start month outside 1 to 12 or a
-    // start year outside 0 to 65535. `plan` must outlive the simulation.
-    explicit Simulation(const Plan &plan, PaymentFaultHandler onFault = {});
+    // start year outside 0 to 65535. `plan` must outlive the simulation and
+    // stay as it is while the simulation is used; so must `memory`, which
+    // one simulation at a time may use.
+    explicit Simulation(const Plan &plan, PaymentFaultHandler onFault = {}, SimulationMemory *memory = nullptr);
     ~Simulation();
     Simulation(const Simulation &) = delete;
     Simulation &operator=(const Simulation &) = delete;
 
-    // Every method, in index order; with `minimumDebtLeft`, also the debt
+    // Every method's summary, by method index; with `minimumDebtLeft`, also the debt
     // left by month of "Minimum payments only" (see debtLeftByMonth).
     std::array<RunSummary, kMethodCount> runAll(std::vector<double> *minimumDebtLeft = nullptr);
     // One method with the plan's inputs, or with another extra payment.
@@ -62,5 +79,6 @@ private:
 
     const Plan &m_plan;
     PaymentFaultHandler m_onFault;
-    std::unique_ptr<RunSet> m_runs;
+    SimulationMemory m_ownMemory;
+    RunSet *m_runs;
 };
