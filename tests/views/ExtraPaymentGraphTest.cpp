@@ -1,6 +1,6 @@
 // The "Extra payment" graph: its curve is the engine's own and leaves the
-// window's plan untouched; it is computed only while the graph is shown, once
-// per burst of changes; it shows both lines and the plan's own extra payment.
+// plan untouched; it is computed only while the graph is shown, once per
+// burst of changes; it shows both lines and the plan's own extra payment.
 #include <QChart>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -13,6 +13,7 @@
 #include "DataFile.h"
 #include "ExtraPaymentGraph.h"
 #include "MainWindow.h"
+#include "MethodCatalogue.h"
 #include "PickOnlyCombo.h"
 #include "Seams.h"
 #include "VetoTabWidget.h"
@@ -20,35 +21,55 @@
 
 namespace {
 
-// Everything a recalculation leaves that the window's views read, as text,
-// every double to the last bit.
-std::string snapshot(const PayoffEngine &engine)
+// A plan's inputs and its debts in list order, as text, every double to the
+// last bit.
+std::string snapshot(const Plan &plan)
 {
     std::ostringstream out;
     out.precision(17);
-    for (int i = 0; i < engine.debtCount(); ++i) {
-        const Debt &d = *engine.debtAt(i);
-        out << d.name << ' ' << d.order << '\n';
-        for (PayoffMethod m : kAllMethods)
-            for (const ScheduleEntry &e : d.schedule(m))
-                out << e.payment << ' ' << e.interest << ' ' << e.balance << ';';
-        out << '\n';
+    const PlanInputs &in = plan.inputs();
+    out << in.startMonth << ' ' << in.startYear << ' ' << in.extraPayment << ' ' << in.dailyInterest << ' '
+        << in.fundRate << '\n';
+    for (int i = 0; i < plan.debtCount(); ++i) {
+        const Debt &d = *plan.debtAt(i);
+        out << d.name << ' ' << d.balance << ' ' << d.minPayment << ' ' << d.consolidationPayment << ' ' << d.apr
+            << ' ' << d.consolidationApr << ' ' << d.order << ' ' << d.payDay << '\n';
     }
-    for (const MethodResult &r : engine.results())
-        out << r.position << ' ' << r.months << ' ' << r.totalPaid << ' ' << r.interestPaid << ' ' << r.savingsPlan
-            << '\n';
     return out.str();
 }
 
-void fill(PayoffEngine &engine, const QList<int> &orders, double extra)
+// A curve's points, every double to the last bit.
+std::string pointsOf(const ExtraPaymentCurve &curve)
+{
+    std::ostringstream out;
+    out.precision(17);
+    for (const ExtraPaymentPoint &p : curve.points)
+        out << p.extra << ' ' << p.months << ' ' << p.totalPaid << ' ' << p.interestPaid << ' ' << p.paidOff << '\n';
+    return out.str();
+}
+
+// Three debts with the given orders and inputs, in user order as a
+// recalculation leaves a plan.
+void fill(Plan &plan, const QList<int> &orders, double extra)
 {
     const PlanDebt debts[] = {{"Visa", 4200, 120, 100, 19.9, 9.9, 0},
                               {"Store card", 950, 40, 35, 24.5, 9.9, 0},
                               {"Car loan", 7800, 260, 220, 6.5, 5.5, 0}};
     for (int i = 0; i < 3; ++i)
-        engine.addDebt({debts[i].name, debts[i].balance, debts[i].minPayment, debts[i].consolidationPayment,
-                        debts[i].apr, debts[i].consolidationApr, orders[i], 15});
-    engine.recalculate(PlanInputs{3, 2026, extra, false, 1});
+        plan.addDebt({debts[i].name, debts[i].balance, debts[i].minPayment, debts[i].consolidationPayment,
+                      debts[i].apr, debts[i].consolidationApr, orders[i], 15});
+    plan.setInputs(PlanInputs{3, 2026, extra, false, 1});
+    plan.sortInUserOrder();
+}
+
+// The window's widget named `name`; a name that is not there stops the test
+// program with the name.
+QWidget *find(const MainWindow &window, const char *name)
+{
+    QWidget *widget = window.findChild<QWidget *>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no widget %s", name);
+    return widget;
 }
 
 }  // namespace
@@ -83,29 +104,28 @@ void ExtraPaymentGraphTest::curveIsTheEnginesAndLeavesThePlanAlone()
     QFETCH(QList<int>, orders);
     QFETCH(int, sortKey);
     QFETCH(int, method);
-    PayoffEngine plan;
+    Plan plan;
     fill(plan, orders, 75);
     if (sortKey >= 0)
         plan.sortDebts(static_cast<DebtSortKey>(sortKey), false);
     const std::string before = snapshot(plan);
-    const ExtraPaymentCurve curve = extraPaymentCurveOf(plan, PayoffMethod(method));
+    ExtraPaymentGraph graph(plan);
+    graph.setMethod(PayoffMethod(method));
+    graph.show();
+    QCOMPARE(graph.curvesComputed(), 1);
+    const ExtraPaymentCurve &curve = graph.curve();
     QCOMPARE(snapshot(plan), before);
 
-    PayoffEngine same;
+    Plan same;
     fill(same, orders, 75);
     const ExtraPaymentCurve expected = computeExtraPaymentCurve(same, PayoffMethod(method));
-    QCOMPARE(curve.points.size(), expected.points.size());
     QCOMPARE(curve.points.size(), std::size_t(ExtraPaymentCurve::kDefaultSteps + 1));
-    for (std::size_t i = 0; i < curve.points.size(); ++i) {
-        QCOMPARE(curve.points[i].extra, expected.points[i].extra);
-        QCOMPARE(curve.points[i].months, expected.points[i].months);
-        QCOMPARE(curve.points[i].interestPaid, expected.points[i].interestPaid);
-    }
+    QCOMPARE(pointsOf(curve), pointsOf(expected));
 }
 
 void ExtraPaymentGraphTest::computedOnlyWhileShown()
 {
-    PayoffEngine plan;
+    Plan plan;
     fill(plan, {1, 2, 3}, 0);
     QWidget page;
     auto *graph = new ExtraPaymentGraph(plan, &page);
@@ -155,8 +175,10 @@ void ExtraPaymentGraphTest::showsBothLinesAndTheOwnExtraPayment()
     QFETCH(int, method);
     QFETCH(double, extra);
     QFETCH(int, points);
-    PayoffEngine plan;
+    Plan plan;
     fill(plan, {1, 2, 3}, extra);
+    PlanResults results;
+    results.recalculate(plan);
     ExtraPaymentGraph graph(plan);
     graph.setMethod(PayoffMethod(method));
     graph.resize(800, 500);
@@ -178,8 +200,8 @@ void ExtraPaymentGraphTest::showsBothLinesAndTheOwnExtraPayment()
 
     // The mark sits on the plan's own figures, inside the axes.
     QCOMPARE(graph.currentMonthsMark()->count(), 1);
-    QCOMPARE(graph.currentMonthsMark()->at(0), QPointF(extra, plan.monthsToPayOff(PayoffMethod(method))));
-    QCOMPARE(graph.currentInterestMark()->at(0), QPointF(extra, plan.methodTotals(PayoffMethod(method)).interest));
+    QCOMPARE(graph.currentMonthsMark()->at(0), QPointF(extra, results.monthsToPayOff(PayoffMethod(method))));
+    QCOMPARE(graph.currentInterestMark()->at(0), QPointF(extra, results.totals(PayoffMethod(method)).interest));
     QCOMPARE(graph.chart()->axes(Qt::Vertical).size(), 2);
     for (QAbstractAxis *axis : graph.chart()->axes()) {
         const auto *values = qobject_cast<QValueAxis *>(axis);
@@ -187,17 +209,17 @@ void ExtraPaymentGraphTest::showsBothLinesAndTheOwnExtraPayment()
     }
     const auto *extraAxis = qobject_cast<QValueAxis *>(graph.chart()->axes(Qt::Horizontal).constFirst());
     QVERIFY(extraAxis->max() >= extra && extraAxis->max() >= curve.points.back().extra);
-    QVERIFY(graph.chart()->title().endsWith(QString::fromStdString(PayoffEngine::methodName(PayoffMethod(method)))));
+    QVERIFY(graph.chart()->title().endsWith(QString::fromStdString(methodName(PayoffMethod(method)))));
 }
 
 // The sample plan from March 2026 with 50 a month extra: without extra
 // payment "Highest rate first" takes 58 months, with 50 it takes 53.
 void ExtraPaymentGraphTest::samplePlan()
 {
-    PayoffEngine plan;
+    Plan plan;
     UserInfoRecord info;
     QVERIFY(loadDataFile(PAYQUELL_SAMPLE_PLAN, plan, info).ok);
-    plan.recalculate(PlanInputs{3, 2026, 50, false, 1});
+    plan.setInputs(PlanInputs{3, 2026, 50, false, 1});
     ExtraPaymentGraph graph(plan);
     graph.resize(760, 470);
     graph.show();
@@ -220,38 +242,32 @@ void ExtraPaymentGraphTest::followsTheWindow()
     QVERIFY(QFile::copy(PAYQUELL_SAMPLE_PLAN, document));
     MainWindow window(document);
     window.show();
-    const auto find = [&window](const char *name) {
-        QWidget *widget = window.findChild<QWidget *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
-    };
-    auto *graph = qobject_cast<ExtraPaymentGraph *>(find("extraPaymentGraph"));
+    auto *graph = qobject_cast<ExtraPaymentGraph *>(find(window, "extraPaymentGraph"));
     QVERIFY(graph);
     // Typing the extra payment on the Debt page recalculates on every key.
-    qobject_cast<QCheckBox *>(find("extraPaymentCheck"))->setChecked(true);
-    QTest::keyClicks(find("extraPaymentEdit"), "120");
+    qobject_cast<QCheckBox *>(find(window, "extraPaymentCheck"))->setChecked(true);
+    QTest::keyClicks(find(window, "extraPaymentEdit"), "120");
     QCoreApplication::processEvents();
     QCOMPARE(graph->curvesComputed(), 0);
 
-    QTabBar *tabs = qobject_cast<VetoTabWidget *>(find("pages"))->tabBar();
+    QTabBar *tabs = qobject_cast<VetoTabWidget *>(find(window, "pages"))->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
-    auto *graphType = qobject_cast<PickOnlyCombo *>(find("graphTypeCombo"));
+    auto *graphType = qobject_cast<PickOnlyCombo *>(find(window, "graphTypeCombo"));
     QCOMPARE(graphType->itemText(4), QStringLiteral("Extra payment"));
     QCoreApplication::processEvents();
     QCOMPARE(graph->curvesComputed(), 0);
     graphType->setCurrentIndex(4);
     QCOMPARE(graph->curvesComputed(), 1);
-    QVERIFY(!find("graphs3dCheck")->isEnabled());
+    QVERIFY(!find(window, "graphs3dCheck")->isEnabled());
     QCOMPARE(graph->curve().method, PayoffMethod::HighestRateFirst);
     QCOMPARE(graph->currentMonthsMark()->at(0).x(), 120.0);
 
-    qobject_cast<PickOnlyCombo *>(find("chartMethodCombo"))->setCurrentIndex(1);
+    qobject_cast<PickOnlyCombo *>(find(window, "chartMethodCombo"))->setCurrentIndex(1);
     QTRY_COMPARE(graph->curvesComputed(), 2);
     QCOMPARE(graph->curve().method, PayoffMethod::LowestBalanceFirst);
 
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
-    QTest::keyClicks(find("extraPaymentEdit"), "5");
+    QTest::keyClicks(find(window, "extraPaymentEdit"), "5");
     QCoreApplication::processEvents();
     QCOMPARE(graph->curvesComputed(), 2);
     window.setDocumentModified(false);
