@@ -1,6 +1,7 @@
 // The "Extra payment" graph: its curve is the engine's own and leaves the
-// plan untouched; it is computed only while the graph is shown, once per
-// burst of changes; it shows both lines and the plan's own extra payment.
+// plan untouched, in the window the window's results too; it is computed only
+// while the graph is shown, once per burst of changes; it shows both lines and
+// the plan's own extra payment.
 #include <QChart>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -10,6 +11,8 @@
 #include <QValueAxis>
 #include <sstream>
 
+#include "CaptionedGrid.h"
+#include "CreditorsView.h"
 #include "DataFile.h"
 #include "ExtraPaymentGraph.h"
 #include "MainWindow.h"
@@ -35,6 +38,28 @@ std::string snapshot(const Plan &plan)
         out << d.name << ' ' << d.balance << ' ' << d.minPayment << ' ' << d.consolidationPayment << ' ' << d.apr
             << ' ' << d.consolidationApr << ' ' << d.order << ' ' << d.payDay << '\n';
     }
+    return out.str();
+}
+
+// Everything a recalculation leaves that the window's views read, as text:
+// the result rows in their current order with their marks, and the results'
+// own plan with every method's schedules.
+std::string snapshot(const PlanResults &results)
+{
+    std::ostringstream out;
+    out.precision(17);
+    for (const MethodResult &r : results.rows())
+        out << r.position << ' ' << r.name << ' ' << r.months << ' ' << r.totalPaid << ' ' << r.interestPaid << ' '
+            << r.savingsPlan << ' ' << r.paidOff << r.neverEnds << r.savingsPlanKnown << r.leastMonths
+            << r.greatestMonths << r.leastPaid << r.greatestPaid << r.leastInterest << r.greatestInterest
+            << r.leastSavings << r.greatestSavings << '\n';
+    out << snapshot(results.plan());
+    for (PayoffMethod m : kAllMethods)
+        for (const PaymentSchedule &schedule : results.schedules(m)) {
+            for (const ScheduleEntry &e : schedule)
+                out << e.payment << ' ' << e.interest << ' ' << e.balance << ';';
+            out << '\n';
+        }
     return out.str();
 }
 
@@ -72,6 +97,16 @@ QWidget *find(const MainWindow &window, const char *name)
     return widget;
 }
 
+// Every text of a grid, row by row.
+QStringList cellTexts(const CaptionedGrid &grid)
+{
+    QStringList texts;
+    for (int row = 0; row < grid.rowCount(); ++row)
+        for (int col = 0; col < grid.columnCount(); ++col)
+            texts << grid.cellText(col, row);
+    return texts;
+}
+
 }  // namespace
 
 class ExtraPaymentGraphTest : public QObject {
@@ -84,6 +119,7 @@ private slots:
     void showsBothLinesAndTheOwnExtraPayment();
     void samplePlan();
     void followsTheWindow();
+    void leavesTheWindowsResultsAndPlanAlone();
 };
 
 void ExtraPaymentGraphTest::curveIsTheEnginesAndLeavesThePlanAlone_data()
@@ -270,6 +306,50 @@ void ExtraPaymentGraphTest::followsTheWindow()
     QTest::keyClicks(find(window, "extraPaymentEdit"), "5");
     QCoreApplication::processEvents();
     QCOMPARE(graph->curvesComputed(), 2);
+    window.setDocumentModified(false);
+    Seams::setMessageResponder({});
+}
+
+// The curves run on a copy: choosing the graph and computing its curves
+// leaves the window's results (their rows, the strategies list) and the
+// document's plan as the last recalculation left them, while the creditors
+// list shows the debts in an order of its own; the curve is that of the
+// results' plan with the window's inputs.
+void ExtraPaymentGraphTest::leavesTheWindowsResultsAndPlanAlone()
+{
+    Seams::setMessageResponder([](const MessageRequest &) { return MessageAnswer::Ok; });
+    QTemporaryDir dir;
+    const QString document = dir.filePath("debt.pqd");
+    QVERIFY(QFile::copy(PAYQUELL_SAMPLE_PLAN, document));
+    MainWindow window(document);
+    window.show();
+    qobject_cast<QCheckBox *>(find(window, "extraPaymentCheck"))->setChecked(true);
+    QTest::keyClicks(find(window, "extraPaymentEdit"), "120");
+    auto *creditors = qobject_cast<CreditorsView *>(find(window, "creditors"));
+    creditors->setSort(1, true);  // the balance, largest first
+    creditors->sortDebts();
+    QTabBar *tabs = qobject_cast<VetoTabWidget *>(find(window, "pages"))->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+    QCoreApplication::processEvents();
+    auto *graph = qobject_cast<ExtraPaymentGraph *>(find(window, "extraPaymentGraph"));
+    QCOMPARE(graph->curvesComputed(), 0);
+    QCOMPARE(window.results().plan().inputs().extraPayment, 120.0);
+
+    const auto *strategies = qobject_cast<CaptionedGrid *>(find(window, "strategyGrid"));
+    const std::string plan = snapshot(window.plan());
+    const std::string results = snapshot(window.results());
+    const QStringList listed = cellTexts(*strategies);
+    qobject_cast<PickOnlyCombo *>(find(window, "graphTypeCombo"))->setCurrentIndex(4);
+    QCOMPARE(graph->curvesComputed(), 1);
+    qobject_cast<PickOnlyCombo *>(find(window, "chartMethodCombo"))->setCurrentIndex(1);
+    QTRY_COMPARE(graph->curvesComputed(), 2);
+    QCOMPARE(snapshot(window.plan()), plan);
+    QCOMPARE(snapshot(window.results()), results);
+    QCOMPARE(cellTexts(*strategies), listed);
+
+    const ExtraPaymentCurve expected =
+        computeExtraPaymentCurve(window.results().plan(), PayoffMethod::LowestBalanceFirst);
+    QCOMPARE(pointsOf(graph->curve()), pointsOf(expected));
     window.setDocumentModified(false);
     Seams::setMessageResponder({});
 }
