@@ -19,7 +19,7 @@
 #include <sys/stat.h>
 
 #include "AtomicFile.h"
-#include "PayoffEngine.h"
+#include "Plan.h"
 
 namespace {
 
@@ -89,8 +89,7 @@ std::string getShortString(const std::uint8_t *p, std::size_t width)
 
 void encodeDebt(std::uint8_t *p, const Debt &row)
 {
-    DebtRecord record;
-    row.toRecord(record);
+    const DebtRecord record = row.toRecord();
     putShortString(p, kNameWidth, record.name);
     // Bytes 201 .. 207 are padding and stay zero.
     putDouble(p + 208, record.balance);
@@ -190,8 +189,7 @@ std::optional<FileDamage> damageIn(const DebtRecord &r, int number)
 // whole file is read and checked before the list is touched, so a damaged
 // file changes nothing; a short one keeps the debts before the cut.
 template <class Source>
-DataFileResult decode(Source &source, PayoffEngine &debts, UserInfoRecord &info,
-                       const std::function<void()> &afterEachDebt)
+DataFileResult decode(Source &source, Plan &debts, UserInfoRecord &info)
 {
     DataFileResult result;
     std::uint8_t buffer[kDebtRecordSize];
@@ -246,19 +244,10 @@ DataFileResult decode(Source &source, PayoffEngine &debts, UserInfoRecord &info,
     }
 
     // The orders are renumbered as when the user adds the debts by hand, one
-    // after the other: addDebts does it in one pass, addDebt debt by debt for
-    // a caller that wants to see every step.
+    // after the other, in one pass.
     debts.clearDebts();
-    if (afterEachDebt) {
-        for (const DebtRecord &r : records) {
-            debts.addDebt(r);
-            ++result.debtsRead;
-            afterEachDebt();
-        }
-    } else {
-        result.debtsRead = static_cast<int>(records.size());
-        debts.addDebts(std::move(records));
-    }
+    result.debtsRead = static_cast<int>(records.size());
+    debts.addDebts(std::move(records));
     if (!userInfoRead)
         return fail(error);
 
@@ -318,14 +307,13 @@ std::string ioErrorMessage(int err)
     }
 }
 
-DataFileResult decodeDataFile(const std::uint8_t *data, std::size_t size, PayoffEngine &debts,
-                               UserInfoRecord &info, const std::function<void()> &afterEachDebt)
+DataFileResult decodeDataFile(const std::uint8_t *data, std::size_t size, Plan &debts, UserInfoRecord &info)
 {
     MemorySource source(data, size);
-    return decode(source, debts, info, afterEachDebt);
+    return decode(source, debts, info);
 }
 
-std::vector<std::uint8_t> encodeDataFile(const PayoffEngine &debts, const UserInfoRecord &info)
+std::vector<std::uint8_t> encodeDataFile(const Plan &debts, const UserInfoRecord &info)
 {
     const int count = debts.debtCount();
     std::vector<std::uint8_t> bytes(kCountSize + kDebtRecordSize * static_cast<std::size_t>(count) +
@@ -345,7 +333,7 @@ std::vector<std::uint8_t> encodeDataFile(const PayoffEngine &debts, const UserIn
 // quietly when its document file does not exist, checks that before calling.
 // The file is opened for reading only, so a read-only data file still loads
 // (its save then fails with the file error, leaving it as it was).
-DataFileResult loadDataFile(const std::string &path, PayoffEngine &debts, UserInfoRecord &info)
+DataFileResult loadDataFile(const std::string &path, Plan &debts, UserInfoRecord &info)
 {
     if (!path.empty())
         removeDeadTemporaries(path);  // what killed saves of this document left
@@ -364,7 +352,7 @@ DataFileResult loadDataFile(const std::string &path, PayoffEngine &debts, UserIn
         return result;
     }
     FileSource source(file);
-    DataFileResult result = decode(source, debts, info, {});
+    DataFileResult result = decode(source, debts, info);
     errno = 0;
     if (std::fclose(file) != 0 && result.ok) {
         result.ok = false;
@@ -376,7 +364,7 @@ DataFileResult loadDataFile(const std::string &path, PayoffEngine &debts, UserIn
 
 // Saves atomically (see AtomicFile.h): whatever fails on the way, the
 // previous file stays byte for byte.
-DataFileResult saveDataFile(const std::string &path, const PayoffEngine &debts, const UserInfoRecord &info)
+DataFileResult saveDataFile(const std::string &path, const Plan &debts, const UserInfoRecord &info)
 {
     const std::vector<std::uint8_t> bytes = encodeDataFile(debts, info);
     const AtomicWriteResult written = writeFileAtomically(path, bytes.data(), bytes.size());

@@ -8,7 +8,7 @@
 #include "Cp1252.h"
 #include "Debt.h"
 #include "DebtName.h"
-#include "PayoffEngine.h"
+#include "Plan.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ DebtNumberReader plainDebtNumbers()
     return reader;
 }
 
-std::int32_t orderAfterTheLast(const PayoffEngine &debts)
+std::int32_t orderAfterTheLast(const Plan &debts)
 {
     std::int32_t last = 0;
     for (int i = 0; i < debts.debtCount(); ++i)
@@ -137,7 +137,7 @@ std::string trimmedDebtName(const std::string &text)
     return trimmed(cutToChars(trimmed(text), kMaxNameChars));
 }
 
-DebtCheckResult checkDebtEntry(const DebtEntry &entry, const PayoffEngine &debts, const DebtNumberReader &reader)
+DebtCheckResult checkDebtEntry(const DebtEntry &entry, const Plan &debts, const DebtNumberReader &reader)
 {
     DebtCheckResult result;
     const auto refuse = [&result](DebtField box, std::string message) {

@@ -1,4 +1,5 @@
-// The extra-payment curve. Every call into the engine is in this file.
+// The extra-payment curve: runs of one method on the plan with other extra
+// payments.
 //
 // The curve's right end is found by its own search rather than by the what-if
 // solver (extraForTerm), with the same doubling and halving (DollarSearch.h)
@@ -21,7 +22,7 @@
 #include <utility>
 
 #include "DollarSearch.h"
-#include "PayoffEngine.h"
+#include "Simulation.h"
 
 namespace {
 
@@ -31,38 +32,15 @@ constexpr int kMaxDoublings = 24;
 // Steps of the walk up to the first amount found that ends in time.
 constexpr int kScanSteps = 50;
 
-// Holds the engine's payment-fault handler back while the curve runs: the runs
-// repeat the plan with other amounts, and their faults are the plan's own,
-// already reported by its recalculation.
-class MutedPaymentErrors {
-public:
-    explicit MutedPaymentErrors(PayoffEngine &engine)
-        : m_engine(engine), m_saved(engine.paymentFaultHandler())
-    {
-        engine.setPaymentFaultHandler({});
-    }
-    ~MutedPaymentErrors() { m_engine.setPaymentFaultHandler(std::move(m_saved)); }
-    MutedPaymentErrors(const MutedPaymentErrors &) = delete;
-    MutedPaymentErrors &operator=(const MutedPaymentErrors &) = delete;
-
-private:
-    PayoffEngine &m_engine;
-    PaymentFaultHandler m_saved;
-};
-
-ExtraPaymentPoint runWithExtra(PayoffEngine &engine, PayoffMethod method, double extra)
+ExtraPaymentPoint runWithExtra(Simulation &runs, PayoffMethod method, double extra)
 {
-    // A trial keeps the plan's own inputs and changes only the extra payment.
-    PlanInputs inputs = engine.planInputs();
-    inputs.extraPayment = extra;
-    engine.runMethod(method, inputs);
+    const RunSummary run = runs.run(method, extra);
     ExtraPaymentPoint point;
     point.extra = extra;
-    point.months = engine.monthsToPayOff(method);
-    const MethodTotals totals = engine.methodTotals(method);
-    point.totalPaid = totals.paid;
-    point.interestPaid = totals.interest;
-    point.paidOff = engine.neverPaidOff(method).empty();
+    point.months = run.months;
+    point.totalPaid = run.totals.paid;
+    point.interestPaid = run.totals.interest;
+    point.paidOff = run.paidOff();
     return point;
 }
 
@@ -70,12 +48,11 @@ bool endsWithin(const ExtraPaymentPoint &point, int months) { return point.paidO
 
 // About the least whole-dollar extra payment whose run ends within `months`,
 // given that no extra payment at all does not.
-double extraEndingWithin(PayoffEngine &engine, PayoffMethod method, int months)
+double extraEndingWithin(Simulation &runs, double balance, PayoffMethod method, int months)
 {
     // Paying a month's share of the whole balance on top of the minimums is
     // near the answer; double it until a run ends in time.
-    const auto endsInTime = [&](double extra) { return endsWithin(runWithExtra(engine, method, extra), months); };
-    const double balance = engine.totalBalance();
+    const auto endsInTime = [&](double extra) { return endsWithin(runWithExtra(runs, method, extra), months); };
     const double guess = std::isfinite(balance) && balance > months ? std::ceil(balance / months) : 1;
     const std::optional<DollarBracket> found = doubleUntil(endsInTime, guess, kMaxDoublings);
     if (!found)
@@ -97,17 +74,20 @@ double extraEndingWithin(PayoffEngine &engine, PayoffMethod method, int months)
 
 }  // namespace
 
-ExtraPaymentCurve computeExtraPaymentCurve(PayoffEngine &engine, PayoffMethod method, int steps)
+ExtraPaymentCurve computeExtraPaymentCurve(const Plan &plan, PayoffMethod method, int steps)
 {
     if (!isKnownMethod(method))
         throw std::invalid_argument("Unknown payoff method " + std::to_string(methodIndex(method)));
     if (steps < 1)
         throw std::invalid_argument("The curve needs at least one step");
 
-    const MutedPaymentErrors muted(engine);
+    // No payment-fault handler: the runs repeat the plan with other amounts,
+    // and their faults are the plan's own, already reported by its
+    // recalculation.
+    Simulation runs(plan);
     ExtraPaymentCurve curve;
     curve.method = method;
-    const ExtraPaymentPoint start = runWithExtra(engine, method, 0);
+    const ExtraPaymentPoint start = runWithExtra(runs, method, 0);
     curve.points.push_back(start);
     if (method == PayoffMethod::MinimumOnly || start.months <= 1)
         return curve;
@@ -115,10 +95,10 @@ ExtraPaymentCurve computeExtraPaymentCurve(PayoffEngine &engine, PayoffMethod me
     // A plan that already ends within the year still shows what paying it
     // off sooner costs, down to a single month.
     const int target = endsWithin(start, ExtraPaymentCurve::kTargetMonths) ? 1 : ExtraPaymentCurve::kTargetMonths;
-    const double largest = extraEndingWithin(engine, method, target);
+    const double largest = extraEndingWithin(runs, plan.totalBalance(), method, target);
     for (int i = 1; i <= steps; ++i) {
         const double extra = i == steps ? largest : std::round(largest * i / steps * 100) / 100;
-        curve.points.push_back(runWithExtra(engine, method, extra));
+        curve.points.push_back(runWithExtra(runs, method, extra));
     }
     return curve;
 }

@@ -20,15 +20,18 @@
 #include <algorithm>
 
 #include "MonthRules.h"
+#include "Plan.h"
 #include "Ranking.h"
 
-void MethodRun::start(PayoffMethod m, double extraPayment, const std::vector<Debt *> &list)
+void MethodRun::start(PayoffMethod m, double extraPayment, const Plan &plan, const std::vector<std::size_t> &order,
+                      const std::vector<double> &keys)
 {
     method = m;
     extra = extraPayment;
-    debts = list;
-    const std::size_t n = debts.size();
-    schedules.resize(n);
+    planIndex = order;
+    const std::size_t n = order.size();
+    startBalance.resize(n);
+    minPayment.resize(n);
     basePayment.resize(n);
     rate.resize(n);
     key.resize(n);
@@ -36,17 +39,19 @@ void MethodRun::start(PayoffMethod m, double extraPayment, const std::vector<Deb
     lastPayment.assign(n, 0);
     extraShare.assign(n, 0);
     faulted.assign(n, 0);
+    logged.assign(n, LoggedDebt{});
+    log.clear();
     // B is summed in the run's list order, the order of every other sum of the
     // run, so that the plan does not depend on the order the list was in.
     baseSum = 0;
     planned = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        Debt &d = *debts[i];
-        clearSchedule(d.schedule(m));
-        schedules[i] = &d.schedule(m);
+        const Debt &d = *plan.debtAt(static_cast<int>(order[i]));
+        startBalance[i] = d.balance;
+        minPayment[i] = d.minPayment;
         basePayment[i] = basePaymentOf(d, m);
         rate[i] = methodAprOf(d, m);
-        key[i] = sortKey(d, m);
+        key[i] = keys[order[i]];
         currentBalance[i] = d.balance;
         baseSum += basePayment[i];
     }
@@ -68,7 +73,7 @@ double MethodRun::plannedAt(std::size_t i) const
 void MethodRun::reopenAll()
 {
     open.clear();
-    for (std::size_t i = 0; i < debts.size(); ++i)
+    for (std::size_t i = 0; i < planIndex.size(); ++i)
         if (!faulted[i])
             open.push_back(i);
 }
@@ -115,7 +120,7 @@ void applyPayment(MethodRun &run, std::size_t i, double payment, const Simulated
     }
     run.lastPayment[i] = payment;
     run.currentBalance[i] = balance;
-    run.schedules[i]->push_back({payment, interest, balance});
+    run.recordMonth(i, {payment, interest, balance});
     if (balance <= 0)
         run.extraShare[i] = 0;
 }
@@ -131,6 +136,25 @@ void applyOne(MethodRun &run, std::size_t i, double x, const SimulatedMonth &whe
     applyPayment(run, i, paymentOf(run.basePayment[i] + x, cb), when);
 }
 
+// What the debts paid in their k-th recorded month, summed in list order:
+// when the target's last month is not the month before (a month with nothing
+// in the pool left the old target in place), the run's own month totals no
+// longer hold it.
+double paidInMonth(const MethodRun &run, std::size_t k)
+{
+    double paid = 0;
+    for (std::size_t i = 0; i < run.planIndex.size(); ++i) {
+        const LoggedDebt &d = run.logged[i];
+        if (static_cast<std::size_t>(d.months) <= k)
+            continue;
+        std::uint32_t at = d.last;
+        for (std::size_t back = static_cast<std::size_t>(d.months) - 1; back > k; --back)
+            at = run.log.previous[at];
+        paid += run.log.entries[at].payment;
+    }
+    return paid;
+}
+
 // Recomputes the last recorded month of the target with x on top of its base
 // payment, x = (P - b) + ((B + extra) - S): P its payment in that month, b its
 // base payment, S what all debts paid in that month. So the redone month uses
@@ -142,23 +166,19 @@ void applyOne(MethodRun &run, std::size_t i, double x, const SimulatedMonth &whe
 void redoLastMonth(MethodRun &run, const SimulatedMonth &when)
 {
     const std::size_t t = static_cast<std::size_t>(run.target);
-    PaymentSchedule &schedule = *run.schedules[t];
-    if (run.faulted[t] || schedule.empty())
+    if (run.faulted[t] || run.logged[t].months == 0)
         return;
-    const std::size_t k = schedule.size() - 1;
+    const std::size_t k = static_cast<std::size_t>(run.logged[t].months) - 1;
     double paid = 0;
-    if (k + 1 == run.paidByMonth.size()) {
+    if (k + 1 == run.paidByMonth.size())
         paid = run.paidByMonth[k];  // the month before, as it is normally
-    } else {
-        for (const PaymentSchedule *s : run.schedules)
-            if (s->size() > k)
-                paid += (*s)[k].payment;
-    }
-    double x = (schedule[k].payment - run.basePayment[t]) + ((run.baseSum + run.extra) - paid);
+    else
+        paid = paidInMonth(run, k);
+    double x = (run.lastMonth(t).payment - run.basePayment[t]) + ((run.baseSum + run.extra) - paid);
     if (x < 0)
         x = 0;
-    run.currentBalance[t] = k > 0 ? schedule[k - 1].balance : run.debts[t]->balance;
-    schedule.pop_back();
+    run.currentBalance[t] = run.balanceBeforeLast(t);
+    run.dropLastMonth(t);
     applyOne(run, t, x, when);
     // The target may owe money again: it goes back into open, in list order.
     const auto at = std::lower_bound(run.open.begin(), run.open.end(), t);
@@ -193,7 +213,7 @@ void splitPool(MethodRun &run, double pool)
     if (pool == run.lastPool)
         return;
     run.lastPool = pool;
-    const std::size_t n = run.debts.size();
+    const std::size_t n = run.planIndex.size();
     int unfinished = 0;
     for (std::size_t i = 0; i < n; ++i)
         if (run.currentBalance[i] - run.plannedAt(i) > 0)
@@ -201,7 +221,7 @@ void splitPool(MethodRun &run, double pool)
     if (unfinished == 0)
         return;  // the debts served below are exactly the unfinished ones
     for (std::size_t i = 0; i < n; ++i)
-        if (run.currentBalance[i] > 0 && run.debts[i]->minPayment + run.extraShare[i] < run.currentBalance[i])
+        if (run.currentBalance[i] > 0 && run.minPayment[i] + run.extraShare[i] < run.currentBalance[i])
             run.extraShare[i] += pool / unfinished;
 }
 
@@ -296,19 +316,15 @@ bool spendUnspentRecorded(MethodRun &run, double &paid, const SimulatedMonth &wh
 {
     std::vector<PaidMonth> &months = run.unspentMonths;
     months.clear();
-    for (const std::size_t i : run.open) {
-        const PaymentSchedule &s = *run.schedules[i];
-        if (!run.faulted[i] && !s.empty()) {
-            const double start = s.size() > 1 ? s[s.size() - 2].balance : run.debts[i]->balance;
-            months.push_back({i, start, run.lastPayment[i]});
-        }
-    }
+    for (const std::size_t i : run.open)
+        if (!run.faulted[i] && run.logged[i].months > 0)
+            months.push_back({i, run.balanceBeforeLast(i), run.lastPayment[i]});
     if (!spendUnspent(run, months, (run.baseSum + run.extra) - paid))
         return false;
     for (const PaidMonth &month : months) {
         if (!month.raised)
             continue;
-        run.schedules[month.debt]->pop_back();
+        run.dropLastMonth(month.debt);
         run.currentBalance[month.debt] = month.start;
         applyPayment(run, month.debt, month.payment, when);
     }
@@ -339,7 +355,7 @@ void spendUnspentSettled(MethodRun &run, double &paid, MonthBatch &batch)
 // are, and would otherwise load every one of them again for every debt.
 struct RunArrays {
     explicit RunArrays(MethodRun &run)
-        : schedules(run.schedules.data()),
+        : run(run),
           basePayment(run.basePayment.data()),
           rate(run.rate.data()),
           currentBalance(run.currentBalance.data()),
@@ -350,7 +366,7 @@ struct RunArrays {
           target(run.target)
     {
     }
-    PaymentSchedule *const *schedules;
+    MethodRun &run;
     const double *basePayment;
     const double *rate;
     double *currentBalance;
@@ -400,7 +416,7 @@ inline void record(const RunArrays &a, std::size_t i, double payment, double int
                    double &top, double &planned)
 {
     a.currentBalance[i] = balance;
-    a.schedules[i]->push_back({payment, interest, balance});
+    a.run.recordMonth(i, {payment, interest, balance});
     if (balance <= 0)
         a.extraShare[i] = 0;
     if (balance > top)
@@ -510,7 +526,7 @@ void recordCharged(MethodRun &run, double pool, const MonthBatch &batch, const S
         const RunArrays a(run);
         ExtraAmounts amounts{a, pool};
         double paid = 0;
-        for (std::size_t i = 0; i < run.debts.size(); ++i) {
+        for (std::size_t i = 0; i < run.planIndex.size(); ++i) {
             const double x = amounts.amountFor(i);
             if (run.faulted[i])
                 continue;
@@ -523,7 +539,7 @@ void recordCharged(MethodRun &run, double pool, const MonthBatch &batch, const S
         if (leavesUnspent(run, paid))
             spendUnspentRecorded(run, paid, when);
         run.paidByMonth.back() = paid;
-        for (std::size_t i = 0; i < run.debts.size(); ++i) {
+        for (std::size_t i = 0; i < run.planIndex.size(); ++i) {
             if (run.currentBalance[i] > top)
                 top = run.currentBalance[i];
             planned += run.plannedAt(i);

@@ -1,5 +1,5 @@
 // The working state of one payoff method's simulation run (MethodRun), kept
-// apart from the debts so that several methods can be simulated side by side,
+// apart from the plan so that several methods can be simulated side by side,
 // month by month: their interest computations then overlap instead of waiting
 // on each other (see MonthBatch).
 #pragma once
@@ -8,9 +8,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "Debt.h"
 #include "MonthBatch.h"
 #include "PaymentFault.h"
+#include "PayoffMethod.h"
+#include "RunLog.h"
+
+class Plan;
 
 // One debt's month as the payment walk left it: the balance it began with and
 // its payment (see spendUnspent in MethodRun.cpp).
@@ -26,14 +29,17 @@ struct PaidMonth {
 struct MethodRun {
     PayoffMethod method = PayoffMethod::LowestBalanceFirst;
     double extra = 0;
-    std::vector<Debt *> debts;               // the debt list in the method's order
-    std::vector<PaymentSchedule *> schedules;  // each debt's schedule under the method
-    std::vector<double> basePayment;         // base payment under the method
-    std::vector<double> rate;                // APR under the method
-    std::vector<double> key;                 // the method's sort key (see targetKey)
+    std::vector<std::size_t> planIndex;  // the plan's index of each list position
+    std::vector<double> startBalance;    // the balance the plan gives
+    std::vector<double> minPayment;      // the even split's test of a debt that can take a share
+    std::vector<double> basePayment;     // base payment under the method
+    std::vector<double> rate;            // APR under the method
+    std::vector<double> key;             // the method's sort key (see sortKey)
     std::vector<double> currentBalance;
     std::vector<double> lastPayment;
     std::vector<double> extraShare;
+    std::vector<LoggedDebt> logged;      // each debt's months in `log`
+    RunLog log;
     // A month of this debt failed: it takes no further part in the run.
     std::vector<unsigned char> faulted;
     // The positions, in list order, of the debts a month may still change:
@@ -58,14 +64,38 @@ struct MethodRun {
     std::size_t first = 0;  // the run's slots in the shared batch
     std::size_t end = 0;
 
-    // Empties the method's schedules and sets every debt to its balance, with
-    // the list in the order of `list`.
-    void start(PayoffMethod m, double extraPayment, const std::vector<Debt *> &list);
+    // Sets every debt of the plan, in the list order `order` (plan indices),
+    // to its balance, with an empty log. `keys` holds each plan debt's sort
+    // key under m.
+    void start(PayoffMethod m, double extraPayment, const Plan &plan, const std::vector<std::size_t> &order,
+               const std::vector<double> &keys);
     double plannedAt(std::size_t i) const;
     // open again holds every debt that is not faulted, after a month has been
     // applied outside the month's pass.
     void reopenAll();
     int chooseTarget(int current) const;
+
+    // Recording months: a new month of debt i, and taking its last one back.
+    void recordMonth(std::size_t i, const ScheduleEntry &entry)
+    {
+        LoggedDebt &d = logged[i];
+        d.last = log.append(d.last, entry);
+        ++d.months;
+    }
+    void dropLastMonth(std::size_t i)
+    {
+        LoggedDebt &d = logged[i];
+        d.last = log.previous[d.last];
+        --d.months;
+    }
+    const ScheduleEntry &lastMonth(std::size_t i) const { return log.entries[logged[i].last]; }
+    // The balance debt i's month before its last one ended with (the plan's
+    // balance for its first month).
+    double balanceBeforeLast(std::size_t i) const
+    {
+        const std::uint32_t before = log.previous[logged[i].last];
+        return before == RunLog::kNone ? startBalance[i] : log.entries[before].balance;
+    }
 };
 
 // The month being simulated, for the steps that need its days or report it.

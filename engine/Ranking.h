@@ -7,8 +7,10 @@
 #include "Debt.h"
 #include "MethodCatalogue.h"
 
-// The key a method sorts the list by (its row's RankKey).
-inline double sortKey(const Debt &d, PayoffMethod m)
+// The key a method sorts the list by (its row's RankKey). The two term
+// methods rank by the months "Minimum payments only" takes for the debt,
+// which only a run can tell: the caller passes them.
+inline double sortKey(const Debt &d, PayoffMethod m, int minimumOnlyMonths)
 {
     if (!isKnownMethod(m))
         return 0;
@@ -17,24 +19,17 @@ inline double sortKey(const Debt &d, PayoffMethod m)
     case RankKey::Apr: return d.apr;
     case RankKey::MinPayment: return d.minPayment;
     case RankKey::ConsolidationPayment: return d.consolidationPayment;
-    case RankKey::MinimumOnlyMonths: return d.minimumOnlyMonths;
-    case RankKey::PaymentRatio: return d.paymentRatio;
+    case RankKey::MinimumOnlyMonths: return minimumOnlyMonths;
+    case RankKey::PaymentRatio: return d.paymentRatio();
     case RankKey::Order: return d.order;
     case RankKey::None: return 0;
     }
     return 0;
 }
 
-// The key the target is chosen by: like sortKey, but the working balance of
-// the month for the methods that rank by the balance.
-inline double targetKey(const Debt &d, double currentBalance, PayoffMethod m)
-{
-    return ranksByBalance(m) ? currentBalance : sortKey(d, m);
-}
-
-// True when `a` comes before `b` in the list order of method m (one with a
-// target, see hasTarget).
-bool ranksBefore(const Debt &a, const Debt &b, PayoffMethod m);
+// True when `a` (with sort key keyA) comes before `b` (keyB) in the list
+// order of method m (one with a target, see hasTarget).
+bool ranksBefore(const Debt &a, double keyA, const Debt &b, double keyB, PayoffMethod m);
 
 // bestDebt (below) over `count` list positions, position(0) .. position(count - 1),
 // in increasing order: a caller that knows every other debt to be finished

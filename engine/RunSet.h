@@ -1,5 +1,5 @@
-// Everything the engine keeps between runs (RunSet), so that no run allocates
-// once the plan has reached its size.
+// Everything a simulation keeps between runs (RunSet), so that no run
+// allocates once the plan has reached its size.
 #pragma once
 
 #include <array>
@@ -13,6 +13,15 @@ struct RunSet {
     std::array<MethodRun, kMethodCount> runs;
     MinimumRun minimum;
     std::vector<MethodRun *> active;
-    std::vector<Debt *> order;
     MonthBatch batch;
+    // Each plan debt's months under "Minimum payments only", which the two
+    // term methods rank by; valid once `minimumKnown`.
+    std::vector<int> minimumMonths;
+    bool minimumKnown = false;
+    // The plan's indices in the order of "User specified": the order every
+    // total is summed in.
+    std::vector<std::size_t> userOrder;
+    std::vector<std::size_t> order;  // a run's list order, being sorted
+    std::vector<double> keys;        // each plan debt's sort key under the method being sorted
+    std::vector<std::uint32_t> chain;  // one debt's entries, while its months are read back
 };

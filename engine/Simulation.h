@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "RunSummary.h"
 #include "ScheduleEntry.h"
 
+struct MethodRun;
+struct RunReadout;
 struct RunSet;
 
 // One schedule per debt, by the plan's list index.
@@ -44,6 +47,14 @@ public:
     std::vector<double> debtLeftByMonth(PayoffMethod m);
 
 private:
+    void runMinimum(const RunReadout &out);
+    void sortFor(PayoffMethod m, std::vector<std::size_t> &order);
+    void runMethods(const PayoffMethod *methods, std::size_t count, double extra,
+                    const std::function<void(MethodRun &)> &finished);
+    void readRun(MethodRun &run, const RunReadout &out);
+    void needMinimumMonths(PayoffMethod m);
+    void runOne(PayoffMethod m, double extra, const RunReadout &out);
+
     const Plan &m_plan;
     PaymentFaultHandler m_onFault;
     std::unique_ptr<RunSet> m_runs;

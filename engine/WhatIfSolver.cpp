@@ -8,13 +8,9 @@
 #include "WhatIfSolver.h"
 
 #include "DollarSearch.h"
+#include "MethodCatalogue.h"
 
-WhatIfSolver::WhatIfSolver(const PayoffEngine &plan) : m_trials(plan)
-{
-    // "Shortest term debt first" and "Largest term debt first" rank by the
-    // months "Minimum payments only" takes, which a copy has yet to run.
-    m_trials.runMethod(PayoffMethod::MinimumOnly, m_trials.planInputs());
-}
+WhatIfSolver::WhatIfSolver(const Plan &plan) : m_plan(plan) {}
 
 bool WhatIfSolver::termAccepted(int years, int months)
 {
@@ -23,14 +19,12 @@ bool WhatIfSolver::termAccepted(int years, int months)
 
 WhatIfSolver::ProbeResult WhatIfSolver::termProbe(PayoffMethod m, int target, double extra)
 {
-    PlanInputs trial = m_trials.planInputs();
-    trial.extraPayment = extra;
-    m_trials.runMethod(m, trial);
+    const RunSummary run = m_trials.run(m, extra);
     // A run cut off at kMonthLimit never ends: it is too slow for any target,
     // whatever month count it reached.
-    if (!m_trials.neverPaidOff(m).empty())
+    if (!run.paidOff())
         return ProbeResult::Slower;
-    const int n = m_trials.monthsToPayOff(m);
+    const int n = run.months;
     if (n > target)
         return ProbeResult::Slower;
     if (n < target)
@@ -56,7 +50,7 @@ int WhatIfSolver::extraForTerm(PayoffMethod m, int years, int months)
     if (target < 1)
         throw std::runtime_error("The period must be at least one month");
     if (m == PayoffMethod::MinimumOnly)
-        throw std::runtime_error("\"" + PayoffEngine::methodName(m) + "\" takes no extra payment");
+        throw std::runtime_error("\"" + methodName(m) + "\" takes no extra payment");
 
     // Bracket the answer by doubling from one dollar, then halve the bracket
     // to the dollar: about twice log2(answer) runs, however large the plan.

@@ -1,12 +1,8 @@
-// The thirteen payoff methods as the engine offers them (names and display
-// order from kMethodCatalogue) and the list order each sorts by (the runs
-// choose their targets themselves, MethodRun::chooseTarget).
-#include <algorithm>
-#include <array>
-#include <cmath>
-
-#include "PayoffEngine.h"
+// The list order each payoff method sorts by (the runs choose their targets
+// themselves, MethodRun::chooseTarget).
 #include "Ranking.h"
+
+#include <cmath>
 
 namespace {
 
@@ -23,23 +19,7 @@ int compare(double a, double b)
     return nanA == nanB ? 0 : (nanA ? 1 : -1);
 }
 
-
 }  // namespace
-
-std::string PayoffEngine::methodName(PayoffMethod m)
-{
-    return isKnownMethod(m) ? std::string(methodInfo(m).name) : std::string();
-}
-
-std::optional<PayoffMethod> PayoffEngine::methodAt(int position)
-{
-    return methodAtPosition(position);
-}
-
-int PayoffEngine::methodPosition(PayoffMethod m)
-{
-    return isKnownMethod(m) ? methodInfo(m).position : -1;
-}
 
 // Sorts by the method's key; descending methods compare with the two debts
 // swapped. Debts with equal keys are ordered by the user's order, then by name
@@ -47,14 +27,14 @@ int PayoffEngine::methodPosition(PayoffMethod m)
 // independent of the order the list was in before (so recalculating twice
 // gives the same plan), and among equal keys the debt with the lower order
 // gets the pool first: the target search (bestDebt) takes the first of equal
-// keys for least-key methods and the last for greatest-key methods. The even split compares
-// every debt as equal and leaves the list as it is.
-bool ranksBefore(const Debt &x, const Debt &y, PayoffMethod m)
+// keys for least-key methods and the last for greatest-key methods. The even
+// split compares every debt as equal.
+bool ranksBefore(const Debt &x, double keyX, const Debt &y, double keyY, PayoffMethod m)
 {
     const bool descending = isDescending(m);
     const Debt &a = descending ? y : x;
     const Debt &b = descending ? x : y;
-    if (const int c = compare(sortKey(a, m), sortKey(b, m)))
+    if (const int c = descending ? compare(keyY, keyX) : compare(keyX, keyY))
         return c < 0;
     if (a.order != b.order)
         return a.order < b.order;
@@ -65,12 +45,4 @@ bool ranksBefore(const Debt &x, const Debt &y, PayoffMethod m)
         if (const int c = compare(a.*field, b.*field))
             return c < 0;
     return a.payDay < b.payDay;
-}
-
-void PayoffEngine::sortForMethod(PayoffMethod m)
-{
-    if (!hasTarget(m))
-        return;
-    std::sort(m_debts.begin(), m_debts.end(),
-              [m](const Entry &x, const Entry &y) { return ranksBefore(*x.debt, *y.debt, m); });
 }

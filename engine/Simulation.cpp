@@ -1,0 +1,359 @@
+// Running payoff methods over a plan: "Minimum payments only" block by block
+// (MinimumRun.cpp), the other twelve side by side, month by month
+// (MethodRun.cpp), and what is read from a finished run's log: its totals,
+// its schedules or its debt left by month, and the debts it left owing.
+#include "Simulation.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "Formats.h"
+#include "MethodCatalogue.h"
+#include "Ranking.h"
+#include "RunSet.h"
+
+namespace {
+
+// A start month outside 1 to 12 would never wrap the plan's month counter;
+// the year must fit the 16 bits a run keeps it in.
+void checkInputs(const PlanInputs &inputs)
+{
+    if (inputs.startMonth < 1 || inputs.startMonth > 12)
+        throw std::invalid_argument("The start month must be 1 to 12");
+    if (inputs.startYear < 0 || inputs.startYear > 65535)
+        throw std::invalid_argument("The start year must be 0 to 65535");
+}
+
+// "Minimum payments only" runs this many debts side by side: enough chains of
+// divisions to keep the processor busy, few enough that a block's months
+// (up to kMonthLimit a debt) stay small.
+constexpr std::size_t kMinimumBlock = 256;
+
+// Up to this many debts, all twelve other methods run side by side, their
+// months overlapping; a larger plan runs them one after the other, so that
+// only one run's months are held at a time.
+constexpr std::size_t kSideBySideDebts = 4096;
+
+// The order "Largest term debt first" sorts by, which the even split keeps:
+// the full recalculation has always run the even split right after it.
+constexpr PayoffMethod kEvenSplitOrder = PayoffMethod::LongestTermFirst;
+
+// Reading a finished run: debt by debt, each debt's months in order.
+struct LogReader {
+    const RunLog &log;
+    std::vector<std::uint32_t> &chain;
+
+    // Calls visit(entry) for each of the debt's months, first to last.
+    template <typename Visit>
+    void eachMonth(const LoggedDebt &d, Visit visit)
+    {
+        chain.clear();
+        for (std::uint32_t at = d.last; at != RunLog::kNone; at = log.previous[at])
+            chain.push_back(at);
+        for (std::size_t k = chain.size(); k-- > 0;)
+            visit(log.entries[chain[k]]);
+    }
+};
+
+// The same test the runs end by: money owed at the start and no month that
+// ends with nothing owed. `!(x <= 0)` also holds for a balance that is not a
+// number. A debt stopped by the month limit either never went down (its last
+// balance at or above the one before it) or went down too slowly; one that
+// stopped earlier had a month that could not be computed.
+std::optional<StallReason> stallOf(double startBalance, const LoggedDebt &d, const RunLog &log)
+{
+    if (startBalance <= 0)
+        return std::nullopt;
+    if (d.months > 0 && log.entries[d.last].balance <= 0)
+        return std::nullopt;
+    if (d.months < kMonthLimit)
+        return StallReason::NotComputable;
+    const double last = log.entries[d.last].balance;
+    const std::uint32_t before = log.previous[d.last];
+    const double previous = before == RunLog::kNone ? startBalance : log.entries[before].balance;
+    return last >= previous ? StallReason::PaymentBelowInterest : StallReason::TooSlow;
+}
+
+}  // namespace
+
+// What is read from the runs, and where it goes.
+struct RunReadout {
+    enum class Kind { Totals, Schedules, DebtLeft } kind = Kind::Totals;
+    RunSummary *summary = nullptr;        // every kind fills the summary
+    MethodSchedules *schedules = nullptr;  // Kind::Schedules
+    std::vector<double> *debtLeft = nullptr;  // Kind::DebtLeft: month k's total at k
+};
+
+namespace {
+
+// Reads one debt's months into `out`; `plan` is the debt's plan index.
+void readDebt(LogReader &reader, const LoggedDebt &d, std::size_t plan, const RunReadout &out)
+{
+    RunSummary &summary = *out.summary;
+    summary.months = std::max(summary.months, d.months);
+    switch (out.kind) {
+    case RunReadout::Kind::Totals:
+        reader.eachMonth(d, [&summary](const ScheduleEntry &e) {
+            summary.totals.paid += e.payment;
+            summary.totals.interest += e.interest;
+        });
+        break;
+    case RunReadout::Kind::Schedules:
+        copySchedule(reader.log, d, (*out.schedules)[plan]);
+        break;
+    case RunReadout::Kind::DebtLeft: {
+        std::vector<double> &left = *out.debtLeft;
+        if (left.size() < static_cast<std::size_t>(d.months) + 1)
+            left.resize(static_cast<std::size_t>(d.months) + 1, 0.0);
+        std::size_t k = 0;
+        reader.eachMonth(d, [&left, &k](const ScheduleEntry &e) { left[k++] += e.balance; });
+        break;
+    }
+    }
+}
+
+// The debt left by month ends with the first month whose total is exactly 0.
+void endDebtLeft(std::vector<double> &left)
+{
+    if (left.empty())
+        left.push_back(0.0);
+    const auto zero = std::find(left.begin(), left.end(), 0.0);
+    left.erase(zero + 1, left.end());
+}
+
+}  // namespace
+
+Simulation::Simulation(const Plan &plan, PaymentFaultHandler onFault)
+    : m_plan(plan), m_onFault(std::move(onFault)), m_runs(std::make_unique<RunSet>())
+{
+    checkInputs(plan.inputs());
+    RunSet &set = *m_runs;
+    const std::size_t n = static_cast<std::size_t>(plan.debtCount());
+    set.userOrder.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        set.userOrder[i] = i;
+    constexpr PayoffMethod user = PayoffMethod::UserOrder;
+    std::sort(set.userOrder.begin(), set.userOrder.end(), [&plan](std::size_t x, std::size_t y) {
+        const Debt &a = *plan.debtAt(static_cast<int>(x));
+        const Debt &b = *plan.debtAt(static_cast<int>(y));
+        return ranksBefore(a, sortKey(a, user, 0), b, sortKey(b, user, 0), user);
+    });
+}
+
+Simulation::~Simulation() = default;
+
+// "Minimum payments only", block by block in the order of "User specified",
+// each block read as soon as it is done. Also gives every debt its months,
+// which the term methods rank by.
+void Simulation::runMinimum(const RunReadout &out)
+{
+    RunSet &set = *m_runs;
+    const std::size_t n = set.userOrder.size();
+    set.minimumMonths.assign(n, 0);
+    RunSummary &summary = *out.summary;
+    summary = RunSummary{};
+    summary.method = PayoffMethod::MinimumOnly;
+    summary.endMonth = m_plan.inputs().startMonth;
+    summary.endYear = m_plan.inputs().startYear;
+    std::vector<std::pair<std::size_t, StallReason>> stalled;
+    MinimumRun &run = set.minimum;
+    for (std::size_t first = 0; first < n; first += kMinimumBlock) {
+        const std::size_t count = std::min(kMinimumBlock, n - first);
+        run.start(m_plan, set.userOrder.data() + first, count);
+        if (m_plan.inputs().dailyInterest)
+            run.buildDaily(m_plan.inputs().startMonth, m_plan.inputs().startYear, set.batch);
+        else
+            run.buildMonthly();
+        LogReader reader{run.log, set.chain};
+        for (std::size_t p = 0; p < count; ++p) {
+            const std::size_t plan = run.planIndex[p];
+            set.minimumMonths[plan] = run.logged[p].months;
+            readDebt(reader, run.logged[p], plan, out);
+            if (const auto reason = stallOf(m_plan.debtAt(static_cast<int>(plan))->balance, run.logged[p], run.log))
+                stalled.emplace_back(plan, *reason);
+        }
+    }
+    run.log.clear();
+    std::sort(stalled.begin(), stalled.end());
+    for (const auto &[plan, reason] : stalled)
+        summary.stalled.push_back({m_plan.debtAt(static_cast<int>(plan))->name, reason});
+    set.minimumKnown = true;
+}
+
+// The list order of method m's run: the plan's indices sorted by its ranking.
+void Simulation::sortFor(PayoffMethod m, std::vector<std::size_t> &order)
+{
+    RunSet &set = *m_runs;
+    const PayoffMethod ranking = m == PayoffMethod::EvenSplit ? kEvenSplitOrder : m;
+    const std::size_t n = set.userOrder.size();
+    set.keys.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        set.keys[i] = sortKey(*m_plan.debtAt(static_cast<int>(i)), ranking, set.minimumMonths[i]);
+    order.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+        return ranksBefore(*m_plan.debtAt(static_cast<int>(x)), set.keys[x], *m_plan.debtAt(static_cast<int>(y)),
+                           set.keys[y], ranking);
+    });
+}
+
+// Runs `methods` (none of them "Minimum payments only") side by side, month
+// by month, each with the extra payment `extra`; `finished` reads each run
+// as it ends. Each run gives exactly what running it alone gives.
+void Simulation::runMethods(const PayoffMethod *methods, std::size_t count, double extra,
+                            const std::function<void(MethodRun &)> &finished)
+{
+    RunSet &set = *m_runs;
+    const std::size_t n = set.userOrder.size();
+    set.keys.resize(n);
+    set.active.clear();
+    for (std::size_t k = 0; k < count; ++k) {
+        const PayoffMethod m = methods[k];
+        sortFor(m, set.order);
+        for (std::size_t i = 0; i < n; ++i)
+            set.keys[i] = sortKey(*m_plan.debtAt(static_cast<int>(i)), m, set.minimumMonths[i]);
+        MethodRun &run = set.runs[k];
+        run.start(m, extra, m_plan, set.order, set.keys);
+        set.active.push_back(&run);
+    }
+    const bool daily = m_plan.inputs().dailyInterest;
+    if (daily)
+        set.batch.reserve(n * count);
+
+    // A run simulates at least one month and ends after the month that leaves
+    // no balance, or at the month limit.
+    int month = m_plan.inputs().startMonth;
+    int year = m_plan.inputs().startYear;
+    while (!set.active.empty()) {
+        const SimulatedMonth when{month, year, daily, m_onFault};
+        set.batch.clear();
+        settleRuns(set.active.data(), set.active.size(), when, set.batch);
+        if (daily)
+            set.batch.chargeDaily(daysInMonth(month, year));
+        recordRuns(set.active.data(), set.active.size(), when, set.batch);
+
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+        std::size_t kept = 0;
+        for (MethodRun *run : set.active) {
+            ++run->months;
+            if (run->top > 0 && run->months < kMonthLimit) {
+                set.active[kept++] = run;
+                continue;
+            }
+            run->endMonth = static_cast<std::uint16_t>(month);
+            run->endYear = static_cast<std::uint16_t>(year);
+            finished(*run);
+        }
+        set.active.resize(kept);
+    }
+}
+
+// Reads a finished method run into `out`: its debts in the order of "User
+// specified", its stalled debts in the plan's list order.
+void Simulation::readRun(MethodRun &run, const RunReadout &out)
+{
+    RunSet &set = *m_runs;
+    RunSummary &summary = *out.summary;
+    summary = RunSummary{};
+    summary.method = run.method;
+    summary.endMonth = run.endMonth;
+    summary.endYear = run.endYear;
+    const std::size_t n = run.planIndex.size();
+    std::vector<std::size_t> &positionOf = set.order;  // by plan index
+    positionOf.resize(n);
+    for (std::size_t p = 0; p < n; ++p)
+        positionOf[run.planIndex[p]] = p;
+    LogReader reader{run.log, set.chain};
+    for (const std::size_t plan : set.userOrder)
+        readDebt(reader, run.logged[positionOf[plan]], plan, out);
+    for (std::size_t plan = 0; plan < n; ++plan) {
+        const std::size_t p = positionOf[plan];
+        if (const auto reason = stallOf(run.startBalance[p], run.logged[p], run.log))
+            summary.stalled.push_back({m_plan.debtAt(static_cast<int>(plan))->name, *reason});
+    }
+    // A large plan's months are not kept for the next run.
+    if (n > kSideBySideDebts)
+        run.log = RunLog{};
+    else
+        run.log.clear();
+}
+
+void Simulation::needMinimumMonths(PayoffMethod m)
+{
+    RunSet &set = *m_runs;
+    if (set.minimumKnown)
+        return;
+    if (methodInfo(m == PayoffMethod::EvenSplit ? kEvenSplitOrder : m).key != RankKey::MinimumOnlyMonths) {
+        set.minimumMonths.assign(set.userOrder.size(), 0);  // not ranked by
+        return;
+    }
+    RunSummary ignored;
+    runMinimum(RunReadout{RunReadout::Kind::Totals, &ignored});
+}
+
+void Simulation::runOne(PayoffMethod m, double extra, const RunReadout &out)
+{
+    if (m == PayoffMethod::MinimumOnly) {
+        runMinimum(out);
+        return;
+    }
+    needMinimumMonths(m);
+    runMethods(&m, 1, extra, [&](MethodRun &run) { readRun(run, out); });
+}
+
+std::array<RunSummary, kMethodCount> Simulation::runAll()
+{
+    std::array<RunSummary, kMethodCount> summaries;
+    runMinimum(RunReadout{RunReadout::Kind::Totals, &summaries[methodSlot(PayoffMethod::MinimumOnly)]});
+    std::vector<PayoffMethod> methods;
+    for (const PayoffMethod m : kAllMethods)
+        if (m != PayoffMethod::MinimumOnly)
+            methods.push_back(m);
+    const auto read = [&](MethodRun &run) {
+        readRun(run, RunReadout{RunReadout::Kind::Totals, &summaries[methodSlot(run.method)]});
+    };
+    const double extra = m_plan.inputs().extraPayment;
+    if (m_runs->userOrder.size() <= kSideBySideDebts)
+        runMethods(methods.data(), methods.size(), extra, read);
+    else
+        for (const PayoffMethod m : methods)
+            runMethods(&m, 1, extra, read);
+    return summaries;
+}
+
+RunSummary Simulation::run(PayoffMethod m) { return run(m, m_plan.inputs().extraPayment); }
+
+RunSummary Simulation::run(PayoffMethod m, double extraPayment)
+{
+    RunSummary summary;
+    summary.method = m;
+    if (isKnownMethod(m))
+        runOne(m, extraPayment, RunReadout{RunReadout::Kind::Totals, &summary});
+    return summary;
+}
+
+MethodSchedules Simulation::schedules(PayoffMethod m, RunSummary *summary)
+{
+    MethodSchedules schedules(static_cast<std::size_t>(m_plan.debtCount()));
+    RunSummary own;
+    if (isKnownMethod(m))
+        runOne(m, m_plan.inputs().extraPayment,
+               RunReadout{RunReadout::Kind::Schedules, summary ? summary : &own, &schedules});
+    return schedules;
+}
+
+std::vector<double> Simulation::debtLeftByMonth(PayoffMethod m)
+{
+    std::vector<double> left;
+    RunSummary summary;
+    if (isKnownMethod(m))
+        runOne(m, m_plan.inputs().extraPayment, RunReadout{RunReadout::Kind::DebtLeft, &summary, nullptr, &left});
+    endDebtLeft(left);
+    return left;
+}
