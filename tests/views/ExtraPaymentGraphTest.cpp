@@ -145,11 +145,7 @@ void ExtraPaymentGraphTest::curveIsTheEnginesAndLeavesThePlanAlone()
     if (sortKey >= 0)
         plan.sortDebts(static_cast<DebtSortKey>(sortKey), false);
     const std::string before = snapshot(plan);
-    ExtraPaymentGraph graph(plan);
-    graph.setMethod(PayoffMethod(method));
-    graph.show();
-    QCOMPARE(graph.curvesComputed(), 1);
-    const ExtraPaymentCurve &curve = graph.curve();
+    const ExtraPaymentCurve curve = extraPaymentCurveOf(plan, PayoffMethod(method));
     QCOMPARE(snapshot(plan), before);
 
     Plan same;
@@ -163,8 +159,10 @@ void ExtraPaymentGraphTest::computedOnlyWhileShown()
 {
     Plan plan;
     fill(plan, {1, 2, 3}, 0);
+    PlanResults results;
+    results.recalculate(plan);
     QWidget page;
-    auto *graph = new ExtraPaymentGraph(plan, &page);
+    auto *graph = new ExtraPaymentGraph(results, &page);
     // The window's recalculations while another graph or page is shown.
     for (int i = 0; i < 20; ++i)
         graph->planChanged();
@@ -215,7 +213,7 @@ void ExtraPaymentGraphTest::showsBothLinesAndTheOwnExtraPayment()
     fill(plan, {1, 2, 3}, extra);
     PlanResults results;
     results.recalculate(plan);
-    ExtraPaymentGraph graph(plan);
+    ExtraPaymentGraph graph(results);
     graph.setMethod(PayoffMethod(method));
     graph.resize(800, 500);
     graph.show();
@@ -256,7 +254,9 @@ void ExtraPaymentGraphTest::samplePlan()
     UserInfoRecord info;
     QVERIFY(loadDataFile(PAYQUELL_SAMPLE_PLAN, plan, info).ok);
     plan.setInputs(PlanInputs{3, 2026, 50, false, 1});
-    ExtraPaymentGraph graph(plan);
+    PlanResults results;
+    results.recalculate(plan);
+    ExtraPaymentGraph graph(results);
     graph.resize(760, 470);
     graph.show();
     QVERIFY(QTest::qWaitForWindowExposed(&graph));

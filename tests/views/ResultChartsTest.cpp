@@ -127,6 +127,13 @@ double leastDifference(const QColor &p, const QColor &q)
     return least;
 }
 
+// The total debt left at the end of each month under method `m`.
+QList<double> debtLeft(const PlanResults &results, PayoffMethod m)
+{
+    const std::vector<double> &left = results.debtLeftByMonth(m);
+    return QList<double>(left.begin(), left.end());
+}
+
 // Debts at 0 % whose months can be worked out by hand.
 void addInterestFreeDebts(Plan &plan)
 {
@@ -172,7 +179,7 @@ private slots:
         QVERIFY(results.allPaidOff());
 
         const PayoffMethod m = *methodAtPosition(position);
-        const QList<double> left = debtLeftByMonth(results, m);
+        const QList<double> left = debtLeft(results, m);
         const int k = results.monthsToPayOff(m);
         QVERIFY(k > 1);
         QCOMPARE(left.size(), k);
@@ -201,7 +208,7 @@ private slots:
         fillRealisticPlan(plan, 60);
         const PlanResults results = resultsOf(plan, PlanInputs{1, 2027, 100, true, 1});
         for (const PayoffMethod m : {PayoffMethod::MinimumOnly, *methodAtPosition(1)}) {
-            const QList<double> left = debtLeftByMonth(results, m);
+            const QList<double> left = debtLeft(results, m);
             QVERIFY(left.size() > 1);
             for (qsizetype month = 0; month < left.size(); ++month) {
                 double total = 0;
@@ -223,7 +230,7 @@ private slots:
         Plan plan;
         addInterestFreeDebts(plan);
         const PlanResults results = resultsOf(plan, PlanInputs{1, 2027, 0, false, 1});
-        const QList<double> left = debtLeftByMonth(results, *methodAtPosition(12)); // "User specified"
+        const QList<double> left = debtLeft(results, *methodAtPosition(12)); // "User specified"
         QCOMPARE(left, (QList<double>{950, 600, 250, 0}));
     }
 

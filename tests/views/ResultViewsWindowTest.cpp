@@ -442,8 +442,8 @@ private slots:
         const PlanResults &results = w->results();
         const auto leftUnder = [&](int position) {
             QList<QPointF> points;
-            const QList<double> left = debtLeftByMonth(results, *methodAtPosition(position));
-            for (qsizetype x = 0; x < left.size(); ++x)
+            const std::vector<double> &left = results.debtLeftByMonth(*methodAtPosition(position));
+            for (std::size_t x = 0; x < left.size(); ++x)
                 points << QPointF(double(x), left[x]);
             return points;
         };
