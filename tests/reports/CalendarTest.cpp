@@ -210,10 +210,10 @@ void CalendarTest::monthRows()
 
 void CalendarTest::readsTheChosenMethodsPayments()
 {
-    Plan plan;
-    plan.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
-    plan.addDebt({"Car loan", 11800, 310, 280, 6.4, 5.9, 2, 3});
-    const PlanResults results = resultsOf(plan, PlanInputs{11, 2024, 100, false, 1});
+    Plan debts;
+    debts.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
+    debts.addDebt({"Car loan", 11800, 310, 280, 6.4, 5.9, 2, 3});
+    const PlanResults results = resultsOf(debts, PlanInputs{11, 2024, 100, false, 1});
 
     const CalendarInput input = calendarInput(results, 11, 2024, 7, PayoffMethod::HighestRateFirst);
     QCOMPARE(static_cast<int>(input.debts.size()), 2);

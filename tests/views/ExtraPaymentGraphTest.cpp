@@ -325,12 +325,16 @@ void ExtraPaymentGraphTest::leavesTheWindowsResultsAndPlanAlone()
     window.show();
     qobject_cast<QCheckBox *>(find(window, "extraPaymentCheck"))->setChecked(true);
     QTest::keyClicks(find(window, "extraPaymentEdit"), "120");
-    auto *creditors = qobject_cast<CreditorsView *>(find(window, "creditors"));
-    creditors->setSort(1, true);  // the balance, largest first
-    creditors->sortDebts();
     QTabBar *tabs = qobject_cast<VetoTabWidget *>(find(window, "pages"))->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
     QCoreApplication::processEvents();
+    // The list sorted by the balance, largest first: not the order the
+    // results' plan is in.
+    auto *creditors = qobject_cast<CreditorsView *>(find(window, "creditors"));
+    creditors->setSort(1, true);
+    creditors->sortDebts();
+    QCOMPARE(window.plan().debtAt(0)->name, std::string("Student loan"));
+    QVERIFY(window.results().plan().debtAt(0)->name != window.plan().debtAt(0)->name);
     auto *graph = qobject_cast<ExtraPaymentGraph *>(find(window, "extraPaymentGraph"));
     QCOMPARE(graph->curvesComputed(), 0);
     QCOMPARE(window.results().plan().inputs().extraPayment, 120.0);
