@@ -9,6 +9,7 @@
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
+#include <memory>
 #include <sstream>
 
 #include "CaptionedGrid.h"
@@ -97,6 +98,27 @@ QWidget *find(const MainWindow &window, const char *name)
     return widget;
 }
 
+// The sample plan in a window, opened from a copy in `dir`, with 120 a month
+// extra typed on the Debt page (each key recalculates).
+std::unique_ptr<MainWindow> samplePlanWindow(const QTemporaryDir &dir)
+{
+    const QString document = dir.filePath("debt.pqd");
+    if (!QFile::copy(PAYQUELL_SAMPLE_PLAN, document))
+        qFatal("cannot copy the sample plan");
+    auto window = std::make_unique<MainWindow>(document);
+    window->show();
+    qobject_cast<QCheckBox *>(find(*window, "extraPaymentCheck"))->setChecked(true);
+    QTest::keyClicks(find(*window, "extraPaymentEdit"), "120");
+    QCoreApplication::processEvents();
+    return window;
+}
+
+void clickPage(MainWindow &window, int index)
+{
+    QTabBar *tabs = qobject_cast<VetoTabWidget *>(find(window, "pages"))->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+}
+
 // Every text of a grid, row by row.
 QStringList cellTexts(const CaptionedGrid &grid)
 {
@@ -112,6 +134,11 @@ QStringList cellTexts(const CaptionedGrid &grid)
 class ExtraPaymentGraphTest : public QObject {
     Q_OBJECT
 private slots:
+    void init()
+    {
+        Seams::setMessageResponder([](const MessageRequest &) { return MessageAnswer::Ok; });
+    }
+    void cleanup() { Seams::setMessageResponder({}); }
     void curveIsTheEnginesAndLeavesThePlanAlone_data();
     void curveIsTheEnginesAndLeavesThePlanAlone();
     void computedOnlyWhileShown();
@@ -272,42 +299,32 @@ void ExtraPaymentGraphTest::samplePlan()
 // the Graphs page, for the payoff comparison's method.
 void ExtraPaymentGraphTest::followsTheWindow()
 {
-    Seams::setMessageResponder([](const MessageRequest &) { return MessageAnswer::Ok; });
     QTemporaryDir dir;
-    const QString document = dir.filePath("debt.pqd");
-    QVERIFY(QFile::copy(PAYQUELL_SAMPLE_PLAN, document));
-    MainWindow window(document);
-    window.show();
-    auto *graph = qobject_cast<ExtraPaymentGraph *>(find(window, "extraPaymentGraph"));
+    const std::unique_ptr<MainWindow> window = samplePlanWindow(dir);
+    auto *graph = qobject_cast<ExtraPaymentGraph *>(find(*window, "extraPaymentGraph"));
     QVERIFY(graph);
-    // Typing the extra payment on the Debt page recalculates on every key.
-    qobject_cast<QCheckBox *>(find(window, "extraPaymentCheck"))->setChecked(true);
-    QTest::keyClicks(find(window, "extraPaymentEdit"), "120");
-    QCoreApplication::processEvents();
     QCOMPARE(graph->curvesComputed(), 0);
 
-    QTabBar *tabs = qobject_cast<VetoTabWidget *>(find(window, "pages"))->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
-    auto *graphType = qobject_cast<PickOnlyCombo *>(find(window, "graphTypeCombo"));
+    clickPage(*window, 3);
+    auto *graphType = qobject_cast<PickOnlyCombo *>(find(*window, "graphTypeCombo"));
     QCOMPARE(graphType->itemText(4), QStringLiteral("Extra payment"));
     QCoreApplication::processEvents();
     QCOMPARE(graph->curvesComputed(), 0);
     graphType->setCurrentIndex(4);
     QCOMPARE(graph->curvesComputed(), 1);
-    QVERIFY(!find(window, "graphs3dCheck")->isEnabled());
+    QVERIFY(!find(*window, "graphs3dCheck")->isEnabled());
     QCOMPARE(graph->curve().method, PayoffMethod::HighestRateFirst);
     QCOMPARE(graph->currentMonthsMark()->at(0).x(), 120.0);
 
-    qobject_cast<PickOnlyCombo *>(find(window, "chartMethodCombo"))->setCurrentIndex(1);
+    qobject_cast<PickOnlyCombo *>(find(*window, "chartMethodCombo"))->setCurrentIndex(1);
     QTRY_COMPARE(graph->curvesComputed(), 2);
     QCOMPARE(graph->curve().method, PayoffMethod::LowestBalanceFirst);
 
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
-    QTest::keyClicks(find(window, "extraPaymentEdit"), "5");
+    clickPage(*window, 0);
+    QTest::keyClicks(find(*window, "extraPaymentEdit"), "5");
     QCoreApplication::processEvents();
     QCOMPARE(graph->curvesComputed(), 2);
-    window.setDocumentModified(false);
-    Seams::setMessageResponder({});
+    window->setDocumentModified(false);
 }
 
 // The curves run on a copy: choosing the graph and computing its curves
@@ -317,45 +334,36 @@ void ExtraPaymentGraphTest::followsTheWindow()
 // results' plan with the window's inputs.
 void ExtraPaymentGraphTest::leavesTheWindowsResultsAndPlanAlone()
 {
-    Seams::setMessageResponder([](const MessageRequest &) { return MessageAnswer::Ok; });
     QTemporaryDir dir;
-    const QString document = dir.filePath("debt.pqd");
-    QVERIFY(QFile::copy(PAYQUELL_SAMPLE_PLAN, document));
-    MainWindow window(document);
-    window.show();
-    qobject_cast<QCheckBox *>(find(window, "extraPaymentCheck"))->setChecked(true);
-    QTest::keyClicks(find(window, "extraPaymentEdit"), "120");
-    QTabBar *tabs = qobject_cast<VetoTabWidget *>(find(window, "pages"))->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+    const std::unique_ptr<MainWindow> window = samplePlanWindow(dir);
+    clickPage(*window, 3);
     QCoreApplication::processEvents();
     // The list sorted by the balance, largest first: not the order the
     // results' plan is in.
-    auto *creditors = qobject_cast<CreditorsView *>(find(window, "creditors"));
+    auto *creditors = qobject_cast<CreditorsView *>(find(*window, "creditors"));
     creditors->setSort(1, true);
     creditors->sortDebts();
-    QCOMPARE(window.plan().debtAt(0)->name, std::string("Student loan"));
-    QVERIFY(window.results().plan().debtAt(0)->name != window.plan().debtAt(0)->name);
-    auto *graph = qobject_cast<ExtraPaymentGraph *>(find(window, "extraPaymentGraph"));
-    QCOMPARE(graph->curvesComputed(), 0);
-    QCOMPARE(window.results().plan().inputs().extraPayment, 120.0);
+    QCOMPARE(window->plan().debtAt(0)->name, std::string("Student loan"));
+    QVERIFY(window->results().plan().debtAt(0)->name != window->plan().debtAt(0)->name);
+    QCOMPARE(window->results().plan().inputs().extraPayment, 120.0);
 
-    const auto *strategies = qobject_cast<CaptionedGrid *>(find(window, "strategyGrid"));
-    const std::string plan = snapshot(window.plan());
-    const std::string results = snapshot(window.results());
+    auto *graph = qobject_cast<ExtraPaymentGraph *>(find(*window, "extraPaymentGraph"));
+    const auto *strategies = qobject_cast<CaptionedGrid *>(find(*window, "strategyGrid"));
+    const std::string plan = snapshot(window->plan());
+    const std::string results = snapshot(window->results());
     const QStringList listed = cellTexts(*strategies);
-    qobject_cast<PickOnlyCombo *>(find(window, "graphTypeCombo"))->setCurrentIndex(4);
+    qobject_cast<PickOnlyCombo *>(find(*window, "graphTypeCombo"))->setCurrentIndex(4);
     QCOMPARE(graph->curvesComputed(), 1);
-    qobject_cast<PickOnlyCombo *>(find(window, "chartMethodCombo"))->setCurrentIndex(1);
+    qobject_cast<PickOnlyCombo *>(find(*window, "chartMethodCombo"))->setCurrentIndex(1);
     QTRY_COMPARE(graph->curvesComputed(), 2);
-    QCOMPARE(snapshot(window.plan()), plan);
-    QCOMPARE(snapshot(window.results()), results);
+    QCOMPARE(snapshot(window->plan()), plan);
+    QCOMPARE(snapshot(window->results()), results);
     QCOMPARE(cellTexts(*strategies), listed);
 
     const ExtraPaymentCurve expected =
-        computeExtraPaymentCurve(window.results().plan(), PayoffMethod::LowestBalanceFirst);
+        computeExtraPaymentCurve(window->results().plan(), PayoffMethod::LowestBalanceFirst);
     QCOMPARE(pointsOf(graph->curve()), pointsOf(expected));
-    window.setDocumentModified(false);
-    Seams::setMessageResponder({});
+    window->setDocumentModified(false);
 }
 
 PAYQUELL_VIEWS_TEST_MAIN(ExtraPaymentGraphTest)
