@@ -149,8 +149,8 @@ double paidInMonth(const MethodRun &run, std::size_t k)
             continue;
         std::uint32_t at = d.last;
         for (std::size_t back = static_cast<std::size_t>(d.months) - 1; back > k; --back)
-            at = run.log.previous[at];
-        paid += run.log.entries[at].payment;
+            at = run.log.previous(at);
+        paid += run.log.entry(at).payment;
     }
     return paid;
 }
@@ -272,12 +272,8 @@ bool spendUnspent(MethodRun &run, std::vector<PaidMonth> &months, double unspent
             return greatest ? ka < kb : ka > kb;
         return greatest ? a < b : a > b;
     };
-    std::make_heap(order.begin(), order.end(), worse);
-    bool any = false;
-    while (unspent > kUnspentCrumb && !order.empty()) {
-        std::pop_heap(order.begin(), order.end(), worse);
-        PaidMonth &month = months[order.back()];
-        order.pop_back();
+    const auto raise = [&](std::size_t k) {
+        PaidMonth &month = months[k];
         const double owed = month.start - month.payment;
         if (unspent >= owed) {
             month.payment = month.start;
@@ -287,9 +283,27 @@ bool spendUnspent(MethodRun &run, std::vector<PaidMonth> &months, double unspent
             unspent = 0;
         }
         month.raised = true;
-        any = true;
+    };
+    if (order.empty())
+        return false;
+    // Mostly the best debt alone takes all that is left: one pass finds it,
+    // and the heap is built only when more debts are to be raised.
+    std::size_t best = 0;
+    for (std::size_t o = 1; o < order.size(); ++o)
+        if (worse(order[best], order[o]))
+            best = o;
+    raise(order[best]);
+    order[best] = order.back();
+    order.pop_back();
+    if (!(unspent > kUnspentCrumb))
+        return true;
+    std::make_heap(order.begin(), order.end(), worse);
+    while (unspent > kUnspentCrumb && !order.empty()) {
+        std::pop_heap(order.begin(), order.end(), worse);
+        raise(order.back());
+        order.pop_back();
     }
-    return any;
+    return true;
 }
 
 // What the debts pay in a month in which the walk is done: the budget, or

@@ -79,22 +79,22 @@ struct MethodRun {
     void recordMonth(std::size_t i, const ScheduleEntry &entry)
     {
         LoggedDebt &d = logged[i];
-        d.last = log.append(d.last, entry);
+        d.last = log.append(static_cast<std::uint32_t>(i), d.last, entry);
         ++d.months;
     }
     void dropLastMonth(std::size_t i)
     {
         LoggedDebt &d = logged[i];
-        d.last = log.previous[d.last];
+        d.last = log.takeBack(d.last);
         --d.months;
     }
-    const ScheduleEntry &lastMonth(std::size_t i) const { return log.entries[logged[i].last]; }
+    const ScheduleEntry &lastMonth(std::size_t i) const { return log.entry(logged[i].last); }
     // The balance debt i's month before its last one ended with (the plan's
     // balance for its first month).
     double balanceBeforeLast(std::size_t i) const
     {
-        const std::uint32_t before = log.previous[logged[i].last];
-        return before == RunLog::kNone ? startBalance[i] : log.entries[before].balance;
+        const std::uint32_t before = log.previous(logged[i].last);
+        return before == RunLog::kNone ? startBalance[i] : log.entry(before).balance;
     }
 };
 

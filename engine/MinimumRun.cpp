@@ -51,7 +51,7 @@ inline bool MinimumRun::append(std::size_t j, double payment, double interest, d
     if (!allFinite(payment, interest, newBalance))
         return false;  // the schedule ends before a month that is not a finite number
     LoggedDebt &d = logged[active[j]];
-    d.last = log.append(d.last, {payment, interest, newBalance});
+    d.last = log.append(static_cast<std::uint32_t>(active[j]), d.last, {payment, interest, newBalance});
     ++d.months;
     return newBalance > 0 && d.months < kMonthLimit;
 }

@@ -8,27 +8,7 @@
 #include "DebtName.h"
 #include "OrderRenumbering.h"
 #include "Ranking.h"
-
-namespace {
-
-// Three-way comparison with a value that is not a number after every number,
-// so that sorting never sees an inconsistent order.
-template <typename T>
-int compare(T a, T b)
-{
-    if (a < b)
-        return -1;
-    if (b < a)
-        return 1;
-    if constexpr (std::is_floating_point_v<T>) {
-        const bool nanA = std::isnan(a);
-        const bool nanB = std::isnan(b);
-        return nanA == nanB ? 0 : (nanA ? 1 : -1);
-    }
-    return 0;
-}
-
-}  // namespace
+#include "ThreeWayCompare.h"
 
 void Plan::addDebt(const DebtRecord &r)
 {
@@ -129,13 +109,13 @@ void Plan::sortDebts(DebtSortKey key, bool descending)
         const Debt &b = y.debt;
         switch (key) {
         case DebtSortKey::Name: return x.key.compare(y.key) < 0 ? -1 : (y.key.compare(x.key) < 0 ? 1 : 0);
-        case DebtSortKey::Balance: return compare(a.balance, b.balance);
-        case DebtSortKey::MinPayment: return compare(a.minPayment, b.minPayment);
-        case DebtSortKey::ConsolidationPayment: return compare(a.consolidationPayment, b.consolidationPayment);
-        case DebtSortKey::Apr: return compare(a.apr, b.apr);
-        case DebtSortKey::ConsolidationApr: return compare(a.consolidationApr, b.consolidationApr);
-        case DebtSortKey::Order: return compare(a.order, b.order);
-        case DebtSortKey::PayDay: return compare(a.payDay, b.payDay);
+        case DebtSortKey::Balance: return threeWayCompare(a.balance, b.balance);
+        case DebtSortKey::MinPayment: return threeWayCompare(a.minPayment, b.minPayment);
+        case DebtSortKey::ConsolidationPayment: return threeWayCompare(a.consolidationPayment, b.consolidationPayment);
+        case DebtSortKey::Apr: return threeWayCompare(a.apr, b.apr);
+        case DebtSortKey::ConsolidationApr: return threeWayCompare(a.consolidationApr, b.consolidationApr);
+        case DebtSortKey::Order: return threeWayCompare(a.order, b.order);
+        case DebtSortKey::PayDay: return threeWayCompare(a.payDay, b.payDay);
         }
         return 0;
     };

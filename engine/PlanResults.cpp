@@ -4,11 +4,15 @@
 
 void PlanResults::recalculate(const Plan &plan)
 {
-    clear();
     Plan copy = plan;
     copy.sortInUserOrder();
-    Simulation simulation(copy, m_onFault);  // throws for bad inputs: the results stay cleared
-    m_runs = simulation.runAll();
+    std::array<RunSummary, kMethodCount> runs;
+    {
+        Simulation simulation(copy, m_onFault);  // throws for bad inputs: nothing has changed then
+        runs = simulation.runAll();
+    }
+    clear();
+    m_runs = std::move(runs);
     m_plan = std::move(copy);
     m_table = ResultTable(m_plan, m_runs);
 }

@@ -20,10 +20,10 @@
 
 class PlanResults {
 public:
-    // Runs every method over a copy of `plan`. Throws as Simulation does; the
-    // results are then those of an empty plan.
+    // Runs every method over a copy of `plan`. Throws as Simulation does,
+    // and then leaves the results as they were.
     void recalculate(const Plan &plan);
-    // Forgets every result: an empty plan's results.
+    // Forgets every result: no rows, no plan.
     void clear();
 
     // Called for every month a run cannot apply to a debt (see PaymentFault).

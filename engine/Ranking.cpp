@@ -4,22 +4,7 @@
 
 #include <cmath>
 
-namespace {
-
-// Three-way comparison that puts a value that is not a number after every
-// number, so a NaN read from a hand-made file cannot break the sort.
-int compare(double a, double b)
-{
-    if (a < b)
-        return -1;
-    if (a > b)
-        return 1;
-    const bool nanA = std::isnan(a);
-    const bool nanB = std::isnan(b);
-    return nanA == nanB ? 0 : (nanA ? 1 : -1);
-}
-
-}  // namespace
+#include "ThreeWayCompare.h"
 
 // Sorts by the method's key; descending methods compare with the two debts
 // swapped. Debts with equal keys are ordered by the user's order, then by name
@@ -34,7 +19,7 @@ bool ranksBefore(const Debt &x, double keyX, const Debt &y, double keyY, PayoffM
     const bool descending = isDescending(m);
     const Debt &a = descending ? y : x;
     const Debt &b = descending ? x : y;
-    if (const int c = descending ? compare(keyY, keyX) : compare(keyX, keyY))
+    if (const int c = descending ? threeWayCompare(keyY, keyX) : threeWayCompare(keyX, keyY))
         return c < 0;
     if (a.order != b.order)
         return a.order < b.order;
@@ -42,7 +27,7 @@ bool ranksBefore(const Debt &x, double keyX, const Debt &y, double keyY, PayoffM
         return c < 0;
     for (const auto field : {&Debt::balance, &Debt::minPayment, &Debt::consolidationPayment, &Debt::apr,
                              &Debt::consolidationApr})
-        if (const int c = compare(a.*field, b.*field))
+        if (const int c = threeWayCompare(a.*field, b.*field))
             return c < 0;
     return a.payDay < b.payDay;
 }

@@ -9,25 +9,9 @@
 #include <utility>
 
 #include "MethodCatalogue.h"
+#include "ThreeWayCompare.h"
 
 namespace {
-
-// Three-way comparison with a value that is not a number after every number,
-// so that sorting never sees an inconsistent order.
-template <typename T>
-int compare(T a, T b)
-{
-    if (a < b)
-        return -1;
-    if (b < a)
-        return 1;
-    if constexpr (std::is_floating_point_v<T>) {
-        const bool nanA = std::isnan(a);
-        const bool nanB = std::isnan(b);
-        return nanA == nanB ? 0 : (nanA ? 1 : -1);
-    }
-    return 0;
-}
 
 // Sets `least` on the first row with the smallest value and `greatest` on the
 // first row with the largest one, among the rows `counts` takes part.
@@ -203,12 +187,12 @@ void ResultTable::sort(ResultSortKey key, bool descending)
 {
     const auto compareRows = [key](const MethodResult &a, const MethodResult &b) {
         switch (key) {
-        case ResultSortKey::Position: return compare(a.position, b.position);
-        case ResultSortKey::Months: return compare(rankedValue(a, a.months), rankedValue(b, b.months));
-        case ResultSortKey::TotalPaid: return compare(rankedValue(a, a.totalPaid), rankedValue(b, b.totalPaid));
+        case ResultSortKey::Position: return threeWayCompare(a.position, b.position);
+        case ResultSortKey::Months: return threeWayCompare(rankedValue(a, a.months), rankedValue(b, b.months));
+        case ResultSortKey::TotalPaid: return threeWayCompare(rankedValue(a, a.totalPaid), rankedValue(b, b.totalPaid));
         case ResultSortKey::InterestPaid:
-            return compare(rankedValue(a, a.interestPaid), rankedValue(b, b.interestPaid));
-        case ResultSortKey::SavingsPlan: return compare(rankedSavings(a), rankedSavings(b));
+            return threeWayCompare(rankedValue(a, a.interestPaid), rankedValue(b, b.interestPaid));
+        case ResultSortKey::SavingsPlan: return threeWayCompare(rankedSavings(a), rankedSavings(b));
         }
         return 0;
     };

@@ -9,6 +9,13 @@
 #include "MinimumRun.h"
 #include "MonthBatch.h"
 
+// A finished run's months, debt by debt: only the amounts for its totals,
+// whole months for its schedules or its debt left.
+struct RunGathering {
+    ByDebt<MonthAmounts> amounts;
+    ByDebt<ScheduleEntry> entries;
+};
+
 struct RunSet {
     std::array<MethodRun, kMethodCount> runs;
     MinimumRun minimum;
@@ -21,7 +28,9 @@ struct RunSet {
     // The plan's indices in the order of "User specified": the order every
     // total is summed in.
     std::vector<std::size_t> userOrder;
+    std::vector<std::int32_t> orders;  // each plan debt's order number
     std::vector<std::size_t> order;  // a run's list order, being sorted
     std::vector<double> keys;        // each plan debt's sort key under the method being sorted
-    std::vector<std::uint32_t> chain;  // one debt's entries, while its months are read back
+    std::vector<std::size_t> positions;  // a finished run's positions in the order it is read
+    RunGathering gathering;
 };

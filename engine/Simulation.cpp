@@ -5,6 +5,7 @@
 #include "Simulation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -40,23 +41,6 @@ constexpr std::size_t kSideBySideDebts = 4096;
 // the full recalculation has always run the even split right after it.
 constexpr PayoffMethod kEvenSplitOrder = PayoffMethod::LongestTermFirst;
 
-// Reading a finished run: debt by debt, each debt's months in order.
-struct LogReader {
-    const RunLog &log;
-    std::vector<std::uint32_t> &chain;
-
-    // Calls visit(entry) for each of the debt's months, first to last.
-    template <typename Visit>
-    void eachMonth(const LoggedDebt &d, Visit visit)
-    {
-        chain.clear();
-        for (std::uint32_t at = d.last; at != RunLog::kNone; at = log.previous[at])
-            chain.push_back(at);
-        for (std::size_t k = chain.size(); k-- > 0;)
-            visit(log.entries[chain[k]]);
-    }
-};
-
 // The same test the runs end by: money owed at the start and no month that
 // ends with nothing owed. `!(x <= 0)` also holds for a balance that is not a
 // number. A debt stopped by the month limit either never went down (its last
@@ -66,13 +50,13 @@ std::optional<StallReason> stallOf(double startBalance, const LoggedDebt &d, con
 {
     if (startBalance <= 0)
         return std::nullopt;
-    if (d.months > 0 && log.entries[d.last].balance <= 0)
+    if (d.months > 0 && log.entry(d.last).balance <= 0)
         return std::nullopt;
     if (d.months < kMonthLimit)
         return StallReason::NotComputable;
-    const double last = log.entries[d.last].balance;
-    const std::uint32_t before = log.previous[d.last];
-    const double previous = before == RunLog::kNone ? startBalance : log.entries[before].balance;
+    const double last = log.entry(d.last).balance;
+    const std::uint32_t before = log.previous(d.last);
+    const double previous = before == RunLog::kNone ? startBalance : log.entry(before).balance;
     return last >= previous ? StallReason::PaymentBelowInterest : StallReason::TooSlow;
 }
 
@@ -88,29 +72,54 @@ struct RunReadout {
 
 namespace {
 
-// Reads one debt's months into `out`; `plan` is the debt's plan index.
-void readDebt(LogReader &reader, const LoggedDebt &d, std::size_t plan, const RunReadout &out)
+// Reads a finished run's months from its log into `out`: the debts in the
+// order of `positions` (their run positions), whose plan indices are `plans`.
+void readDebts(const RunLog &log, const std::vector<LoggedDebt> &logged, const std::vector<std::size_t> &positions,
+               const std::size_t *plans, RunGathering &gathering, const RunReadout &out)
 {
     RunSummary &summary = *out.summary;
-    summary.months = std::max(summary.months, d.months);
-    switch (out.kind) {
-    case RunReadout::Kind::Totals:
-        reader.eachMonth(d, [&summary](const ScheduleEntry &e) {
-            summary.totals.paid += e.payment;
-            summary.totals.interest += e.interest;
-        });
-        break;
-    case RunReadout::Kind::Schedules:
-        copySchedule(reader.log, d, (*out.schedules)[plan]);
-        break;
-    case RunReadout::Kind::DebtLeft: {
-        std::vector<double> &left = *out.debtLeft;
-        if (left.size() < static_cast<std::size_t>(d.months) + 1)
-            left.resize(static_cast<std::size_t>(d.months) + 1, 0.0);
-        std::size_t k = 0;
-        reader.eachMonth(d, [&left, &k](const ScheduleEntry &e) { left[k++] += e.balance; });
-        break;
+    for (const std::size_t p : positions)
+        summary.months = std::max(summary.months, logged[p].months);
+    const std::size_t count = positions.size();
+    if (out.kind == RunReadout::Kind::Totals) {
+        // Debt by debt, month by month: the order the totals have always
+        // been summed in, which decides their last bits.
+        ByDebt<MonthAmounts> &byDebt = gathering.amounts;
+        gatherByDebt(log, logged, positions, byDebt,
+                     [](const ScheduleEntry &e) { return MonthAmounts{e.payment, e.interest}; });
+        double paid = summary.totals.paid;
+        double interest = summary.totals.interest;
+        for (const MonthAmounts &month : byDebt.months) {
+            paid += month.payment;
+            interest += month.interest;
+        }
+        summary.totals.paid = paid;
+        summary.totals.interest = interest;
+        return;
     }
+    ByDebt<ScheduleEntry> &byDebt = gathering.entries;
+    gatherByDebt(log, logged, positions, byDebt, [](const ScheduleEntry &e) { return e; });
+    double paid = summary.totals.paid;
+    double interest = summary.totals.interest;
+    for (const ScheduleEntry &month : byDebt.months) {
+        paid += month.payment;
+        interest += month.interest;
+    }
+    summary.totals.paid = paid;
+    summary.totals.interest = interest;
+    for (std::size_t j = 0; j < count; ++j) {
+        const auto first = byDebt.months.begin() + static_cast<std::ptrdiff_t>(byDebt.start[j]);
+        const auto end = byDebt.months.begin() + static_cast<std::ptrdiff_t>(byDebt.start[j + 1]);
+        if (out.kind == RunReadout::Kind::Schedules) {
+            (*out.schedules)[plans[j]].assign(first, end);
+            continue;
+        }
+        std::vector<double> &left = *out.debtLeft;
+        if (left.size() < static_cast<std::size_t>(end - first) + 1)
+            left.resize(static_cast<std::size_t>(end - first) + 1, 0.0);
+        std::size_t k = 0;
+        for (auto e = first; e != end; ++e)
+            left[k++] += e->balance;
     }
 }
 
@@ -134,6 +143,9 @@ Simulation::Simulation(const Plan &plan, PaymentFaultHandler onFault)
     set.userOrder.resize(n);
     for (std::size_t i = 0; i < n; ++i)
         set.userOrder[i] = i;
+    set.orders.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        set.orders[i] = plan.debtAt(static_cast<int>(i))->order;
     constexpr PayoffMethod user = PayoffMethod::UserOrder;
     std::sort(set.userOrder.begin(), set.userOrder.end(), [&plan](std::size_t x, std::size_t y) {
         const Debt &a = *plan.debtAt(static_cast<int>(x));
@@ -166,11 +178,13 @@ void Simulation::runMinimum(const RunReadout &out)
             run.buildDaily(m_plan.inputs().startMonth, m_plan.inputs().startYear, set.batch);
         else
             run.buildMonthly();
-        LogReader reader{run.log, set.chain};
+        set.positions.resize(count);
+        for (std::size_t p = 0; p < count; ++p)
+            set.positions[p] = p;
+        readDebts(run.log, run.logged, set.positions, run.planIndex.data(), set.gathering, out);
         for (std::size_t p = 0; p < count; ++p) {
             const std::size_t plan = run.planIndex[p];
             set.minimumMonths[plan] = run.logged[p].months;
-            readDebt(reader, run.logged[p], plan, out);
             if (const auto reason = stallOf(m_plan.debtAt(static_cast<int>(plan))->balance, run.logged[p], run.log))
                 stalled.emplace_back(plan, *reason);
         }
@@ -194,9 +208,19 @@ void Simulation::sortFor(PayoffMethod m, std::vector<std::size_t> &order)
     order.resize(n);
     for (std::size_t i = 0; i < n; ++i)
         order[i] = i;
+    // ranksBefore, with the key and the order compared from flat arrays
+    // first: only debts equal in both need the debts themselves.
+    const bool descending = isDescending(ranking);
+    const double *keys = set.keys.data();
+    const std::int32_t *orders = set.orders.data();
     std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-        return ranksBefore(*m_plan.debtAt(static_cast<int>(x)), set.keys[x], *m_plan.debtAt(static_cast<int>(y)),
-                           set.keys[y], ranking);
+        const double kx = keys[x];
+        const double ky = keys[y];
+        if (kx != ky && !std::isnan(kx) && !std::isnan(ky))
+            return descending ? ky < kx : kx < ky;
+        if (kx == ky && orders[x] != orders[y])
+            return descending ? orders[y] < orders[x] : orders[x] < orders[y];
+        return ranksBefore(*m_plan.debtAt(static_cast<int>(x)), kx, *m_plan.debtAt(static_cast<int>(y)), ky, ranking);
     });
 }
 
@@ -269,19 +293,18 @@ void Simulation::readRun(MethodRun &run, const RunReadout &out)
     positionOf.resize(n);
     for (std::size_t p = 0; p < n; ++p)
         positionOf[run.planIndex[p]] = p;
-    LogReader reader{run.log, set.chain};
-    for (const std::size_t plan : set.userOrder)
-        readDebt(reader, run.logged[positionOf[plan]], plan, out);
+    set.positions.resize(n);
+    for (std::size_t j = 0; j < n; ++j)
+        set.positions[j] = positionOf[set.userOrder[j]];
+    readDebts(run.log, run.logged, set.positions, set.userOrder.data(), set.gathering, out);
     for (std::size_t plan = 0; plan < n; ++plan) {
         const std::size_t p = positionOf[plan];
         if (const auto reason = stallOf(run.startBalance[p], run.logged[p], run.log))
             summary.stalled.push_back({m_plan.debtAt(static_cast<int>(plan))->name, *reason});
     }
-    // A large plan's months are not kept for the next run.
-    if (n > kSideBySideDebts)
-        run.log = RunLog{};
-    else
-        run.log.clear();
+    // Emptied, its room kept: the next run of a large plan (one at a time)
+    // writes its months into the same arrays.
+    run.log.clear();
 }
 
 void Simulation::needMinimumMonths(PayoffMethod m)

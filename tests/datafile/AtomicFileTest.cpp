@@ -185,7 +185,7 @@ using DeadTemporaries = AtomicFileTable<CleanerRow>;
 
 TEST_P(DeadTemporaries, OnlyUnlockedOnesOfThisDocumentAreRemoved)
 {
-    PayoffEngine debts;
+    Plan debts;
     debts.addDebt({"Card", 1000, 50, 40, 18, 9, 1, 15});
     const std::string document = path("debt.pqd");
     ASSERT_TRUE(saveDataFile(document, debts, testdata::sampleInfo()).ok);
@@ -224,7 +224,7 @@ TEST_P(DeadTemporaries, OnlyUnlockedOnesOfThisDocumentAreRemoved)
         EXPECT_TRUE(saveDataFile(document, debts, {}).ok);
         break;
     case Cleaner::Load: {
-        PayoffEngine loaded;
+        Plan loaded;
         UserInfoRecord info;
         EXPECT_TRUE(loadDataFile(document, loaded, info).ok);
         EXPECT_EQ(loaded.debtCount(), 1);
@@ -249,13 +249,13 @@ INSTANTIATE_TEST_SUITE_P(Cleanup, DeadTemporaries,
 
 TEST_F(AtomicFileTest, AKilledSaveLeavesTheOldDocumentAndTheNextLoadRemovesItsFile)
 {
-    PayoffEngine old;
+    Plan old;
     old.addDebt({"Old", 500, 50, 40, 18, 9, 1, 15});
     const std::string document = path("debt.pqd");
     ASSERT_TRUE(saveDataFile(document, old, {}).ok);
     const std::string before = readAll(document);
 
-    PayoffEngine bigger;
+    Plan bigger;
     for (int i = 0; i < 20; ++i)
         bigger.addDebt({"New " + std::to_string(i), 900, 90, 80, 12, 6, i + 1, 1});
     const std::vector<std::uint8_t> bytes = encodeDataFile(bigger, {});
@@ -283,7 +283,7 @@ TEST_F(AtomicFileTest, AKilledSaveLeavesTheOldDocumentAndTheNextLoadRemovesItsFi
     ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(fs::file_size(path(left[1])), bytes.size() / 2) << left[1];
 
-    PayoffEngine loaded;
+    Plan loaded;
     UserInfoRecord info;
     ASSERT_TRUE(loadDataFile(document, loaded, info).ok);
     EXPECT_EQ(loaded.debtAt(0)->name, "Old");
@@ -338,13 +338,13 @@ TEST_F(AtomicFileTest, CleanUpRacingSavesNeverBreaksOne)
 TEST_F(AtomicFileTest, ALoadThroughALinkCleansBesideTheFileItNames)
 {
     fs::create_directory(m_dir / "real");
-    PayoffEngine none;
+    Plan none;
     ASSERT_TRUE(saveDataFile(path("real/debt.pqd"), none, {}).ok);
     writeText(path("real/debt.pqd.~0badf00d"), "dead");
     writeText(path("debt.pqd.~0badf00d"), "beside the link, not a temporary file of the document");
     fs::create_symlink("real/debt.pqd", path("debt.pqd"));
 
-    PayoffEngine loaded;
+    Plan loaded;
     UserInfoRecord info;
     ASSERT_TRUE(loadDataFile(path("debt.pqd"), loaded, info).ok);
     EXPECT_EQ(entries(m_dir / "real"), std::vector<std::string>{"debt.pqd"});

@@ -1,7 +1,7 @@
-// A load adds its debts all at once (PayoffEngine::addDebts); the window's old
-// path added them one by one (addDebt, with a hook after each). Both must
-// leave the same engine: every debt's values and order in list order, the
-// same name lookups, and bit for bit the same results of every method.
+// A load adds its debts all at once (Plan::addDebts); the window's old path
+// added them one by one (Plan::addDebt). Both must leave the same plan: every
+// debt's values and order in list order, the same name lookups, and bit for
+// bit the same results of every method.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DataFileTestUtil.h"
+#include "PlanResults.h"
 
 using namespace testdata;
 
@@ -44,7 +45,7 @@ std::vector<std::uint8_t> collidingFile(int debts, unsigned seed)
 
 bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
-void expectSameDebts(const PayoffEngine &a, const PayoffEngine &b)
+void expectSameDebts(const Plan &a, const Plan &b)
 {
     ASSERT_EQ(a.debtCount(), b.debtCount());
     for (int i = 0; i < a.debtCount(); ++i) {
@@ -55,28 +56,30 @@ void expectSameDebts(const PayoffEngine &a, const PayoffEngine &b)
         EXPECT_EQ(x.order, y.order);
         EXPECT_EQ(x.payDay, y.payDay);
         for (const auto field : {&Debt::balance, &Debt::minPayment, &Debt::consolidationPayment, &Debt::apr,
-                                 &Debt::consolidationApr, &Debt::paymentRatio})
+                                 &Debt::consolidationApr})
             EXPECT_TRUE(sameBits(x.*field, y.*field));
+        EXPECT_TRUE(sameBits(x.paymentRatio(), y.paymentRatio()));
         EXPECT_EQ(a.indexOfDebt(x.name), b.indexOfDebt(x.name));
     }
 }
 
-void expectSameResults(const PayoffEngine &a, const PayoffEngine &b)
+void expectSameResults(const PlanResults &a, const PlanResults &b)
 {
-    ASSERT_EQ(a.results().size(), b.results().size());
-    for (std::size_t i = 0; i < a.results().size(); ++i) {
-        const MethodResult &x = a.results()[i];
-        const MethodResult &y = b.results()[i];
+    ASSERT_EQ(a.rows().size(), b.rows().size());
+    for (std::size_t i = 0; i < a.rows().size(); ++i) {
+        const MethodResult &x = a.rows()[i];
+        const MethodResult &y = b.rows()[i];
         EXPECT_EQ(x.method, y.method);
         EXPECT_EQ(x.months, y.months);
         EXPECT_TRUE(sameBits(x.totalPaid, y.totalPaid) && sameBits(x.interestPaid, y.interestPaid) &&
                     sameBits(x.savingsPlan, y.savingsPlan))
             << x.name;
     }
-    for (int i = 0; i < a.debtCount(); ++i)
+    expectSameDebts(a.plan(), b.plan());  // the list the results are summed over
+    for (int i = 0; i < a.plan().debtCount(); ++i)
         for (const PayoffMethod m : kAllMethods) {
-            const PaymentSchedule &x = a.debtAt(i)->schedule(m);
-            const PaymentSchedule &y = b.debtAt(i)->schedule(m);
+            const PaymentSchedule &x = a.schedules(m)[static_cast<std::size_t>(i)];
+            const PaymentSchedule &y = b.schedules(m)[static_cast<std::size_t>(i)];
             ASSERT_EQ(x.size(), y.size());
             for (std::size_t k = 0; k < x.size(); ++k)
                 ASSERT_TRUE(sameBits(x[k].payment, y[k].payment) && sameBits(x[k].interest, y[k].interest) &&
@@ -87,18 +90,18 @@ void expectSameResults(const PayoffEngine &a, const PayoffEngine &b)
 
 class BulkLoad : public ::testing::TestWithParam<bool> {};  // daily interest
 
-TEST_P(BulkLoad, LeavesTheEngineOfTheOneByOneLoad)
+TEST_P(BulkLoad, LeavesThePlanOfTheOneByOneLoad)
 {
     for (const unsigned seed : {7u, 8u, 9u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const std::vector<std::uint8_t> file = collidingFile(90, seed);
-        PayoffEngine oneByOne;
-        PayoffEngine atOnce;
+        Plan oneByOne;
+        Plan atOnce;
         UserInfoRecord info;
-        int calls = 0;
-        ASSERT_TRUE(decodeDataFile(file.data(), file.size(), oneByOne, info, [&] { ++calls; }).ok);
         ASSERT_TRUE(decodeDataFile(file.data(), file.size(), atOnce, info).ok);
-        EXPECT_EQ(calls, 90);
+        const std::vector<DebtRecord> stored = storedRecords(atOnce, file.data(), file.size());
+        ASSERT_EQ(stored.size(), 90u);
+        addOneByOne(oneByOne, stored);
         expectSameDebts(oneByOne, atOnce);
 
         PlanInputs inputs;
@@ -107,10 +110,16 @@ TEST_P(BulkLoad, LeavesTheEngineOfTheOneByOneLoad)
         inputs.extraPayment = 150;
         inputs.dailyInterest = GetParam();
         inputs.fundRate = 0.6;
-        oneByOne.recalculate(inputs);
-        atOnce.recalculate(inputs);
-        expectSameResults(oneByOne, atOnce);
-        expectSameDebts(oneByOne, atOnce);  // the list order the runs leave
+        PlanResults oneByOneResults;
+        PlanResults atOnceResults;
+        for (Plan *plan : {&oneByOne, &atOnce}) {
+            plan->setInputs(inputs);
+            plan->sortInUserOrder();
+        }
+        oneByOneResults.recalculate(oneByOne);
+        atOnceResults.recalculate(atOnce);
+        expectSameResults(oneByOneResults, atOnceResults);
+        expectSameDebts(oneByOne, atOnce);  // in the user's order
         if (HasFailure())
             return;
     }
@@ -124,14 +133,14 @@ TEST(BulkLoadShortFile, KeepsTheDebtsOfTheOneByOneLoad)
 {
     std::vector<std::uint8_t> file = collidingFile(40, 3);
     file.resize(4 + 256 * 25 + 17);
-    PayoffEngine oneByOne;
-    PayoffEngine atOnce;
+    Plan oneByOne;
+    Plan atOnce;
     UserInfoRecord info;
-    const DataFileResult a = decodeDataFile(file.data(), file.size(), oneByOne, info, [] {});
-    const DataFileResult b = decodeDataFile(file.data(), file.size(), atOnce, info);
-    EXPECT_EQ(a.debtsRead, 25);
-    EXPECT_EQ(b.debtsRead, 25);
-    EXPECT_TRUE(a.incomplete && b.incomplete);
+    const DataFileResult r = decodeDataFile(file.data(), file.size(), atOnce, info);
+    EXPECT_EQ(r.debtsRead, 25);
+    EXPECT_TRUE(r.incomplete);
+    addOneByOne(oneByOne, storedRecords(atOnce, file.data(), file.size()));
+    EXPECT_EQ(oneByOne.debtCount(), 25);
     expectSameDebts(oneByOne, atOnce);
 }
 

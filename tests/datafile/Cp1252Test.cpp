@@ -120,7 +120,7 @@ TEST(Cp1252Bytes, EveryByteSurvivesTheRoundTrip)
 
 TEST(Cp1252Bytes, DocumentTextsAreStoredAsWindows1252)
 {
-    PayoffEngine debts;
+    Plan debts;
     debts.addDebt({"Caf\xC3\xA9 \xE2\x82\xAC card \xE6\x97\xA5", 1000, 100, 100, 10, 10, 1, 1});
     UserInfoRecord info;
     info.city = "Z\xC3\xBCrich";
@@ -131,7 +131,7 @@ TEST(Cp1252Bytes, DocumentTextsAreStoredAsWindows1252)
     const std::size_t city = 4 + 256 + 328;
     EXPECT_EQ(std::string(bytes.begin() + city + 1, bytes.begin() + city + 1 + bytes[city]), "Z\xFCrich");
 
-    PayoffEngine loaded;
+    Plan loaded;
     UserInfoRecord back;
     ASSERT_TRUE(decodeDataFile(bytes.data(), bytes.size(), loaded, back).ok);
     EXPECT_EQ(loaded.debtAt(0)->name, "Caf\xC3\xA9 \xE2\x82\xAC card ?");

@@ -1,5 +1,5 @@
 // Files that are not plans: what no version of the program writes (a negative
-// count, bytes after the User Info) or the engine cannot compute with (an
+// count, bytes after the User Info) or a simulation cannot compute with (an
 // amount or rate that is not a finite number, a due day outside 1 to 31) makes
 // the file damaged and loads nothing of it; every other value loads as stored.
 // A short file keeps the debts before the cut. Both are worded in one line
@@ -16,6 +16,7 @@
 #include <random>
 
 #include "DataFileTestUtil.h"
+#include "PlanResults.h"
 #include "PlanDocument.h"
 
 using namespace testdata;
@@ -74,15 +75,14 @@ TEST_P(DamagedFile, LoadsNothingAndSaysWhichDebtAndValue)
     putDebt(file, "Fourth", 4);
     putUserInfo(file, "Garbage");
 
-    PayoffEngine debts;
+    Plan debts;
     debts.addDebt({"Old", 500, 50, 50, 10, 10, 1, 1});
     UserInfoRecord info;
     info.firstName = "unchanged";
-    int calls = 0;
-    for (const bool stepByStep : {false, true}) {
-        SCOPED_TRACE(stepByStep ? "with a hook after each debt" : "all at once");
-        const DataFileResult r = stepByStep ? decodeDataFile(file.data(), file.size(), debts, info, [&] { ++calls; })
-                                            : decodeDataFile(file.data(), file.size(), debts, info);
+    // Twice: a second read of the same file changes nothing either.
+    for (const int attempt : {1, 2}) {
+        SCOPED_TRACE("read " + std::to_string(attempt));
+        const DataFileResult r = decodeDataFile(file.data(), file.size(), debts, info);
         EXPECT_FALSE(r.ok);
         ASSERT_TRUE(r.damage.has_value());
         EXPECT_EQ(r.damage->debt, 3);
@@ -96,7 +96,6 @@ TEST_P(DamagedFile, LoadsNothingAndSaysWhichDebtAndValue)
         EXPECT_EQ(loadFailureMessage("/home/ann/debt.pqd", r),
                   std::string("The file \"/home/ann/debt.pqd\" is damaged: ") + c.text + ". Nothing was loaded.");
     }
-    EXPECT_EQ(calls, 0);
     ASSERT_EQ(debts.debtCount(), 1);
     EXPECT_EQ(debts.debtAt(0)->name, "Old");
     EXPECT_EQ(debts.debtAt(0)->order, 1);
@@ -146,7 +145,7 @@ TEST(DamagedFileEdges, EveryFiniteValueAndAnyOrderLoadsAsStored)
     putFullDebt(file, "Huge", 1e300, 1e-300, 1e300, 1e300, 1e300, 11, 31);
     putFullDebt(file, "Largest order", 400, 50, 50, 0, 0, INT_MAX, 15);
     putUserInfo(file);
-    PayoffEngine debts;
+    Plan debts;
     UserInfoRecord info;
     const DataFileResult r = decodeDataFile(file.data(), file.size(), debts, info);
     ASSERT_TRUE(r.ok) << r.message;
@@ -163,18 +162,22 @@ TEST(DamagedFileEdges, EveryFiniteValueAndAnyOrderLoadsAsStored)
     EXPECT_TRUE(std::signbit(debts.debtAt(5)->balance));
     EXPECT_EQ(encodeDataFile(debts, info), file);
 
-    // The engine computes with them: a debt of 0 or less has no schedule,
+    // A simulation computes with them: a debt of 0 or less has no schedule,
     // a payment that lets the balance grow is stopped by the month guard and
     // named, and the values stay as they were.
-    debts.recalculate(PlanInputs{});
+    debts.setInputs(PlanInputs{});
+    debts.sortInUserOrder();
+    PlanResults results;
+    results.recalculate(debts);
     for (const int paidOff : {2, 4, 5})
         for (const PayoffMethod m : kAllMethods)
-            EXPECT_TRUE(debts.debtAt(paidOff)->schedule(m).empty()) << debts.debtAt(paidOff)->name;
-    const std::vector<std::string> never = debts.neverPaidOffByAnyMethod();
+            EXPECT_TRUE(results.schedules(m)[static_cast<std::size_t>(paidOff)].empty())
+                << results.plan().debtAt(paidOff)->name;
+    const std::vector<std::string> never = results.neverPaidOffByAnyMethod();
     EXPECT_NE(std::find(never.begin(), never.end(), "Negative payment"), never.end());
     EXPECT_EQ(std::find(never.begin(), never.end(), "Paid-off card"), never.end());
-    debts.sortForMethod(PayoffMethod::UserOrder);
     EXPECT_EQ(encodeDataFile(debts, info), file);
+    EXPECT_EQ(encodeDataFile(results.plan(), info), file);
 }
 
 // What random bytes make of a file that says it holds debts: never a plan.
@@ -187,7 +190,7 @@ TEST(DamagedFileEdges, RandomBytesLoadNothing)
             b = static_cast<std::uint8_t>(random());
         file[0] = 11;  // a count of 11 + 256 * (byte 1), ...: at least one record
         file[3] = 0;
-        PayoffEngine debts;
+        Plan debts;
         debts.addDebt({"Old", 500, 50, 50, 10, 10, 1, 1});
         UserInfoRecord info;
         const DataFileResult r = decodeDataFile(file.data(), file.size(), debts, info);
@@ -231,12 +234,12 @@ TEST_P(DamagedLayout, LoadsNothingAndSaysWhatIsWrong)
         .write(reinterpret_cast<const char *>(file.data()), static_cast<std::streamsize>(file.size()));
     for (const bool fromFile : {false, true}) {
         SCOPED_TRACE(fromFile ? "from a file" : "from memory");
-        PayoffEngine debts;
+        Plan debts;
         debts.addDebt({"Old", 500, 50, 50, 10, 10, 1, 1});
         UserInfoRecord info;
         info.firstName = "unchanged";
         const DataFileResult r = fromFile ? loadDataFile(path.string(), debts, info)
-                                          : decodeDataFile(file.data(), file.size(), debts, info, [] {});
+                                          : decodeDataFile(file.data(), file.size(), debts, info);
         EXPECT_FALSE(r.ok);
         ASSERT_TRUE(r.damage.has_value());
         EXPECT_EQ(r.message, c.text);
@@ -273,7 +276,7 @@ TEST(DamagedLayoutRandom, NegativeCountsOfRandomFilesLoadNothing)
         for (std::uint8_t &b : file)
             b = static_cast<std::uint8_t>(random());
         file[3] |= 0x80;
-        PayoffEngine debts;
+        Plan debts;
         UserInfoRecord info;
         const DataFileResult r = decodeDataFile(file.data(), file.size(), debts, info);
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -292,7 +295,7 @@ TEST(DamagedFileEdges, DamageBeforeTheCutLoadsNothing)
     putDebt(file, "Broken", 2, 1000, 0);
     putDebt(file, "Third", 3);
     file.resize(file.size() - 10);
-    PayoffEngine debts;
+    Plan debts;
     UserInfoRecord info;
     const DataFileResult r = decodeDataFile(file.data(), file.size(), debts, info);
     ASSERT_TRUE(r.damage.has_value());
@@ -327,7 +330,7 @@ TEST_P(LoadMessage, NamesTheFileAndWhatCouldBeRead)
     file.insert(file.end(), tail.begin(), tail.begin() + static_cast<std::ptrdiff_t>(c.tailBytes));
     if (c.count == INT_MIN)
         file.resize(c.tailBytes);
-    PayoffEngine debts;
+    Plan debts;
     UserInfoRecord info;
     const DataFileResult r = decodeDataFile(file.data(), file.size(), debts, info);
     EXPECT_EQ(loadFailureMessage("plan.pqd", r), c.message);
@@ -421,12 +424,12 @@ TEST_F(AskBeforeSaving, AfterALoadThatDidNotReadTheFileWhole)
     }
 
     PlanDocument doc;
-    doc.engine().addDebt({"Kept", 500, 50, 50, 10, 10, 1, 1});
+    doc.plan().addDebt({"Kept", 500, 50, 50, 10, 10, 1, 1});
     doc.setChanged();
     const std::string damagedPath = (m_dir / "damaged.pqd").string();
     EXPECT_FALSE(doc.load(damagedPath).ok);
     EXPECT_EQ(doc.fileName(), damagedPath);
-    EXPECT_EQ(doc.engine().debtCount(), 1) << "a damaged file loads nothing";
+    EXPECT_EQ(doc.plan().debtCount(), 1) << "a damaged file loads nothing";
     EXPECT_TRUE(doc.isChanged());
     ASSERT_TRUE(doc.askBeforeSaving());
     doc.setFileName((m_dir / "elsewhere.pqd").string());

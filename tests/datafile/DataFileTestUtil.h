@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "PayoffEngine.h"
 #include "DataFile.h"
+#include "DebtRecord.h"
+#include "Plan.h"
 
 namespace testdata {
 
@@ -86,6 +87,39 @@ inline UserInfoRecord sampleInfo()
     info.fax = "(   )   -    ";
     info.email = "ann@example.org";
     return info;
+}
+
+// Where a debt record holds its order: after the name (a length byte and
+// 200 characters), 7 bytes of padding and five amounts and rates.
+inline constexpr std::size_t kStoredOrderOffset = 1 + 200 + 7 + 5 * 8;
+
+// The debts of a decoded file as the file stores them: the values `decoded`
+// read, each with the order the file holds for it instead of the one adding
+// gave it. `decoded` holds the first debts of `file`, in file order.
+inline std::vector<DebtRecord> storedRecords(const Plan &decoded, const std::uint8_t *file, std::size_t size)
+{
+    std::vector<DebtRecord> records;
+    for (int i = 0; i < decoded.debtCount(); ++i) {
+        DebtRecord r = decoded.debtAt(i)->toRecord();
+        const std::size_t at = 4 + kDebtRecordSize * static_cast<std::size_t>(i) + kStoredOrderOffset;
+        if (at + 4 > size)
+            break;
+        std::uint32_t order = 0;
+        for (int b = 0; b < 4; ++b)
+            order |= static_cast<std::uint32_t>(file[at + static_cast<std::size_t>(b)]) << (8 * b);
+        r.order = static_cast<std::int32_t>(order);
+        records.push_back(r);
+    }
+    return records;
+}
+
+// The records added one by one through Plan::addDebt, to an emptied plan: the
+// reference the one-pass adding of a load (Plan::addDebts) is held to.
+inline void addOneByOne(Plan &plan, const std::vector<DebtRecord> &records)
+{
+    plan.clearDebts();
+    for (const DebtRecord &r : records)
+        plan.addDebt(r);
 }
 
 inline std::string rowName(std::string text)

@@ -53,7 +53,7 @@ protected:
         return names;
     }
 
-    static void fillDebts(PayoffEngine &debts, int count)
+    static void fillDebts(Plan &debts, int count)
     {
         for (int i = 0; i < count; ++i)
             debts.addDebt({"Debt " + std::to_string(i), 1000.0 + i, 100, 90, 18, 9, i + 1, 15});
@@ -66,7 +66,7 @@ protected:
 
 TEST_F(DataFileIo, SaveThenLoadGivesTheSameDocument)
 {
-    PayoffEngine debts;
+    Plan debts;
     fillDebts(debts, 3);
     const std::string path = pathOf("debt.pqd");
     const DataFileResult saved = saveDataFile(path, debts, sampleInfo());
@@ -74,7 +74,7 @@ TEST_F(DataFileIo, SaveThenLoadGivesTheSameDocument)
     EXPECT_EQ(fs::file_size(path), 695u + 3 * 256);
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"debt.pqd"});
 
-    PayoffEngine loaded;
+    Plan loaded;
     UserInfoRecord info;
     const DataFileResult r = loadDataFile(path, loaded, info);
     ASSERT_TRUE(r.ok) << r.message;
@@ -87,12 +87,12 @@ TEST_F(DataFileIo, SaveThenLoadGivesTheSameDocument)
 TEST_F(DataFileIo, SaveReplacesTheOldFileAndKeepsItsMode)
 {
     const std::string path = pathOf("debt.pqd");
-    PayoffEngine one;
+    Plan one;
     fillDebts(one, 1);
     ASSERT_TRUE(saveDataFile(path, one, {}).ok);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-    PayoffEngine none;
+    Plan none;
     ASSERT_TRUE(saveDataFile(path, none, {}).ok);
     EXPECT_EQ(fs::file_size(path), 695u);
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -101,10 +101,10 @@ TEST_F(DataFileIo, SaveReplacesTheOldFileAndKeepsItsMode)
 
 TEST_F(DataFileIo, SaveThroughALinkReplacesTheFileItNames)
 {
-    PayoffEngine none;
+    Plan none;
     ASSERT_TRUE(saveDataFile(pathOf("real.pqd"), none, {}).ok);
     fs::create_symlink("real.pqd", m_dir / "debt.pqd");
-    PayoffEngine debts;
+    Plan debts;
     fillDebts(debts, 2);
     ASSERT_TRUE(saveDataFile(pathOf("debt.pqd"), debts, {}).ok);
     EXPECT_TRUE(fs::is_symlink(m_dir / "debt.pqd"));
@@ -115,11 +115,11 @@ TEST_F(DataFileIo, SaveThroughALinkReplacesTheFileItNames)
 TEST_F(DataFileIo, ReadOnlyFileLoads)
 {
     const std::string path = pathOf("debt.pqd");
-    PayoffEngine debts;
+    Plan debts;
     fillDebts(debts, 2);
     ASSERT_TRUE(saveDataFile(path, debts, {}).ok);
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    PayoffEngine loaded;
+    Plan loaded;
     UserInfoRecord info;
     EXPECT_TRUE(loadDataFile(path, loaded, info).ok);
     EXPECT_EQ(loaded.debtCount(), 2);
@@ -143,7 +143,7 @@ TEST_P(DataFileLoadFailure, ReportsTheFileError)
     fs::create_directory(m_dir / "folder");
     ASSERT_EQ(mkfifo(pathOf("pipe").c_str(), 0600), 0);
     const std::string rel = GetParam().relativePath;
-    PayoffEngine debts;
+    Plan debts;
     debts.addDebt({"Kept", 500, 50, 50, 10, 10, 1, 1});
     UserInfoRecord info;
     info.firstName = "Kept";
@@ -173,7 +173,7 @@ TEST_F(DataFileIo, TruncatedFileLoadsTheDebtsBeforeTheCut)
     bytes.resize(bytes.size() + 40);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
-    PayoffEngine debts;
+    Plan debts;
     UserInfoRecord info;
     const DataFileResult r = loadDataFile(path, debts, info);
     EXPECT_FALSE(r.ok);
@@ -208,12 +208,12 @@ TEST_P(DataFileSaveFailure, LeavesTheOldFileWhole)
         GTEST_SKIP() << "root ignores file permissions";
 
     std::string target = pathOf("debt.pqd");
-    PayoffEngine old;
+    Plan old;
     fillDebts(old, 1);
     ASSERT_TRUE(saveDataFile(target, old, sampleInfo()).ok);
     const std::vector<char> before = readAll(target);
 
-    PayoffEngine bigger;
+    Plan bigger;
     fillDebts(bigger, 40);  // about 11 KB, more than one stdio buffer
     struct rlimit oldLimit {};
     switch (c.breakage) {

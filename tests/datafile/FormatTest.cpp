@@ -28,7 +28,7 @@ std::vector<std::uint8_t> slice(const std::vector<std::uint8_t> &bytes, std::siz
 
 TEST(DataFileLayout, EmptyDocumentIs695ZeroBytes)
 {
-    PayoffEngine debts;
+    Plan debts;
     const std::vector<std::uint8_t> bytes = encodeDataFile(debts, UserInfoRecord{});
     ASSERT_EQ(bytes.size(), 695u);
     EXPECT_EQ(bytes, std::vector<std::uint8_t>(695, 0));
@@ -36,7 +36,7 @@ TEST(DataFileLayout, EmptyDocumentIs695ZeroBytes)
 
 TEST(DataFileLayout, LoadingTheEmptyDocumentEmptiesTheListAndFillsUserInfo)
 {
-    PayoffEngine debts;
+    Plan debts;
     debts.addDebt({"Old", 500, 50, 50, 10, 10, 1, 1});
     std::vector<std::uint8_t> file;
     putInt32(file, 0);
@@ -53,7 +53,7 @@ TEST(DataFileLayout, LoadingTheEmptyDocumentEmptiesTheListAndFillsUserInfo)
 
 TEST(DataFileLayout, WriterPlacesEveryFieldLittleEndianWithZeroPadding)
 {
-    PayoffEngine debts;
+    Plan debts;
     debts.addDebt({"Visa", 5000, 100, 90, 18, 9, 7, 15});
     debts.addDebt({"Car", 0.5, 0, 0, 0, 0, 3, -1});
     const UserInfoRecord info = sampleInfo();
@@ -81,12 +81,12 @@ TEST(DataFileLayout, WriterPlacesEveryFieldLittleEndianWithZeroPadding)
 
 TEST(DataFileLayout, SaveAndReloadKeepsEveryValue)
 {
-    PayoffEngine debts;
+    Plan debts;
     debts.addDebt({"Visa", 5234.17, 104.68, 95.5, 18.99, 7.25, 1, 15});
     debts.addDebt({"Student loan", 0.1 + 0.2, 1e-300, 1e300, 0, 29.99, 2, 31});
     const std::vector<std::uint8_t> bytes = encodeDataFile(debts, sampleInfo());
 
-    PayoffEngine loaded;
+    Plan loaded;
     UserInfoRecord info;
     ASSERT_TRUE(decodeDataFile(bytes.data(), bytes.size(), loaded, info).ok);
     ASSERT_EQ(loaded.debtCount(), 2);
@@ -129,7 +129,7 @@ TEST_P(DataFileOrderTest, ReloadRenumbersLikeAddingByHand)
         putDebt(file, "Debt" + std::to_string(i), c.saved[i]);
     putUserInfo(file);
 
-    PayoffEngine debts;
+    Plan debts;
     UserInfoRecord info;
     ASSERT_TRUE(decodeDataFile(file.data(), file.size(), debts, info).ok);
     std::vector<std::int32_t> orders;
@@ -153,7 +153,7 @@ TEST(DataFileCount, ZeroIsTheEmptyDocument)
     putInt32(file, 0);
     putUserInfo(file, "Bo");
     ASSERT_EQ(file.size(), 695u);
-    PayoffEngine debts;
+    Plan debts;
     debts.addDebt({"Old", 500, 50, 50, 10, 10, 1, 1});
     UserInfoRecord info;
     const DataFileResult r = decodeDataFile(file.data(), file.size(), debts, info);
@@ -194,15 +194,11 @@ TEST_P(DataFileShortTest, ReadBeyondEndKeepsDebtsReadSoFar)
     if (c.count == INT_MIN)  // fewer than four bytes
         file.resize(c.tailBytes);
 
-    PayoffEngine debts;
+    Plan debts;
     debts.addDebt({"Old", 500, 50, 50, 10, 10, 1, 1});
     UserInfoRecord info;
     info.firstName = "unchanged";
-    int calls = 0;
-    const DataFileResult r = decodeDataFile(file.data(), file.size(), debts, info, [&] {
-        ++calls;
-        EXPECT_EQ(debts.debtCount(), calls) << "the callback runs after each added debt";
-    });
+    const DataFileResult r = decodeDataFile(file.data(), file.size(), debts, info);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "Read beyond end of file");
     EXPECT_FALSE(r.userInfoRead);
@@ -212,7 +208,6 @@ TEST_P(DataFileShortTest, ReadBeyondEndKeepsDebtsReadSoFar)
         EXPECT_EQ(debts.debtAt(0)->name, "Old");
     } else {
         EXPECT_EQ(r.debtsRead, c.debtsKept);
-        EXPECT_EQ(calls, c.debtsKept);
         ASSERT_EQ(debts.debtCount(), c.debtsKept);
         for (int i = 0; i < c.debtsKept; ++i)
             EXPECT_EQ(debts.debtAt(i)->name, "Debt" + std::to_string(i));
@@ -244,7 +239,7 @@ TEST(DataFileLayout, OverlongLengthBytesAreCutToTheirFieldWidth)
     userInfo[395] = 200;       // "Zip", width 11
     file.insert(file.end(), userInfo.begin(), userInfo.end());
 
-    PayoffEngine debts;
+    Plan debts;
     UserInfoRecord info;
     ASSERT_TRUE(decodeDataFile(file.data(), file.size(), debts, info).ok);
     EXPECT_EQ(debts.debtAt(0)->name, repeat("n", 200));
@@ -268,7 +263,7 @@ class DataFileNameCutTest : public ::testing::TestWithParam<CutCase> {};
 TEST_P(DataFileNameCutTest, LongTextsAreCutByCharacters)
 {
     const std::string &ch = GetParam().character;
-    PayoffEngine debts;
+    Plan debts;
     debts.addDebt({repeat(ch, 250), 1000, 100, 100, 10, 10, 1, 1});
     UserInfoRecord info;
     info.firstName = repeat(ch, 40);
@@ -276,7 +271,7 @@ TEST_P(DataFileNameCutTest, LongTextsAreCutByCharacters)
     const std::vector<std::uint8_t> bytes = encodeDataFile(debts, info);
     ASSERT_EQ(bytes.size(), 951u);
 
-    PayoffEngine loaded;
+    Plan loaded;
     UserInfoRecord back;
     ASSERT_TRUE(decodeDataFile(bytes.data(), bytes.size(), loaded, back).ok);
     EXPECT_EQ(loaded.debtAt(0)->name, repeat(ch, 200));

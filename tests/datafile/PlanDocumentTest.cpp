@@ -43,7 +43,7 @@ protected:
     // A document that was edited: one debt, User Info "Kept", changed.
     static void edit(PlanDocument &doc)
     {
-        doc.engine().addDebt({"Kept", 500, 50, 50, 10, 10, 1, 1});
+        doc.plan().addDebt({"Kept", 500, 50, 50, 10, 10, 1, 1});
         UserInfoRecord info;
         info.firstName = "Kept";
         doc.setUserInfo(info);
@@ -70,8 +70,8 @@ TEST_F(PlanDocumentTest, SaveAndLoadKeepTheDocumentAndClearTheChangedFlag)
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(again.fileName(), pathOf("debt.pqd"));
     EXPECT_FALSE(again.isChanged());
-    ASSERT_EQ(again.engine().debtCount(), 1);
-    EXPECT_EQ(again.engine().debtAt(0)->name, "Kept");
+    ASSERT_EQ(again.plan().debtCount(), 1);
+    EXPECT_EQ(again.plan().debtAt(0)->name, "Kept");
     EXPECT_EQ(again.userInfo().city, "Springfield");
     EXPECT_EQ(again.userInfo().email, "ann@example.org");
 }
@@ -107,7 +107,7 @@ TEST_P(PlanDocumentCutFile, KeepsWhatTheFileDidNotReplace)
     const DataFileResult r = doc.load(path);
     EXPECT_EQ(r.ok, c.userInfoTaken);
     EXPECT_EQ(doc.fileName(), path);
-    EXPECT_EQ(doc.engine().debtCount(), c.debtsAfter);
+    EXPECT_EQ(doc.plan().debtCount(), c.debtsAfter);
     EXPECT_EQ(doc.userInfo().firstName, c.userInfoTaken ? "Read" : "Kept");
     EXPECT_EQ(doc.isChanged(), c.changedAfter);
 }
@@ -146,16 +146,16 @@ TEST_F(PlanDocumentTest, TakingContentsKeepsNamesOrdersAndUserInfo)
     EXPECT_EQ(doc.userInfo().firstName, "Read");
     const auto orders = [](const PlanDocument &d) {
         std::vector<std::pair<std::string, std::int32_t>> list;
-        for (int i = 0; i < d.engine().debtCount(); ++i)
-            list.emplace_back(d.engine().debtAt(i)->name, d.engine().debtAt(i)->order);
+        for (int i = 0; i < d.plan().debtCount(); ++i)
+            list.emplace_back(d.plan().debtAt(i)->name, d.plan().debtAt(i)->order);
         std::sort(list.begin(), list.end());
         return list;
     };
     const std::vector<std::pair<std::string, std::int32_t>> read = {{"Fifth", 5}, {"First", 1}, {"Second", 3}};
     EXPECT_EQ(orders(scratch), read);
     EXPECT_EQ(orders(doc), read);
-    EXPECT_EQ(doc.engine().debtAt(doc.engine().indexOfDebt("First"))->payDay, 28);
-    EXPECT_EQ(doc.engine().debtAt(doc.engine().indexOfDebt("Second"))->balance, 2000.0);
+    EXPECT_EQ(doc.plan().debtAt(doc.plan().indexOfDebt("First"))->payDay, 28);
+    EXPECT_EQ(doc.plan().debtAt(doc.plan().indexOfDebt("Second"))->balance, 2000.0);
 
     ASSERT_TRUE(doc.save().ok);
     PlanDocument again;

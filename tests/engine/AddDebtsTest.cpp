@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "OrderRenumbering.h"
-#include "PayoffEngine.h"
+#include "Plan.h"
 
 namespace {
 
@@ -34,12 +34,12 @@ DebtRecord record(const std::string &name, std::int32_t order)
 
 // A list whose debts hold `orders` as they stand (set directly, as an edit
 // can leave them), not renumbered by adding.
-void fillWithOrders(PayoffEngine &engine, const std::vector<std::int32_t> &orders)
+void fillWithOrders(Plan &plan, const std::vector<std::int32_t> &orders)
 {
     for (std::size_t i = 0; i < orders.size(); ++i)
-        engine.addDebt({"Old " + std::to_string(i), 500, 50, 50, 10, 10, 1, 1});
+        plan.addDebt({"Old " + std::to_string(i), 500, 50, 50, 10, 10, 1, 1});
     for (std::size_t i = 0; i < orders.size(); ++i)
-        engine.debtAt(static_cast<int>(i))->order = orders[i];
+        plan.debtAt(static_cast<int>(i))->order = orders[i];
 }
 
 std::vector<DebtRecord> recordsWithOrders(const std::vector<std::int32_t> &orders)
@@ -50,7 +50,7 @@ std::vector<DebtRecord> recordsWithOrders(const std::vector<std::int32_t> &order
     return records;
 }
 
-void expectSameList(const PayoffEngine &oneByOne, const PayoffEngine &atOnce)
+void expectSameList(const Plan &oneByOne, const Plan &atOnce)
 {
     ASSERT_EQ(oneByOne.debtCount(), atOnce.debtCount());
     for (int i = 0; i < oneByOne.debtCount(); ++i) {
@@ -65,7 +65,7 @@ void expectSameList(const PayoffEngine &oneByOne, const PayoffEngine &atOnce)
         EXPECT_EQ(a.apr, b.apr);
         EXPECT_EQ(a.consolidationApr, b.consolidationApr);
         EXPECT_EQ(a.payDay, b.payDay);
-        EXPECT_EQ(a.paymentRatio, b.paymentRatio);
+        EXPECT_EQ(a.paymentRatio(), b.paymentRatio());
         EXPECT_EQ(oneByOne.indexOfDebt(a.name), atOnce.indexOfDebt(a.name));
     }
 }
@@ -74,8 +74,8 @@ void expectSameList(const PayoffEngine &oneByOne, const PayoffEngine &atOnce)
 std::vector<std::int32_t> compareBothWays(const std::vector<std::int32_t> &existing,
                                           const std::vector<std::int32_t> &added)
 {
-    PayoffEngine oneByOne;
-    PayoffEngine atOnce;
+    Plan oneByOne;
+    Plan atOnce;
     fillWithOrders(oneByOne, existing);
     fillWithOrders(atOnce, existing);
     const std::vector<DebtRecord> records = recordsWithOrders(added);
@@ -171,16 +171,16 @@ TEST(AddDebtsOrdersSweep, BothWaysOfRenumberingAgree)
 
 TEST(AddDebtsLookups, FindTheFirstOfNamesThatDifferInLetterCaseOnly)
 {
-    PayoffEngine engine;
-    engine.addDebts({record("Visa", 2), record("VISA", 1), record("Car", 1)});
-    EXPECT_EQ(engine.indexOfDebt("visa"), 0);
-    EXPECT_EQ(engine.indexOfDebt("CAR"), 2);
-    EXPECT_EQ(engine.indexOfDebt("Boat"), -1);
+    Plan plan;
+    plan.addDebts({record("Visa", 2), record("VISA", 1), record("Car", 1)});
+    EXPECT_EQ(plan.indexOfDebt("visa"), 0);
+    EXPECT_EQ(plan.indexOfDebt("CAR"), 2);
+    EXPECT_EQ(plan.indexOfDebt("Boat"), -1);
     // A long name is stored cut, but looked up by the name as it was given.
     const std::string longName(250, 'x');
-    engine.addDebts({record(longName, 4)});
-    EXPECT_EQ(engine.debtAt(3)->name, std::string(200, 'x'));
-    EXPECT_EQ(engine.indexOfDebt(longName), 3);
+    plan.addDebts({record(longName, 4)});
+    EXPECT_EQ(plan.debtAt(3)->name, std::string(200, 'x'));
+    EXPECT_EQ(plan.indexOfDebt(longName), 3);
 }
 
 }  // namespace

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "DebtChecks.h"
-#include "PayoffEngine.h"
+#include "Plan.h"
 
 namespace {
 
 // The list the checks look names up in.
-void fillList(PayoffEngine &engine)
+void fillList(Plan &plan)
 {
-    engine.addDebt({"Visa", 1000, 30, 25, 18, 9, 1, 15});
-    engine.addDebt({"Mastercard", 500, 20, 15, 12, 6, 2, 1});
+    plan.addDebt({"Visa", 1000, 30, 25, 18, 9, 1, 15});
+    plan.addDebt({"Mastercard", 500, 20, 15, 12, 6, 2, 1});
 }
 
 // A sound entry with one box changed.
@@ -49,9 +49,9 @@ class DebtChecks : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(DebtChecks, RefuseTheFirstBadBoxWithItsMessage)
 {
     const CheckCase &c = GetParam();
-    PayoffEngine engine;
-    fillList(engine);
-    const DebtCheckResult r = checkDebtEntry(entryOf(c), engine);
+    Plan plan;
+    fillList(plan);
+    const DebtCheckResult r = checkDebtEntry(entryOf(c), plan);
     if (c.message.empty()) {
         EXPECT_FALSE(r.failure.has_value()) << r.failure->message;
         return;
@@ -155,10 +155,10 @@ INSTANTIATE_TEST_SUITE_P(Entry, DebtChecks, ::testing::Values(
 
 TEST(DebtChecksValues, AreTheBoxesConvertedWithTheNameTrimmed)
 {
-    PayoffEngine engine;
+    Plan plan;
     DebtEntry entry;
     entry.texts = {"  Car loan\t", "8000.5", "240", "200", "6.5", "5", "2", "31"};
-    const DebtCheckResult r = checkDebtEntry(entry, engine);
+    const DebtCheckResult r = checkDebtEntry(entry, plan);
     ASSERT_FALSE(r.failure.has_value()) << r.failure->message;
     EXPECT_EQ(r.values.name, "Car loan");
     EXPECT_EQ(r.values.balance, 8000.5);
@@ -177,7 +177,7 @@ TEST(DebtChecksValues, AreTheBoxesConvertedWithTheNameTrimmed)
 // then uses its decimal separator.
 TEST(DebtChecksValues, UseTheReadersNumbers)
 {
-    PayoffEngine engine;
+    Plan plan;
     DebtNumberReader reader = plainDebtNumbers();
     const auto plain = reader.decimal;
     reader.decimal = [plain](const std::string &text) -> std::optional<double> {
@@ -190,11 +190,11 @@ TEST(DebtChecksValues, UseTheReadersNumbers)
     reader.decimalPoint = ",";
     DebtEntry entry;
     entry.texts = {"Car", "1000", "15", "15,01", "18", "18", "1", "1"};
-    const DebtCheckResult r = checkDebtEntry(entry, engine, reader);
+    const DebtCheckResult r = checkDebtEntry(entry, plan, reader);
     ASSERT_TRUE(r.failure.has_value());
     EXPECT_EQ(r.failure->message, std::string(kMinTooLow) + "15,00");
     entry[DebtField::MinPayment] = "15,01";
-    EXPECT_FALSE(checkDebtEntry(entry, engine, reader).failure.has_value());
+    EXPECT_FALSE(checkDebtEntry(entry, plan, reader).failure.has_value());
 }
 
 }  // namespace

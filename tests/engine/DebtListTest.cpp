@@ -11,15 +11,15 @@
 
 namespace {
 
-std::vector<int> ordersByName(PayoffEngine &engine, const std::vector<std::string> &names)
+std::vector<int> ordersByName(Plan &plan, const std::vector<std::string> &names)
 {
     std::vector<int> orders;
     for (const std::string &name : names)
-        orders.push_back(engine.debtAt(engine.indexOfDebt(name))->order);
+        orders.push_back(plan.debtAt(plan.indexOfDebt(name))->order);
     return orders;
 }
 
-class DebtListTest : public EngineTest {};
+class DebtListTest : public PlanTest {};
 
 TEST_F(DebtListTest, AddDebtMakesRoomInTheUserOrder)
 {
@@ -27,10 +27,10 @@ TEST_F(DebtListTest, AddDebtMakesRoomInTheUserOrder)
     add("B", 100, 10, 5, 2);
     add("C", 100, 10, 5, 3);
     add("New", 100, 10, 5, 2);
-    EXPECT_EQ(ordersByName(engine, {"A", "B", "C", "New"}), (std::vector<int>{1, 3, 4, 2}));
+    EXPECT_EQ(ordersByName(plan, {"A", "B", "C", "New"}), (std::vector<int>{1, 3, 4, 2}));
     // Appended in the order of adding.
-    EXPECT_EQ(engine.debtAt(3)->name, "New");
-    EXPECT_EQ(engine.debtCount(), 4);
+    EXPECT_EQ(plan.debtAt(3)->name, "New");
+    EXPECT_EQ(plan.debtCount(), 4);
 }
 
 TEST_F(DebtListTest, AddDebtAtTheLargestOrderDoesNotOverflow)
@@ -38,7 +38,7 @@ TEST_F(DebtListTest, AddDebtAtTheLargestOrderDoesNotOverflow)
     const int top = std::numeric_limits<std::int32_t>::max();
     add("Last", 100, 10, 5, top);
     add("New", 100, 10, 5, top);
-    EXPECT_EQ(ordersByName(engine, {"Last", "New"}), (std::vector<int>{top, top}));
+    EXPECT_EQ(ordersByName(plan, {"Last", "New"}), (std::vector<int>{top, top}));
 }
 
 TEST_F(DebtListTest, EditDebtSwapsOrderWithTheDebtThatHadIt)
@@ -47,8 +47,8 @@ TEST_F(DebtListTest, EditDebtSwapsOrderWithTheDebtThatHadIt)
     add("B", 100, 10, 5, 2);
     add("C", 100, 10, 5, 3);
     add("D", 100, 10, 5, 4);
-    engine.editDebt(engine.indexOfDebt("D"), {"D", 200, 20, 25, 6, 4, 1, 15});
-    EXPECT_EQ(ordersByName(engine, {"A", "B", "C", "D"}), (std::vector<int>{4, 2, 3, 1}));
+    plan.editDebt(plan.indexOfDebt("D"), {"D", 200, 20, 25, 6, 4, 1, 15});
+    EXPECT_EQ(ordersByName(plan, {"A", "B", "C", "D"}), (std::vector<int>{4, 2, 3, 1}));
     const Debt &d = debtNamed("D");
     EXPECT_EQ(d.balance, 200);
     EXPECT_EQ(d.minPayment, 20);
@@ -61,21 +61,21 @@ TEST_F(DebtListTest, EditDebtSwapsOrderWithTheDebtThatHadIt)
 TEST_F(DebtListTest, EditDebtRenamesTheListEntry)
 {
     add("Visa", 100, 10, 5);
-    engine.editDebt(0, {"Mastercard", 100, 10, 10, 5, 5, 1, 1});
-    EXPECT_EQ(engine.indexOfDebt("Visa"), -1);
-    EXPECT_EQ(engine.indexOfDebt("mastercard"), 0);
-    EXPECT_EQ(engine.debtAt(0)->name, "Mastercard");
+    plan.editDebt(0, {"Mastercard", 100, 10, 10, 5, 5, 1, 1});
+    EXPECT_EQ(plan.indexOfDebt("Visa"), -1);
+    EXPECT_EQ(plan.indexOfDebt("mastercard"), 0);
+    EXPECT_EQ(plan.debtAt(0)->name, "Mastercard");
 }
 
 TEST_F(DebtListTest, PositionsOutsideTheListAreIgnored)
 {
     add("A", 100, 10, 5);
-    engine.editDebt(1, {"X", 1, 1, 1, 1, 1, 1, 1});
-    engine.editDebt(-1, {"X", 1, 1, 1, 1, 1, 1, 1});
-    EXPECT_EQ(engine.debtAt(0)->name, "A");
-    EXPECT_EQ(engine.debtAt(0)->balance, 100);
-    EXPECT_EQ(engine.debtAt(1), nullptr);
-    EXPECT_EQ(engine.debtAt(-1), nullptr);
+    plan.editDebt(1, {"X", 1, 1, 1, 1, 1, 1, 1});
+    plan.editDebt(-1, {"X", 1, 1, 1, 1, 1, 1, 1});
+    EXPECT_EQ(plan.debtAt(0)->name, "A");
+    EXPECT_EQ(plan.debtAt(0)->balance, 100);
+    EXPECT_EQ(plan.debtAt(1), nullptr);
+    EXPECT_EQ(plan.debtAt(-1), nullptr);
 }
 
 TEST_F(DebtListTest, DeleteDebtRemovesTheFirstMatchOnly)
@@ -83,15 +83,62 @@ TEST_F(DebtListTest, DeleteDebtRemovesTheFirstMatchOnly)
     add("Car", 100, 10, 5, 1);
     add("Card", 200, 10, 5, 2);
     add("CAR", 300, 10, 5, 3);
-    engine.deleteDebt("car");
-    ASSERT_EQ(engine.debtCount(), 2);
-    EXPECT_EQ(engine.debtAt(0)->name, "Card");
-    EXPECT_EQ(engine.debtAt(1)->name, "CAR");
-    EXPECT_EQ(engine.debtAt(1)->order, 3);  // no renumbering
-    engine.deleteDebt("Boat");
-    EXPECT_EQ(engine.debtCount(), 2);
-    engine.clearDebts();
-    EXPECT_EQ(engine.debtCount(), 0);
+    plan.deleteDebt("car");
+    ASSERT_EQ(plan.debtCount(), 2);
+    EXPECT_EQ(plan.debtAt(0)->name, "Card");
+    EXPECT_EQ(plan.debtAt(1)->name, "CAR");
+    EXPECT_EQ(plan.debtAt(1)->order, 3);  // no renumbering
+    plan.deleteDebt("Boat");
+    EXPECT_EQ(plan.debtCount(), 2);
+    plan.clearDebts();
+    EXPECT_EQ(plan.debtCount(), 0);
+}
+
+// A plan is a value: every change to a copy (or to a plan assigned from it)
+// leaves the original's debts, their values, order and lookups, and its
+// inputs as they were.
+TEST_F(DebtListTest, EditingACopyLeavesTheOriginalAsItWas)
+{
+    add("Visa", 1000, 30, 18, 1);
+    add("Car", 9000, 250, 6, 2);
+    add("Store", 400, 20, 26, 3);
+    plan.setInputs(planInputs(4, 2028, 0.5, 75, true));
+    const auto snapshot = [](const Plan &p) {
+        std::vector<std::string> rows;
+        for (int i = 0; i < p.debtCount(); ++i) {
+            const DebtRecord r = p.debtAt(i)->toRecord();
+            rows.push_back(r.name + " " + std::to_string(r.balance) + " " + std::to_string(r.minPayment) + " " +
+                           std::to_string(r.apr) + " " + std::to_string(r.order) + " " + std::to_string(r.payDay) +
+                           " @" + std::to_string(p.indexOfDebt(r.name)));
+        }
+        const PlanInputs &in = p.inputs();
+        rows.push_back(std::to_string(in.startMonth) + "/" + std::to_string(in.startYear) + " " +
+                       std::to_string(in.extraPayment) + " " + std::to_string(in.fundRate) +
+                       (in.dailyInterest ? " daily" : " monthly"));
+        return rows;
+    };
+    const std::vector<std::string> before = snapshot(plan);
+
+    Plan copy = plan;
+    copy.editDebt(copy.indexOfDebt("Car"), {"Truck", 12000, 300, 300, 7, 7, 1, 9});
+    copy.addDebt({"New", 50, 10, 10, 0, 0, 1, 1});
+    copy.deleteDebt("Visa");
+    copy.sortDebts(DebtSortKey::Balance, true);
+    copy.setInputs(planInputs(1, 2030, 1, 0));
+    EXPECT_EQ(snapshot(plan), before);
+    EXPECT_NE(snapshot(copy), before);
+
+    Plan assigned;
+    assigned = plan;
+    assigned.clearDebts();
+    assigned.sortInUserOrder();
+    EXPECT_EQ(snapshot(plan), before);
+    EXPECT_EQ(assigned.debtCount(), 0);
+
+    // And the other way round: editing the original leaves a copy alone.
+    const Plan kept = plan;
+    plan.editDebt(0, {"Visa", 1, 1, 1, 1, 1, 3, 1});
+    EXPECT_EQ(snapshot(kept), before);
 }
 
 struct NameCase {
@@ -105,10 +152,10 @@ class IndexOfDebtTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(IndexOfDebtTest, IgnoresLetterCase)
 {
-    PayoffEngine engine;
-    engine.addDebt({"Other", 1, 1, 1, 1, 1, 1, 1});
-    engine.addDebt({GetParam().stored, 1, 1, 1, 1, 1, 2, 1});
-    EXPECT_EQ(engine.indexOfDebt(GetParam().looked), GetParam().found ? 1 : -1);
+    Plan plan;
+    plan.addDebt({"Other", 1, 1, 1, 1, 1, 1, 1});
+    plan.addDebt({GetParam().stored, 1, 1, 1, 1, 1, 2, 1});
+    EXPECT_EQ(plan.indexOfDebt(GetParam().looked), GetParam().found ? 1 : -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,12 +177,12 @@ TEST_F(DebtListTest, SortDebtsByNameComparesCharacterCodes)
     add("car", 100, 10, 5, 1);
     add("Visa", 200, 20, 5, 2);
     add("\xC3\x89" "cole", 300, 30, 5, 3);
-    engine.sortDebts(DebtSortKey::Name, false);
-    EXPECT_EQ(engine.debtAt(0)->name, "Visa");
-    EXPECT_EQ(engine.debtAt(1)->name, "car");
-    EXPECT_EQ(engine.debtAt(2)->name, "\xC3\x89" "cole");
-    engine.sortDebts(DebtSortKey::Name, true);
-    EXPECT_EQ(engine.debtAt(0)->name, "\xC3\x89" "cole");
+    plan.sortDebts(DebtSortKey::Name, false);
+    EXPECT_EQ(plan.debtAt(0)->name, "Visa");
+    EXPECT_EQ(plan.debtAt(1)->name, "car");
+    EXPECT_EQ(plan.debtAt(2)->name, "\xC3\x89" "cole");
+    plan.sortDebts(DebtSortKey::Name, true);
+    EXPECT_EQ(plan.debtAt(0)->name, "\xC3\x89" "cole");
 }
 
 struct SortCase {
@@ -145,17 +192,17 @@ struct SortCase {
     std::vector<std::string> expected;
 };
 
-class SortDebtsTest : public EngineTest, public ::testing::WithParamInterface<SortCase> {};
+class SortDebtsTest : public PlanTest, public ::testing::WithParamInterface<SortCase> {};
 
 TEST_P(SortDebtsTest, SortsByTheChosenColumn)
 {
-    engine.addDebt({"A", 300, 20, 40, 9, 3, 1, 28});
-    engine.addDebt({"B", 100, 30, 10, 7, 5, 2, 1});
-    engine.addDebt({"C", 200, 10, 20, 8, 4, 3, 15});
-    engine.sortDebts(GetParam().key, GetParam().descending);
+    plan.addDebt({"A", 300, 20, 40, 9, 3, 1, 28});
+    plan.addDebt({"B", 100, 30, 10, 7, 5, 2, 1});
+    plan.addDebt({"C", 200, 10, 20, 8, 4, 3, 15});
+    plan.sortDebts(GetParam().key, GetParam().descending);
     std::vector<std::string> names;
-    for (int i = 0; i < engine.debtCount(); ++i)
-        names.push_back(engine.debtAt(i)->name);
+    for (int i = 0; i < plan.debtCount(); ++i)
+        names.push_back(plan.debtAt(i)->name);
     EXPECT_EQ(names, GetParam().expected);
 }
 

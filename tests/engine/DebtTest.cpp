@@ -1,4 +1,4 @@
-// One debt: its derived values, its name limit and its months under the engine's runs.
+// One debt: its payment ratio, its name limit and its months under a run.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,20 +13,11 @@ using enum PayoffMethod;
 
 TEST(DebtTest, PaymentRatioFollowsBalanceAndMinimum)
 {
-    PayoffEngine engine;
-    engine.addDebt({"Card", 1000, 40, 40, 10, 10, 1, 5});
-    EXPECT_DOUBLE_EQ(engine.debtAt(0)->paymentRatio, 25);
-    engine.editDebt(0, {"Card", 1200, 60, 60, 10, 10, 1, 5});
-    EXPECT_DOUBLE_EQ(engine.debtAt(0)->paymentRatio, 20);
-}
-
-TEST(DebtTest, NewDebtStartsWithNoScheduleAndNoFloor)
-{
-    const Debt debt("Card", 1000, 40, 45, 18, 9, 3, 12);
-    EXPECT_EQ(debt.minPaymentFloor, 0);
-    EXPECT_EQ(debt.minimumOnlyMonths, 0);
-    for (const PayoffMethod m : kAllMethods)
-        EXPECT_TRUE(debt.schedule(m).empty()) << m;
+    Plan plan;
+    plan.addDebt({"Card", 1000, 40, 40, 10, 10, 1, 5});
+    EXPECT_DOUBLE_EQ(plan.debtAt(0)->paymentRatio(), 25);
+    plan.editDebt(0, {"Card", 1200, 60, 60, 10, 10, 1, 5});
+    EXPECT_DOUBLE_EQ(plan.debtAt(0)->paymentRatio(), 20);
 }
 
 struct CutCase {
@@ -65,11 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DebtTest, LongNameIsCutTo200Characters)
 {
-    PayoffEngine engine;
-    engine.addDebt({repeat("\xC3\x9C", 250), 100, 10, 10, 0, 0, 1, 1});
-    EXPECT_EQ(engine.debtAt(0)->name, repeat("\xC3\x9C", 200));
-    engine.editDebt(0, {repeat("x", 300), 100, 10, 10, 0, 0, 1, 1});
-    EXPECT_EQ(engine.debtAt(0)->name, repeat("x", 200));
+    Plan plan;
+    plan.addDebt({repeat("\xC3\x9C", 250), 100, 10, 10, 0, 0, 1, 1});
+    EXPECT_EQ(plan.debtAt(0)->name, repeat("\xC3\x9C", 200));
+    plan.editDebt(0, {repeat("x", 300), 100, 10, 10, 0, 0, 1, 1});
+    EXPECT_EQ(plan.debtAt(0)->name, repeat("x", 200));
 }
 
 // A name that holds control characters (only a file written before names
@@ -78,37 +69,32 @@ TEST(DebtTest, LongNameIsCutTo200Characters)
 TEST(DebtTest, ControlCharactersShowAsSpacesAndGoBackToTheFileAsGiven)
 {
     const std::string given = "Car\tloan\r\n\x1b" "A\xC2\x85" "B\x7f";
-    PayoffEngine engine;
-    engine.addDebt({given, 100, 10, 10, 0, 0, 1, 1});
-    engine.addDebt({"Plain", 100, 10, 10, 0, 0, 2, 1});
-    const Debt &debt = *engine.debtAt(0);
-    EXPECT_EQ(debt.name, "Car loan   A B ");
-    EXPECT_EQ(nameAsShown(given), debt.name);
+    Plan plan;
+    plan.addDebt({given, 100, 10, 10, 0, 0, 1, 1});
+    plan.addDebt({"Plain", 100, 10, 10, 0, 0, 2, 1});
+    const std::string shown = plan.debtAt(0)->name;
+    EXPECT_EQ(shown, "Car loan   A B ");
+    EXPECT_EQ(nameAsShown(given), shown);
     EXPECT_EQ(nameAsShown("Plain \xC3\xA9"), "Plain \xC3\xA9");
-    EXPECT_EQ(engine.indexOfDebt("car LOAN   a b "), 0);
-    EXPECT_EQ(engine.indexOfDebt(given), 0);
-    DebtRecord record;
-    debt.toRecord(record);
-    EXPECT_EQ(record.name, given);
-    const PayoffEngine copy(engine);
-    copy.debtAt(0)->toRecord(record);
-    EXPECT_EQ(record.name, given);
-    EXPECT_EQ(copy.debtAt(0)->name, debt.name);
-    EXPECT_EQ(copy.indexOfDebt(debt.name), 0);
+    EXPECT_EQ(plan.indexOfDebt("car LOAN   a b "), 0);
+    EXPECT_EQ(plan.indexOfDebt(given), 0);
+    EXPECT_EQ(plan.debtAt(0)->toRecord().name, given);
+    const Plan copy(plan);
+    EXPECT_EQ(copy.debtAt(0)->toRecord().name, given);
+    EXPECT_EQ(copy.debtAt(0)->name, shown);
+    EXPECT_EQ(copy.indexOfDebt(shown), 0);
 
     // The same name kept by an edit still goes back as given; a new name goes as it is.
-    engine.editDebt(0, {debt.name, 200, 10, 10, 0, 0, 1, 1});
-    engine.debtAt(0)->toRecord(record);
+    plan.editDebt(0, {shown, 200, 10, 10, 0, 0, 1, 1});
+    DebtRecord record = plan.debtAt(0)->toRecord();
     EXPECT_EQ(record.name, given);
     EXPECT_EQ(record.balance, 200);
-    engine.editDebt(0, {"Car loan", 200, 10, 10, 0, 0, 1, 1});
-    engine.debtAt(0)->toRecord(record);
-    EXPECT_EQ(record.name, "Car loan");
-    engine.debtAt(1)->toRecord(record);
-    EXPECT_EQ(record.name, "Plain");
+    plan.editDebt(0, {"Car loan", 200, 10, 10, 0, 0, 1, 1});
+    EXPECT_EQ(plan.debtAt(0)->toRecord().name, "Car loan");
+    EXPECT_EQ(plan.debtAt(1)->toRecord().name, "Plain");
 }
 
-class MonthStepTest : public EngineTest {};
+class MonthStepTest : public PlanTest {};
 
 TEST_F(MonthStepTest, MonthlyInterestIsChargedAfterThePayment)
 {
@@ -131,11 +117,9 @@ TEST_F(MonthStepTest, MinimumOnlyPaymentShrinksWithTheBalanceDownToTheFloor)
 {
     add("Card", 1000, 100, 12);
     run(MinimumOnly, 0);
-    const Debt &debt = debtNamed("Card");
-    const PaymentSchedule &s = debt.schedule(MinimumOnly);
+    const PaymentSchedule &s = scheduleOf("Card", MinimumOnly);
     ASSERT_EQ(s.size(), 31u);
-    EXPECT_EQ(debt.minimumOnlyMonths, 31);
-    EXPECT_EQ(debt.minPaymentFloor, 15.00);
+    EXPECT_EQ(ranSummary.months, 31);
     EXPECT_NEAR(s[0].payment, 100.00, kCent);
     EXPECT_NEAR(s[0].interest, 9.00, kCent);
     EXPECT_NEAR(s[0].balance, 909.00, kCent);
@@ -151,7 +135,7 @@ TEST_F(MonthStepTest, MinimumOnlyPaymentShrinksWithTheBalanceDownToTheFloor)
 TEST_F(MonthStepTest, DailyInterestChargesDayOneBeforeThePayment)
 {
     add("Card", 1000, 100, 36.5);
-    engine.runMethod(HighestRateFirst, plan(4, 2027, 0, 0, true));  // April: 30 days
+    runWith(HighestRateFirst, planInputs(4, 2027, 0, 0, true));  // April: 30 days
     const PaymentSchedule &s = scheduleOf("Card", HighestRateFirst);
     ASSERT_FALSE(s.empty());
     EXPECT_NEAR(s[0].payment, 100.00, kCent);
@@ -182,16 +166,18 @@ TEST_F(MonthStepTest, DailyRemainderBelowOneDollarIsDropped)
     EXPECT_EQ(s[0].balance, 0);
 }
 
-TEST_F(MonthStepTest, PaidOffDebtKeepsEmptySchedulesAndNoFloor)
+// A paid-off debt has no months under any method, none under minimum
+// payments only either; the floor of 15.00 applies to a debt still owed.
+TEST_F(MonthStepTest, PaidOffDebtKeepsEmptySchedulesAndTheOpenOneTheFloor)
 {
     add("Done", 0, 25, 10);
     add("Open", 500, 25, 10, 2);
-    engine.recalculate(plan(1, 2027, 0.5, 50));
+    recalculate(planInputs(1, 2027, 0.5, 50));
     for (const PayoffMethod m : kAllMethods)
-        EXPECT_TRUE(scheduleOf("Done", m).empty()) << "method " << m;
-    EXPECT_EQ(debtNamed("Done").minimumOnlyMonths, 0);
-    EXPECT_EQ(debtNamed("Done").minPaymentFloor, 0);
-    EXPECT_EQ(debtNamed("Open").minPaymentFloor, 15.00);
+        EXPECT_TRUE(resultScheduleOf("Done", m).empty()) << "method " << m;
+    const PaymentSchedule &open = resultScheduleOf("Open", MinimumOnly);
+    ASSERT_GE(open.size(), 2u);
+    EXPECT_EQ(open[open.size() - 2].payment, 15.00);
 }
 
 TEST_F(MonthStepTest, AllDebtsPaidOffMakesOnePassAndRecordsNothing)
@@ -201,7 +187,7 @@ TEST_F(MonthStepTest, AllDebtsPaidOffMakesOnePassAndRecordsNothing)
     run(LowestBalanceFirst, 100);
     EXPECT_TRUE(scheduleOf("A", LowestBalanceFirst).empty());
     EXPECT_TRUE(scheduleOf("B", LowestBalanceFirst).empty());
-    EXPECT_EQ(engine.endMonth(), 2);  // exactly one month simulated
+    EXPECT_EQ(ranSummary.endMonth, 2);  // exactly one month simulated
 }
 
 // A hand-made file can hold a minimum payment of 0; the ratio stays finite
@@ -210,12 +196,14 @@ TEST_F(MonthStepTest, ZeroMinimumPaymentRanksLastAndIsStillPaidOff)
 {
     add("NoMinimum", 1000, 0, 0);
     add("Regular", 500, 50, 0, 2);
-    EXPECT_GT(debtNamed("NoMinimum").paymentRatio, 1e20);
-    EXPECT_LT(debtNamed("NoMinimum").paymentRatio, 1.7e38);
+    EXPECT_GT(debtNamed("NoMinimum").paymentRatio(), 1e20);
+    EXPECT_LT(debtNamed("NoMinimum").paymentRatio(), 1.7e38);
     run(LowestPaymentRatioFirst, 100);
-    EXPECT_EQ(engine.debtAt(0)->name, "Regular");
+    // Regular is the target: the extra goes to it first.
+    EXPECT_NEAR(scheduleOf("Regular", LowestPaymentRatioFirst)[0].payment, 150, kCent);
+    EXPECT_NEAR(scheduleOf("NoMinimum", LowestPaymentRatioFirst)[0].payment, 0, kCent);
     EXPECT_EQ(scheduleOf("NoMinimum", LowestPaymentRatioFirst).back().balance, 0);
-    EXPECT_TRUE(engine.neverPaidOff(LowestPaymentRatioFirst).empty());
+    EXPECT_TRUE(ranSummary.stalled.empty());
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "PayoffEngine.h"
+#include "MethodCatalogue.h"
+#include "Plan.h"
+#include "PlanResults.h"
+#include "Simulation.h"
 
 // Methods show as their index in test messages.
 inline std::ostream &operator<<(std::ostream &os, PayoffMethod m) { return os << methodIndex(m); }
@@ -19,7 +22,7 @@ inline void PrintTo(const PaymentFault &fault, std::ostream *os)
 
 // Plan inputs by their values: the start month and year, the savings plan's
 // monthly fund rate, the extra payment and the interest mode.
-inline PlanInputs plan(int startMonth, int startYear, double fundRate, double extra, bool daily = false)
+inline PlanInputs planInputs(int startMonth, int startYear, double fundRate, double extra, bool daily = false)
 {
     PlanInputs inputs;
     inputs.startMonth = startMonth;
@@ -30,34 +33,69 @@ inline PlanInputs plan(int startMonth, int startYear, double fundRate, double ex
     return inputs;
 }
 
-// An engine whose payment faults become test failures unless a test collects
-// them on purpose.
-class EngineTest : public ::testing::Test {
+// A plan, its results and its one-method runs, whose payment faults become
+// test failures unless a test collects them on purpose.
+class PlanTest : public ::testing::Test {
 protected:
-    EngineTest()
+    PlanTest() { results.setPaymentFaultHandler(faultHandler()); }
+
+    PaymentFaultHandler faultHandler()
     {
-        engine.setPaymentFaultHandler([this](const PaymentFault &fault) {
+        return [this](const PaymentFault &fault) {
             if (collectFaults)
                 faults.push_back(fault);
             else
                 ADD_FAILURE() << "unexpected payment fault: debt " << fault.debt << ", month " << fault.month
                               << ", year " << fault.year;
-        });
+        };
     }
 
     // Adds a debt whose consolidation payment and rate equal the current ones.
     void add(const std::string &name, double balance, double minPayment, double apr, int order = 1)
     {
-        engine.addDebt({name, balance, minPayment, minPayment, apr, apr, order, 1});
+        plan.addDebt({name, balance, minPayment, minPayment, apr, apr, order, 1});
     }
 
-    Debt &debtNamed(const std::string &name) { return *engine.debtAt(engine.indexOfDebt(name)); }
-    const PaymentSchedule &scheduleOf(const std::string &name, PayoffMethod m) { return debtNamed(name).schedule(m); }
+    const Debt &debtNamed(const std::string &name) const { return *plan.debtAt(plan.indexOfDebt(name)); }
 
-    // Runs one method from January 2027.
-    void run(PayoffMethod m, double extra, bool daily = false) { engine.runMethod(m, plan(1, 2027, 0, extra, daily)); }
+    // Runs method m alone from January 2027 (or with `inputs`), as a
+    // Simulation of the plan does: its schedules and summary are kept in
+    // ranSchedules and ranSummary.
+    void run(PayoffMethod m, double extra, bool daily = false) { runWith(m, planInputs(1, 2027, 0, extra, daily)); }
+    void runWith(PayoffMethod m, const PlanInputs &inputs)
+    {
+        plan.setInputs(inputs);
+        Simulation simulation(plan, faultHandler());
+        ranMethod = m;
+        ranSummary = RunSummary{};
+        ranSchedules = simulation.schedules(m, &ranSummary);
+    }
+    // The named debt's schedule from the last run of method m alone.
+    const PaymentSchedule &scheduleOf(const std::string &name, PayoffMethod m)
+    {
+        EXPECT_EQ(ranMethod, m) << "the last run was of another method";
+        return ranSchedules.at(static_cast<std::size_t>(plan.indexOfDebt(name)));
+    }
 
-    PayoffEngine engine;
+    // Recalculates every method as the window does: the plan in the user's
+    // order, the results from a copy of it.
+    void recalculate(const PlanInputs &inputs)
+    {
+        plan.setInputs(inputs);
+        plan.sortInUserOrder();
+        results.recalculate(plan);
+    }
+    // The named debt's schedule under method m from the last recalculation.
+    const PaymentSchedule &resultScheduleOf(const std::string &name, PayoffMethod m)
+    {
+        return results.schedules(m).at(static_cast<std::size_t>(results.plan().indexOfDebt(name)));
+    }
+
+    Plan plan;
+    PlanResults results;
+    PayoffMethod ranMethod = PayoffMethod::LowestBalanceFirst;
+    RunSummary ranSummary;
+    MethodSchedules ranSchedules;
     bool collectFaults = false;
     std::vector<PaymentFault> faults;
 };

@@ -1,6 +1,7 @@
 // The payoff methods: names, display order, list sorts and target choice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "EngineTestUtil.h"
+#include "Ranking.h"
 #include "ReferenceSimulation.h"
 
 namespace {
@@ -25,14 +27,14 @@ TEST(MethodsTest, DisplayPositionsFollowTheDisplayOrder)
         {EvenSplit, 10},       {UserOrder, 12},         {MinimumOnly, 13},        {kUnknown, -1},
         {kNegative, -1}};
     for (const auto &[m, p] : positions)
-        EXPECT_EQ(PayoffEngine::methodPosition(m), p) << "method " << m;
-    EXPECT_EQ(PayoffEngine::methodAt(1), HighestRateFirst);
-    EXPECT_EQ(PayoffEngine::methodAt(2), LowestBalanceFirst);
-    EXPECT_EQ(PayoffEngine::methodAt(13), MinimumOnly);
-    EXPECT_EQ(PayoffEngine::methodAt(0), std::nullopt);
-    EXPECT_EQ(PayoffEngine::methodAt(14), std::nullopt);
+        EXPECT_EQ(methodPosition(m), p) << "method " << m;
+    EXPECT_EQ(methodAtPosition(1), HighestRateFirst);
+    EXPECT_EQ(methodAtPosition(2), LowestBalanceFirst);
+    EXPECT_EQ(methodAtPosition(13), MinimumOnly);
+    EXPECT_EQ(methodAtPosition(0), std::nullopt);
+    EXPECT_EQ(methodAtPosition(14), std::nullopt);
     for (int p = 1; p <= kMethodCount; ++p)
-        EXPECT_EQ(PayoffEngine::methodPosition(*PayoffEngine::methodAt(p)), p);
+        EXPECT_EQ(methodPosition(*methodAtPosition(p)), p);
 }
 
 // The index is what the command line takes and shows: 0 to 12, nothing else.
@@ -53,37 +55,61 @@ TEST(MethodsTest, IndexesConvertBothWays)
 
 TEST(MethodsTest, MethodNames)
 {
-    EXPECT_EQ(PayoffEngine::methodName(HighestRateFirst), "Highest rate first");
-    EXPECT_EQ(PayoffEngine::methodName(EvenSplit), "Disburse extra funds equally");
-    EXPECT_EQ(PayoffEngine::methodName(LowestPaymentRatioFirst), "Brell's method");
-    EXPECT_EQ(PayoffEngine::methodName(MinimumOnly), "Minimum payments only");
-    EXPECT_EQ(PayoffEngine::methodName(LargestPaymentFirst), "Largest min. pmt first");
-    EXPECT_EQ(PayoffEngine::methodName(kUnknown), "");
-    EXPECT_EQ(PayoffEngine::methodName(kNegative), "");
+    EXPECT_EQ(methodName(HighestRateFirst), "Highest rate first");
+    EXPECT_EQ(methodName(EvenSplit), "Disburse extra funds equally");
+    EXPECT_EQ(methodName(LowestPaymentRatioFirst), "Brell's method");
+    EXPECT_EQ(methodName(MinimumOnly), "Minimum payments only");
+    EXPECT_EQ(methodName(LargestPaymentFirst), "Largest min. pmt first");
+    EXPECT_EQ(methodName(kUnknown), "");
+    EXPECT_EQ(methodName(kNegative), "");
 }
 
-// Three debts that every ranking puts in a different order.
-class SortForMethodTest : public EngineTest,
+// Three debts that every ranking puts in a different order: the runs' list
+// order (Ranking.h) and the reference simulation's, which the runs are
+// compared with bit for bit (PlanInvariantTest); the plan's own list follows
+// only "User specified" (Plan::sortInUserOrder).
+class SortForMethodTest : public PlanTest,
                           public ::testing::WithParamInterface<std::pair<PayoffMethod, std::string>> {
 protected:
     void SetUp() override
     {
-        engine.addDebt({"P", 1000, 100, 50, 5, 1, 3, 1});
-        engine.addDebt({"Q", 300, 15, 60, 20, 2, 1, 1});
-        engine.addDebt({"R", 2000, 40, 30, 12, 3, 2, 1});
-        debtNamed("P").minimumOnlyMonths = 5;
-        debtNamed("Q").minimumOnlyMonths = 30;
-        debtNamed("R").minimumOnlyMonths = 12;
+        plan.addDebt({"P", 1000, 100, 50, 5, 1, 3, 1});
+        plan.addDebt({"Q", 300, 15, 60, 20, 2, 1, 1});
+        plan.addDebt({"R", 2000, 40, 30, 12, 3, 2, 1});
     }
 };
 
 TEST_P(SortForMethodTest, SortsByTheMethodsKey)
 {
-    engine.sortForMethod(GetParam().first);
+    const PayoffMethod m = GetParam().first;
+    const std::map<std::string, int> minimumOnlyMonths = {{"P", 5}, {"Q", 30}, {"R", 12}};
+
+    std::vector<const Debt *> debts = {plan.debtAt(0), plan.debtAt(1), plan.debtAt(2)};
+    if (hasTarget(m)) {
+        const auto key = [&](const Debt *d) { return sortKey(*d, m, minimumOnlyMonths.at(d->name)); };
+        std::sort(debts.begin(), debts.end(),
+                  [&](const Debt *a, const Debt *b) { return ranksBefore(*a, key(a), *b, key(b), m); });
+    }
+    std::string runOrder;
+    for (const Debt *d : debts)
+        runOrder += d->name;
+    EXPECT_EQ(runOrder, GetParam().second) << "the runs' ranking";
+
+    ReferenceSimulation reference(plan);
+    for (const auto &[name, months] : minimumOnlyMonths)
+        reference.debtNamed(name).minimumOnlyMonths = months;
+    reference.sortForMethod(m);
     std::string order;
-    for (int i = 0; i < engine.debtCount(); ++i)
-        order += engine.debtAt(i)->name;
-    EXPECT_EQ(order, GetParam().second);
+    for (int i = 0; i < reference.debtCount(); ++i)
+        order += reference.debt(i).values.name;
+    EXPECT_EQ(order, GetParam().second) << "the reference's ranking";
+    if (GetParam().first == UserOrder) {
+        plan.sortInUserOrder();
+        std::string planOrder;
+        for (int i = 0; i < plan.debtCount(); ++i)
+            planOrder += plan.debtAt(i)->name;
+        EXPECT_EQ(planOrder, GetParam().second);
+    }
 }
 
 using ExpectedOrder = std::pair<PayoffMethod, std::string>;
@@ -103,18 +129,18 @@ INSTANTIATE_TEST_SUITE_P(Methods, SortForMethodTest,
                                            ExpectedOrder{UserOrder, "QRP"}),
                          [](const auto &info) { return "method_" + std::to_string(methodIndex(info.param.first)); });
 
-// The target choice of the reference simulation, which the engine's runs are
-// compared with bit for bit (PlanInvariantTest).
-class ChooseTargetTest : public EngineTest {
+// The target choice of the reference simulation, which the product's runs
+// are compared with bit for bit (PlanInvariantTest).
+class ChooseTargetTest : public PlanTest {
 protected:
     // Debts as the simulation sees them in a month: balance, planned payment.
     void working(const std::string &name, double currentBalance) { m_working[name] = currentBalance; }
 
-    // The reference's target choice on the engine's debts, in list order, with
+    // The reference's target choice on the plan's debts, in list order, with
     // the working balances set so far.
     int chooseTarget(PayoffMethod m, int target)
     {
-        ReferenceSimulation reference(engine);
+        ReferenceSimulation reference(plan);
         for (const auto &[name, balance] : m_working)
             reference.debtNamed(name).currentBalance = balance;
         return reference.chooseTarget(m, target);
@@ -186,7 +212,7 @@ TEST_F(ChooseTargetTest, EvenSplitAndMinimumOnlyHaveNoTarget)
 TEST_F(ChooseTargetTest, EqualKeysFavourTheLowerOrderWhateverTheListOrder)
 {
     for (const bool reversed : {false, true}) {
-        engine.clearDebts();
+        plan.clearDebts();
         if (!reversed) {
             add("Late", 1000, 50, 18, 2);
             add("Early", 1000, 50, 18, 1);

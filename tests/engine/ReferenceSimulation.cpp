@@ -1,35 +1,58 @@
 // The reference simulation, debt by debt. Every formula keeps the evaluation
 // order of the written rule (for example (r * (balance - payment)) / 1200),
-// as the engine does: a reordered sum can move the last cent, and the two are
+// as the product does: a reordered sum can move the last cent, and the two are
 // compared bit for bit.
 #include "ReferenceSimulation.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
-#include "DebtRecord.h"
+#include "MethodCatalogue.h"
 #include "MonthRules.h"
-#include "Ranking.h"
+#include "RunSummary.h"
 
 namespace {
 
-Debt copyOf(const Debt &d)
+// A value for comparing with `<`: every number before every value that is
+// not a number, and two of those equal, so that a NaN from a hand-made file
+// keeps the sort's order consistent.
+std::pair<bool, double> comparable(double v) { return std::isnan(v) ? std::pair{true, 0.0} : std::pair{false, v}; }
+
+// What the list order of a method compares, most significant first: the
+// method's key, then the user's order, the name and the other values.
+auto rankTuple(const ReferenceDebt &d, PayoffMethod m)
 {
-    DebtRecord r;
-    d.toRecord(r);
-    return Debt(r.name, r.balance, r.minPayment, r.consolidationPayment, r.apr, r.consolidationApr, r.order,
-                r.payDay);
+    const Debt &v = d.values;
+    return std::tuple(comparable(d.rankKey(m)), v.order, v.name, comparable(v.balance), comparable(v.minPayment),
+                      comparable(v.consolidationPayment), comparable(v.apr), comparable(v.consolidationApr),
+                      v.payDay);
 }
 
 }  // namespace
 
-ReferenceDebt::ReferenceDebt(const Debt &from) : values(copyOf(from)) {}
-
 double ReferenceDebt::basePayment(PayoffMethod m) const { return basePaymentOf(values, m); }
 
 double ReferenceDebt::methodApr(PayoffMethod m) const { return methodAprOf(values, m); }
+
+double ReferenceDebt::rankKey(PayoffMethod m) const
+{
+    switch (methodInfo(m).key) {
+    case RankKey::Balance: return values.balance;
+    case RankKey::Apr: return values.apr;
+    case RankKey::MinPayment: return values.minPayment;
+    case RankKey::ConsolidationPayment: return values.consolidationPayment;
+    case RankKey::MinimumOnlyMonths: return minimumOnlyMonths;
+    case RankKey::PaymentRatio: return values.paymentRatio();
+    case RankKey::Order: return values.order;
+    case RankKey::None: return 0;
+    }
+    return 0;
+}
 
 double ReferenceDebt::plannedPayment(PayoffMethod m) const
 {
@@ -61,13 +84,13 @@ void ReferenceDebt::buildMinimumSchedule(int month, int year, bool daily, int mo
 {
     PaymentSchedule &minimumOnly = schedule(PayoffMethod::MinimumOnly);
     clearSchedule(minimumOnly);
-    values.minimumOnlyMonths = 0;
+    minimumOnlyMonths = 0;
     double b = values.balance;
     if (b <= 0)
         return;
     const double ratio = values.minPayment / values.balance;
 
-    while (b > 0 && values.minimumOnlyMonths < monthLimit) {
+    while (b > 0 && minimumOnlyMonths < monthLimit) {
         double due = b * ratio;
         if (minimumFloor < kMinimumFloor)
             minimumFloor = kMinimumFloor;
@@ -84,15 +107,15 @@ void ReferenceDebt::buildMinimumSchedule(int month, int year, bool daily, int mo
         if (!allFinite(payment, interest, b))
             return;
         minimumOnly.push_back({payment, interest, b});
-        ++values.minimumOnlyMonths;
+        ++minimumOnlyMonths;
     }
 }
 
-ReferenceSimulation::ReferenceSimulation(const PayoffEngine &engine)
+ReferenceSimulation::ReferenceSimulation(const Plan &plan)
 {
-    m_debts.reserve(static_cast<std::size_t>(engine.debtCount()));
-    for (int i = 0; i < engine.debtCount(); ++i)
-        m_debts.emplace_back(*engine.debtAt(i));
+    m_debts.reserve(static_cast<std::size_t>(plan.debtCount()));
+    for (int i = 0; i < plan.debtCount(); ++i)
+        m_debts.emplace_back(*plan.debtAt(i));
 }
 
 ReferenceDebt &ReferenceSimulation::debtNamed(const std::string &name)
@@ -108,8 +131,12 @@ void ReferenceSimulation::sortForMethod(PayoffMethod m)
 {
     if (!hasTarget(m))
         return;
-    std::sort(m_debts.begin(), m_debts.end(),
-              [m](const ReferenceDebt &x, const ReferenceDebt &y) { return ranksBefore(x.values, y.values, m); });
+    // A method that ranks the greatest key first compares the two debts the
+    // other way round, the tie-breaking values included.
+    const bool greatestFirst = isDescending(m);
+    std::sort(m_debts.begin(), m_debts.end(), [m, greatestFirst](const ReferenceDebt &x, const ReferenceDebt &y) {
+        return greatestFirst ? rankTuple(y, m) < rankTuple(x, m) : rankTuple(x, m) < rankTuple(y, m);
+    });
 }
 
 double ReferenceSimulation::sumPlanned(PayoffMethod m) const
@@ -142,10 +169,29 @@ int ReferenceSimulation::chooseTarget(PayoffMethod m, int target) const
 {
     if (!hasTarget(m))
         return target;
-    return bestDebt(
-        m_debts.size(), target, isDescending(m),
-        [&](std::size_t i) { return m_debts[i].currentBalance - m_debts[i].plannedPayment(m) > 0; },
-        [&](std::size_t i) { return targetKey(m_debts[i].values, m_debts[i].currentBalance, m); });
+    // The first debt with the least key (strictly below the best so far,
+    // from 1.7e38) or the last with the greatest (at least the best so far,
+    // from 0), among the unfinished debts but the target.
+    const bool greatest = isDescending(m);
+    double best = greatest ? 0 : 1.7e38;
+    int chosen = target;
+    for (int i = 0; i < debtCount(); ++i) {
+        const ReferenceDebt &d = debt(i);
+        if (i == target || !(d.currentBalance - d.plannedPayment(m) > 0))
+            continue;
+        const double key = ranksByBalance(m) ? d.currentBalance : d.rankKey(m);
+        if (greatest ? key >= best : key < best) {
+            best = key;
+            chosen = i;
+        }
+    }
+    return chosen;
+}
+
+void ReferenceSimulation::buildMinimumSchedules(const PlanInputs &inputs)
+{
+    for (ReferenceDebt &d : m_debts)
+        d.buildMinimumSchedule(inputs.startMonth, inputs.startYear, inputs.dailyInterest, kMonthLimit);
 }
 
 // After the payment walk: what the budget (B + Extra) has left after every
@@ -171,7 +217,7 @@ void ReferenceSimulation::handOnUnspent(PayoffMethod m, double budget, const std
             const double owed = start[static_cast<std::size_t>(i)] - d.lastPayment;
             if (raised[static_cast<std::size_t>(i)] || start[static_cast<std::size_t>(i)] <= 0 || !(owed > 0))
                 continue;
-            const double key = ranksByBalance(m) ? owed : sortKey(d.values, m);
+            const double key = ranksByBalance(m) ? owed : d.rankKey(m);
             if (greatest ? key >= best : key < best) {
                 best = key;
                 chosen = i;
@@ -209,20 +255,20 @@ void ReferenceSimulation::run(PayoffMethod m, const PlanInputs &inputs)
     const double extra = inputs.extraPayment;
     const auto row = [this](int i) -> ReferenceDebt & { return debt(i); };
     const int n = debtCount();
-    if (m == MinimumOnly) {
-        for (int i = 0; i < n; ++i)
-            row(i).buildMinimumSchedule(inputs.startMonth, inputs.startYear, daily, kMonthLimit);
+    if (m == MinimumOnly || methodInfo(m).key == RankKey::MinimumOnlyMonths || m == EvenSplit)
+        buildMinimumSchedules(inputs);
+    if (m == MinimumOnly)
         return;
-    }
     int month = inputs.startMonth;
     int year = inputs.startYear;
     double lastPool = 0;
     for (int i = 0; i < n; ++i) {
         clearSchedule(row(i).schedule(m));
         row(i).currentBalance = row(i).values.balance;
+        row(i).extraShare = 0;
     }
     int target = -1;
-    sortForMethod(m);
+    sortForMethod(m == EvenSplit ? LongestTermFirst : m);
     double base = 0;  // summed in the sorted order
     for (int i = 0; i < n; ++i)
         base += row(i).basePayment(m);

@@ -1,12 +1,13 @@
 // A reference simulation of the payoff methods, for the tests only: the
 // month rules written plainly, one debt after the other, on its own working
-// state, so that the engine's side-by-side runs (MethodRun, MinimumRun,
-// MonthBatch) can be compared with it to the last bit.
+// state, so that the product's side-by-side runs (Simulation) can be compared
+// with it to the last bit.
 //
-// It takes a copy of an engine's debts (their values, in list order) and
-// never touches the engine. The month arithmetic comes from the engine's
-// shared rules (MonthRules.h) and rankings (Ranking.h), so the two differ
-// only in how the months are walked.
+// It takes a copy of a plan's debts (their values, in list order) and never
+// touches the plan. It ranks the debts and chooses its targets itself, and
+// works out each debt's months under "Minimum payments only" itself; only the
+// per-debt month formulas come from the product's rules (MonthRules.h), so
+// the two differ in how the months are walked and how the debts are ranked.
 #pragma once
 
 #include <array>
@@ -15,19 +16,20 @@
 #include <vector>
 
 #include "Debt.h"
-#include "PayoffEngine.h"
 #include "PayoffMethod.h"
+#include "Plan.h"
 #include "PlanInputs.h"
 #include "ScheduleEntry.h"
 
 // One debt of the reference simulation: the debt's values and its working
 // state in a run.
 struct ReferenceDebt {
-    explicit ReferenceDebt(const Debt &from);
+    explicit ReferenceDebt(const Debt &from) : values(from) {}
 
-    // The user's values and the derived ones; a minimum-only run sets
-    // minimumOnlyMonths, which "Shortest term first" ranks by.
     Debt values;
+    // How long "Minimum payments only" takes for the debt: set by its
+    // minimum-only schedule, ranked by the two term methods.
+    int minimumOnlyMonths = 0;
     double currentBalance = 0;
     double lastPayment = 0;
     double extraShare = 0;
@@ -39,6 +41,8 @@ struct ReferenceDebt {
 
     double basePayment(PayoffMethod m) const;
     double methodApr(PayoffMethod m) const;
+    // The value method m ranks the debt by in the list order.
+    double rankKey(PayoffMethod m) const;
     // What the debt is due in the coming month before any money from the
     // pool (its extra share included under the even split).
     double plannedPayment(PayoffMethod m) const;
@@ -54,8 +58,8 @@ struct ReferenceDebt {
 
 class ReferenceSimulation {
 public:
-    // Copies the engine's debts in its list order.
-    explicit ReferenceSimulation(const PayoffEngine &engine);
+    // Copies the plan's debts in its list order.
+    explicit ReferenceSimulation(const Plan &plan);
 
     int debtCount() const { return static_cast<int>(m_debts.size()); }
     ReferenceDebt &debt(int position) { return m_debts[static_cast<std::size_t>(position)]; }
@@ -63,11 +67,15 @@ public:
     // The debt with exactly this name; the test fails and throws when there is none.
     ReferenceDebt &debtNamed(const std::string &name);
 
-    // Builds method m's schedules (and for "Minimum payments only" every
-    // debt's minimum-only schedule) with `inputs`; the fund rate plays no part.
+    // Builds method m's schedules with `inputs` (the fund rate plays no
+    // part). "Minimum payments only" and the two term methods (which rank by
+    // its months) build every debt's minimum-only schedule; the even split
+    // walks the debts in the order of "Largest term debt first", the order a
+    // recalculation has always run it in.
     void run(PayoffMethod m, const PlanInputs &inputs);
 
-    // The list order of method m (none for the even split and minimum only).
+    // The list order of method m (none for the even split and minimum only),
+    // by the debts' values and minimumOnlyMonths as they stand.
     void sortForMethod(PayoffMethod m);
     // What the debts are due in the coming month, summed in list order.
     double sumPlanned(PayoffMethod m) const;
@@ -78,6 +86,7 @@ public:
     int chooseTarget(PayoffMethod m, int target) const;
 
 private:
+    void buildMinimumSchedules(const PlanInputs &inputs);
     void handOnUnspent(PayoffMethod m, double budget, const std::vector<double> &start, int month, int year,
                        bool daily);
 

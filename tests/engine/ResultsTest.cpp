@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "EngineTestUtil.h"
+#include "ResultTable.h"
 
 namespace {
 
 using enum PayoffMethod;
 
-// Schedules of a given length with budget B = the sum of the minimum payments.
-class SavingsPlanTest : public EngineTest, public ::testing::WithParamInterface<std::pair<int, double>> {
+// Runs of a given length with budget B = the sum of the minimum payments.
+class SavingsPlanTest : public PlanTest, public ::testing::WithParamInterface<std::pair<int, double>> {
 protected:
     void SetUp() override
     {
@@ -22,15 +23,17 @@ protected:
     }
     void fill(PayoffMethod m, int months)
     {
-        PaymentSchedule &s = debtNamed("A").schedule(m);
-        s.assign(static_cast<std::size_t>(months), ScheduleEntry{});
+        runs[methodSlot(m)].method = m;
+        runs[methodSlot(m)].months = months;
     }
+
+    std::array<RunSummary, kMethodCount> runs{};
 };
 
 TEST_P(SavingsPlanTest, DepositsTheBudgetUntilMinimumPaymentsWouldHaveFinished)
 {
     fill(HighestRateFirst, GetParam().first);
-    EXPECT_NEAR(engine.savingsPlan(HighestRateFirst, 1), GetParam().second, 1e-9);
+    EXPECT_NEAR(savingsPlan(plan, runs, HighestRateFirst, 1), GetParam().second, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(MethodMonths, SavingsPlanTest,
@@ -40,26 +43,39 @@ INSTANTIATE_TEST_SUITE_P(MethodMonths, SavingsPlanTest,
 
 TEST_F(SavingsPlanTest, MinimumOnlyHasNoSavingsPlan)
 {
-    EXPECT_EQ(engine.savingsPlan(MinimumOnly, 1), 0);
+    EXPECT_EQ(savingsPlan(plan, runs, MinimumOnly, 1), 0);
 }
 
 TEST_F(SavingsPlanTest, ConsolidationMethodsDepositTheConsolidationPayments)
 {
-    engine.editDebt(0, {"A", 1000, 120, 300, 0, 0, 1, 1});
+    plan.editDebt(0, {"A", 1000, 120, 300, 0, 0, 1, 1});
     fill(ConsolidationLargestPaymentFirst, 12);
-    EXPECT_NEAR(engine.savingsPlan(ConsolidationLargestPaymentFirst, 1), 380 + 3.80, 1e-9);
+    EXPECT_NEAR(savingsPlan(plan, runs, ConsolidationLargestPaymentFirst, 1), 380 + 3.80, 1e-9);
 }
 
-TEST(ResultsTest, NoDebtsGiveZeroRowsWithEveryMarkOnPositionOne)
+// The results' savings plan at another rate is the same function over the
+// runs of their recalculation.
+TEST_F(SavingsPlanTest, ResultsGiveTheSavingsPlanOfTheirOwnRuns)
 {
-    PayoffEngine engine;
-    engine.recalculate(plan(1, 2027, 1, 100));
-    ASSERT_EQ(engine.results().size(), 13u);
-    for (std::size_t i = 0; i < engine.results().size(); ++i) {
-        const MethodResult &r = engine.results()[i];
+    recalculate(planInputs(1, 2027, 1, 25));
+    for (const PayoffMethod m : kAllMethods)
+        fill(m, results.monthsToPayOff(m));
+    for (const PayoffMethod m : kAllMethods)
+        EXPECT_EQ(results.savingsPlan(m, 0.5), savingsPlan(plan, runs, m, 0.5)) << m;
+    EXPECT_GT(results.savingsPlan(HighestRateFirst, 0.5), 0);
+}
+
+class ResultsTest : public PlanTest {};
+
+TEST_F(ResultsTest, NoDebtsGiveZeroRowsWithEveryMarkOnPositionOne)
+{
+    recalculate(planInputs(1, 2027, 1, 100));
+    ASSERT_EQ(results.rows().size(), 13u);
+    for (std::size_t i = 0; i < results.rows().size(); ++i) {
+        const MethodResult &r = results.rows()[i];
         EXPECT_EQ(r.position, static_cast<int>(i) + 1);
-        EXPECT_EQ(r.method, engine.methodAt(r.position));
-        EXPECT_EQ(r.name, PayoffEngine::methodName(r.method));
+        EXPECT_EQ(r.method, methodAtPosition(r.position));
+        EXPECT_EQ(r.name, methodName(r.method));
         EXPECT_EQ(r.months, 0);
         EXPECT_EQ(r.totalPaid, 0);
         EXPECT_EQ(r.interestPaid, 0);
@@ -76,18 +92,17 @@ TEST(ResultsTest, NoDebtsGiveZeroRowsWithEveryMarkOnPositionOne)
     }
 }
 
-TEST(ResultsTest, OneDebtMarksTheFirstAndTheBaselineRows)
+TEST_F(ResultsTest, OneDebtMarksTheFirstAndTheBaselineRows)
 {
-    PayoffEngine engine;
-    engine.addDebt({"Card", 1000, 100, 100, 12, 12, 1, 1});
-    engine.recalculate(plan(1, 2027, 1, 0));
-    const MethodResult &first = engine.results()[0];
-    const MethodResult &baseline = engine.results()[12];
+    plan.addDebt({"Card", 1000, 100, 100, 12, 12, 1, 1});
+    recalculate(planInputs(1, 2027, 1, 0));
+    const MethodResult &first = results.rows()[0];
+    const MethodResult &baseline = results.rows()[12];
     for (std::size_t i = 1; i < 12; ++i) {
-        EXPECT_EQ(engine.results()[i].months, first.months) << i;
-        EXPECT_EQ(engine.results()[i].totalPaid, first.totalPaid) << i;
-        EXPECT_EQ(engine.results()[i].interestPaid, first.interestPaid) << i;
-        EXPECT_EQ(engine.results()[i].savingsPlan, first.savingsPlan) << i;
+        EXPECT_EQ(results.rows()[i].months, first.months) << i;
+        EXPECT_EQ(results.rows()[i].totalPaid, first.totalPaid) << i;
+        EXPECT_EQ(results.rows()[i].interestPaid, first.interestPaid) << i;
+        EXPECT_EQ(results.rows()[i].savingsPlan, first.savingsPlan) << i;
     }
     EXPECT_EQ(first.months, 11);
     EXPECT_NEAR(first.totalPaid, 1047.94, kCent);
@@ -99,56 +114,75 @@ TEST(ResultsTest, OneDebtMarksTheFirstAndTheBaselineRows)
     EXPECT_TRUE(baseline.greatestMonths && baseline.greatestPaid && baseline.greatestInterest &&
                 baseline.leastSavings);
     int marks = 0;
-    for (const MethodResult &r : engine.results())
+    for (const MethodResult &r : results.rows())
         marks += r.leastMonths + r.greatestMonths + r.leastPaid + r.greatestPaid + r.leastInterest +
                  r.greatestInterest + r.leastSavings + r.greatestSavings;
     EXPECT_EQ(marks, 8);
 }
 
-TEST(ResultsTest, SortResultsByMonthsAndBackToDisplayOrder)
+TEST_F(ResultsTest, SortResultsByMonthsAndBackToDisplayOrder)
 {
-    PayoffEngine engine;
-    engine.addDebt({"Card", 1000, 100, 100, 12, 12, 1, 1});
-    engine.addDebt({"Loan", 3000, 60, 60, 6, 6, 2, 1});
-    engine.recalculate(plan(1, 2027, 1, 50));
-    engine.sortResults(ResultSortKey::Months, true);
-    EXPECT_EQ(engine.results()[0].name, "Minimum payments only");
-    for (std::size_t i = 0; i + 1 < engine.results().size(); ++i)
-        EXPECT_GE(engine.results()[i].months, engine.results()[i + 1].months);
-    engine.sortResults(ResultSortKey::Position, false);
-    for (std::size_t i = 0; i < engine.results().size(); ++i)
-        EXPECT_EQ(engine.results()[i].position, static_cast<int>(i) + 1);
+    plan.addDebt({"Card", 1000, 100, 100, 12, 12, 1, 1});
+    plan.addDebt({"Loan", 3000, 60, 60, 6, 6, 2, 1});
+    recalculate(planInputs(1, 2027, 1, 50));
+    results.sortRows(ResultSortKey::Months, true);
+    EXPECT_EQ(results.rows()[0].name, "Minimum payments only");
+    for (std::size_t i = 0; i + 1 < results.rows().size(); ++i)
+        EXPECT_GE(results.rows()[i].months, results.rows()[i + 1].months);
+    results.sortRows(ResultSortKey::Position, false);
+    for (std::size_t i = 0; i < results.rows().size(); ++i)
+        EXPECT_EQ(results.rows()[i].position, static_cast<int>(i) + 1);
 }
 
-TEST(ResultsTest, StartMonthOutsideTheYearIsRefused)
+TEST_F(ResultsTest, StartMonthOutsideTheYearIsRefused)
 {
-    PayoffEngine engine;
-    EXPECT_THROW(engine.recalculate(plan(13, 2027, 1, 0)), std::invalid_argument);
-    EXPECT_THROW(engine.recalculate(plan(0, 2027, 1, 0)), std::invalid_argument);
-    EXPECT_THROW(engine.runMethod(HighestRateFirst, plan(13, 2027, 1, 0)), std::invalid_argument);
-    EXPECT_THROW(engine.runMethod(MinimumOnly, plan(1, 65536, 1, 0)), std::invalid_argument);
-    EXPECT_NO_THROW(engine.recalculate(plan(12, 2027, 1, 0)));
+    const auto refused = [this](const PlanInputs &inputs) {
+        plan.setInputs(inputs);
+        EXPECT_THROW(results.recalculate(plan), std::invalid_argument);
+        EXPECT_THROW(Simulation{plan}, std::invalid_argument);
+    };
+    refused(planInputs(13, 2027, 1, 0));
+    refused(planInputs(0, 2027, 1, 0));
+    refused(planInputs(1, 65536, 1, 0));
+    refused(planInputs(1, -1, 1, 0));
+    plan.setInputs(planInputs(12, 2027, 1, 0));
+    EXPECT_NO_THROW(results.recalculate(plan));
+    plan.setInputs(planInputs(1, 65535, 1, 0));
+    EXPECT_NO_THROW(Simulation{plan});
 }
 
-// The inputs travel with the recalculation and stay with the engine: a
-// what-if trial and the schedule's month labels read them from there.
-TEST(ResultsTest, PlanInputsAreKeptUntilTheNextRun)
+// The inputs travel with the plan into its results: a what-if trial and the
+// schedule's month labels read them from there.
+TEST_F(ResultsTest, PlanInputsAreKeptWithTheResults)
 {
-    PayoffEngine engine;
-    engine.addDebt({"Card", 1000, 100, 100, 12, 12, 1, 1});
-    engine.recalculate(plan(7, 2031, 0.5, 25, true));
-    EXPECT_EQ(engine.planInputs().startMonth, 7);
-    EXPECT_EQ(engine.planInputs().startYear, 2031);
-    EXPECT_EQ(engine.planInputs().fundRate, 0.5);
-    EXPECT_EQ(engine.planInputs().extraPayment, 25);
-    EXPECT_TRUE(engine.planInputs().dailyInterest);
-    // A refused start month leaves the kept inputs and the results as they were.
-    const std::vector<MethodResult> before = engine.results();
-    EXPECT_THROW(engine.recalculate(plan(13, 2040, 1, 0)), std::invalid_argument);
-    EXPECT_EQ(engine.planInputs().startMonth, 7);
-    EXPECT_EQ(engine.planInputs().startYear, 2031);
-    ASSERT_EQ(engine.results().size(), before.size());
-    EXPECT_EQ(engine.results()[0].totalPaid, before[0].totalPaid);
+    plan.addDebt({"Card", 1000, 100, 100, 12, 12, 1, 1});
+    recalculate(planInputs(7, 2031, 0.5, 25, true));
+    const auto expectKept = [this] {
+        const PlanInputs &kept = results.plan().inputs();
+        EXPECT_EQ(kept.startMonth, 7);
+        EXPECT_EQ(kept.startYear, 2031);
+        EXPECT_EQ(kept.fundRate, 0.5);
+        EXPECT_EQ(kept.extraPayment, 25);
+        EXPECT_TRUE(kept.dailyInterest);
+    };
+    expectKept();
+    // Changing the plan's inputs changes nothing in the results until the
+    // next recalculation.
+    plan.setInputs(planInputs(2, 2040, 1, 0));
+    expectKept();
+    // A refused start month keeps no figure of the plan before it: the
+    // results then hold no debts and no run paid anything.
+    ASSERT_GT(results.totals(HighestRateFirst).paid, 0);
+    EXPECT_THROW(recalculate(planInputs(13, 2040, 1, 0)), std::invalid_argument);
+    EXPECT_EQ(results.plan().debtCount(), 0);
+    for (const PayoffMethod m : kAllMethods) {
+        EXPECT_EQ(results.totals(m).paid, 0) << m;
+        EXPECT_EQ(results.monthsToPayOff(m), 0) << m;
+        EXPECT_TRUE(results.schedules(m).empty()) << m;
+    }
+    for (const MethodResult &row : results.rows())
+        EXPECT_EQ(row.totalPaid, 0) << row.name;
+    EXPECT_TRUE(results.allPaidOff());
 }
 
 }  // namespace

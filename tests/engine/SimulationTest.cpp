@@ -13,16 +13,16 @@ namespace {
 
 using enum PayoffMethod;
 
-class SimulationTest : public EngineTest {
+class SimulationTest : public PlanTest {
 protected:
+    // What the last run of method m alone paid in its month k.
     double monthTotal(PayoffMethod m, std::size_t k)
     {
+        EXPECT_EQ(ranMethod, m);
         double sum = 0;
-        for (int i = 0; i < engine.debtCount(); ++i) {
-            const PaymentSchedule &s = engine.debtAt(i)->schedule(m);
+        for (const PaymentSchedule &s : ranSchedules)
             if (s.size() > k)
                 sum += s[k].payment;
-        }
         return sum;
     }
 };
@@ -106,12 +106,11 @@ TEST_F(SimulationTest, DebtsAheadOfTheTargetLowerThePool)
 
 TEST_F(SimulationTest, UserSpecifiedPaysInTheUsersOrder)
 {
-    engine.addDebt({"Third", 1000, 30, 30, 5, 5, 3, 1});
-    engine.addDebt({"First", 1000, 30, 30, 20, 20, 1, 1});
-    engine.addDebt({"Second", 1000, 30, 30, 1, 1, 2, 1});
+    plan.addDebt({"Third", 1000, 30, 30, 5, 5, 3, 1});
+    plan.addDebt({"First", 1000, 30, 30, 20, 20, 1, 1});
+    plan.addDebt({"Second", 1000, 30, 30, 1, 1, 2, 1});
     EXPECT_EQ(debtNamed("Third").order, 5);  // renumbered twice by the later adds
     run(UserOrder, 200);
-    EXPECT_EQ(engine.debtAt(0)->name, "First");
     EXPECT_NEAR(scheduleOf("First", UserOrder)[0].payment, 230, kCent);
     EXPECT_NEAR(scheduleOf("Second", UserOrder)[0].payment, 30, kCent);
     EXPECT_LT(scheduleOf("First", UserOrder).size(), scheduleOf("Second", UserOrder).size());
@@ -123,7 +122,6 @@ TEST_F(SimulationTest, BrellsMethodTargetsTheFewestMinimumPayments)
     add("P", 1000, 100, 10);
     add("Q", 300, 15, 10, 2);
     run(LowestPaymentRatioFirst, 50);
-    EXPECT_EQ(engine.debtAt(0)->name, "P");
     EXPECT_NEAR(scheduleOf("P", LowestPaymentRatioFirst)[0].payment, 150, kCent);
     EXPECT_NEAR(scheduleOf("Q", LowestPaymentRatioFirst)[0].payment, 15, kCent);
 }
@@ -146,7 +144,7 @@ TEST_F(SimulationTest, EvenSplitSharesFreedMoneyAmongUnfinishedDebts)
 
 TEST_F(SimulationTest, ConsolidationMethodsUseConsolidationPaymentsAndRates)
 {
-    engine.addDebt({"Card", 1000, 100, 200, 24, 0, 1, 1});
+    plan.addDebt({"Card", 1000, 100, 200, 24, 0, 1, 1});
     run(ConsolidationLargestPaymentFirst, 0);
     const PaymentSchedule &s = scheduleOf("Card", ConsolidationLargestPaymentFirst);
     ASSERT_EQ(s.size(), 5u);
@@ -158,21 +156,21 @@ TEST_F(SimulationTest, PlanThatNeverEndsStopsAtTheMonthLimitAndNamesTheDebt)
 {
     add("Never", 10000, 50, 24);  // 200 of interest a month
     add("Fine", 1000, 100, 12, 2);
-    engine.recalculate(plan(1, 2027, 0.5, 0));
+    recalculate(planInputs(1, 2027, 0.5, 0));
     for (const PayoffMethod m : kAllMethods) {
-        EXPECT_EQ(engine.monthsToPayOff(m), kMonthLimit) << "method " << m;
-        EXPECT_EQ(engine.neverPaidOff(m), std::vector<std::string>{"Never"}) << "method " << m;
-        EXPECT_EQ(scheduleOf("Fine", m).back().balance, 0) << "method " << m;
+        EXPECT_EQ(results.monthsToPayOff(m), kMonthLimit) << "method " << m;
+        EXPECT_EQ(results.neverPaidOff(m), std::vector<std::string>{"Never"}) << "method " << m;
+        EXPECT_EQ(resultScheduleOf("Fine", m).back().balance, 0) << "method " << m;
     }
-    EXPECT_FALSE(engine.allPaidOff());
-    EXPECT_EQ(engine.neverPaidOffByAnyMethod(), std::vector<std::string>{"Never"});
+    EXPECT_FALSE(results.allPaidOff());
+    EXPECT_EQ(results.neverPaidOffByAnyMethod(), std::vector<std::string>{"Never"});
 
     // A plan that ends clears the report.
-    engine.editDebt(engine.indexOfDebt("Never"), {"Never", 10000, 500, 500, 24, 24, 1, 1});
-    engine.recalculate(plan(1, 2027, 0.5, 0));
-    EXPECT_TRUE(engine.allPaidOff());
-    EXPECT_TRUE(engine.neverPaidOff(LowestBalanceFirst).empty());
-    EXPECT_TRUE(engine.neverPaidOffByAnyMethod().empty());
+    plan.editDebt(plan.indexOfDebt("Never"), {"Never", 10000, 500, 500, 24, 24, 1, 1});
+    recalculate(planInputs(1, 2027, 0.5, 0));
+    EXPECT_TRUE(results.allPaidOff());
+    EXPECT_TRUE(results.neverPaidOff(LowestBalanceFirst).empty());
+    EXPECT_TRUE(results.neverPaidOffByAnyMethod().empty());
 }
 
 // Every debt a run could not pay off is named once, whatever the list order
@@ -182,9 +180,9 @@ TEST_F(SimulationTest, NeverPaidOffByAnyMethodNamesEachDebtOnceInNameOrder)
     add("Zed", 10000, 50, 24, 1);
     add("Alpha", 20000, 60, 24, 2);
     add("Fine", 1000, 100, 12, 3);
-    engine.recalculate(plan(1, 2027, 0.5, 0));
-    EXPECT_EQ(engine.neverPaidOff(UserOrder), (std::vector<std::string>{"Zed", "Alpha"}));
-    EXPECT_EQ(engine.neverPaidOffByAnyMethod(), (std::vector<std::string>{"Alpha", "Zed"}));
+    recalculate(planInputs(1, 2027, 0.5, 0));
+    EXPECT_EQ(results.neverPaidOff(UserOrder), (std::vector<std::string>{"Zed", "Alpha"}));
+    EXPECT_EQ(results.neverPaidOffByAnyMethod(), (std::vector<std::string>{"Alpha", "Zed"}));
 }
 
 TEST_F(SimulationTest, BalanceThatIsNotANumberIsReportedAndLeavesTheRun)
@@ -192,7 +190,7 @@ TEST_F(SimulationTest, BalanceThatIsNotANumberIsReportedAndLeavesTheRun)
     collectFaults = true;
     for (const bool daily : {false, true}) {
         faults.clear();
-        engine.clearDebts();
+        plan.clearDebts();
         add("Broken", std::numeric_limits<double>::quiet_NaN(), 50, 30);
         add("Card", 1000, 100, 12, 2);
         run(HighestRateFirst, 0, daily);
@@ -201,7 +199,8 @@ TEST_F(SimulationTest, BalanceThatIsNotANumberIsReportedAndLeavesTheRun)
         // Its base payment joins the pool for the debts that are left.
         EXPECT_NEAR(scheduleOf("Card", HighestRateFirst)[1].payment, 150, kCent) << "daily " << daily;
         EXPECT_EQ(scheduleOf("Card", HighestRateFirst).back().balance, 0);
-        EXPECT_EQ(engine.neverPaidOff(HighestRateFirst), std::vector<std::string>{"Broken"});
+        ASSERT_EQ(ranSummary.stalled.size(), 1u);
+        EXPECT_EQ(ranSummary.stalled[0].name, "Broken");
     }
 }
 
@@ -212,30 +211,44 @@ TEST_F(SimulationTest, BalanceOverflowIsReportedOncePerRunAndEndsTheRun)
     collectFaults = true;
     for (const bool daily : {false, true}) {
         faults.clear();
-        engine.clearDebts();
+        plan.clearDebts();
         add("Absurd", 1000, 1, 5000);
-        engine.recalculate(plan(3, 2027, 0.5, 0, daily));
+        recalculate(planInputs(3, 2027, 0.5, 0, daily));
         // Twelve walks report it once each; the minimum-only schedule stops quietly.
         ASSERT_EQ(faults.size(), 12u) << "daily " << daily;
         EXPECT_EQ(faults[0].debt, 0);
         for (const PayoffMethod m : kAllMethods) {
-            EXPECT_LT(engine.monthsToPayOff(m), kMonthLimit) << m;
-            EXPECT_EQ(engine.neverPaidOff(m), std::vector<std::string>{"Absurd"}) << m;
-            for (const ScheduleEntry &month : scheduleOf("Absurd", m))
+            EXPECT_LT(results.monthsToPayOff(m), kMonthLimit) << m;
+            EXPECT_EQ(results.neverPaidOff(m), std::vector<std::string>{"Absurd"}) << m;
+            for (const ScheduleEntry &month : resultScheduleOf("Absurd", m))
                 ASSERT_TRUE(std::isfinite(month.balance));
         }
+        EXPECT_EQ(faults.size(), 12u) << "asking for the schedules reports nothing again";
     }
 }
 
-TEST_F(SimulationTest, RecalculateLeavesTheListInTheUsersOrder)
+// The results keep their own copy of the plan in the user's order, the order
+// their totals are summed in, whatever the order of the plan they came from.
+TEST_F(SimulationTest, ResultsHoldThePlanInTheUsersOrder)
 {
-    engine.addDebt({"C", 100, 10, 10, 30, 30, 3, 1});
-    engine.addDebt({"A", 900, 10, 10, 10, 10, 1, 1});
-    engine.addDebt({"B", 500, 10, 10, 20, 20, 2, 1});
-    engine.recalculate(plan(1, 2027, 0.5, 0));
-    for (int i = 0; i + 1 < engine.debtCount(); ++i)
-        EXPECT_LT(engine.debtAt(i)->order, engine.debtAt(i + 1)->order);
-    EXPECT_EQ(engine.debtAt(0)->name, "A");
+    plan.addDebt({"C", 100, 10, 10, 30, 30, 3, 1});
+    plan.addDebt({"A", 900, 10, 10, 10, 10, 1, 1});
+    plan.addDebt({"B", 500, 10, 10, 20, 20, 2, 1});
+    plan.setInputs(planInputs(1, 2027, 0.5, 0));
+    results.recalculate(plan);
+    EXPECT_EQ(plan.debtAt(0)->name, "C") << "the plan recalculated is only read";
+    const Plan &kept = results.plan();
+    ASSERT_EQ(kept.debtCount(), 3);
+    for (int i = 0; i + 1 < kept.debtCount(); ++i)
+        EXPECT_LT(kept.debtAt(i)->order, kept.debtAt(i + 1)->order);
+    EXPECT_EQ(kept.debtAt(0)->name, "A");
+    ASSERT_EQ(results.schedules(UserOrder).size(), 3u);
+    EXPECT_NEAR(results.schedules(UserOrder)[0].front().payment, 10, kCent);
+    EXPECT_EQ(results.schedules(UserOrder)[2].size(), 12u) << "C, paying its own 10 a month";
+
+    plan.sortInUserOrder();
+    EXPECT_EQ(plan.debtAt(0)->name, "A");
+    EXPECT_EQ(plan.debtAt(2)->name, "C");
 }
 
 }  // namespace

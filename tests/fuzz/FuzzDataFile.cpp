@@ -12,8 +12,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "PayoffEngine.h"
 #include "DataFile.h"
+#include "DataFileTestUtil.h"
+#include "Plan.h"
 
 namespace {
 
@@ -36,11 +37,9 @@ bool sameInfo(const UserInfoRecord &a, const UserInfoRecord &b)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    PayoffEngine debts;
+    Plan debts;
     UserInfoRecord info;
-    int callbacks = 0;
-    const DataFileResult result = decodeDataFile(data, size, debts, info, [&] { ++callbacks; });
-    check(callbacks == result.debtsRead, "one callback per debt");
+    const DataFileResult result = decodeDataFile(data, size, debts, info);
     check(debts.debtCount() == result.debtsRead, "debts added match debtsRead");
     check(result.ok == result.userInfoRead, "success means the user info was read");
     check(result.ok || !result.message.empty(), "a failure has a message");
@@ -56,20 +55,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(d.payDay >= 1 && d.payDay <= 31, "only due days 1 to 31 are loaded");
     }
 
-    PayoffEngine atOnce;
-    UserInfoRecord atOnceInfo;
-    const DataFileResult bulk = decodeDataFile(data, size, atOnce, atOnceInfo);
-    check(bulk.ok == result.ok && bulk.debtsRead == result.debtsRead, "both ways of adding read alike");
-    check(atOnce.debtCount() == debts.debtCount(), "both ways of adding keep as many debts");
-    for (int i = 0; i < atOnce.debtCount(); ++i)
-        check(atOnce.debtAt(i)->name == debts.debtAt(i)->name && atOnce.debtAt(i)->order == debts.debtAt(i)->order,
+    Plan oneByOne;
+    testdata::addOneByOne(oneByOne, testdata::storedRecords(debts, data, size));
+    check(oneByOne.debtCount() == debts.debtCount(), "both ways of adding keep as many debts");
+    for (int i = 0; i < oneByOne.debtCount(); ++i)
+        check(oneByOne.debtAt(i)->name == debts.debtAt(i)->name && oneByOne.debtAt(i)->order == debts.debtAt(i)->order,
               "adding at once renumbers as adding one by one");
 
     if (result.ok) {
         const std::vector<std::uint8_t> bytes = encodeDataFile(debts, info);
         check(bytes.size() == 695 + 256 * static_cast<std::size_t>(result.debtsRead), "encoded size");
         check(bytes.size() == size, "an accepted file has nothing after its User Info");
-        PayoffEngine again;
+        Plan again;
         UserInfoRecord againInfo;
         const DataFileResult reread = decodeDataFile(bytes.data(), bytes.size(), again, againInfo);
         check(reread.ok && reread.debtsRead == result.debtsRead, "an encoded document reads back");

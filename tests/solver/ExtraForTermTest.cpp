@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "PayoffEngine.h"
+#include "Plan.h"
 #include "PlanFixtures.h"
+#include "PlanResults.h"
+#include "Simulation.h"
 #include "WhatIfSolver.h"
 
 namespace {
@@ -26,29 +28,28 @@ constexpr PayoffMethod kHighestRate = PayoffMethod::HighestRateFirst;
 // extra payment grows: the target can change with the amount.
 const std::vector<SolverDebt> kBumpyPlan = {{1898, 71, 7}, {3921, 169, 11}, {4589, 266, 26}};
 
-// A fresh engine holding `debts`, recalculated so that the start month and
-// year are set, as the main window leaves it before the what-if flow.
-void fill(PayoffEngine &engine, const std::vector<SolverDebt> &debts, bool daily)
+// A plan holding `debts`, in the user's order, with the start month and year
+// set, as the main window leaves it before the what-if flow.
+void fill(Plan &plan, const std::vector<SolverDebt> &debts, bool daily)
 {
     int order = 1;
     for (const SolverDebt &d : debts) {
-        engine.addDebt({"D" + std::to_string(order - 1), d.balance, d.minPayment, d.minPayment, d.apr, d.apr, order,
-                        15});
+        plan.addDebt({"D" + std::to_string(order - 1), d.balance, d.minPayment, d.minPayment, d.apr, d.apr, order,
+                      15});
         ++order;
     }
-    engine.recalculate(january2027(daily));
+    plan.setInputs(january2027(daily));
+    plan.sortInUserOrder();
 }
 
-// Months of method m with this extra payment, on an engine that has seen no
-// trial run; -1 when the run never ends.
+// Months of method m with this extra payment, in a simulation that has run
+// nothing else; -1 when the run never ends.
 int monthsWith(const std::vector<SolverDebt> &debts, PayoffMethod m, bool daily, double extra)
 {
-    PayoffEngine engine;
-    fill(engine, debts, daily);
-    PlanInputs inputs = engine.planInputs();
-    inputs.extraPayment = extra;
-    engine.runMethod(m, inputs);
-    return engine.neverPaidOff(m).empty() ? engine.monthsToPayOff(m) : -1;
+    Plan plan;
+    fill(plan, debts, daily);
+    const RunSummary run = Simulation(plan).run(m, extra);
+    return run.paidOff() ? run.months : -1;
 }
 
 struct SolverCase {
@@ -71,11 +72,11 @@ class ExtraForTermCases : public ::testing::TestWithParam<SolverCase> {};
 TEST_P(ExtraForTermCases, AnswersTheSmallestExtraFoundByTheSearch)
 {
     const SolverCase &c = GetParam();
-    PayoffEngine engine;
-    fill(engine, c.debts, c.daily);
+    Plan plan;
+    fill(plan, c.debts, c.daily);
     const int target = c.years * 12 + c.months;
 
-    EXPECT_EQ(WhatIfSolver(engine).extraForTerm(c.method, c.years, c.months), c.expected);
+    EXPECT_EQ(WhatIfSolver(plan).extraForTerm(c.method, c.years, c.months), c.expected);
 
     const int with = monthsWith(c.debts, c.method, c.daily, c.expected);
     EXPECT_GE(with, 0) << "the answer never pays everything off";
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"MonthsThatDoNotFallSteadily", kBumpyPlan, PayoffMethod::LowestBalanceFirst, false, 1, 8, 88},
         // The minimum payment does not cover the interest: without extra the
         // run never ends, which counts as slower even for a period longer than
-        // the engine's month limit.
+        // the month limit of a run.
         SolverCase{"NeverEndingPlanCountsAsSlower", {{1000, 10, 24}}, kHighestRate, false, 1000, 0, 10}),
     [](const ::testing::TestParamInfo<SolverCase> &info) { return std::string(info.param.name); });
 
@@ -117,45 +118,84 @@ TEST(ExtraForTermTest, MonthsAroundTheBumpAreAsDescribed)
         EXPECT_EQ(monthsWith(kBumpyPlan, kLowestBalance, false, extra), 20) << extra;
 }
 
-// The solver's trials run on its own copy: the plan keeps the schedules and
-// results of its own last recalculation.
-TEST(ExtraForTermTest, LeavesThePlansResultsAsTheyWere)
+// The solver's trials run on its own copy: the plan keeps its debts, their
+// order and its inputs, and the results recalculated before the solver give
+// the same rows and schedules afterwards, the schedules asked for only then
+// too.
+TEST(ExtraForTermTest, WorksOnACopyAndLeavesThePlanAndItsResultsAsTheyWere)
 {
-    PayoffEngine engine;
-    fill(engine, {{1000, 100, 18}, {4000, 400, 24}}, false);
-    const std::vector<MethodResult> results = engine.results();
-    std::vector<PaymentSchedule> schedules;
-    for (int i = 0; i < engine.debtCount(); ++i)
-        schedules.push_back(engine.debtAt(i)->schedule(kHighestRate));
+    Plan plan;
+    fill(plan, {{1000, 100, 18}, {4000, 400, 24}, {2500, 90, 9.5}}, false);
+    PlanInputs inputs = plan.inputs();
+    inputs.extraPayment = 40;
+    inputs.fundRate = 0.5;
+    plan.setInputs(inputs);
+    // A list order of its own, which the solver must not change.
+    plan.sortDebts(DebtSortKey::Balance, true);
+    const Plan before = plan;
+    PlanResults results;
+    results.recalculate(plan);
+    PlanResults untouched;  // asked for its schedules only after the solver
+    untouched.recalculate(plan);
+    const std::vector<MethodResult> rows = results.rows();
+    const MethodSchedules schedules = results.schedules(kHighestRate);
 
-    EXPECT_EQ(WhatIfSolver(engine).extraForTerm(kHighestRate, 0, 7), 255);
+    EXPECT_GT(WhatIfSolver(plan).extraForTerm(kHighestRate, 0, 7), 0);
+    WhatIfSolver solver(plan);
+    solver.extraForTerm(PayoffMethod::EvenSplit, 0, 9);
+    solver.termProbe(PayoffMethod::LowestBalanceFirst, 5, 10000);
 
-    ASSERT_EQ(engine.results().size(), results.size());
-    for (std::size_t r = 0; r < results.size(); ++r) {
-        EXPECT_EQ(engine.results()[r].months, results[r].months);
-        EXPECT_EQ(engine.results()[r].totalPaid, results[r].totalPaid);
+    ASSERT_EQ(plan.debtCount(), before.debtCount());
+    for (int i = 0; i < plan.debtCount(); ++i) {
+        const DebtRecord now = plan.debtAt(i)->toRecord();
+        const DebtRecord was = before.debtAt(i)->toRecord();
+        EXPECT_EQ(now.name, was.name);
+        EXPECT_EQ(now.balance, was.balance);
+        EXPECT_EQ(now.minPayment, was.minPayment);
+        EXPECT_EQ(now.apr, was.apr);
+        EXPECT_EQ(now.order, was.order);
     }
-    for (int i = 0; i < engine.debtCount(); ++i) {
-        const PaymentSchedule &now = engine.debtAt(i)->schedule(kHighestRate);
-        ASSERT_EQ(now.size(), schedules[static_cast<std::size_t>(i)].size());
-        for (std::size_t k = 0; k < now.size(); ++k)
-            EXPECT_EQ(now[k].payment, schedules[static_cast<std::size_t>(i)][k].payment);
+    EXPECT_EQ(plan.inputs().extraPayment, 40);
+    EXPECT_EQ(plan.inputs().fundRate, 0.5);
+    EXPECT_EQ(plan.inputs().startMonth, 1);
+    EXPECT_EQ(plan.inputs().startYear, 2027);
+    EXPECT_FALSE(plan.inputs().dailyInterest);
+
+    for (const PlanResults *kept : {&results, &untouched}) {
+        ASSERT_EQ(kept->rows().size(), rows.size());
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            EXPECT_EQ(kept->rows()[r].method, rows[r].method);
+            EXPECT_EQ(kept->rows()[r].months, rows[r].months);
+            EXPECT_EQ(kept->rows()[r].totalPaid, rows[r].totalPaid);
+            EXPECT_EQ(kept->rows()[r].interestPaid, rows[r].interestPaid);
+            EXPECT_EQ(kept->rows()[r].savingsPlan, rows[r].savingsPlan);
+        }
+        EXPECT_EQ(kept->plan().inputs().extraPayment, 40);
+        const MethodSchedules &now = kept->schedules(kHighestRate);
+        ASSERT_EQ(now.size(), schedules.size());
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            ASSERT_EQ(now[i].size(), schedules[i].size());
+            for (std::size_t k = 0; k < now[i].size(); ++k) {
+                EXPECT_EQ(now[i][k].payment, schedules[i][k].payment);
+                EXPECT_EQ(now[i][k].balance, schedules[i][k].balance);
+            }
+        }
     }
 }
 
 TEST(ExtraForTermTest, NoDebtsNeedNoExtra)
 {
-    PayoffEngine engine;
-    engine.recalculate(january2027(false));
-    EXPECT_EQ(WhatIfSolver(engine).extraForTerm(kHighestRate, 0, 0), 0);
+    Plan plan;
+    plan.setInputs(january2027(false));
+    EXPECT_EQ(WhatIfSolver(plan).extraForTerm(kHighestRate, 0, 0), 0);
 }
 
 TEST(ExtraForTermTest, RefusesWhatNoExtraPaymentCanReach)
 {
-    PayoffEngine engine;
-    fill(engine, {{1000, 100, 12}}, false);
-    EXPECT_THROW(WhatIfSolver(engine).extraForTerm(kHighestRate, 0, 0), std::runtime_error);
-    EXPECT_THROW(WhatIfSolver(engine).extraForTerm(PayoffMethod::MinimumOnly, 0, 6), std::runtime_error);
+    Plan plan;
+    fill(plan, {{1000, 100, 12}}, false);
+    EXPECT_THROW(WhatIfSolver(plan).extraForTerm(kHighestRate, 0, 0), std::runtime_error);
+    EXPECT_THROW(WhatIfSolver(plan).extraForTerm(PayoffMethod::MinimumOnly, 0, 6), std::runtime_error);
 }
 
 TEST(ExtraForTermTest, AnswersHugePlansAndRefusesWhatNoIntCanPay)
@@ -163,14 +203,14 @@ TEST(ExtraForTermTest, AnswersHugePlansAndRefusesWhatNoIntCanPay)
     // About 10^8 dollars more a month are needed: a climb in small steps would
     // never get there, a doubling search takes a few dozen runs.
     const std::vector<SolverDebt> huge = {{1e9, 1e8, 12}};
-    PayoffEngine engine;
-    fill(engine, huge, false);
-    const int answer = WhatIfSolver(engine).extraForTerm(kHighestRate, 0, 5);
+    Plan plan;
+    fill(plan, huge, false);
+    const int answer = WhatIfSolver(plan).extraForTerm(kHighestRate, 0, 5);
     EXPECT_LE(monthsWith(huge, kHighestRate, false, answer), 5);
     EXPECT_GT(monthsWith(huge, kHighestRate, false, answer - 1), 5);
 
     // 10^15 in two months is beyond any whole-dollar amount the answer can hold.
-    PayoffEngine beyond;
+    Plan beyond;
     fill(beyond, {{1e15, 1e14, 12}}, false);
     try {
         WhatIfSolver(beyond).extraForTerm(kHighestRate, 0, 2);
@@ -183,9 +223,9 @@ TEST(ExtraForTermTest, AnswersHugePlansAndRefusesWhatNoIntCanPay)
 
 TEST(ExtraForTermTest, TermProbeComparesTheMonthsWithTheTarget)
 {
-    PayoffEngine engine;
-    fill(engine, {{1000, 100, 12}}, false);
-    WhatIfSolver solver(engine);
+    Plan plan;
+    fill(plan, {{1000, 100, 12}}, false);
+    WhatIfSolver solver(plan);
     EXPECT_EQ(solver.termProbe(kHighestRate, 6, 70), WhatIfSolver::ProbeResult::Slower);
     EXPECT_EQ(solver.termProbe(kHighestRate, 6, 71), WhatIfSolver::ProbeResult::Exact);
     EXPECT_EQ(solver.termProbe(kHighestRate, 6, 500), WhatIfSolver::ProbeResult::Faster);
@@ -244,9 +284,9 @@ TEST(ExtraForTermTest, AnswerAlwaysFinishesWithinThePeriod)
         SCOPED_TRACE("round " + std::to_string(round) + ", method " + std::to_string(methodIndex(m)) +
                      (daily ? ", daily" : ", monthly") + ", target " + std::to_string(target));
 
-        PayoffEngine engine;
-        fill(engine, debts, daily);
-        const int answer = WhatIfSolver(engine).extraForTerm(m, 0, target);
+        Plan plan;
+        fill(plan, debts, daily);
+        const int answer = WhatIfSolver(plan).extraForTerm(m, 0, target);
         const int with = monthsWith(debts, m, daily, answer);
         ASSERT_GE(with, 0);
         EXPECT_LE(with, target) << "answer " << answer;
