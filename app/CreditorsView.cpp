@@ -13,7 +13,7 @@
 #include "DebtDialog.h"
 #include "DebtTotals.h"
 #include "LocaleText.h"
-#include "PayoffEngine.h"
+#include "Plan.h"
 #include "Seams.h"
 
 namespace {
@@ -40,7 +40,7 @@ QFont arial(int pixelSize = 0, int pointSize = 0, bool bold = false)
 
 }  // namespace
 
-CreditorsView::CreditorsView(PayoffEngine &debts, QWidget *parent) : QWidget(parent), m_debts(debts)
+CreditorsView::CreditorsView(Plan &debts, QWidget *parent) : QWidget(parent), m_debts(debts)
 {
     loadAppResources();
     m_arrowUp.load(QStringLiteral(":/sort-arrow-up.png"));

@@ -10,12 +10,12 @@
 #include "SortKeys.h"
 
 class QLabel;
-class PayoffEngine;
+class Plan;
 
 class CreditorsView : public QWidget {
     Q_OBJECT
 public:
-    explicit CreditorsView(PayoffEngine &debts, QWidget *parent = nullptr);
+    explicit CreditorsView(Plan &debts, QWidget *parent = nullptr);
 
     // Rewrites the grid from the debt list, in list order.
     void redraw();
@@ -31,7 +31,7 @@ public:
     bool isSortDescending() const { return m_sortDescending; }
     // Sets the state only; sortDebts() applies it.
     void setSort(int column, bool descending);
-    // The engine's sort key of the sort column.
+    // The debt list's sort key of the sort column.
     DebtSortKey sortKey() const;
 
     // The column widths as the user dragged them, stored between runs.
@@ -72,7 +72,7 @@ private:
     // `longest` holds, per column, the longest text of the list.
     void widenNumberColumns(const QStringList &longest);
 
-    PayoffEngine &m_debts;
+    Plan &m_debts;
     CaptionedGrid *m_grid = nullptr;
     // The totals line under the grid: the debt count and the sums of the
     // balance, minimum payment and consolidation payment columns.

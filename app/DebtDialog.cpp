@@ -16,7 +16,7 @@
 #include "Debt.h"
 #include "DebtChecks.h"
 #include "LocaleText.h"
-#include "PayoffEngine.h"
+#include "Plan.h"
 #include "Seams.h"
 
 namespace {
@@ -64,7 +64,7 @@ std::string checkedText(DebtField field, const QString &text)
 
 }  // namespace
 
-DebtDialog::DebtDialog(const PayoffEngine &debts, bool editMode, QWidget *parent)
+DebtDialog::DebtDialog(const Plan &debts, bool editMode, QWidget *parent)
     : QDialog(parent), m_debts(debts), m_editMode(editMode)
 {
     setWindowTitle(editMode ? tr("Edit") : tr("Add"));

@@ -1,5 +1,5 @@
 // The add/edit dialog of one debt (DebtDialog). Its "Ok" runs the checks
-// that keep bad entries away from the engine (checkDebtEntry, shared with
+// that keep bad entries out of the debt list (checkDebtEntry, shared with
 // payquell-cli): a name the data file cannot store, a duplicate name, empty
 // boxes, numbers, their ranges, the pay date and, last, a payment too small
 // ever to pay the balance off. The creditors list reads the checked values
@@ -15,14 +15,14 @@
 
 class QLineEdit;
 class QPushButton;
-class PayoffEngine;
 class Debt;
+class Plan;
 
 class DebtDialog : public QDialog {
     Q_OBJECT
 public:
     // `editMode` is false for "Add".
-    DebtDialog(const PayoffEngine &debts, bool editMode, QWidget *parent = nullptr);
+    DebtDialog(const Plan &debts, bool editMode, QWidget *parent = nullptr);
 
     bool isEditMode() const { return m_editMode; }
     // The name box's text when the dialog was shown (or filled for editing).
@@ -46,7 +46,7 @@ private:
     void followUntilEdited(QLineEdit *source, QLineEdit *follower);
     QLineEdit *box(DebtField field) const;
 
-    const PayoffEngine &m_debts;
+    const Plan &m_debts;
     bool m_editMode;
     QString m_nameAtOpening;
     DebtRecord m_values;

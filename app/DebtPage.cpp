@@ -48,7 +48,7 @@ constexpr int kSeptember = 9;
 
 }  // namespace
 
-DebtPage::DebtPage(PayoffEngine &debts, QWidget *parent) : QWidget(parent), m_debts(debts)
+DebtPage::DebtPage(Plan &debts, QWidget *parent) : QWidget(parent), m_debts(debts)
 {
     m_creditors = new CreditorsView(debts, this);
     m_creditors->setObjectName("creditors");

@@ -14,14 +14,15 @@ class QCheckBox;
 class AmountBox;
 class QLineEdit;
 class QPushButton;
-class PayoffEngine;
 class CreditorsView;
 class PickOnlyCombo;
+class Plan;
 
 class DebtPage : public QWidget {
     Q_OBJECT
 public:
-    DebtPage(PayoffEngine &debts, QWidget *parent = nullptr);
+    // `debts` is the document's plan, which the page's list commands edit.
+    DebtPage(Plan &debts, QWidget *parent = nullptr);
 
     // "Edit", "Delete" and "What If..." are enabled while the list shows a debt.
     void updateCommandStates();
@@ -76,7 +77,7 @@ public:
     // both are fine.
     bool focusInvalidInput();
 
-    // The engine counts years in 16 bits and a plan may run 500 years on.
+    // The simulation counts years in 16 bits and a plan may run 500 years on.
     static constexpr int kFirstYear = 1;
     static constexpr int kLastYear = 9999;
     static constexpr double kMaxExtraPayment = kMaxDebtAmount;  // as any amount of a debt
@@ -118,5 +119,5 @@ private:
     AmountBox *m_totalPaymentEdit = nullptr;   // "Total Mo. Pmt", read-only, as wide as its amount
     PickOnlyCombo *m_startMonthCombo = nullptr;
     QLineEdit *m_startYearEdit = nullptr;      // free text
-    PayoffEngine &m_debts;
+    Plan &m_debts;
 };

@@ -1,8 +1,8 @@
 #include "DebtTotals.h"
 
-#include "PayoffEngine.h"
+#include "Plan.h"
 
-DebtTotals debtTotals(const PayoffEngine &debts)
+DebtTotals debtTotals(const Plan &debts)
 {
     DebtTotals totals;
     totals.count = debts.debtCount();

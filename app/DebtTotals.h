@@ -2,7 +2,7 @@
 // and the total monthly payment of the "Debt" page.
 #pragma once
 
-class PayoffEngine;
+class Plan;
 
 struct DebtTotals {
     int count = 0;
@@ -12,4 +12,4 @@ struct DebtTotals {
 };
 
 // Each sum starts at 0 and adds the debts in list order.
-DebtTotals debtTotals(const PayoffEngine &debts);
+DebtTotals debtTotals(const Plan &debts);

@@ -11,7 +11,7 @@
 #include "PickOnlyCombo.h"
 #include "ViewData.h"
 
-GraphsPage::GraphsPage(const PayoffEngine &engine, QWidget *parent) : QWidget(parent), m_engine(engine)
+GraphsPage::GraphsPage(const PlanResults &results, QWidget *parent) : QWidget(parent), m_results(results)
 {
     m_chartStack = new QStackedWidget(this);
     m_chartStack->setObjectName("chartStack");
@@ -25,7 +25,7 @@ GraphsPage::GraphsPage(const PayoffEngine &engine, QWidget *parent) : QWidget(pa
     m_totalAmountChart = chart(tr("Total Amount Paid"), AxisNumbers::Money, "totalAmountChart");
     m_totalInterestChart = chart(tr("Total Interest Paid"), AxisNumbers::Money, "totalInterestChart");
     m_savingsPlanChart = chart(tr("Savings Plan"), AxisNumbers::Plain, "savingsPlanChart");
-    m_extraPaymentGraph = new ExtraPaymentGraph(engine, m_chartStack);
+    m_extraPaymentGraph = new ExtraPaymentGraph(results, m_chartStack);
     m_extraPaymentGraph->setObjectName("extraPaymentGraph");
     m_chartStack->addWidget(m_extraPaymentGraph);
 
@@ -68,7 +68,7 @@ void GraphsPage::refreshCharts()
                                                              {m_totalAmountChart, BarMeasure::TotalPaid},
                                                              {m_totalInterestChart, BarMeasure::InterestPaid}};
     for (const auto &[chart, measure] : fills) {
-        const MethodBars bars = methodBars(m_engine, measure);
+        const MethodBars bars = methodBars(m_results, measure);
         chart->setBars(bars.names, bars.values, bars.methods);
     }
     m_extraPaymentGraph->planChanged();

@@ -14,13 +14,14 @@ class QCheckBox;
 class QStackedWidget;
 class ExtraPaymentGraph;
 class MethodBarChart;
-class PayoffEngine;
 class PickOnlyCombo;
+class PlanResults;
 
 class GraphsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit GraphsPage(const PayoffEngine &engine, QWidget *parent = nullptr);
+    // `results` are the window's, read at each refresh.
+    explicit GraphsPage(const PlanResults &results, QWidget *parent = nullptr);
 
     // "3D look" of the charts, stored.
     bool has3dLook() const;
@@ -39,7 +40,7 @@ public:
     void showChosenGraph();
 
 private:
-    const PayoffEngine &m_engine;
+    const PlanResults &m_results;
     QStackedWidget *m_chartStack = nullptr;  // one page per chart, in the graph types' order
     MethodBarChart *m_timeSavingChart = nullptr;
     MethodBarChart *m_totalAmountChart = nullptr;

@@ -22,7 +22,6 @@
 #include "GraphsPage.h"
 #include "LocaleText.h"
 #include "OverviewBand.h"
-#include "PayoffEngine.h"
 #include "PlanDocument.h"
 #include "RecentFilesMenu.h"
 #include "ReportsPage.h"
@@ -50,7 +49,7 @@ MainWindow::MainWindow(const QString &documentFile, QWidget *parent)
 
 MainWindow::~MainWindow() = default;
 
-PayoffEngine &MainWindow::engine() { return m_document->engine(); }
+Plan &MainWindow::plan() { return m_document->plan(); }
 
 void MainWindow::createActions()
 {
@@ -122,17 +121,17 @@ void MainWindow::createActions()
 
 void MainWindow::createPages()
 {
-    m_overviewBand = new OverviewBand(m_document->engine());
+    m_overviewBand = new OverviewBand(m_results);
     m_overviewBand->setObjectName("overviewBand");
     m_pages = new VetoTabWidget;
     m_pages->setObjectName("pages");
-    m_debtPage = new DebtPage(m_document->engine());
+    m_debtPage = new DebtPage(m_document->plan());
     m_debtPage->setObjectName("debtPage");
-    m_summaryPage = new SummaryPage(m_document->engine());
+    m_summaryPage = new SummaryPage(m_results);
     m_summaryPage->setObjectName("summaryPage");
-    m_savingsPage = new SavingsPage(m_document->engine());
+    m_savingsPage = new SavingsPage(m_results);
     m_savingsPage->setObjectName("savingsPage");
-    m_graphsPage = new GraphsPage(m_document->engine());
+    m_graphsPage = new GraphsPage(m_results);
     m_graphsPage->setObjectName("graphsPage");
     m_userInfoPage = new UserInfoPage;
     m_userInfoPage->setObjectName("userInfoPage");
@@ -173,7 +172,7 @@ void MainWindow::createPages()
     m_unfinishedRunsLabel->setObjectName("unfinishedRunsLabel");
     statusBar()->addWidget(m_unfinishedRunsLabel, 1);
 
-    m_whatIfFlow = new WhatIfFlow(m_document->engine(), this);
+    m_whatIfFlow = new WhatIfFlow(m_document->plan(), this);
     m_lostMoneyTimer = new QTimer(this);
     m_lostMoneyTimer->setObjectName("lostMoneyTimer");
     m_lostMoneyTimer->setInterval(5000);
@@ -203,7 +202,7 @@ void MainWindow::connectPages()
         if (const std::optional<PayoffMethod> method = m_overviewBand->chartMethod())
             m_graphsPage->setExtraPaymentMethod(*method);
     });
-    // The reports read the engine's latest results with the inputs they were
+    // The reports read the window's latest results with the inputs they were
     // made from; a start year that is no year stops the report with the
     // reason (the "Debt" page is not left while it is wrong, so this takes a
     // year set from elsewhere).
@@ -220,7 +219,7 @@ void MainWindow::connectPages()
         if (m_debtPage->startMonth() < 1)
             return std::nullopt;
         const UserInfoRecord &info = m_document->userInfo();
-        return ReportPlan{&m_document->engine(), m_debtPage->startMonth(), *year,
+        return ReportPlan{&m_results, m_debtPage->startMonth(), *year,
                           QString::fromStdString(info.firstName), QString::fromStdString(info.lastName),
                           m_savingsPage->yearlyFundRate(), m_debtPage->extraPaymentText(), documentKey()};
     });
@@ -233,7 +232,7 @@ void MainWindow::setInitialStates()
         a->setEnabled(false);
     m_ready = m_planChanged = false;
     setDocumentModified(false);
-    m_document->engine().setPaymentFaultHandler([this](const PaymentFault &fault) { m_paymentErrors.push_back(fault); });
+    m_results.setPaymentFaultHandler([this](const PaymentFault &fault) { m_paymentErrors.push_back(fault); });
 }
 
 void MainWindow::readSettings()

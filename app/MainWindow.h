@@ -1,7 +1,8 @@
 // The main window, MainWindow: menus, tool bar, the commands, and the order in
-// which things refresh. It owns the payoff engine with the debt list; each
-// page is its own class that owns its widgets, and the window wires the pages
-// through their signals and getters.
+// which things refresh. It holds the document with the plan the user edits,
+// and the results of the plan's last recalculation (PlanResults), which every
+// page that shows results reads; each page is its own class that owns its
+// widgets, and the window wires the pages through their signals and getters.
 //
 //   MainWindow.cpp          creation, layout, commands, stored settings, closing
 //   MainWindowFlow.cpp      the first showing and the recalculation flow
@@ -16,13 +17,14 @@
 #include <vector>
 
 #include "PaymentFault.h"
+#include "PlanResults.h"
 
 class QAction;
 class QLabel;
 class QSplitter;
 class QTimer;
 class AboutBox;
-class PayoffEngine;
+class Plan;
 class PlanDocument;
 class RecentFilesMenu;
 class DebtPage;
@@ -44,11 +46,15 @@ public:
     explicit MainWindow(const QString &documentFile = {}, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // The document: the debts in their engine, the User Info, the document
+    // The document: the plan with the debts, the User Info, the document
     // file and the changed flag. The window holds one for its whole life;
     // loading, New and Import change what it holds.
     PlanDocument &document() { return *m_document; }
-    PayoffEngine &engine();
+    // The document's plan.
+    Plan &plan();
+    // The results of the window's last recalculation of the plan, which the
+    // pages show.
+    const PlanResults &results() const { return m_results; }
     // The about window of the About command; set by the program, not owned.
     void setAboutBox(AboutBox *box) { m_aboutBox = box; }
 
@@ -69,8 +75,8 @@ public:
     // The document has no file yet (after New); its first save asks for one.
     bool isUntitled() const;
 
-    // Every PayoffEngine::recalculate this window starts is counted here, and,
-    // while a trace is set, each step of the refresh is appended to it.
+    // Every recalculation this window starts is counted here, and, while a
+    // trace is set, each step of the refresh is appended to it.
     int recalculationCount() const { return m_recalculationCount; }
     void setRefreshTrace(QStringList *trace) { m_trace = trace; }
 
@@ -155,18 +161,20 @@ private:
     bool canLeavePage();
     void onPageSwitched(int index);
 
-    // PayoffEngine::recalculate with the window's inputs and `extra`; false, with
-    // nothing recalculated, when the start year is not a valid year.
+    // The plan's inputs from the window and `extra`, the plan in user order,
+    // and the results recalculated from it; false, with nothing recalculated,
+    // when the start year is not a valid year.
     bool recalculate(double extra);
-    // Once ready: "APR Daily" into the engine, recalculate with the extra
+    // Once ready: "APR Daily" into the inputs, recalculate with the extra
     // payment (0 while its box holds no amount), then the event's steps.
     void recalculateAndRefresh(RefreshEvent event);
     void refresh(std::span<const RefreshStep> steps, double extra);
     void refresh(RefreshStep step, double extra);
-    void reportEngineProblems();
+    void reportRunProblems();
     void traceStep(const char *name);
 
     std::unique_ptr<PlanDocument> m_document;
+    PlanResults m_results;
     bool m_ready = false;
     bool m_planChanged = false;
     std::optional<double> m_firstSeen;

@@ -11,7 +11,7 @@
 #include "Document.h"
 #include "MainWindow.h"
 #include "OverviewBand.h"
-#include "PayoffEngine.h"
+#include "Plan.h"
 #include "PlanDocument.h"
 #include "RecentFilesMenu.h"
 #include "SaveFileSeam.h"
@@ -100,7 +100,7 @@ bool MainWindow::loadDocument(const QString &fileName)
     // The list is sorted and drawn once, after the last debt, not after every
     // debt (which made a load quadratic); with no debt read it is drawn
     // blank. A failure before the count leaves the list untouched.
-    if (result.debtsRead > 0 || engine().debtCount() == 0)
+    if (result.debtsRead > 0 || plan().debtCount() == 0)
         m_debtPage->sortCreditors();
     if (result.userInfoRead) {
         showUserInfo();
@@ -134,7 +134,7 @@ bool MainWindow::prepareToWrite(const QString &fileName)
     // order of a re-sorted list a reload would renumber them (saved as 2 then
     // 1, read back as 3 and 1). The grid matches its rows by name, so the
     // list's own order is free.
-    engine().sortDebts(DebtSortKey::Order, false);
+    plan().sortDebts(DebtSortKey::Order, false);
     return true;
 }
 
@@ -145,14 +145,14 @@ bool MainWindow::prepareToWrite(const QString &fileName)
 void MainWindow::newDocument()
 {
     // An untitled document without debts is what New would make.
-    if (isUntitled() && engine().debtCount() == 0)
+    if (isUntitled() && plan().debtCount() == 0)
         return;
     // A save that fails, or a Save As cancelled, stops New: nothing is emptied.
     if (!maybeSave())
         return;
     m_firstSeen.reset();
     m_overviewBand->clearLostMoney();
-    PayoffEngine &debts = engine();
+    Plan &debts = plan();
     while (debts.debtCount() > 0) {
         const int before = debts.debtCount();
         debts.deleteDebt(debts.debtAt(0)->name);
@@ -223,7 +223,7 @@ bool MainWindow::saveAs()
     }
     if (!prepareToWrite(fileName))
         return false;
-    const DataFileResult result = saveDataFile(fileName.toStdString(), engine(), m_document->userInfo());
+    const DataFileResult result = saveDataFile(fileName.toStdString(), plan(), m_document->userInfo());
     if (!result.ok) {
         Seams::showError(this, saveFailure(fileName, result.message));
         return false;
@@ -286,7 +286,7 @@ void MainWindow::importDocument()
         Seams::showError(this, readFailure(source, read));
         return;
     }
-    if (!confirmImport(source, scratch.engine().debtCount()))
+    if (!confirmImport(source, scratch.plan().debtCount()))
         return;
     m_document->takeContentsOf(scratch);
     showDocument();
@@ -317,7 +317,7 @@ bool MainWindow::confirmImport(const QString &source, int incomingDebts)
 {
     const QString sourceFile = QFileInfo(source).canonicalFilePath();
     const bool ownFile = !isUntitled() && sourceFile == QFileInfo(documentFile()).canonicalFilePath();
-    const bool holdsNothing = engine().debtCount() == 0 && (isUntitled() || !QFileInfo::exists(documentFile()));
+    const bool holdsNothing = plan().debtCount() == 0 && (isUntitled() || !QFileInfo::exists(documentFile()));
     if (!isDocumentModified() && (ownFile || holdsNothing))
         return true;
     QString current = isUntitled() ? tr("Untitled") : QFileInfo(documentFile()).fileName();
@@ -328,7 +328,7 @@ bool MainWindow::confirmImport(const QString &source, int incomingDebts)
         chosen = shownName(source);
     }
     const QString question = tr("Replace %1 of %2 with %3 of %4?")
-                                 .arg(debtsText(engine().debtCount()), current, debtsText(incomingDebts), chosen);
+                                 .arg(debtsText(plan().debtCount()), current, debtsText(incomingDebts), chosen);
     return Seams::ask(this, MessageKind::Confirmation, MessageButtons::YesCancel, question, MessageAnswer::Cancel) ==
            MessageAnswer::Yes;
 }

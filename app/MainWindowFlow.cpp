@@ -8,10 +8,11 @@
 #include "GraphsPage.h"
 #include "LocaleText.h"
 #include "MainWindow.h"
+#include "MethodCatalogue.h"
 #include "NeverEndingPlanText.h"
 #include "WhatIfFlow.h"
 #include "OverviewBand.h"
-#include "PayoffEngine.h"
+#include "Plan.h"
 #include "ReportsPage.h"
 #include "SavingsPage.h"
 #include "Seams.h"
@@ -57,7 +58,7 @@ void MainWindow::prepareFirstShowing()
     // first run could not be made.
     QStringList methods;
     for (int position = 1; position <= kMethodCount - 1; ++position)
-        methods << QString::fromStdString(PayoffEngine::methodName(*PayoffEngine::methodAt(position)));
+        methods << QString::fromStdString(methodName(*methodAtPosition(position)));
     m_overviewBand->setMethods(methods);
     m_whatIfFlow->prepare(methods);
     m_reportsPage->setMethods(methods, m_storedScheduleMethod);
@@ -111,7 +112,7 @@ void MainWindow::onAprDailyToggled() { recalculateAndRefresh(RefreshEvent::AprDa
 void MainWindow::onPageSwitched(int index)
 {
     if (index == kReportsPage)
-        m_reportsPage->refresh(engine());
+        m_reportsPage->refresh(plan());
     if (!(isDocumentModified() || m_planChanged) || index == kDebtPage)
         return;
     // A wrong extra payment stops the switch's refresh (the switch itself
@@ -182,8 +183,13 @@ bool MainWindow::recalculate(double extra)
     inputs.extraPayment = extra;
     inputs.dailyInterest = m_summaryPage->isAprDaily();
     inputs.fundRate = m_savingsPage->monthlyFundRate();
-    engine().recalculate(inputs);
-    reportEngineProblems();
+    // A recalculation leaves the document's list in user order, which what
+    // reads the list next relies on (the Reports page's creditor list, say).
+    Plan &debts = plan();
+    debts.setInputs(inputs);
+    debts.sortInUserOrder();
+    m_results.recalculate(debts);
+    reportRunProblems();
     return true;
 }
 
@@ -193,7 +199,7 @@ bool MainWindow::recalculate(double extra)
 // or a minimum-only run too slow to end) are reported once for each new set
 // of such methods, debts and reasons, not on every keystroke
 // that keeps it; the status bar says while it lasts why figures show a dash.
-void MainWindow::reportEngineProblems()
+void MainWindow::reportRunProblems()
 {
     if (!m_paymentErrors.empty()) {
         // The debt's list position, the month and the year, a line each.
@@ -204,8 +210,8 @@ void MainWindow::reportEngineProblems()
         m_paymentErrors.clear();
         Seams::ask(this, MessageKind::Information, MessageButtons::Ok, text);
     }
-    m_unfinishedRunsLabel->setText(unfinishedRunsNote(engine()));
-    const QString warning = neverEndingPlanWarning(engine());
+    m_unfinishedRunsLabel->setText(unfinishedRunsNote(m_results));
+    const QString warning = neverEndingPlanWarning(m_results);
     if (warning == m_reportedNeverEnding)
         return;
     m_reportedNeverEnding = warning;
@@ -218,7 +224,7 @@ void MainWindow::onDebtCommandFinished()
     // A document that came without a first-seen moment (a start-up document
     // not written yet, an untitled one) is first seen when it first holds a
     // debt: the lost money counts from then, without waiting for a reload.
-    const bool firstDebt = !m_firstSeen && engine().debtCount() > 0;
+    const bool firstDebt = !m_firstSeen && plan().debtCount() > 0;
     if (firstDebt)
         m_firstSeen = m_overviewBand->now();
     m_debtPage->updateCommandStates();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "MethodCatalogue.h"
-#include "PayoffEngine.h"
+#include "PlanResults.h"
 #include "ResultText.h"
 #include "StalledDebts.h"
 
@@ -43,7 +43,7 @@ bool sameDebts(const std::vector<StalledDebt> &a, const std::vector<StalledDebt>
     return true;
 }
 
-QString quoted(PayoffMethod m) { return QStringLiteral("\"%1\"").arg(QString::fromStdString(PayoffEngine::methodName(m))); }
+QString quoted(PayoffMethod m) { return QStringLiteral("\"%1\"").arg(QString::fromStdString(methodName(m))); }
 
 // "A", "A and B", "A, B and C".
 QString joined(const QStringList &items)
@@ -134,12 +134,12 @@ QString reasonSentence(const MethodGroup &g, StallReason reason, const std::vect
     return {};
 }
 
-std::vector<MethodGroup> stalledGroups(const PayoffEngine &engine)
+std::vector<MethodGroup> stalledGroups(const PlanResults &results)
 {
     std::vector<MethodGroup> groups;
     for (int p = 1; p <= kMethodCount; ++p) {
-        const PayoffMethod m = *PayoffEngine::methodAt(p);
-        std::vector<StalledDebt> debts = stalledDebts(engine, m);
+        const PayoffMethod m = *methodAtPosition(p);
+        std::vector<StalledDebt> debts = results.summary(m).stalled;
         if (debts.empty())
             continue;
         const PaymentKind kind = paymentKindOf(m);
@@ -173,10 +173,10 @@ std::vector<MethodGroup> stalledGroups(const PayoffEngine &engine)
 
 }  // namespace
 
-QString neverEndingPlanWarning(const PayoffEngine &engine)
+QString neverEndingPlanWarning(const PlanResults &results)
 {
     QStringList paragraphs;
-    for (const MethodGroup &g : stalledGroups(engine)) {
+    for (const MethodGroup &g : stalledGroups(results)) {
         for (StallReason reason : {StallReason::PaymentBelowInterest, StallReason::TooSlow, StallReason::NotComputable}) {
             std::vector<const StalledDebt *> debts;
             for (const StalledDebt &d : g.debts)
@@ -189,24 +189,24 @@ QString neverEndingPlanWarning(const PayoffEngine &engine)
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 
-QString unfinishedRunsNote(const PayoffEngine &engine)
+QString unfinishedRunsNote(const PlanResults &results)
 {
-    if (engine.allPaidOff())
+    if (results.allPaidOff())
         return {};
     const QString years = monthLimitYearsText();
     bool anyEnds = false;
     for (PayoffMethod m : kAllMethods)
-        anyEnds = anyEnds || engine.neverPaidOff(m).empty();
+        anyEnds = anyEnds || results.neverPaidOff(m).empty();
     if (!anyEnds)
         return tr("No method pays off within %1 years, so the tables show no figures (%2) and the charts stay empty.")
             .arg(years, noResultText());
-    if (!engine.neverPaidOff(PayoffMethod::MinimumOnly).empty())
+    if (!results.neverPaidOff(PayoffMethod::MinimumOnly).empty())
         return tr("%1 does not pay off within %2 years, so no savings plan and no lost money can be worked out "
                   "(shown as %3).")
             .arg(quoted(PayoffMethod::MinimumOnly), years, noResultText());
     QStringList names;
     for (int p = 1; p <= kMethodCount; ++p)
-        if (const PayoffMethod m = *PayoffEngine::methodAt(p); !engine.neverPaidOff(m).empty())
+        if (const PayoffMethod m = *methodAtPosition(p); !results.neverPaidOff(m).empty())
             names << quoted(m);
     const bool one = names.size() == 1;
     return tr("%1 %2 not pay off within %3 years, so the tables show no figures for %4 and the charts leave %4 out.")

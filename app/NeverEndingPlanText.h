@@ -6,14 +6,14 @@
 
 #include <QString>
 
-class PayoffEngine;
+class PlanResults;
 
 // Empty when every run of the last recalculation paid everything off.
 // Otherwise one paragraph per group of methods that leave the same debts
 // owing for the same reason ("Under "Minimum payments only", whose payment
 // shrinks with the balance, Visa is not paid off within 500 years: ...").
-QString neverEndingPlanWarning(const PayoffEngine &engine);
+QString neverEndingPlanWarning(const PlanResults &results);
 
 // Empty when every run paid everything off; otherwise one line on which
 // figures are no result and why.
-QString unfinishedRunsNote(const PayoffEngine &engine);
+QString unfinishedRunsNote(const PlanResults &results);

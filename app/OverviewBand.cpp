@@ -12,14 +12,15 @@
 #include "BestMethods.h"
 #include "LostMoney.h"
 #include "LostMoneyDialog.h"
+#include "MethodCatalogue.h"
 #include "PayoffComparisonChart.h"
-#include "PayoffEngine.h"
 #include "PickOnlyCombo.h"
+#include "PlanResults.h"
 #include "StrategyGrid.h"
 #include "ViewData.h"
 #include "WealthBox.h"
 
-OverviewBand::OverviewBand(const PayoffEngine &engine, QWidget *parent) : QWidget(parent), m_engine(engine)
+OverviewBand::OverviewBand(const PlanResults &results, QWidget *parent) : QWidget(parent), m_results(results)
 {
     m_comparisonGroup = new QGroupBox(tr("Payoff Comparison"));
     m_comparisonGroup->setObjectName("comparisonGroup");
@@ -106,7 +107,7 @@ void OverviewBand::selectChartMethod(int position) { m_chartMethodCombo->setCurr
 std::optional<PayoffMethod> OverviewBand::chartMethod() const
 {
     const int index = m_chartMethodCombo->currentIndex();
-    return index < 0 ? std::nullopt : PayoffEngine::methodAt(index + 1);
+    return index < 0 ? std::nullopt : methodAtPosition(index + 1);
 }
 
 void OverviewBand::selectFirstCriterion() { m_strategyCriterionCombo->setCurrentIndex(0); }
@@ -150,8 +151,8 @@ double OverviewBand::now() const { return m_clock ? m_clock() : dateTimeValue(QD
 void OverviewBand::refreshStrategyList()
 {
     const int criterion = m_strategyCriterionCombo->currentIndex();
-    m_strategyGrid->showResults(m_engine.results(), criterion);
-    m_strategyGrid->markBest(bestMethodPositions(m_engine, criterion));
+    m_strategyGrid->showResults(m_results.rows(), criterion);
+    m_strategyGrid->markBest(bestMethodPositions(m_results, criterion));
 }
 
 void OverviewBand::drawComparisonChart()
@@ -160,7 +161,7 @@ void OverviewBand::drawComparisonChart()
     if (index < 0)
         return;
     // Item i of the method list is display position i + 1.
-    const PayoffComparison c = payoffComparison(m_engine, index + 1);
+    const PayoffComparison c = payoffComparison(m_results, index + 1);
     m_comparisonChart->setData(c.minimumOnly, c.selected, c.startMonth, c.startYear);
 }
 
@@ -189,7 +190,7 @@ void OverviewBand::updateLostMoney()
         return;
     }
     const double fundApr = m_yearlyFundRate ? m_yearlyFundRate() : 0;
-    if (const std::optional<double> lost = lostMoneyFor(m_engine, index + 1, fundApr, now() - *start))
+    if (const std::optional<double> lost = lostMoneyFor(m_results, index + 1, fundApr, now() - *start))
         m_wealthBox->setAmount(*lost);
     else
         m_wealthBox->showNoResult();

@@ -20,15 +20,16 @@ class QComboBox;
 class QGroupBox;
 class QSplitter;
 class PayoffComparisonChart;
-class PayoffEngine;
 class PickOnlyCombo;
+class PlanResults;
 class StrategyGrid;
 class WealthBox;
 
 class OverviewBand : public QWidget {
     Q_OBJECT
 public:
-    explicit OverviewBand(const PayoffEngine &engine, QWidget *parent = nullptr);
+    // `results` are the window's, read at each refresh.
+    explicit OverviewBand(const PlanResults &results, QWidget *parent = nullptr);
 
     // Fills the chart's method list and selects the first method, without
     // drawing: the window draws once it is ready.
@@ -85,7 +86,7 @@ private:
     void placeCriterionCombo();
     void explainLostMoney();
 
-    const PayoffEngine &m_engine;
+    const PlanResults &m_results;
     QSplitter *m_splitter = nullptr;
     QGroupBox *m_comparisonGroup = nullptr;  // "Payoff Comparison"
     PickOnlyCombo *m_chartMethodCombo = nullptr;

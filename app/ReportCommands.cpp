@@ -9,10 +9,10 @@
 #include "CalendarReport.h"
 #include "CalendarSource.h"
 #include "NumberText.h"
+#include "PlanResults.h"
 #include "ReportPreviewWindow.h"
 #include "ReportPrinting.h"
 #include "Seams.h"
-#include "PayoffEngine.h"
 #include "SummaryOutput.h"
 #include "SummaryPrintCommand.h"
 #include "SummaryPrinting.h"
@@ -30,11 +30,11 @@ void deliver(QWidget *parent, std::unique_ptr<Report> report, ReportDestination 
 
 }  // namespace
 
-void openAmortizationSchedule(QWidget *parent, const PayoffEngine &engine, const AmortizationRequest &request,
+void openAmortizationSchedule(QWidget *parent, const PlanResults &results, const AmortizationRequest &request,
                               ReportDestination destination)
 {
     const AmortizationInput input =
-        amortizationInput(engine, request.startMonth, request.startYear, request.creditorName, request.method);
+        amortizationInput(results, request.startMonth, request.startYear, request.creditorName, request.method);
     if (input.debts.empty())
         return;
     deliver(parent,
@@ -42,7 +42,7 @@ void openAmortizationSchedule(QWidget *parent, const PayoffEngine &engine, const
             destination);
 }
 
-bool openPaymentCalendar(QWidget *parent, const PayoffEngine &engine, const CalendarRequest &request,
+bool openPaymentCalendar(QWidget *parent, const PlanResults &results, const CalendarRequest &request,
                          ReportDestination destination)
 {
     if (!isValidDaysPrior(request.daysPrior)) {
@@ -50,19 +50,19 @@ bool openPaymentCalendar(QWidget *parent, const PayoffEngine &engine, const Cale
         return false;
     }
     const CalendarInput input =
-        calendarInput(engine, request.startMonth, request.startYear, request.daysPrior, request.method);
+        calendarInput(results, request.startMonth, request.startYear, request.daysPrior, request.method);
     if (input.debts.empty())
         return true;
     deliver(parent, std::make_unique<CalendarReport>(planCalendar(input, NumberText())), destination);
     return true;
 }
 
-SummaryPrintJob *openSummaryDocument(QWidget *parent, const PayoffEngine &engine, const SummaryRequest &request,
+SummaryPrintJob *openSummaryDocument(QWidget *parent, const PlanResults &results, const SummaryRequest &request,
                                      SummaryDestination destination)
 {
-    if (engine.debtCount() == 0)
+    if (results.plan().debtCount() == 0)
         return nullptr;
-    const SummaryFigures figures = summaryFigures(engine, request.firstName, request.lastName, request.yearlyFundRate,
+    const SummaryFigures figures = summaryFigures(results, request.firstName, request.lastName, request.yearlyFundRate,
                                                   request.extraPaymentText);
     const QSettings settings;
     // The default command (LibreOffice's or the spooler's) needs a printer

@@ -1,5 +1,5 @@
 // What the buttons of the "Reports" page do, one call each: the report is
-// built from the engine's latest results and previewed, or printed on the
+// built from the window's latest results and previewed, or printed on the
 // default printer without a dialog; the summary is filled and previewed,
 // handed to the print command of the settings or saved as its rich-text
 // file. An empty debt list does nothing. Every message goes through Seams.
@@ -8,7 +8,7 @@
 #include "PayoffMethod.h"
 #include <QString>
 
-class PayoffEngine;
+class PlanResults;
 class QWidget;
 class SummaryPrintJob;
 
@@ -28,15 +28,15 @@ struct CalendarRequest {
     int daysPrior = 7;
 };
 
-void openAmortizationSchedule(QWidget *parent, const PayoffEngine &engine, const AmortizationRequest &request,
+void openAmortizationSchedule(QWidget *parent, const PlanResults &results, const AmortizationRequest &request,
                               ReportDestination destination);
 
 // Refuses a days-prior count outside 0 to 65535 with a warning
 // (kDaysPriorRangeMessage) and returns false; true otherwise.
-bool openPaymentCalendar(QWidget *parent, const PayoffEngine &engine, const CalendarRequest &request,
+bool openPaymentCalendar(QWidget *parent, const PlanResults &results, const CalendarRequest &request,
                          ReportDestination destination);
 
-// What the summary is filled with besides the engine's results.
+// What the summary is filled with besides the results.
 struct SummaryRequest {
     QString firstName;
     QString lastName;
@@ -51,13 +51,13 @@ enum class SummaryDestination { Preview, PrintCommand, RichTextFile };
 // job; with no printer installed and no command of the user's own, it says
 // so (kSummaryNoPrinterMessage) and offers the preview and the files
 // instead, without starting the command.
-SummaryPrintJob *openSummaryDocument(QWidget *parent, const PayoffEngine &engine, const SummaryRequest &request,
+SummaryPrintJob *openSummaryDocument(QWidget *parent, const PlanResults &results, const SummaryRequest &request,
                                      SummaryDestination destination);
 
-inline SummaryPrintJob *printSummaryDocument(QWidget *parent, const PayoffEngine &engine, const QString &firstName,
+inline SummaryPrintJob *printSummaryDocument(QWidget *parent, const PlanResults &results, const QString &firstName,
                                              const QString &lastName, double yearlyFundRate,
                                              const QString &extraPaymentText)
 {
-    return openSummaryDocument(parent, engine, SummaryRequest{firstName, lastName, yearlyFundRate, extraPaymentText},
+    return openSummaryDocument(parent, results, SummaryRequest{firstName, lastName, yearlyFundRate, extraPaymentText},
                                SummaryDestination::PrintCommand);
 }

@@ -10,8 +10,9 @@
 #include "AtomicFile.h"
 #include "CalendarExport.h"
 #include "Document.h"
+#include "MethodCatalogue.h"
 #include "NumberText.h"
-#include "PayoffEngine.h"
+#include "PlanResults.h"
 #include "SaveFileSeam.h"
 #include "Seams.h"
 
@@ -42,7 +43,7 @@ QString fileNameOf(const QStringList &parts, const QString &suffix)
     return name + QLatin1Char('.') + suffix;
 }
 
-QString methodText(PayoffMethod method) { return QString::fromStdString(PayoffEngine::methodName(method)); }
+QString methodText(PayoffMethod method) { return QString::fromStdString(methodName(method)); }
 
 }  // namespace
 
@@ -75,18 +76,18 @@ bool writeExportFile(QWidget *parent, const QString &path, const std::string &by
     return true;
 }
 
-bool exportPaymentCalendar(QWidget *parent, const PayoffEngine &engine, const CalendarRequest &request,
+bool exportPaymentCalendar(QWidget *parent, const PlanResults &results, const CalendarRequest &request,
                            const QString &documentPath)
 {
     if (!isValidDaysPrior(request.daysPrior)) {
         Seams::warn(parent, QString::fromLatin1(kDaysPriorRangeMessage));
         return false;
     }
-    if (engine.debtCount() == 0)
+    if (results.plan().debtCount() == 0)
         return false;
     std::string ics;
     try {
-        ics = paymentCalendarIcsFile(engine, request.startMonth, request.startYear, request.method, request.daysPrior,
+        ics = paymentCalendarIcsFile(results, request.startMonth, request.startYear, request.method, request.daysPrior,
                                      documentPath, calendarStampNow());
     } catch (const std::invalid_argument &e) {
         Seams::showError(parent, QStringLiteral("The calendar cannot be exported: %1.").arg(QString::fromUtf8(e.what())));
@@ -99,10 +100,10 @@ bool exportPaymentCalendar(QWidget *parent, const PayoffEngine &engine, const Ca
     return !path.isEmpty() && writeExportFile(parent, path, ics);
 }
 
-bool exportAmortizationSchedule(QWidget *parent, const PayoffEngine &engine, const AmortizationRequest &request)
+bool exportAmortizationSchedule(QWidget *parent, const PlanResults &results, const AmortizationRequest &request)
 {
     const AmortizationInput input =
-        amortizationInput(engine, request.startMonth, request.startYear, request.creditorName, request.method);
+        amortizationInput(results, request.startMonth, request.startYear, request.creditorName, request.method);
     if (input.debts.empty())
         return false;
     const AmortizationSchedule schedule = buildAmortizationSchedule(input, NumberText());

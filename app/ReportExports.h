@@ -10,7 +10,7 @@
 
 #include "ReportCommands.h"
 
-class PayoffEngine;
+class PlanResults;
 class QSettings;
 class QWidget;
 
@@ -25,12 +25,12 @@ void rememberExportFolder(QSettings &settings, const QString &exportedFile);
 // The .ics of the calendar's payment days (see CalendarExport.h), its
 // events' UIDs made from `documentPath`. A days-prior count out of range is
 // refused as the calendar's own buttons refuse it. True when written.
-bool exportPaymentCalendar(QWidget *parent, const PayoffEngine &engine, const CalendarRequest &request,
+bool exportPaymentCalendar(QWidget *parent, const PlanResults &results, const CalendarRequest &request,
                            const QString &documentPath);
 
 // The schedule's rows as the report shows them (see AmortizationCsv.h).
 // True when written.
-bool exportAmortizationSchedule(QWidget *parent, const PayoffEngine &engine, const AmortizationRequest &request);
+bool exportAmortizationSchedule(QWidget *parent, const PlanResults &results, const AmortizationRequest &request);
 
 // Writes `bytes` to `path` atomically; on failure shows "Cannot write ...:"
 // with the reason and returns false.

@@ -10,8 +10,10 @@
 #include <QVBoxLayout>
 
 #include "CalendarPlan.h"
-#include "PayoffEngine.h"
+#include "MethodCatalogue.h"
 #include "PickOnlyCombo.h"
+#include "Plan.h"
+#include "PlanResults.h"
 #include "ReportCommands.h"
 #include "ReportExports.h"
 #include "Seams.h"
@@ -123,7 +125,7 @@ void ReportsPage::setMethods(const QStringList &methods, const QString &schedule
 
 QString ReportsPage::scheduleMethod() const { return m_scheduleMethodCombo->currentText(); }
 
-void ReportsPage::refresh(const PayoffEngine &debts)
+void ReportsPage::refresh(const Plan &debts)
 {
     m_creditorCombo->clear();
     QStringList names;
@@ -150,7 +152,7 @@ std::optional<PayoffMethod> ReportsPage::chosenMethod(const PickOnlyCombo *combo
     // The lists hold display positions 1 to 12, in that order.
     if (combo->currentIndex() < 0)
         return std::nullopt;
-    return PayoffEngine::methodAt(combo->currentIndex() + 1);
+    return methodAtPosition(combo->currentIndex() + 1);
 }
 
 QString ReportsPage::chosenCreditor() const
@@ -180,7 +182,7 @@ void ReportsPage::showSchedule(bool print)
     const std::optional<ReportPlan> plan = m_planSource && method ? m_planSource() : std::nullopt;
     if (!plan)
         return;
-    openAmortizationSchedule(window(), *plan->engine,
+    openAmortizationSchedule(window(), *plan->results,
                              AmortizationRequest{plan->startMonth, plan->startYear, *method, chosenCreditor()},
                              print ? ReportDestination::DefaultPrinter : ReportDestination::Preview);
 }
@@ -191,7 +193,7 @@ void ReportsPage::exportScheduleCsv()
     const std::optional<ReportPlan> plan = m_planSource && method ? m_planSource() : std::nullopt;
     if (!plan)
         return;
-    exportAmortizationSchedule(window(), *plan->engine,
+    exportAmortizationSchedule(window(), *plan->results,
                                AmortizationRequest{plan->startMonth, plan->startYear, *method, chosenCreditor()});
 }
 
@@ -202,7 +204,7 @@ void ReportsPage::showCalendar(bool print)
     const std::optional<ReportPlan> plan = m_planSource && days ? m_planSource() : std::nullopt;
     if (!plan)
         return;
-    openPaymentCalendar(window(), *plan->engine, CalendarRequest{plan->startMonth, plan->startYear, *method, *days},
+    openPaymentCalendar(window(), *plan->results, CalendarRequest{plan->startMonth, plan->startYear, *method, *days},
                         print ? ReportDestination::DefaultPrinter : ReportDestination::Preview);
 }
 
@@ -213,7 +215,7 @@ void ReportsPage::exportCalendar()
     const std::optional<ReportPlan> plan = m_planSource && days ? m_planSource() : std::nullopt;
     if (!plan)
         return;
-    exportPaymentCalendar(window(), *plan->engine, CalendarRequest{plan->startMonth, plan->startYear, *method, *days},
+    exportPaymentCalendar(window(), *plan->results, CalendarRequest{plan->startMonth, plan->startYear, *method, *days},
                           plan->documentPath);
 }
 
@@ -224,9 +226,9 @@ void ReportsPage::saveSummaryRtf() { showSummary(SummaryDestination::RichTextFil
 void ReportsPage::showSummary(SummaryDestination destination)
 {
     const std::optional<ReportPlan> plan = m_planSource ? m_planSource() : std::nullopt;
-    if (!plan || plan->engine->debtCount() == 0)
+    if (!plan || plan->results->plan().debtCount() == 0)
         return;
-    openSummaryDocument(window(), *plan->engine,
+    openSummaryDocument(window(), *plan->results,
                         SummaryRequest{plan->firstName, plan->lastName, plan->yearlyFundRate, plan->extraPaymentText},
                         destination);
 }

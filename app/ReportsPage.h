@@ -15,13 +15,14 @@
 class QCheckBox;
 class QPushButton;
 class QSpinBox;
-class PayoffEngine;
 class PickOnlyCombo;
+class Plan;
+class PlanResults;
 
 // What the reports take from the window when a button is pressed.
 struct ReportPlan {
-    const PayoffEngine *engine = nullptr;  // recalculated from this start
-    int startMonth = 1;                     // 1 to 12
+    const PlanResults *results = nullptr;  // recalculated from this start
+    int startMonth = 1;                    // 1 to 12
     int startYear = 2000;
     QString firstName;
     QString lastName;
@@ -51,7 +52,7 @@ public:
     // Refills the creditor list (list order in, alphabetical shown, first
     // debt of the list selected) and enables the report buttons when there
     // are debts.
-    void refresh(const PayoffEngine &debts);
+    void refresh(const Plan &debts);
 
     // The buttons' commands.
     void previewSchedule();

@@ -17,10 +17,10 @@ QString savingsColumn(const MethodResult &r) { return savingsPlanText(r); }
 
 }  // namespace
 
-SavingsPage::SavingsPage(PayoffEngine &engine, QWidget *parent) : QWidget(parent)
+SavingsPage::SavingsPage(PlanResults &results, QWidget *parent) : QWidget(parent)
 {
     // Column 0 sorts by display position, column 1 by the savings plan.
-    m_savingsGrid = new ResultGrid(engine,
+    m_savingsGrid = new ResultGrid(results,
                                    {{tr("   Method"), 234, ResultSortKey::Position},
                                     {tr("   Total Savings Plan"), 153, ResultSortKey::SavingsPlan, savingsColumn, &MethodResult::leastSavings,
                                      &MethodResult::greatestSavings}},

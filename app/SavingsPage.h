@@ -7,18 +7,19 @@
 
 class QDoubleSpinBox;
 class QLineEdit;
-class PayoffEngine;
+class PlanResults;
 class ResultGrid;
 
 class SavingsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit SavingsPage(PayoffEngine &engine, QWidget *parent = nullptr);
+    // `results` are the window's; the page's grid sorts their rows.
+    explicit SavingsPage(PlanResults &results, QWidget *parent = nullptr);
 
     // "Investment Fund APR, (yearly,%)" as entered.
     double yearlyFundRate() const;
     void setYearlyFundRate(double rate);
-    // The monthly rate the engine uses: the yearly rate / 12.
+    // The monthly rate a recalculation uses: the yearly rate / 12.
     double monthlyFundRate() const;
     // Rewrites the read-only monthly box from the yearly rate.
     void updateMonthlyFundRate();

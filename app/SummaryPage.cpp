@@ -33,10 +33,10 @@ QString interestColumn(const MethodResult &r) { return runMoneyText(r, r.interes
 
 }  // namespace
 
-SummaryPage::SummaryPage(PayoffEngine &engine, QWidget *parent) : QWidget(parent)
+SummaryPage::SummaryPage(PlanResults &results, QWidget *parent) : QWidget(parent)
 {
     // The blanks before each caption leave room for the sort arrow.
-    m_summaryGrid = new ResultGrid(engine,
+    m_summaryGrid = new ResultGrid(results,
                                    {{tr("   Method"), 250, ResultSortKey::Position},
                                     {tr("   Time to pay off all debts"), 153, ResultSortKey::Months, monthsColumn,
                                      &MethodResult::leastMonths, &MethodResult::greatestMonths},

@@ -6,13 +6,14 @@
 #include <QWidget>
 
 class QCheckBox;
-class PayoffEngine;
+class PlanResults;
 class ResultGrid;
 
 class SummaryPage : public QWidget {
     Q_OBJECT
 public:
-    explicit SummaryPage(PayoffEngine &engine, QWidget *parent = nullptr);
+    // `results` are the window's; the page's grid sorts their rows.
+    explicit SummaryPage(PlanResults &results, QWidget *parent = nullptr);
 
     // "APR Daily": daily instead of monthly interest in every simulation.
     bool isAprDaily() const;

@@ -9,7 +9,6 @@
 #include <limits>
 
 #include "LocaleText.h"
-#include "PayoffEngine.h"
 #include "PickOnlyCombo.h"
 #include "Seams.h"
 #include "WhatIfSolver.h"

@@ -35,7 +35,7 @@ public:
     // Display position (1 to 12) of the chosen method.
     int termMethodPosition() const { return m_termMethodPosition; }
 
-    // The message shown for a period the engine refuses (the total
+    // The message shown for a period the what-if solver refuses (the total
     // balance formatted "#0.##").
     static QString refusedPeriodMessage(double totalBalance);
 

@@ -5,17 +5,18 @@
 #include <QWidget>
 #include <exception>
 
-#include "PayoffEngine.h"
-#include "WhatIfSolver.h"
+#include "MethodCatalogue.h"
+#include "Plan.h"
 #include "Seams.h"
 #include "WhatIfAnswerDialog.h"
 #include "WhatIfDialog.h"
+#include "WhatIfSolver.h"
 
 namespace {
 
-int engineSolver(const PayoffEngine &engine, PayoffMethod m, int years, int months)
+int planSolver(const Plan &plan, PayoffMethod m, int years, int months)
 {
-    return WhatIfSolver(engine).extraForTerm(m, years, months);
+    return WhatIfSolver(plan).extraForTerm(m, years, months);
 }
 
 // The wait cursor for as long as the solver runs, also when it throws.
@@ -27,8 +28,8 @@ public:
 
 }  // namespace
 
-WhatIfFlow::WhatIfFlow(PayoffEngine &engine, QWidget *window)
-    : QObject(window), m_engine(engine), m_window(window), m_solver(engineSolver)
+WhatIfFlow::WhatIfFlow(const Plan &plan, QWidget *window)
+    : QObject(window), m_plan(plan), m_window(window), m_solver(planSolver)
 {
 }
 
@@ -39,7 +40,7 @@ void WhatIfFlow::prepare(const QStringList &methodNames)
     m_dialog->setMethodNames(methodNames);
 }
 
-void WhatIfFlow::setSolver(Solver solver) { m_solver = solver ? std::move(solver) : Solver(engineSolver); }
+void WhatIfFlow::setSolver(Solver solver) { m_solver = solver ? std::move(solver) : Solver(planSolver); }
 
 std::optional<WhatIfFlow::PlanToUse> WhatIfFlow::run()
 {
@@ -53,13 +54,13 @@ std::optional<WhatIfFlow::PlanToUse> WhatIfFlow::run()
         ~Reset() { flag = false; }
     } reset{m_running};
 
-    m_dialog->setTotalBalance(m_engine.totalBalance());
+    m_dialog->setTotalBalance(m_plan.totalBalance());
     m_dialog->ask();
     if (m_dialog->termMonths() < 0)
         return std::nullopt;
 
     const int position = m_dialog->termMethodPosition();
-    const std::optional<PayoffMethod> method = PayoffEngine::methodAt(position);
+    const std::optional<PayoffMethod> method = methodAtPosition(position);
     if (!method)
         return std::nullopt;
     const int years = m_dialog->termYears();
@@ -68,14 +69,13 @@ std::optional<WhatIfFlow::PlanToUse> WhatIfFlow::run()
     int extra = 0;
     try {
         const BusyCursor busy;
-        extra = m_solver(m_engine, *method, years, months);
+        extra = m_solver(m_plan, *method, years, months);
     } catch (const std::exception &e) {
         Seams::warn(m_window, QString::fromStdString(e.what()));
         return std::nullopt;
     }
 
-    WhatIfAnswerDialog answer(QString::fromStdString(PayoffEngine::methodName(*method)), years, months, extra,
-                              m_window);
+    WhatIfAnswerDialog answer(QString::fromStdString(methodName(*method)), years, months, extra, m_window);
     if (Seams::exec(&answer) != WhatIfAnswerDialog::UseThisPlan)
         return std::nullopt;
     return PlanToUse{double(extra), position};

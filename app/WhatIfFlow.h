@@ -10,7 +10,7 @@
 
 #include "PayoffMethod.h"
 
-class PayoffEngine;
+class Plan;
 class QWidget;
 class WhatIfDialog;
 
@@ -24,9 +24,11 @@ public:
     };
     // The whole-dollar extra payment for a method and a period; throws
     // std::exception with the message to show when none can be found.
-    using Solver = std::function<int(const PayoffEngine &, PayoffMethod, int years, int months)>;
+    using Solver = std::function<int(const Plan &, PayoffMethod, int years, int months)>;
 
-    WhatIfFlow(PayoffEngine &engine, QWidget *window);
+    // `plan` is the document's plan, with the inputs of the window's last
+    // recalculation; the flow only reads it.
+    WhatIfFlow(const Plan &plan, QWidget *window);
 
     // Creates the period dialog (once; it keeps its values between uses) and
     // fills its method list with the methods at display positions 1 to 12.
@@ -38,11 +40,11 @@ public:
     bool isRunning() const { return m_running; }
 
     WhatIfDialog *dialog() const { return m_dialog; }
-    // Tests put a solver of their own here; {} restores the engine's.
+    // Tests put a solver of their own here; {} restores WhatIfSolver.
     void setSolver(Solver solver);
 
 private:
-    PayoffEngine &m_engine;
+    const Plan &m_plan;
     QWidget *m_window;
     WhatIfDialog *m_dialog = nullptr;
     Solver m_solver;

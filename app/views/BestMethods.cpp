@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "MethodResult.h"
-#include "PayoffEngine.h"
+#include "PlanResults.h"
 #include "StrategyGrid.h"
 
 namespace {
@@ -22,15 +22,15 @@ std::optional<double> shownValue(const MethodResult &r, int criterion)
 
 }  // namespace
 
-std::vector<int> bestMethodPositions(const PayoffEngine &engine, int criterion)
+std::vector<int> bestMethodPositions(const PlanResults &results, int criterion)
 {
     // With no debts every method reads 0: there is nothing to choose.
-    if (engine.debtCount() == 0)
+    if (results.plan().debtCount() == 0)
         return {};
     std::optional<double> best;
-    for (const MethodResult &r : engine.results()) {
+    for (const MethodResult &r : results.rows()) {
         const std::optional<double> value = shownValue(r, criterion);
-        if (!value || !engine.neverPaidOff(r.method).empty())
+        if (!value || !results.neverPaidOff(r.method).empty())
             continue;
         if (!best || *value < *best)
             best = value;
@@ -38,8 +38,8 @@ std::vector<int> bestMethodPositions(const PayoffEngine &engine, int criterion)
     std::vector<int> positions;
     if (!best)
         return positions;
-    for (const MethodResult &r : engine.results())
-        if (engine.neverPaidOff(r.method).empty() && shownValue(r, criterion) == best)
+    for (const MethodResult &r : results.rows())
+        if (results.neverPaidOff(r.method).empty() && shownValue(r, criterion) == best)
             positions.push_back(r.position);
     return positions;
 }

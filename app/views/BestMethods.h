@@ -3,7 +3,7 @@
 
 #include <vector>
 
-class PayoffEngine;
+class PlanResults;
 
 // The display positions of the methods with the least value of `criterion`
 // (StrategyGrid::Criterion: months to pay off, total paid or interest paid),
@@ -13,4 +13,4 @@ class PayoffEngine;
 // limit) has no result to compare and is never marked; when no run paid
 // everything off, with no debts, or when the criterion is none of the
 // three, nothing is marked.
-std::vector<int> bestMethodPositions(const PayoffEngine &engine, int criterion);
+std::vector<int> bestMethodPositions(const PlanResults &results, int criterion);

@@ -8,7 +8,7 @@
 #include <QPen>
 #include <algorithm>
 
-#include "PayoffEngine.h"
+#include "MethodCatalogue.h"
 
 namespace ChartLook {
 
@@ -88,7 +88,7 @@ const QColor kMethodColors[kMethodCount] = {
 
 QColor methodColor(PayoffMethod method)
 {
-    const int position = PayoffEngine::methodPosition(method);
+    const int position = methodPosition(method);
     return position >= 1 && position <= kMethodCount ? kMethodColors[position - 1] : QColor(Qt::gray);
 }
 

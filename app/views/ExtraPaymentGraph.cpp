@@ -15,7 +15,9 @@
 #include "AxisTicks.h"
 #include "ChartLook.h"
 #include "Formats.h"
-#include "PayoffEngine.h"
+#include "MethodCatalogue.h"
+#include "Plan.h"
+#include "PlanResults.h"
 
 namespace {
 
@@ -58,16 +60,17 @@ QScatterSeries *mark(const QString &name, const QColor &colour)
 
 }  // namespace
 
-ExtraPaymentCurve extraPaymentCurveOf(const PayoffEngine &plan, PayoffMethod method, int steps)
+ExtraPaymentCurve extraPaymentCurveOf(const Plan &plan, PayoffMethod method, int steps)
 {
-    // The curve's runs leave the engine's schedules and list order as the
-    // last one ran; a copy keeps the window's results as they are.
-    PayoffEngine copy(plan);
-    copy.recalculate(plan.planInputs());
+    // The curve's points are summed as a recalculation sums its totals, in
+    // user order; the copy takes that order without touching the plan given.
+    Plan copy(plan);
+    copy.sortInUserOrder();
     return computeExtraPaymentCurve(copy, method, steps);
 }
 
-ExtraPaymentGraph::ExtraPaymentGraph(const PayoffEngine &plan, QWidget *parent) : QWidget(parent), m_plan(plan)
+ExtraPaymentGraph::ExtraPaymentGraph(const PlanResults &results, QWidget *parent)
+    : QWidget(parent), m_results(results)
 {
     m_chart = new QChart;
     ChartLook::applyTo(m_chart, QStringLiteral("Extra payment"));
@@ -147,7 +150,7 @@ void ExtraPaymentGraph::updateIfOutOfDate()
     if (!m_outOfDate || !isVisible())
         return;
     m_outOfDate = false;
-    m_curve = extraPaymentCurveOf(m_plan, m_method);
+    m_curve = extraPaymentCurveOf(m_results.plan(), m_method);
     ++m_curvesComputed;
     showCurve();
 }
@@ -171,12 +174,12 @@ void ExtraPaymentGraph::showCurve()
     m_interestLine->replace(interest);
 
     // The plan's own extra payment, with the results the window shows for it.
-    const double extra = m_plan.planInputs().extraPayment;
+    const double extra = m_results.plan().inputs().extraPayment;
     QList<QPointF> monthsMark;
     QList<QPointF> interestMark;
-    if (m_plan.debtCount() > 0 && m_plan.neverPaidOff(m_method).empty()) {
-        const double interestPaid = m_plan.methodTotals(m_method).interest;
-        monthsMark << QPointF(extra, m_plan.monthsToPayOff(m_method));
+    if (m_results.plan().debtCount() > 0 && m_results.neverPaidOff(m_method).empty()) {
+        const double interestPaid = m_results.totals(m_method).interest;
+        monthsMark << QPointF(extra, m_results.monthsToPayOff(m_method));
         interestMark << QPointF(extra, interestPaid);
         topMonths = std::max(topMonths, monthsMark.front().y());
         topInterest = std::max(topInterest, interestPaid);
@@ -193,5 +196,5 @@ void ExtraPaymentGraph::showCurve()
     setTicks(m_extraAxis, topExtra, 1, AxisNumbers::Money);
     setTicks(m_monthsAxis, topMonths, 1, AxisNumbers::Plain);
     setTicks(m_interestAxis, topInterest, 1, AxisNumbers::Money);
-    m_chart->setTitle(QStringLiteral("Extra payment: %1").arg(QString::fromStdString(PayoffEngine::methodName(m_method))));
+    m_chart->setTitle(QStringLiteral("Extra payment: %1").arg(QString::fromStdString(methodName(m_method))));
 }

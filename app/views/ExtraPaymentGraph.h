@@ -9,8 +9,8 @@
 // recalculation, only notes that the curve is out of date; the curve is
 // computed when the graph is next shown, or once the events of the moment
 // have been handled when it is shown already, so a burst of changes costs one
-// curve. It is computed on a private copy of the plan, so the window's
-// results stay exactly as its last recalculation left them.
+// curve. It is computed on a private copy of the results' plan, so the
+// window's results stay exactly as its last recalculation left them.
 #pragma once
 
 #include <QWidget>
@@ -18,7 +18,8 @@
 #include "ExtraPaymentCurve.h"
 #include "PayoffMethod.h"
 
-class PayoffEngine;
+class Plan;
+class PlanResults;
 class QCategoryAxis;
 class QChart;
 class QChartView;
@@ -26,15 +27,16 @@ class QLineSeries;
 class QScatterSeries;
 
 // The curve of `plan`'s debts and inputs under `method`, computed on a copy
-// of the plan; `plan` is not changed.
-ExtraPaymentCurve extraPaymentCurveOf(const PayoffEngine &plan, PayoffMethod method,
+// of the plan in the order a recalculation runs it (user order), whatever
+// order the list was sorted into for display; `plan` is not changed.
+ExtraPaymentCurve extraPaymentCurveOf(const Plan &plan, PayoffMethod method,
                                       int steps = ExtraPaymentCurve::kDefaultSteps);
 
 class ExtraPaymentGraph : public QWidget {
     Q_OBJECT
 public:
-    // `plan` is the window's engine, read after each of its recalculations.
-    explicit ExtraPaymentGraph(const PayoffEngine &plan, QWidget *parent = nullptr);
+    // `results` are the window's, read after each of its recalculations.
+    explicit ExtraPaymentGraph(const PlanResults &results, QWidget *parent = nullptr);
 
     // The method of the payoff comparison; the curve is out of date when it
     // changes.
@@ -61,7 +63,7 @@ private:
     void updateIfOutOfDate();
     void showCurve();
 
-    const PayoffEngine &m_plan;
+    const PlanResults &m_results;
     PayoffMethod m_method = PayoffMethod::HighestRateFirst;
     ExtraPaymentCurve m_curve;
     bool m_outOfDate = true;

@@ -8,7 +8,7 @@
 
 #include "AppResources.h"
 #include "CreditorsView.h"
-#include "PayoffEngine.h"
+#include "PlanResults.h"
 #include "ResultText.h"
 
 namespace {
@@ -20,8 +20,8 @@ const QColor kSelectedColor(55, 83, 254);
 const QColor ResultGrid::kLeastColor(204, 235, 255);
 const QColor ResultGrid::kGreatestColor(255, 255, 204);
 
-ResultGrid::ResultGrid(PayoffEngine &engine, QList<ResultColumn> columns, QWidget *parent)
-    : CaptionedGrid(parent), m_engine(engine), m_columns(std::move(columns))
+ResultGrid::ResultGrid(PlanResults &results, QList<ResultColumn> columns, QWidget *parent)
+    : CaptionedGrid(parent), m_results(results), m_columns(std::move(columns))
 {
     loadAppResources();
     m_arrowUp.load(QStringLiteral(":/sort-arrow-up.png"));
@@ -62,15 +62,15 @@ ResultGrid::ResultGrid(PayoffEngine &engine, QList<ResultColumn> columns, QWidge
 
 void ResultGrid::refill()
 {
-    m_engine.sortResults(m_columns.at(m_sortColumn).sortKey, m_sortDescending);
-    const std::vector<MethodResult> &results = m_engine.results();
-    const int rows = int(results.size());
+    m_results.sortRows(m_columns.at(m_sortColumn).sortKey, m_sortDescending);
+    const std::vector<MethodResult> &resultRows = m_results.rows();
+    const int rows = int(resultRows.size());
     if (rowCount() != rows + 1)
         setRowCount(rows + 1);
     const int cols = int(m_columns.size());
     m_tints.resize(qsizetype(rows) * cols, Tint::None);
     for (int i = 0; i < rows; ++i) {
-        const MethodResult &r = results[i];
+        const MethodResult &r = resultRows[i];
         const int row = i + 1;
         setCellTextIfChanged(0, row, numberedMethodName(r));
         for (int c = 1; c < cols; ++c) {

@@ -1,8 +1,8 @@
 // A grid of every method's results that the user sorts by clicking a column
 // header: the "Strategies Summary" and "Savings Plan" tables.
 //
-// Sorting reorders the engine's one shared result list, which the bar charts
-// read afterwards; the grid shows the list's order as its own refill left it.
+// Sorting reorders the window's one shared result list (the rows of its
+// PlanResults), which the bar charts read afterwards; the grid shows the list's order as its own refill left it.
 // The least and greatest value of each result column are tinted (a column of
 // equal values shows the greatest tint on its first row).
 #pragma once
@@ -14,7 +14,7 @@
 #include "CaptionedGrid.h"
 #include "SortKeys.h"
 
-class PayoffEngine;
+class PlanResults;
 struct MethodResult;
 
 struct ResultColumn {
@@ -34,7 +34,8 @@ public:
     static const QColor kLeastColor;     // light blue, "Least"
     static const QColor kGreatestColor;  // light yellow, "Greatest"
 
-    ResultGrid(PayoffEngine &engine, QList<ResultColumn> columns, QWidget *parent = nullptr);
+    // `results` is the window's; the grid sorts its rows.
+    ResultGrid(PlanResults &results, QList<ResultColumn> columns, QWidget *parent = nullptr);
 
     // Sorts the shared result list by the grid's sort state, then shows it.
     void refill();
@@ -64,7 +65,7 @@ private:
     void drawSortArrow(QPainter &painter, int col, int row, const QRect &rect);
     void fitColumnsToCaptions();
 
-    PayoffEngine &m_engine;
+    PlanResults &m_results;
     QList<ResultColumn> m_columns;
     QList<Tint> m_tints;  // per data row, per column
     int m_sortColumn = 0;

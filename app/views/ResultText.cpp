@@ -5,7 +5,7 @@
 #include "Formats.h"
 #include "LocaleText.h"
 #include "MethodResult.h"
-#include "PayoffEngine.h"
+#include "RunSummary.h"
 
 QString numberedMethodName(const MethodResult &row)
 {

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "MethodCatalogue.h"
 #include "MethodResult.h"
-#include "PayoffEngine.h"
 #include "ResultText.h"
 
 namespace {
@@ -69,7 +69,7 @@ StrategyGrid::StrategyGrid(QWidget *parent) : CaptionedGrid(parent)
     for (int position = 1; position <= kMethodCount; ++position) {
         MethodResult named;
         named.position = position;
-        named.name = PayoffEngine::methodName(*PayoffEngine::methodAt(position));
+        named.name = methodName(*methodAtPosition(position));
         nameWidth = std::max(nameWidth, widthToFit(numberedMethodName(named), font()));
     }
     setCellWidth(0, nameWidth);
