@@ -6,24 +6,24 @@
 
 #include "ExtraPaymentCurve.h"
 #include "PlanFixtures.h"
-#include "PayoffEngine.h"
 
 namespace {
 
-void fillHouseholdPlan(PayoffEngine &engine, bool daily)
+void fillHouseholdPlan(Plan &plan, bool daily)
 {
-    fillHousehold(engine);
-    engine.recalculate(PlanInputs{3, 2026, 0, daily, 0.5});
+    fillHousehold(plan);
+    plan.setInputs(PlanInputs{3, 2026, 0, daily, 0.5});
+    plan.sortInUserOrder();  // the order a recalculation leaves it in
 }
 
 void BM_ExtraPaymentCurve(benchmark::State &state)
 {
-    PayoffEngine engine;
-    fillHouseholdPlan(engine, state.range(1) != 0);
+    Plan plan;
+    fillHouseholdPlan(plan, state.range(1) != 0);
     const PayoffMethod method = static_cast<PayoffMethod>(state.range(0));
     ExtraPaymentCurve curve;
     for (auto _ : state) {
-        curve = computeExtraPaymentCurve(engine, method);
+        curve = computeExtraPaymentCurve(plan, method);
         benchmark::DoNotOptimize(curve.points.data());
     }
     state.counters["months_at_0"] = curve.points.front().months;

@@ -1,6 +1,6 @@
-// Speed of PayoffEngine::recalculate (all thirteen methods) on plans of realistic
-// size. `debt_months` counts the schedule entries written per second over all
-// thirteen runs.
+// Speed of PlanResults::recalculate (all thirteen methods) on plans of
+// realistic size. `debt_months` counts the months of a debt the thirteen runs
+// simulate per second: the entries their schedules would hold.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,41 +9,44 @@
 #include <vector>
 
 #include "Formats.h"
-#include "PayoffEngine.h"
 #include "PlanFixtures.h"
+#include "PlanResults.h"
 
 namespace {
 
-void fillPlan(PayoffEngine &engine, int debts) { fillRealisticPlan(engine, debts); }
-
-std::int64_t scheduleEntries(const PayoffEngine &engine)
+// The entries of every method's schedules, summed over the methods.
+std::int64_t scheduleEntries(const PlanResults &results)
 {
     std::int64_t n = 0;
-    for (int i = 0; i < engine.debtCount(); ++i)
-        for (const PayoffMethod m : kAllMethods)
-            n += static_cast<std::int64_t>(engine.debtAt(i)->schedule(m).size());
+    for (const PayoffMethod m : kAllMethods)
+        for (const PaymentSchedule &schedule : results.schedules(m))
+            n += static_cast<std::int64_t>(schedule.size());
     return n;
 }
 
 void BM_Recalculate(benchmark::State &state)
 {
-    PayoffEngine engine;
-    fillPlan(engine, static_cast<int>(state.range(0)));
+    Plan plan;
+    fillRealisticPlan(plan, static_cast<int>(state.range(0)));
     PlanInputs inputs;
     inputs.startMonth = 1;
     inputs.startYear = 2027;
     inputs.extraPayment = 100;
     inputs.dailyInterest = state.range(1) != 0;
     inputs.fundRate = 0.5;
-    engine.recalculate(inputs);  // schedules reach their size before timing
-    const std::int64_t entries = scheduleEntries(engine);
+    plan.setInputs(inputs);
+    plan.sortInUserOrder();
+    PlanResults results;
+    results.recalculate(plan);  // once before timing
+    // Counted once from the schedules, which the timed runs do not keep.
+    const std::int64_t entries = scheduleEntries(results);
     for (auto _ : state) {
-        engine.recalculate(inputs);
-        benchmark::DoNotOptimize(engine.results().data());
+        results.recalculate(plan);
+        benchmark::DoNotOptimize(results.rows().data());
         benchmark::ClobberMemory();
     }
-    // Every run writes the same schedules, so the entries of one run times the
-    // number of runs is what was written.
+    // Every recalculation simulates the same months, so the entries of one
+    // times the number of recalculations is what was simulated.
     state.counters["debt_months"] = benchmark::Counter(
         static_cast<double>(entries) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.SetLabel(inputs.dailyInterest ? "daily" : "monthly");
@@ -59,15 +62,15 @@ void BM_Recalculate(benchmark::State &state)
 // costs per schedule entry, not a second engine.
 void BM_ScalarReference(benchmark::State &state)
 {
-    PayoffEngine engine;
-    fillPlan(engine, static_cast<int>(state.range(0)));
+    Plan plan;
+    fillRealisticPlan(plan, static_cast<int>(state.range(0)));
     const bool daily = state.range(1) != 0;
     struct Values {
         double balance, payment, rate;
     };
     std::vector<Values> debts;
-    for (int i = 0; i < engine.debtCount(); ++i) {
-        const Debt &d = *engine.debtAt(i);
+    for (int i = 0; i < plan.debtCount(); ++i) {
+        const Debt &d = *plan.debtAt(i);
         debts.push_back({d.balance, d.minPayment, d.apr});
     }
     std::sort(debts.begin(), debts.end(), [](const Values &a, const Values &b) { return a.rate > b.rate; });

@@ -15,7 +15,7 @@
 #include "CalendarSource.h"
 #include "DataFile.h"
 #include "NumberText.h"
-#include "PayoffEngine.h"
+#include "PlanResults.h"
 #include "ReportRendering.h"
 
 namespace {
@@ -24,18 +24,18 @@ constexpr int kStartMonth = 1;
 constexpr int kStartYear = 2025;
 constexpr PayoffMethod kHighestRateFirst = PayoffMethod::HighestRateFirst;
 
-PayoffEngine *plan = nullptr;
+const PlanResults *results = nullptr;
 QTemporaryDir *workDir = nullptr;
 
 AmortizationReport scheduleReport()
 {
-    const AmortizationInput input = amortizationInput(*plan, kStartMonth, kStartYear, -1, kHighestRateFirst);
+    const AmortizationInput input = amortizationInput(*results, kStartMonth, kStartYear, -1, kHighestRateFirst);
     return AmortizationReport(buildAmortizationSchedule(input, NumberText()));
 }
 
 CalendarReport calendarReport(PayoffMethod method)
 {
-    return CalendarReport(planCalendar(calendarInput(*plan, kStartMonth, kStartYear, 7, method), NumberText()));
+    return CalendarReport(planCalendar(calendarInput(*results, kStartMonth, kStartYear, 7, method), NumberText()));
 }
 
 void writePdf(benchmark::State &state, const Report &report)
@@ -60,7 +60,7 @@ void BM_MinimumOnlyCalendarPdf(benchmark::State &state) { writePdf(state, calend
 BENCHMARK(BM_MinimumOnlyCalendarPdf)->Unit(benchmark::kMillisecond);
 
 // What a report costs before its preview can show anything: the rows or
-// pages taken from the engine and laid out.
+// pages taken from the results and laid out.
 void BM_ScheduleLayout(benchmark::State &state)
 {
     for (auto _ : state)
@@ -96,15 +96,22 @@ int main(int argc, char **argv)
     QTemporaryDir work;
     workDir = &work;
 
-    PayoffEngine engine;
+    Plan plan;
     UserInfoRecord info;
-    const DataFileResult loaded = loadDataFile(PAYQUELL_SAMPLE_PLAN, engine, info);
+    const DataFileResult loaded = loadDataFile(PAYQUELL_SAMPLE_PLAN, plan, info);
     if (!loaded.ok) {
         std::fprintf(stderr, "%s: %s\n", PAYQUELL_SAMPLE_PLAN, loaded.message.c_str());
         return 1;
     }
-    engine.recalculate(PlanInputs{kStartMonth, kStartYear, 0, false, 1});
-    plan = &engine;
+    plan.setInputs(PlanInputs{kStartMonth, kStartYear, 0, false, 1});
+    plan.sortInUserOrder();
+    PlanResults planResults;
+    planResults.recalculate(plan);
+    // The schedules the reports read are computed on first ask: asked here,
+    // so that the timed reports only read them.
+    for (const PayoffMethod m : {kHighestRateFirst, PayoffMethod::MinimumOnly})
+        planResults.schedules(m);
+    results = &planResults;
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

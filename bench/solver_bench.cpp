@@ -5,33 +5,39 @@
 
 #include <string>
 
-#include "PayoffEngine.h"
 #include "PlanFixtures.h"
 #include "WhatIfSolver.h"
 
 namespace {
 
-void fillTenDebts(PayoffEngine &engine, bool daily)
+// The plan with `inputs`, in the order a recalculation leaves it.
+void takeInputs(Plan &plan, const PlanInputs &inputs)
+{
+    plan.setInputs(inputs);
+    plan.sortInUserOrder();
+}
+
+void fillTenDebts(Plan &plan, bool daily)
 {
     // Balances 6000, 8000, ..., 24000 (150000 in all), APR 6 to 24 %, minimum
     // payments 3 % of the balance, well above a month's interest.
     for (int i = 0; i < 10; ++i) {
         const double balance = 6000 + 2000 * i;
         const double apr = 6 + 2 * i;
-        engine.addDebt({"Debt " + std::to_string(i + 1), balance, balance * 0.03, balance * 0.025, apr, apr / 2,
-                        i + 1, 1 + i});
+        plan.addDebt({"Debt " + std::to_string(i + 1), balance, balance * 0.03, balance * 0.025, apr, apr / 2,
+                      i + 1, 1 + i});
     }
-    engine.recalculate(january2027(daily));
+    takeInputs(plan, january2027(daily));
 }
 
 void BM_ExtraForTerm(benchmark::State &state)
 {
-    PayoffEngine engine;
-    fillTenDebts(engine, state.range(1) != 0);
+    Plan plan;
+    fillTenDebts(plan, state.range(1) != 0);
     const PayoffMethod m = *methodFromIndex(static_cast<int>(state.range(0)));
     int extra = 0;
     for (auto _ : state) {
-        extra = WhatIfSolver(engine).extraForTerm(m, 1, 0);
+        extra = WhatIfSolver(plan).extraForTerm(m, 1, 0);
         benchmark::DoNotOptimize(extra);
     }
     state.counters["extra"] = extra;
@@ -52,12 +58,12 @@ BENCHMARK(BM_ExtraForTerm)
 // owed, the number of runs only with its logarithm.
 void BM_ExtraForTermLargePlan(benchmark::State &state)
 {
-    PayoffEngine engine;
-    fillRealisticPlan(engine, static_cast<int>(state.range(0)));
-    engine.recalculate(january2027(false));
+    Plan plan;
+    fillRealisticPlan(plan, static_cast<int>(state.range(0)));
+    takeInputs(plan, january2027(false));
     int extra = 0;
     for (auto _ : state) {
-        extra = WhatIfSolver(engine).extraForTerm(PayoffMethod::HighestRateFirst, 0, 2);
+        extra = WhatIfSolver(plan).extraForTerm(PayoffMethod::HighestRateFirst, 0, 2);
         benchmark::DoNotOptimize(extra);
     }
     state.counters["extra"] = extra;

@@ -20,8 +20,8 @@
 #include <string>
 
 #include "AboutBox.h"
-#include "PayoffEngine.h"
 #include "PlanFixtures.h"
+#include "PlanResults.h"
 #include "DataFile.h"
 #include "MainWindow.h"
 #include "Seams.h"
@@ -38,9 +38,9 @@ QString planFile(int debts)
 {
     const QString path = workDir->filePath(QStringLiteral("plan-%1.pqd").arg(debts));
     if (!QFile::exists(path)) {
-        PayoffEngine engine;
-        fillRealisticPlan(engine, debts, "Creditor ");
-        saveDataFile(path.toStdString(), engine, UserInfoRecord{});
+        Plan plan;
+        fillRealisticPlan(plan, debts, "Creditor ");
+        saveDataFile(path.toStdString(), plan, UserInfoRecord{});
     }
     return path;
 }
@@ -104,7 +104,7 @@ struct PlanWindow {
     {
         window.show();
         QApplication::processEvents();
-        if (window.engine().debtCount() != debts)
+        if (window.plan().debtCount() != debts)
             state.SkipWithError("the plan file did not load");
         window.findChild<QLineEdit *>("extraPaymentEdit")->setText("100");
         window.findChild<QCheckBox *>("extraPaymentCheck")->setChecked(true);
@@ -120,9 +120,9 @@ struct PlanWindow {
 void BM_RefreshAll(benchmark::State &state)
 {
     const bool repaint = state.range(1) != 0;
-    PlanWindow plan(state);
+    PlanWindow shown(state);
     for (auto _ : state) {
-        plan.window.refreshAll();
+        shown.window.refreshAll();
         if (repaint)
             QApplication::processEvents();
     }
@@ -132,15 +132,16 @@ BENCHMARK(BM_RefreshAll)
     ->ArgNames({"debts", "repaint"})
     ->Unit(benchmark::kMillisecond);
 
-// The engine's part of refreshAll: the same plan's recalculation alone, with
-// the inputs of the window's last one. refreshAll less this is the window's.
+// The engine's part of refreshAll: the recalculation alone of the plan the
+// window's last one ran on, with its inputs. refreshAll less this is the
+// window's (with the schedules and the debt left by month its views ask for).
 void BM_RecalculationInRefreshAll(benchmark::State &state)
 {
-    PlanWindow plan(state);
-    PayoffEngine &engine = plan.window.engine();
-    const PlanInputs inputs = engine.planInputs();
+    PlanWindow shown(state);
+    const Plan plan = shown.window.results().plan();
+    PlanResults results;
     for (auto _ : state)
-        engine.recalculate(inputs);
+        results.recalculate(plan);
 }
 BENCHMARK(BM_RecalculationInRefreshAll)->Arg(1000)->Arg(10000)->ArgName("debts")->Unit(benchmark::kMillisecond);
 
@@ -155,7 +156,7 @@ void BM_LoadDocumentIntoWindow(benchmark::State &state)
     MainWindow window(workDir->filePath("none.pqd"));
     for (auto _ : state)
         window.loadDocument(file);
-    if (window.engine().debtCount() != count)
+    if (window.plan().debtCount() != count)
         state.SkipWithError("the file did not load whole");
     state.SetComplexityN(count);
 }
@@ -174,7 +175,7 @@ void BM_LoadAndRecalculateInShownWindow(benchmark::State &state)
         window.loadDocument(file);
         QApplication::processEvents();
     }
-    if (window.engine().debtCount() != count)
+    if (window.plan().debtCount() != count)
         state.SkipWithError("the file did not load whole");
     window.setDocumentModified(false);
 }

@@ -35,15 +35,14 @@ std::string calendarCommand(const CliOptions &options)
 {
     PlanDocument doc;
     loadPlan(options, doc);
-    recalculatePlan(options, doc);
-    const PayoffEngine &engine = doc.engine();
+    const PlanResults results = recalculatePlan(options, doc);
     const PayoffMethod method = *options.method;
     const QString documentPath = QString::fromStdString(options.file);
     const std::chrono::sys_seconds now = calendarStampNow();
 
     if (options.format == OutputFormat::Ics) {
         try {
-            return paymentCalendarIcsFile(engine, options.startMonth, options.startYear, method, options.daysPrior,
+            return paymentCalendarIcsFile(results, options.startMonth, options.startYear, method, options.daysPrior,
                                           documentPath, now);
         } catch (const std::invalid_argument &e) {
             throw CliError(options.file + ": " + e.what(), kExitBadInput);
@@ -51,7 +50,7 @@ std::string calendarCommand(const CliOptions &options)
     }
 
     const PaymentCalendar calendar = paymentCalendarOf(
-        paymentCalendarPages(engine, options.startMonth, options.startYear, method, options.daysPrior),
+        paymentCalendarPages(results, options.startMonth, options.startYear, method, options.daysPrior),
         calendarPlanIdentity(documentPath), method, now);
 
     if (options.format == OutputFormat::Json) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Formats.h"
-#include "StalledDebts.h"
+#include "MethodCatalogue.h"
 
 void loadPlan(const CliOptions &options, PlanDocument &doc)
 {
@@ -55,22 +55,22 @@ const char *stallText(StallReason reason)
 // The runs that did not pay everything off, in display order, methods that
 // leave the same debts owing for the same reasons told together: 'under
 // "Minimum payments only", "Visa" (it is paid down too slowly ...)'.
-std::string unfinishedRunsText(const PayoffEngine &engine)
+std::string unfinishedRunsText(const PlanResults &results)
 {
     std::vector<std::pair<std::string, std::vector<std::string>>> groups;  // debts with reasons, methods
     for (int p = 1; p <= kMethodCount; ++p) {
-        const PayoffMethod m = *PayoffEngine::methodAt(p);
+        const PayoffMethod m = *methodAtPosition(p);
         std::string debts;
-        for (const StalledDebt &d : stalledDebts(engine, m))
+        for (const StalledDebt &d : results.summary(m).stalled)
             debts += (debts.empty() ? "\"" : ", \"") + d.name + "\" (" + stallText(d.reason) + ")";
         if (debts.empty())
             continue;
         const auto same =
             std::find_if(groups.begin(), groups.end(), [&debts](const auto &g) { return g.first == debts; });
         if (same == groups.end())
-            groups.push_back({debts, {PayoffEngine::methodName(m)}});
+            groups.push_back({debts, {methodName(m)}});
         else
-            same->second.push_back(PayoffEngine::methodName(m));
+            same->second.push_back(methodName(m));
     }
     std::string text;
     for (const auto &[debts, methods] : groups) {
@@ -88,16 +88,21 @@ std::string unfinishedRunsText(const PayoffEngine &engine)
 
 }  // namespace
 
-void recalculatePlan(const CliOptions &options, PlanDocument &doc)
+PlanResults recalculatePlan(const CliOptions &options, PlanDocument &doc)
 {
-    PayoffEngine &engine = doc.engine();
+    Plan &plan = doc.plan();
+    plan.setInputs(planInputs(options));
+    plan.sortInUserOrder();
+    PlanResults results;
     std::optional<PaymentFault> firstFault;
-    engine.setPaymentFaultHandler([&firstFault](const PaymentFault &fault) {
+    results.setPaymentFaultHandler([&firstFault](const PaymentFault &fault) {
         if (!firstFault)
             firstFault = fault;
     });
-    engine.recalculate(planInputs(options));
-    engine.setPaymentFaultHandler({});
+    results.recalculate(plan);
+    // The handler holds on to firstFault, which ends here; a plan with a
+    // fault goes no further.
+    results.setPaymentFaultHandler({});
     if (firstFault)
         throw CliError(options.file + ": a payment could not be applied (debt at list position " +
                            std::to_string(firstFault->debt) + ", month " + std::to_string(firstFault->month) +
@@ -106,8 +111,9 @@ void recalculatePlan(const CliOptions &options, PlanDocument &doc)
 
     // A plan that never ends has no results worth printing: the message names
     // the methods that do not end, the debts they leave owing and why.
-    if (!engine.allPaidOff())
-        throw CliError(options.file + ": the plan never ends: " + unfinishedRunsText(engine), kExitBadInput);
+    if (!results.allPaidOff())
+        throw CliError(options.file + ": the plan never ends: " + unfinishedRunsText(results), kExitBadInput);
+    return results;
 }
 
 std::string render(const CliOptions &options, const TextTable &table)

@@ -7,6 +7,7 @@
 
 #include "CliOptions.h"
 #include "PlanDocument.h"
+#include "PlanResults.h"
 #include "TextTable.h"
 
 // Reads options.file; a file that cannot be read whole is an error.
@@ -18,11 +19,13 @@ void loadWholeFile(const std::string &file, PlanDocument &doc);
 void saveDocument(PlanDocument &doc);
 // The plan inputs the options give (the fund rate a twelfth of --fund-apr).
 PlanInputs planInputs(const CliOptions &options);
-// Runs every method with the plan inputs of the command line. Leaves the debt
-// list in ascending order ("User specified" runs last). A payment that cannot
-// be applied is an error naming the first such month; a plan that never ends
-// is an error naming the debts that are never paid off.
-void recalculatePlan(const CliOptions &options, PlanDocument &doc);
+// Runs every method over the document's plan with the plan inputs of the
+// command line, which the plan keeps, and returns the results. Leaves the
+// plan's debts in ascending order ("User specified"), as the window leaves
+// its list. A payment that cannot be applied is an error naming the first
+// such month; a plan that never ends is an error naming the debts that are
+// never paid off.
+PlanResults recalculatePlan(const CliOptions &options, PlanDocument &doc);
 // The table as text or CSV, as options.format asks.
 std::string render(const CliOptions &options, const TextTable &table);
 // "$#0.##," as in the program's grids.

@@ -12,8 +12,8 @@ std::string curveCommand(const CliOptions &options)
 {
     PlanDocument doc;
     loadPlan(options, doc);
-    recalculatePlan(options, doc);
-    const ExtraPaymentCurve curve = computeExtraPaymentCurve(doc.engine(), *options.method, options.steps);
+    const PlanResults results = recalculatePlan(options, doc);
+    const ExtraPaymentCurve curve = computeExtraPaymentCurve(results.plan(), *options.method, options.steps);
 
     if (options.format == OutputFormat::Json) {
         JsonWriter json;

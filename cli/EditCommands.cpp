@@ -16,7 +16,7 @@ namespace {
 // orders.
 void sortAsTheWindowSaves(PlanDocument &doc)
 {
-    doc.engine().sortForMethod(PayoffMethod::UserOrder);
+    doc.plan().sortInUserOrder();
 }
 
 // The dialog's messages have line breaks ('\n'); the command line's are one line.
@@ -42,7 +42,7 @@ std::string addCommand(const CliOptions &options)
         loadWholeFile(options.file, doc);
     else
         doc.setFileName(options.file);  // created by the save
-    PayoffEngine &engine = doc.engine();
+    Plan &plan = doc.plan();
 
     DebtEntry entry;
     for (int slot = 0; slot < kDebtFieldCount; ++slot)
@@ -53,16 +53,16 @@ std::string addCommand(const CliOptions &options)
     };
     defaultTo(DebtField::ConsolidationPayment, entry[DebtField::MinPayment]);
     defaultTo(DebtField::ConsolidationApr, entry[DebtField::Apr]);
-    defaultTo(DebtField::Order, std::to_string(orderAfterTheLast(engine)));
+    defaultTo(DebtField::Order, std::to_string(orderAfterTheLast(plan)));
     defaultTo(DebtField::PayDay, "1");
 
-    const DebtCheckResult checked = checkDebtEntry(entry, engine);
+    const DebtCheckResult checked = checkDebtEntry(entry, plan);
     if (checked.failure)
         throw CliError(std::string("--") + debtOptionName(checked.failure->box) + ": " +
                            oneLine(checked.failure->message),
                        kExitBadInput);
     const DebtRecord &v = checked.values;
-    engine.addDebt(v);
+    plan.addDebt(v);
     sortAsTheWindowSaves(doc);
     saveDocument(doc);
     return {};
@@ -72,10 +72,10 @@ std::string removeCommand(const CliOptions &options)
 {
     PlanDocument doc;
     loadWholeFile(options.file, doc);
-    PayoffEngine &engine = doc.engine();
-    if (engine.indexOfDebt(*options.debt) < 0)
+    Plan &plan = doc.plan();
+    if (plan.indexOfDebt(*options.debt) < 0)
         throw CliError(options.file + ": no debt named \"" + *options.debt + "\"", kExitBadInput);
-    engine.deleteDebt(*options.debt);
+    plan.deleteDebt(*options.debt);
     sortAsTheWindowSaves(doc);
     saveDocument(doc);
     return {};

@@ -36,14 +36,13 @@ std::string reportCommand(const CliOptions &options)
 {
     PlanDocument doc;
     loadPlan(options, doc);
-    recalculatePlan(options, doc);
-    const PayoffEngine &engine = doc.engine();
+    const PlanResults results = recalculatePlan(options, doc);
     const PayoffMethod method = *options.method;
     const QString pdf = QString::fromStdString(options.pdf);
     QString error;
 
     if (options.reportKind == "calendar") {
-        checkWritten(writePaymentCalendarPdf(engine, options.startMonth, options.startYear, method,
+        checkWritten(writePaymentCalendarPdf(results, options.startMonth, options.startYear, method,
                                              options.daysPrior, pdf, &error),
                      error);
         return {};
@@ -52,15 +51,15 @@ std::string reportCommand(const CliOptions &options)
     // The window's list holds only the debts there are; here a name that is
     // not one is a mistake to say, not a reason to report every debt.
     const QString debt = options.debt ? QString::fromStdString(*options.debt) : QString();
-    if (options.debt && engine.indexOfDebt(*options.debt) < 0)
+    if (options.debt && results.plan().indexOfDebt(*options.debt) < 0)
         throw CliError(options.file + ": no debt named \"" + *options.debt + "\"", kExitBadInput);
     if (!options.pdf.empty())
-        checkWritten(writeAmortizationSchedulePdf(engine, options.startMonth, options.startYear, method, debt, pdf,
+        checkWritten(writeAmortizationSchedulePdf(results, options.startMonth, options.startYear, method, debt, pdf,
                                                   &error),
                      error);
     if (!options.csv.empty())
         writeCsv(options.csv, amortizationScheduleCsv(buildAmortizationSchedule(
-                                  amortizationInput(engine, options.startMonth, options.startYear, debt, method),
+                                  amortizationInput(results, options.startMonth, options.startYear, debt, method),
                                   NumberText())));
     return {};
 }

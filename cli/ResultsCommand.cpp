@@ -37,15 +37,14 @@ std::string resultsCommand(const CliOptions &options)
 {
     PlanDocument doc;
     loadPlan(options, doc);
-    recalculatePlan(options, doc);
-    const PayoffEngine &engine = doc.engine();
+    const PlanResults results = recalculatePlan(options, doc);
 
     if (options.format == OutputFormat::Json) {
         JsonWriter json;
         json.beginObject();
         json.key("rows");
         json.beginArray();
-        for (const MethodResult &row : engine.results()) {
+        for (const MethodResult &row : results.rows()) {
             json.beginObject();
             json.integerField("position", row.position);
             json.integerField("method", methodIndex(row.method));
@@ -75,7 +74,7 @@ std::string resultsCommand(const CliOptions &options)
                                                   "Total Savings Plan", "Marks"};
     table.rightAligned = {true, true, false, false, true, true, true, false};
     table.numeric = {true, true, false, true, true, true, true, false};
-    for (const MethodResult &row : engine.results()) {
+    for (const MethodResult &row : results.rows()) {
         const std::string method = std::to_string(methodIndex(row.method));
         if (csv)
             table.rows.push_back({std::to_string(row.position), method, row.name, std::to_string(row.months),

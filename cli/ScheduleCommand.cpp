@@ -12,19 +12,28 @@ std::string scheduleCommand(const CliOptions &options)
 {
     PlanDocument doc;
     loadPlan(options, doc);
-    recalculatePlan(options, doc);
-    const PayoffEngine &engine = doc.engine();
+    const PlanResults results = recalculatePlan(options, doc);
+    const Plan &plan = results.plan();
     const PayoffMethod m = *options.method;
+    const MethodSchedules &schedules = results.schedules(m);
 
-    std::vector<const Debt *> debts;
+    // Each debt reported with its schedule, by its index in the results' plan.
+    struct DebtSchedule {
+        const Debt *debt;
+        const PaymentSchedule *months;
+    };
+    std::vector<DebtSchedule> debts;
+    const auto report = [&](int index) {
+        debts.push_back({plan.debtAt(index), &schedules[static_cast<std::size_t>(index)]});
+    };
     if (options.debt) {
-        const int index = engine.indexOfDebt(*options.debt);
+        const int index = plan.indexOfDebt(*options.debt);
         if (index < 0)
             throw CliError(options.file + ": no debt named \"" + *options.debt + "\"", kExitBadInput);
-        debts.push_back(engine.debtAt(index));
+        report(index);
     } else {
-        for (int i = 0; i < engine.debtCount(); ++i)
-            debts.push_back(engine.debtAt(i));
+        for (int i = 0; i < plan.debtCount(); ++i)
+            report(i);
     }
 
     if (options.format == OutputFormat::Json) {
@@ -33,12 +42,12 @@ std::string scheduleCommand(const CliOptions &options)
         json.integerField("method", methodIndex(m));
         json.key("debts");
         json.beginArray();
-        for (const Debt *d : debts) {
+        for (const DebtSchedule &d : debts) {
             json.beginObject();
-            json.stringField("name", d->name);
+            json.stringField("name", d.debt->name);
             json.key("months");
             json.beginArray();
-            for (const ScheduleEntry &month : d->schedule(m)) {
+            for (const ScheduleEntry &month : *d.months) {
                 json.beginObject();
                 json.numberField("payment", month.payment);
                 json.numberField("interest", month.interest);
@@ -59,17 +68,17 @@ std::string scheduleCommand(const CliOptions &options)
                        : std::vector<std::string>{"Debt Name", "Month", "Payment", "Interest", "Balance"};
     table.rightAligned = {false, csv, true, true, true};
     table.numeric = {false, true, true, true, true};
-    for (const Debt *d : debts) {
-        int month = engine.planInputs().startMonth;
-        int year = engine.planInputs().startYear;
+    for (const DebtSchedule &d : debts) {
+        int month = plan.inputs().startMonth;
+        int year = plan.inputs().startYear;
         int k = 0;
-        for (const ScheduleEntry &entry : d->schedule(m)) {
+        for (const ScheduleEntry &entry : *d.months) {
             ++k;
             if (csv)
-                table.rows.push_back({d->name, std::to_string(k), jsonNumber(entry.payment),
+                table.rows.push_back({d.debt->name, std::to_string(k), jsonNumber(entry.payment),
                                       jsonNumber(entry.interest), jsonNumber(entry.balance)});
             else
-                table.rows.push_back({d->name, monthYearText(month, year), money(entry.payment),
+                table.rows.push_back({d.debt->name, monthYearText(month, year), money(entry.payment),
                                       money(entry.interest), money(entry.balance)});
             if (++month > 12) {
                 month = 1;

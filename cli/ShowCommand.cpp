@@ -14,6 +14,7 @@ std::string showCommand(const CliOptions &options)
 {
     PlanDocument doc;
     loadPlan(options, doc);
+    const Plan &plan = doc.plan();
     const UserInfoRecord &u = doc.userInfo();
     const std::vector<std::pair<const char *, const std::string *>> info = {
         {"first_name", &u.firstName}, {"last_name", &u.lastName}, {"address", &u.address},
@@ -25,8 +26,8 @@ std::string showCommand(const CliOptions &options)
         json.beginObject();
         json.key("debts");
         json.beginArray();
-        for (int i = 0; i < doc.engine().debtCount(); ++i) {
-            const Debt &d = *doc.engine().debtAt(i);
+        for (int i = 0; i < plan.debtCount(); ++i) {
+            const Debt &d = *plan.debtAt(i);
             json.beginObject();
             json.stringField("name", d.name);
             json.numberField("balance", d.balance);
@@ -57,8 +58,8 @@ std::string showCommand(const CliOptions &options)
                                                   "Order", "Due Day"};
     debts.rightAligned = {false, true, true, true, true, true, true, true};
     debts.numeric = {false, true, true, true, true, true, true, true};
-    for (int i = 0; i < doc.engine().debtCount(); ++i) {
-        const Debt &d = *doc.engine().debtAt(i);
+    for (int i = 0; i < plan.debtCount(); ++i) {
+        const Debt &d = *plan.debtAt(i);
         if (csv)
             debts.rows.push_back({d.name, jsonNumber(d.balance), jsonNumber(d.minPayment),
                                   jsonNumber(d.consolidationPayment), jsonNumber(d.apr),

@@ -8,6 +8,7 @@
 #include "CommandSupport.h"
 #include "Formats.h"
 #include "JsonWriter.h"
+#include "MethodCatalogue.h"
 #include "WhatIfSolver.h"
 
 std::string periodRefusedMessage(double totalBalance)
@@ -21,20 +22,20 @@ std::string whatIfCommand(const CliOptions &options)
 {
     PlanDocument doc;
     loadPlan(options, doc);
-    PayoffEngine &engine = doc.engine();
     const PayoffMethod m = *options.method;
     const int years = *options.years;
     const int months = *options.months;
 
     // The period is checked first, as the dialog's "Calculate" does.
     if (!WhatIfSolver::termAccepted(years, months))
-        throw CliError(periodRefusedMessage(engine.totalBalance()), kExitBadInput);
-    // The solver runs with the start month and year that a recalculation stores.
-    recalculatePlan(options, doc);
+        throw CliError(periodRefusedMessage(doc.plan().totalBalance()), kExitBadInput);
+    // The solver runs on the plan the recalculation ran on: with the command
+    // line's inputs, its debts in the order the results were summed in.
+    const PlanResults results = recalculatePlan(options, doc);
 
     int extra = 0;
     try {
-        extra = WhatIfSolver(engine).extraForTerm(m, years, months);
+        extra = WhatIfSolver(results.plan()).extraForTerm(m, years, months);
     } catch (const std::runtime_error &e) {
         throw CliError(options.file + ": " + e.what(), kExitBadInput);
     }
@@ -55,7 +56,7 @@ std::string whatIfCommand(const CliOptions &options)
                        : std::vector<std::string>{"Method", "Payoff method", "Years", "Months", "Extra payment"};
     table.rightAligned = {true, false, true, true, true};
     table.numeric = {true, false, true, true, true};
-    table.rows.push_back({std::to_string(methodIndex(m)), PayoffEngine::methodName(m), std::to_string(years),
+    table.rows.push_back({std::to_string(methodIndex(m)), methodName(m), std::to_string(years),
                           std::to_string(months), csv ? std::to_string(extra) : money(extra)});
     return render(options, table);
 }

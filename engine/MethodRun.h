@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "MonthBatch.h"
@@ -49,7 +50,7 @@ struct MethodRun {
     std::vector<std::size_t> open;
     // The months the walk left with money unspent, reused from month to month.
     std::vector<PaidMonth> unspentMonths;
-    std::vector<std::size_t> unspentOrder;  // spendUnspent's heap of them
+    std::vector<std::pair<double, std::size_t>> unspentOrder;  // spendUnspent's heap of them
     // What all debts paid in each month so far, summed in list order.
     std::vector<double> paidByMonth;
     double baseSum = 0;   // B, fixed for the run

@@ -25,18 +25,18 @@ void chargeGroup(const double *start, const double *payment, const double *rate,
     double b[K];
     double sum[K];
     for (int k = 0; k < K; ++k) {
-        const double i = rate[k] * start[k] / 36500;
+        const double i = dayInterest(start[k], rate[k]);
         b[k] = start[k] + i - payment[k];
         sum[k] = i;
     }
     for (int day = 2; day <= days; ++day)
         for (int k = 0; k < K; ++k) {
-            const double i = rate[k] * b[k] / 36500;
+            const double i = dayInterest(b[k], rate[k]);
             b[k] = b[k] + i;
             sum[k] = sum[k] + i;
         }
     for (int k = 0; k < K; ++k) {
-        balance[k] = b[k] < kDailyDropBelow ? 0 : b[k];
+        balance[k] = afterDailyDrop(b[k]);
         interest[k] = sum[k];
     }
 }
@@ -46,19 +46,18 @@ void chargeWide(std::size_t n, const double *__restrict start, const double *__r
                 const double *__restrict rate, double *__restrict balance, double *__restrict interest, int days)
 {
     for (std::size_t j = 0; j < n; ++j) {
-        const double i = rate[j] * start[j] / 36500;
+        const double i = dayInterest(start[j], rate[j]);
         balance[j] = start[j] + i - payment[j];
         interest[j] = i;
     }
     for (int day = 2; day <= days; ++day)
         for (std::size_t j = 0; j < n; ++j) {
-            const double i = rate[j] * balance[j] / 36500;
+            const double i = dayInterest(balance[j], rate[j]);
             balance[j] = balance[j] + i;
             interest[j] = interest[j] + i;
         }
     for (std::size_t j = 0; j < n; ++j)
-        if (balance[j] < kDailyDropBelow)
-            balance[j] = 0;
+        balance[j] = afterDailyDrop(balance[j]);
 }
 
 // Up to 8 debts one group: copied into K lanes (K = 1, 2, 4 or 8, the least

@@ -38,17 +38,28 @@ inline double monthlyInterest(double balance, double payment, double rate)
     return rate * (balance - payment) / 1200;
 }
 
+// One day's interest on `balance`, daily interest: the one formula every
+// daily month uses (dailyMonth here, MonthBatch across many debts).
+inline double dayInterest(double balance, double rate) { return rate * balance / 36500; }
+
+// Daily interest: what is left below this after a month is dropped.
+inline constexpr double kDailyDropBelow = 1.00;
+
+// The balance at the end of a daily month, what is below kDailyDropBelow
+// dropped.
+inline double afterDailyDrop(double balance) { return balance < kDailyDropBelow ? 0 : balance; }
+
 // One month of daily compounding on `balance` with `payment` made on day 1:
 // the first day's interest is charged on the balance before the payment.
 // Returns the new balance (before the drop of what is below 1.00) and sets
 // `interest` to the month's interest.
 inline double dailyMonth(double balance, double payment, double rate, int days, double &interest)
 {
-    double i = rate * balance / 36500;
+    double i = dayInterest(balance, rate);
     double b = balance + i - payment;
     interest = i;
     for (int day = 2; day <= days; ++day) {
-        i = rate * b / 36500;
+        i = dayInterest(b, rate);
         b = b + i;
         interest = interest + i;
     }
@@ -57,9 +68,6 @@ inline double dailyMonth(double balance, double payment, double rate, int days, 
 
 // The least payment "Minimum payments only" asks.
 inline constexpr double kMinimumFloor = 15.00;
-
-// Daily interest: what is left below this after a month is dropped.
-inline constexpr double kDailyDropBelow = 1.00;
 
 // The balance at the end of a month in which `payment` is made, and that
 // month's interest: monthly, or daily over the days of (month, year) with
@@ -71,8 +79,7 @@ inline double chargeMonth(double balance, double payment, double rate, bool dail
         interest = monthlyInterest(balance, payment, rate);
         return balance - payment + interest;
     }
-    const double b = dailyMonth(balance, payment, rate, daysInMonth(month, year), interest);
-    return b < kDailyDropBelow ? 0 : b;
+    return afterDailyDrop(dailyMonth(balance, payment, rate, daysInMonth(month, year), interest));
 }
 
 // A month whose figures are not all finite numbers is an arithmetic fault.

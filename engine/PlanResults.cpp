@@ -7,12 +7,16 @@ void PlanResults::recalculate(const Plan &plan)
     Plan copy = plan;
     copy.sortInUserOrder();
     std::array<RunSummary, kMethodCount> runs;
+    // The comparison chart always shows the minimum-only debt left: taken
+    // from the recalculation's own run of it.
+    std::vector<double> minimumLeft;
     {
         Simulation simulation(copy, m_onFault);  // throws for bad inputs: nothing has changed then
-        runs = simulation.runAll();
+        runs = simulation.runAll(&minimumLeft);
     }
     clear();
     m_runs = std::move(runs);
+    m_debtLeft[methodSlot(PayoffMethod::MinimumOnly)] = std::move(minimumLeft);
     m_plan = std::move(copy);
     m_table = ResultTable(m_plan, m_runs);
 }

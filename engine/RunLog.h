@@ -68,9 +68,9 @@ struct LoggedDebt {
     std::int32_t months = 0;
 };
 
-// A finished run's months, debt by debt (ByDebt): debt j's months, first to
-// last, are months[start[j]] to months[start[j + 1] - 1], the debts in the
-// order the gathering was asked for. `Month` is what is kept of each month.
+// A finished run's months, debt by debt (ByDebt): the months of the debt at
+// run position p, first to last, are months[start[p]] to
+// months[start[p + 1] - 1]. `Month` is what is kept of each month.
 template <typename Month>
 struct ByDebt {
     std::vector<Month> months;
@@ -84,29 +84,29 @@ struct MonthAmounts {
     double interest;
 };
 
-// Gathers `log` debt by debt, in the order `positions` gives (a run position
-// per debt), each debt's months in their order, each month as `keep` makes
-// it of its entry. One pass over the log in the order it was written: a
-// month taken back and written again is written after every earlier month of
-// its debt and before any later one, so the log's order within a debt is the
-// month order.
+// Gathers `log` debt by debt, each debt's months in their order, each month
+// as `keep` makes it of its entry. One pass over the log in the order it was
+// written: a month taken back and written again is written after every
+// earlier month of its debt and before any later one, so the log's order
+// within a debt is the month order. The debts are laid out in run order, the
+// order each month of the log holds them in, so that the pass writes forward
+// through the months of the debts rather than all over them.
 template <typename Month, typename Keep>
-void gatherByDebt(const RunLog &log, const std::vector<LoggedDebt> &logged,
-                  const std::vector<std::size_t> &positions, ByDebt<Month> &out, Keep keep)
+void gatherByDebt(const RunLog &log, const std::vector<LoggedDebt> &logged, ByDebt<Month> &out, Keep keep)
 {
-    std::vector<std::size_t> &start = out.start;
-    start.resize(positions.size() + 1);
-    out.cursor.resize(logged.size());
+    const std::size_t n = logged.size();
+    out.start.resize(n + 1);
+    out.cursor.resize(n);
     std::size_t total = 0;
-    for (std::size_t j = 0; j < positions.size(); ++j) {
-        start[j] = total;
-        out.cursor[positions[j]] = total;
-        total += static_cast<std::size_t>(logged[positions[j]].months);
+    for (std::size_t p = 0; p < n; ++p) {
+        out.start[p] = total;
+        out.cursor[p] = total;
+        total += static_cast<std::size_t>(logged[p].months);
     }
-    start[positions.size()] = total;
+    out.start[n] = total;
     out.months.resize(total);
-    const std::uint32_t n = log.size();
-    for (std::uint32_t e = 0; e < n; ++e) {
+    const std::uint32_t entries = log.size();
+    for (std::uint32_t e = 0; e < entries; ++e) {
         const std::uint32_t d = log.debt(e);
         if (d != RunLog::kNone)
             out.months[out.cursor[d]++] = keep(log.entry(e));

@@ -5,10 +5,12 @@
 #include "Simulation.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "Formats.h"
 #include "MethodCatalogue.h"
@@ -41,6 +43,19 @@ constexpr std::size_t kSideBySideDebts = 4096;
 // the full recalculation has always run the even split right after it.
 constexpr PayoffMethod kEvenSplitOrder = PayoffMethod::LongestTermFirst;
 
+// A large plan's runs go on at most this many threads, and on fewer when the
+// debts times the threads would pass kThreadDebtBudget (about 40 months of
+// 32 bytes a debt: some 160 MB of months in all).
+constexpr std::size_t kMaxThreads = 4;
+constexpr std::size_t kThreadDebtBudget = 120000;
+
+// Whether method m's run needs the months of "Minimum payments only": the two
+// term methods rank by them, and the even split keeps the order of one.
+bool needsMinimumMonths(PayoffMethod m)
+{
+    return methodInfo(m == PayoffMethod::EvenSplit ? kEvenSplitOrder : m).key == RankKey::MinimumOnlyMonths;
+}
+
 // The same test the runs end by: money owed at the start and no month that
 // ends with nothing owed. `!(x <= 0)` also holds for a balance that is not a
 // number. A debt stopped by the month limit either never went down (its last
@@ -64,10 +79,9 @@ std::optional<StallReason> stallOf(double startBalance, const LoggedDebt &d, con
 
 // What is read from the runs, and where it goes.
 struct RunReadout {
-    enum class Kind { Totals, Schedules, DebtLeft } kind = Kind::Totals;
-    RunSummary *summary = nullptr;        // every kind fills the summary
-    MethodSchedules *schedules = nullptr;  // Kind::Schedules
-    std::vector<double> *debtLeft = nullptr;  // Kind::DebtLeft: month k's total at k
+    RunSummary *summary = nullptr;            // always filled
+    MethodSchedules *schedules = nullptr;     // when asked for: every debt's schedule
+    std::vector<double> *debtLeft = nullptr;  // when asked for: month k's total debt left at k
 };
 
 namespace {
@@ -80,40 +94,36 @@ void readDebts(const RunLog &log, const std::vector<LoggedDebt> &logged, const s
     RunSummary &summary = *out.summary;
     for (const std::size_t p : positions)
         summary.months = std::max(summary.months, logged[p].months);
-    const std::size_t count = positions.size();
-    if (out.kind == RunReadout::Kind::Totals) {
-        // Debt by debt, month by month: the order the totals have always
-        // been summed in, which decides their last bits.
-        ByDebt<MonthAmounts> &byDebt = gathering.amounts;
-        gatherByDebt(log, logged, positions, byDebt,
-                     [](const ScheduleEntry &e) { return MonthAmounts{e.payment, e.interest}; });
+    // Debt by debt, month by month: the order the totals have always been
+    // summed in, which decides their last bits.
+    const auto addTotals = [&summary, &positions](const auto &byDebt) {
         double paid = summary.totals.paid;
         double interest = summary.totals.interest;
-        for (const MonthAmounts &month : byDebt.months) {
-            paid += month.payment;
-            interest += month.interest;
-        }
+        for (const std::size_t p : positions)
+            for (std::size_t e = byDebt.start[p]; e < byDebt.start[p + 1]; ++e) {
+                paid += byDebt.months[e].payment;
+                interest += byDebt.months[e].interest;
+            }
         summary.totals.paid = paid;
         summary.totals.interest = interest;
+    };
+    if (!out.schedules && !out.debtLeft) {
+        ByDebt<MonthAmounts> &byDebt = gathering.amounts;
+        gatherByDebt(log, logged, byDebt, [](const ScheduleEntry &e) { return MonthAmounts{e.payment, e.interest}; });
+        addTotals(byDebt);
         return;
     }
     ByDebt<ScheduleEntry> &byDebt = gathering.entries;
-    gatherByDebt(log, logged, positions, byDebt, [](const ScheduleEntry &e) { return e; });
-    double paid = summary.totals.paid;
-    double interest = summary.totals.interest;
-    for (const ScheduleEntry &month : byDebt.months) {
-        paid += month.payment;
-        interest += month.interest;
-    }
-    summary.totals.paid = paid;
-    summary.totals.interest = interest;
-    for (std::size_t j = 0; j < count; ++j) {
-        const auto first = byDebt.months.begin() + static_cast<std::ptrdiff_t>(byDebt.start[j]);
-        const auto end = byDebt.months.begin() + static_cast<std::ptrdiff_t>(byDebt.start[j + 1]);
-        if (out.kind == RunReadout::Kind::Schedules) {
+    gatherByDebt(log, logged, byDebt, [](const ScheduleEntry &e) { return e; });
+    addTotals(byDebt);
+    for (std::size_t j = 0; j < positions.size(); ++j) {
+        const std::size_t p = positions[j];
+        const auto first = byDebt.months.begin() + static_cast<std::ptrdiff_t>(byDebt.start[p]);
+        const auto end = byDebt.months.begin() + static_cast<std::ptrdiff_t>(byDebt.start[p + 1]);
+        if (out.schedules)
             (*out.schedules)[plans[j]].assign(first, end);
+        if (!out.debtLeft)
             continue;
-        }
         std::vector<double> &left = *out.debtLeft;
         if (left.size() < static_cast<std::size_t>(end - first) + 1)
             left.resize(static_cast<std::size_t>(end - first) + 1, 0.0);
@@ -175,13 +185,14 @@ void Simulation::runMinimum(const RunReadout &out)
         const std::size_t count = std::min(kMinimumBlock, n - first);
         run.start(m_plan, set.userOrder.data() + first, count);
         if (m_plan.inputs().dailyInterest)
-            run.buildDaily(m_plan.inputs().startMonth, m_plan.inputs().startYear, set.batch);
+            run.buildDaily(m_plan.inputs().startMonth, m_plan.inputs().startYear, set.minimumBatch);
         else
             run.buildMonthly();
-        set.positions.resize(count);
+        RunWorkspace &space = set.workspaces.front();
+        space.positions.resize(count);
         for (std::size_t p = 0; p < count; ++p)
-            set.positions[p] = p;
-        readDebts(run.log, run.logged, set.positions, run.planIndex.data(), set.gathering, out);
+            space.positions[p] = p;
+        readDebts(run.log, run.logged, space.positions, run.planIndex.data(), space.gathering, out);
         for (std::size_t p = 0; p < count; ++p) {
             const std::size_t plan = run.planIndex[p];
             set.minimumMonths[plan] = run.logged[p].months;
@@ -197,21 +208,23 @@ void Simulation::runMinimum(const RunReadout &out)
 }
 
 // The list order of method m's run: the plan's indices sorted by its ranking.
-void Simulation::sortFor(PayoffMethod m, std::vector<std::size_t> &order)
+void Simulation::sortFor(PayoffMethod m, RunWorkspace &space) const
 {
-    RunSet &set = *m_runs;
+    const RunSet &set = *m_runs;
     const PayoffMethod ranking = m == PayoffMethod::EvenSplit ? kEvenSplitOrder : m;
     const std::size_t n = set.userOrder.size();
-    set.keys.resize(n);
+    space.keys.resize(n);
+    const bool byMinimum = needsMinimumMonths(m);  // else not read: another thread may be writing them
     for (std::size_t i = 0; i < n; ++i)
-        set.keys[i] = sortKey(*m_plan.debtAt(static_cast<int>(i)), ranking, set.minimumMonths[i]);
+        space.keys[i] = sortKey(*m_plan.debtAt(static_cast<int>(i)), ranking, byMinimum ? set.minimumMonths[i] : 0);
+    std::vector<std::size_t> &order = space.order;
     order.resize(n);
     for (std::size_t i = 0; i < n; ++i)
         order[i] = i;
     // ranksBefore, with the key and the order compared from flat arrays
     // first: only debts equal in both need the debts themselves.
     const bool descending = isDescending(ranking);
-    const double *keys = set.keys.data();
+    const double *keys = space.keys.data();
     const std::int32_t *orders = set.orders.data();
     std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
         const double kx = keys[x];
@@ -227,76 +240,77 @@ void Simulation::sortFor(PayoffMethod m, std::vector<std::size_t> &order)
 // Runs `methods` (none of them "Minimum payments only") side by side, month
 // by month, each with the extra payment `extra`; `finished` reads each run
 // as it ends. Each run gives exactly what running it alone gives.
-void Simulation::runMethods(const PayoffMethod *methods, std::size_t count, double extra,
-                            const std::function<void(MethodRun &)> &finished)
+void Simulation::runMethods(const PayoffMethod *methods, std::size_t count, double extra, RunWorkspace &space,
+                            const PaymentFaultHandler &onFault,
+                            const std::function<void(MethodRun &, RunWorkspace &)> &finished) const
 {
-    RunSet &set = *m_runs;
+    const RunSet &set = *m_runs;
     const std::size_t n = set.userOrder.size();
-    set.keys.resize(n);
-    set.active.clear();
+    space.active.clear();
     for (std::size_t k = 0; k < count; ++k) {
         const PayoffMethod m = methods[k];
-        sortFor(m, set.order);
+        sortFor(m, space);
+        const bool byMinimum = needsMinimumMonths(m);
         for (std::size_t i = 0; i < n; ++i)
-            set.keys[i] = sortKey(*m_plan.debtAt(static_cast<int>(i)), m, set.minimumMonths[i]);
-        MethodRun &run = set.runs[k];
-        run.start(m, extra, m_plan, set.order, set.keys);
-        set.active.push_back(&run);
+            space.keys[i] = sortKey(*m_plan.debtAt(static_cast<int>(i)), m, byMinimum ? set.minimumMonths[i] : 0);
+        MethodRun &run = space.runs[k];
+        run.start(m, extra, m_plan, space.order, space.keys);
+        space.active.push_back(&run);
     }
     const bool daily = m_plan.inputs().dailyInterest;
     if (daily)
-        set.batch.reserve(n * count);
+        space.batch.reserve(n * count);
 
     // A run simulates at least one month and ends after the month that leaves
     // no balance, or at the month limit.
     int month = m_plan.inputs().startMonth;
     int year = m_plan.inputs().startYear;
-    while (!set.active.empty()) {
-        const SimulatedMonth when{month, year, daily, m_onFault};
-        set.batch.clear();
-        settleRuns(set.active.data(), set.active.size(), when, set.batch);
+    while (!space.active.empty()) {
+        const SimulatedMonth when{month, year, daily, onFault};
+        space.batch.clear();
+        settleRuns(space.active.data(), space.active.size(), when, space.batch);
         if (daily)
-            set.batch.chargeDaily(daysInMonth(month, year));
-        recordRuns(set.active.data(), set.active.size(), when, set.batch);
+            space.batch.chargeDaily(daysInMonth(month, year));
+        recordRuns(space.active.data(), space.active.size(), when, space.batch);
 
         if (++month > 12) {
             month = 1;
             ++year;
         }
         std::size_t kept = 0;
-        for (MethodRun *run : set.active) {
+        for (MethodRun *run : space.active) {
             ++run->months;
             if (run->top > 0 && run->months < kMonthLimit) {
-                set.active[kept++] = run;
+                space.active[kept++] = run;
                 continue;
             }
             run->endMonth = static_cast<std::uint16_t>(month);
             run->endYear = static_cast<std::uint16_t>(year);
-            finished(*run);
+            finished(*run, space);
         }
-        set.active.resize(kept);
+        space.active.resize(kept);
     }
 }
 
 // Reads a finished method run into `out`: its debts in the order of "User
 // specified", its stalled debts in the plan's list order.
-void Simulation::readRun(MethodRun &run, const RunReadout &out)
+void Simulation::readRun(MethodRun &run, RunWorkspace &space, const RunReadout &out) const
 {
-    RunSet &set = *m_runs;
+    const RunSet &set = *m_runs;
     RunSummary &summary = *out.summary;
     summary = RunSummary{};
     summary.method = run.method;
     summary.endMonth = run.endMonth;
     summary.endYear = run.endYear;
     const std::size_t n = run.planIndex.size();
-    std::vector<std::size_t> &positionOf = set.order;  // by plan index
+    std::vector<std::size_t> &positionOf = space.order;  // by plan index
     positionOf.resize(n);
     for (std::size_t p = 0; p < n; ++p)
         positionOf[run.planIndex[p]] = p;
-    set.positions.resize(n);
+    space.positions.resize(n);
     for (std::size_t j = 0; j < n; ++j)
-        set.positions[j] = positionOf[set.userOrder[j]];
-    readDebts(run.log, run.logged, set.positions, set.userOrder.data(), set.gathering, out);
+        space.positions[j] = positionOf[set.userOrder[j]];
+    readDebts(run.log, run.logged, space.positions, set.userOrder.data(), space.gathering, out);
     for (std::size_t plan = 0; plan < n; ++plan) {
         const std::size_t p = positionOf[plan];
         if (const auto reason = stallOf(run.startBalance[p], run.logged[p], run.log))
@@ -312,12 +326,12 @@ void Simulation::needMinimumMonths(PayoffMethod m)
     RunSet &set = *m_runs;
     if (set.minimumKnown)
         return;
-    if (methodInfo(m == PayoffMethod::EvenSplit ? kEvenSplitOrder : m).key != RankKey::MinimumOnlyMonths) {
+    if (!needsMinimumMonths(m)) {
         set.minimumMonths.assign(set.userOrder.size(), 0);  // not ranked by
         return;
     }
     RunSummary ignored;
-    runMinimum(RunReadout{RunReadout::Kind::Totals, &ignored});
+    runMinimum(RunReadout{&ignored});
 }
 
 void Simulation::runOne(PayoffMethod m, double extra, const RunReadout &out)
@@ -327,27 +341,93 @@ void Simulation::runOne(PayoffMethod m, double extra, const RunReadout &out)
         return;
     }
     needMinimumMonths(m);
-    runMethods(&m, 1, extra, [&](MethodRun &run) { readRun(run, out); });
+    runMethods(&m, 1, extra, m_runs->workspaces.front(), m_onFault,
+               [&](MethodRun &run, RunWorkspace &space) { readRun(run, space, out); });
 }
 
-std::array<RunSummary, kMethodCount> Simulation::runAll()
+std::array<RunSummary, kMethodCount> Simulation::runAll(std::vector<double> *minimumDebtLeft)
 {
     std::array<RunSummary, kMethodCount> summaries;
-    runMinimum(RunReadout{RunReadout::Kind::Totals, &summaries[methodSlot(PayoffMethod::MinimumOnly)]});
+    RunSummary &minimum = summaries[methodSlot(PayoffMethod::MinimumOnly)];
+    const RunReadout minimumReadout{&minimum, nullptr, minimumDebtLeft};
+    const auto read = [&](MethodRun &run, RunWorkspace &space) {
+        readRun(run, space, RunReadout{&summaries[methodSlot(run.method)]});
+    };
     std::vector<PayoffMethod> methods;
     for (const PayoffMethod m : kAllMethods)
         if (m != PayoffMethod::MinimumOnly)
             methods.push_back(m);
-    const auto read = [&](MethodRun &run) {
-        readRun(run, RunReadout{RunReadout::Kind::Totals, &summaries[methodSlot(run.method)]});
-    };
-    const double extra = m_plan.inputs().extraPayment;
-    if (m_runs->userOrder.size() <= kSideBySideDebts)
-        runMethods(methods.data(), methods.size(), extra, read);
-    else
-        for (const PayoffMethod m : methods)
-            runMethods(&m, 1, extra, read);
+    if (m_runs->userOrder.size() <= kSideBySideDebts) {
+        runMinimum(minimumReadout);
+        runMethods(methods.data(), methods.size(), m_plan.inputs().extraPayment, m_runs->workspaces.front(),
+                   m_onFault, read);
+    } else {
+        runOnThreads(methods, [&] { runMinimum(minimumReadout); }, read);
+    }
+    if (minimumDebtLeft)
+        endDebtLeft(*minimumDebtLeft);
     return summaries;
+}
+
+// A large plan's methods, one run at a time per workspace, the workspaces on
+// threads of their own. Each run reads only the plan and the minimum-only
+// months and writes only its workspace and its summary, so the runs need no
+// locks and give exactly what running them one after the other gives. The
+// runs start at once, while this thread runs `runMinimum`; those that rank by
+// the minimum-only months wait for it. How many runs go at a time is bounded
+// by the machine and by memory: each holds one run's months (about 32 bytes a
+// debt and month); this thread takes runs too once the minimum-only run is
+// done, if memory allows one more. The payment faults are passed on
+// afterwards, method by method, in the order of `methods`.
+void Simulation::runOnThreads(const std::vector<PayoffMethod> &methods, const std::function<void()> &runMinimum,
+                              const std::function<void(MethodRun &, RunWorkspace &)> &finished)
+{
+    const std::size_t n = m_runs->userOrder.size();
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t byMemory = std::max<std::size_t>(1, kThreadDebtBudget / n);
+    const std::size_t workers = std::min({cores, byMemory, kMaxThreads, methods.size()});
+    const bool thisThreadToo = workers < byMemory;
+    std::vector<RunWorkspace> &spaces = m_runs->workspaces;
+    if (spaces.size() < workers + 1)
+        spaces.resize(workers + 1);
+    const double extra = m_plan.inputs().extraPayment;
+
+    // First the runs that can start at once, then those that wait.
+    std::vector<std::size_t> tasks;
+    for (std::size_t k = 0; k < methods.size(); ++k)
+        if (!needsMinimumMonths(methods[k]))
+            tasks.push_back(k);
+    const std::size_t waiting = tasks.size();
+    for (std::size_t k = 0; k < methods.size(); ++k)
+        if (needsMinimumMonths(methods[k]))
+            tasks.push_back(k);
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> minimumDone{false};
+    std::vector<std::vector<PaymentFault>> faults(methods.size());
+    const auto work = [&](std::size_t t) {
+        for (std::size_t task; (task = next.fetch_add(1)) < tasks.size();) {
+            if (task >= waiting)
+                minimumDone.wait(false);
+            const std::size_t k = tasks[task];
+            std::vector<PaymentFault> &kept = faults[k];
+            const PaymentFaultHandler keep = [&kept](const PaymentFault &f) { kept.push_back(f); };
+            runMethods(&methods[k], 1, extra, spaces[t], m_onFault ? keep : PaymentFaultHandler{}, finished);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t <= workers; ++t)
+        pool.emplace_back(work, t);
+    runMinimum();
+    minimumDone.store(true);
+    minimumDone.notify_all();
+    if (thisThreadToo)
+        work(0);
+    for (std::thread &thread : pool)
+        thread.join();
+    if (m_onFault)
+        for (const std::vector<PaymentFault> &kept : faults)
+            for (const PaymentFault &f : kept)
+                m_onFault(f);
 }
 
 RunSummary Simulation::run(PayoffMethod m) { return run(m, m_plan.inputs().extraPayment); }
@@ -357,7 +437,7 @@ RunSummary Simulation::run(PayoffMethod m, double extraPayment)
     RunSummary summary;
     summary.method = m;
     if (isKnownMethod(m))
-        runOne(m, extraPayment, RunReadout{RunReadout::Kind::Totals, &summary});
+        runOne(m, extraPayment, RunReadout{&summary});
     return summary;
 }
 
@@ -367,7 +447,7 @@ MethodSchedules Simulation::schedules(PayoffMethod m, RunSummary *summary)
     RunSummary own;
     if (isKnownMethod(m))
         runOne(m, m_plan.inputs().extraPayment,
-               RunReadout{RunReadout::Kind::Schedules, summary ? summary : &own, &schedules});
+               RunReadout{summary ? summary : &own, &schedules});
     return schedules;
 }
 
@@ -376,7 +456,7 @@ std::vector<double> Simulation::debtLeftByMonth(PayoffMethod m)
     std::vector<double> left;
     RunSummary summary;
     if (isKnownMethod(m))
-        runOne(m, m_plan.inputs().extraPayment, RunReadout{RunReadout::Kind::DebtLeft, &summary, nullptr, &left});
+        runOne(m, m_plan.inputs().extraPayment, RunReadout{&summary, nullptr, &left});
     endDebtLeft(left);
     return left;
 }

@@ -21,6 +21,7 @@
 struct MethodRun;
 struct RunReadout;
 struct RunSet;
+struct RunWorkspace;
 
 // One schedule per debt, by the plan's list index.
 using MethodSchedules = std::vector<PaymentSchedule>;
@@ -34,8 +35,9 @@ public:
     Simulation(const Simulation &) = delete;
     Simulation &operator=(const Simulation &) = delete;
 
-    // Every method, in index order.
-    std::array<RunSummary, kMethodCount> runAll();
+    // Every method, in index order; with `minimumDebtLeft`, also the debt
+    // left by month of "Minimum payments only" (see debtLeftByMonth).
+    std::array<RunSummary, kMethodCount> runAll(std::vector<double> *minimumDebtLeft = nullptr);
     // One method with the plan's inputs, or with another extra payment.
     RunSummary run(PayoffMethod m);
     RunSummary run(PayoffMethod m, double extraPayment);
@@ -48,10 +50,13 @@ public:
 
 private:
     void runMinimum(const RunReadout &out);
-    void sortFor(PayoffMethod m, std::vector<std::size_t> &order);
-    void runMethods(const PayoffMethod *methods, std::size_t count, double extra,
-                    const std::function<void(MethodRun &)> &finished);
-    void readRun(MethodRun &run, const RunReadout &out);
+    void sortFor(PayoffMethod m, RunWorkspace &space) const;
+    void runMethods(const PayoffMethod *methods, std::size_t count, double extra, RunWorkspace &space,
+                    const PaymentFaultHandler &onFault,
+                    const std::function<void(MethodRun &, RunWorkspace &)> &finished) const;
+    void runOnThreads(const std::vector<PayoffMethod> &methods, const std::function<void()> &runMinimum,
+                      const std::function<void(MethodRun &, RunWorkspace &)> &finished);
+    void readRun(MethodRun &run, RunWorkspace &space, const RunReadout &out) const;
     void needMinimumMonths(PayoffMethod m);
     void runOne(PayoffMethod m, double extra, const RunReadout &out);
 

@@ -4,7 +4,7 @@
 
 #include "CalendarSource.h"
 #include "NumberText.h"
-#include "PayoffEngine.h"
+#include "MethodCatalogue.h"
 
 QString calendarPlanIdentity(const QString &documentPath)
 {
@@ -19,7 +19,7 @@ PaymentCalendar paymentCalendarOf(const std::vector<CalendarPage> &pages, const 
     PaymentCalendar calendar;
     calendar.planIdentity = planIdentity.toStdString();
     calendar.method = methodIndex(method);
-    calendar.methodName = PayoffEngine::methodName(method);
+    calendar.methodName = methodName(method);
     calendar.stamp = stamp;
     for (const CalendarPage &page : pages) {
         for (const CalendarDay &day : page.days) {
@@ -35,18 +35,18 @@ PaymentCalendar paymentCalendarOf(const std::vector<CalendarPage> &pages, const 
     return calendar;
 }
 
-std::vector<CalendarPage> paymentCalendarPages(const PayoffEngine &engine, int startMonth, int startYear,
+std::vector<CalendarPage> paymentCalendarPages(const PlanResults &results, int startMonth, int startYear,
                                                PayoffMethod method, int daysPrior)
 {
     // The exports write their amounts themselves, with a dot; the locale
     // only shapes the printed lines.
-    return planCalendar(calendarInput(engine, startMonth, startYear, daysPrior, method), NumberText());
+    return planCalendar(calendarInput(results, startMonth, startYear, daysPrior, method), NumberText());
 }
 
-std::string paymentCalendarIcsFile(const PayoffEngine &engine, int startMonth, int startYear, PayoffMethod method,
+std::string paymentCalendarIcsFile(const PlanResults &results, int startMonth, int startYear, PayoffMethod method,
                                    int daysPrior, const QString &documentPath, std::chrono::sys_seconds stamp)
 {
-    return paymentCalendarIcs(paymentCalendarOf(paymentCalendarPages(engine, startMonth, startYear, method, daysPrior),
+    return paymentCalendarIcs(paymentCalendarOf(paymentCalendarPages(results, startMonth, startYear, method, daysPrior),
                                                 calendarPlanIdentity(documentPath), method, stamp));
 }
 

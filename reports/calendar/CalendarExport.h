@@ -14,7 +14,7 @@
 #include "IcsWriter.h"
 #include "PayoffMethod.h"
 
-class PayoffEngine;
+class PlanResults;
 
 // The text that keeps an exported plan's event UIDs the same from one export
 // to the next: the data file's absolute path (links followed). Payquell keeps
@@ -31,15 +31,15 @@ QString calendarPlanIdentity(const QString &documentPath);
 PaymentCalendar paymentCalendarOf(const std::vector<CalendarPage> &pages, const QString &planIdentity,
                                   PayoffMethod method, std::chrono::sys_seconds stamp);
 
-// The calendar pages of `method` from the engine's last recalculation, which
+// The calendar pages of `method` from the results' last recalculation, which
 // must have started at `startMonth` and `startYear`. Throws
 // std::invalid_argument for a days-prior count that isValidDaysPrior refuses.
-std::vector<CalendarPage> paymentCalendarPages(const PayoffEngine &engine, int startMonth, int startYear,
+std::vector<CalendarPage> paymentCalendarPages(const PlanResults &results, int startMonth, int startYear,
                                                PayoffMethod method, int daysPrior);
 
 // The .ics file of those pages, stamped `stamp` (DTSTAMP). Throws
 // std::invalid_argument when there is no payment to put in it.
-std::string paymentCalendarIcsFile(const PayoffEngine &engine, int startMonth, int startYear, PayoffMethod method,
+std::string paymentCalendarIcsFile(const PlanResults &results, int startMonth, int startYear, PayoffMethod method,
                                    int daysPrior, const QString &documentPath, std::chrono::sys_seconds stamp);
 
 // The current moment to the second, for DTSTAMP.

@@ -1,12 +1,14 @@
-// What the payment calendar reads from the payoff engine, copied into plain
-// data. The engine's schedules must be those of its last recalculation;
-// nothing here changes the engine.
+// What the payment calendar reads from a plan's results, copied into plain
+// data: the debts and schedules of the results' last recalculation; nothing
+// here changes them.
 #pragma once
 
 #include "PayoffMethod.h"
 #include "CalendarPlan.h"
 
-class PayoffEngine;
+class PlanResults;
 
-// Every debt's name, due day and payments under `method`, in list order.
-CalendarInput calendarInput(const PayoffEngine &engine, int planMonth, int planYear, int daysPrior, PayoffMethod method);
+// Every debt's name, due day and payments under `method`, in the list order
+// of results.plan().
+CalendarInput calendarInput(const PlanResults &results, int planMonth, int planYear, int daysPrior,
+                            PayoffMethod method);

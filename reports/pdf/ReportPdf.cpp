@@ -7,17 +7,17 @@
 #include "NumberText.h"
 #include "ReportRendering.h"
 
-bool writeAmortizationSchedulePdf(const PayoffEngine &engine, int startMonth, int startYear, PayoffMethod method,
+bool writeAmortizationSchedulePdf(const PlanResults &results, int startMonth, int startYear, PayoffMethod method,
                                   const QString &debtName, const QString &pdfPath, QString *error,
                                   const QPageSize &paper)
 {
     const AmortizationReport report(
-        buildAmortizationSchedule(amortizationInput(engine, startMonth, startYear, debtName, method), NumberText()),
+        buildAmortizationSchedule(amortizationInput(results, startMonth, startYear, debtName, method), NumberText()),
         paper);
     return writeReportPdf(report, pdfPath, error);
 }
 
-bool writePaymentCalendarPdf(const PayoffEngine &engine, int startMonth, int startYear, PayoffMethod method, int daysPrior,
+bool writePaymentCalendarPdf(const PlanResults &results, int startMonth, int startYear, PayoffMethod method, int daysPrior,
                              const QString &pdfPath, QString *error)
 {
     if (!isValidDaysPrior(daysPrior)) {
@@ -26,6 +26,6 @@ bool writePaymentCalendarPdf(const PayoffEngine &engine, int startMonth, int sta
         return false;
     }
     const CalendarReport report(
-        planCalendar(calendarInput(engine, startMonth, startYear, daysPrior, method), NumberText()));
+        planCalendar(calendarInput(results, startMonth, startYear, daysPrior, method), NumberText()));
     return writeReportPdf(report, pdfPath, error);
 }

@@ -1,23 +1,23 @@
 // The two reports written straight to PDF files, without a window: for
-// payquell-cli and for checking. The engine must hold the results of a
-// recalculation from `startMonth` and `startYear`.
+// payquell-cli and for checking. `results` must be those of a recalculation
+// from `startMonth` and `startYear`.
 #pragma once
 
 #include "PayoffMethod.h"
 #include <QPageSize>
 #include <QString>
 
-class PayoffEngine;
+class PlanResults;
 
 // The amortization schedule of `method` beside minimum payments, for the
 // debt named `debtName` (letter case ignored) or, when it is empty or
 // unknown, for all debts. On failure returns false and sets `error`.
-bool writeAmortizationSchedulePdf(const PayoffEngine &engine, int startMonth, int startYear, PayoffMethod method,
+bool writeAmortizationSchedulePdf(const PlanResults &results, int startMonth, int startYear, PayoffMethod method,
                                   const QString &debtName, const QString &pdfPath, QString *error = nullptr,
                                   const QPageSize &paper = QPageSize(QPageSize::A4));
 
 // The payment calendar of `method`, each payment `daysPrior` days before
 // its due day. A `daysPrior` outside 0 to 65535 is refused (false, `error`
 // says why).
-bool writePaymentCalendarPdf(const PayoffEngine &engine, int startMonth, int startYear, PayoffMethod method, int daysPrior,
+bool writePaymentCalendarPdf(const PlanResults &results, int startMonth, int startYear, PayoffMethod method, int daysPrior,
                              const QString &pdfPath, QString *error = nullptr);

@@ -1,7 +1,8 @@
-// Every read of the engine the amortization schedule makes is in this file.
+// Every read of the results the amortization schedule makes is in this file.
 #include "AmortizationSource.h"
 
-#include "PayoffEngine.h"
+#include "MethodCatalogue.h"
+#include "PlanResults.h"
 
 namespace {
 
@@ -14,53 +15,58 @@ std::vector<MonthFigures> copyMonths(const PaymentSchedule &schedule)
     return months;
 }
 
-DebtMonths debtMonths(const Debt &debt, PayoffMethod method)
+// The schedule of the debt at `index` under method m; empty for an unknown
+// method, whose results hold no schedules.
+const PaymentSchedule &scheduleOf(const PlanResults &results, PayoffMethod m, int index)
 {
-    return DebtMonths{copyMonths(debt.schedule(PayoffMethod::MinimumOnly)), copyMonths(debt.schedule(method))};
+    static const PaymentSchedule kNone;
+    const MethodSchedules &all = results.schedules(m);
+    return static_cast<std::size_t>(index) < all.size() ? all[static_cast<std::size_t>(index)] : kNone;
 }
 
-// The debt's schedule under `method` ends with money owed: that run stopped
-// at the month limit (or at a month it could not compute) before paying it.
-bool leftOwing(const Debt &debt, PayoffMethod method)
+// The debt's schedule ends with money owed: that run stopped at the month
+// limit (or at a month it could not compute) before paying it.
+bool leftOwing(const Debt &debt, const PaymentSchedule &s)
 {
-    const PaymentSchedule &s = debt.schedule(method);
     return !(debt.balance <= 0) && (s.empty() || !(s.back().balance <= 0));
 }
 
-// Whether the reported debts are paid off on each side.
-void markUnfinishedSides(AmortizationInput &input, const Debt &debt, PayoffMethod method)
+// Both sides of the debt at `index` of results.plan(), and whether the
+// reported debts are paid off on each side.
+void addDebt(AmortizationInput &input, const PlanResults &results, int index, PayoffMethod method)
 {
-    input.yourPlanPaidOff = input.yourPlanPaidOff && !leftOwing(debt, PayoffMethod::MinimumOnly);
-    input.chosenPlanPaidOff = input.chosenPlanPaidOff && !leftOwing(debt, method);
+    const Debt &debt = *results.plan().debtAt(index);
+    const PaymentSchedule &yours = scheduleOf(results, PayoffMethod::MinimumOnly, index);
+    const PaymentSchedule &chosen = scheduleOf(results, method, index);
+    input.debts.push_back(DebtMonths{copyMonths(yours), copyMonths(chosen)});
+    input.yourPlanPaidOff = input.yourPlanPaidOff && !leftOwing(debt, yours);
+    input.chosenPlanPaidOff = input.chosenPlanPaidOff && !leftOwing(debt, chosen);
 }
 
 }  // namespace
 
-AmortizationInput amortizationInput(const PayoffEngine &engine, int startMonth, int startYear, int creditor,
+AmortizationInput amortizationInput(const PlanResults &results, int startMonth, int startYear, int creditor,
                                     PayoffMethod method)
 {
     AmortizationInput input;
     input.startMonth = startMonth;
     input.startYear = startYear;
-    input.methodName = QString::fromStdString(PayoffEngine::methodName(method));
+    input.methodName = QString::fromStdString(methodName(method));
     input.monthLimit = kMonthLimit;
-    if (creditor >= 0 && creditor < engine.debtCount()) {
-        const Debt &debt = *engine.debtAt(creditor);
-        input.creditorName = QString::fromStdString(debt.name);
-        input.debts.push_back(debtMonths(debt, method));
-        markUnfinishedSides(input, debt, method);
+    const Plan &plan = results.plan();
+    if (creditor >= 0 && creditor < plan.debtCount()) {
+        input.creditorName = QString::fromStdString(plan.debtAt(creditor)->name);
+        addDebt(input, results, creditor, method);
     } else {
-        for (int i = 0; i < engine.debtCount(); ++i) {
-            input.debts.push_back(debtMonths(*engine.debtAt(i), method));
-            markUnfinishedSides(input, *engine.debtAt(i), method);
-        }
+        for (int i = 0; i < plan.debtCount(); ++i)
+            addDebt(input, results, i, method);
     }
     return input;
 }
 
-AmortizationInput amortizationInput(const PayoffEngine &engine, int startMonth, int startYear,
+AmortizationInput amortizationInput(const PlanResults &results, int startMonth, int startYear,
                                     const QString &creditorName, PayoffMethod method)
 {
-    const int creditor = creditorName.isEmpty() ? -1 : engine.indexOfDebt(creditorName.toStdString());
-    return amortizationInput(engine, startMonth, startYear, creditor, method);
+    const int creditor = creditorName.isEmpty() ? -1 : results.plan().indexOfDebt(creditorName.toStdString());
+    return amortizationInput(results, startMonth, startYear, creditor, method);
 }

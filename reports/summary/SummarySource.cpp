@@ -1,7 +1,8 @@
-// Every read of the engine the summary document makes is in this file.
+// Every read of the results the summary document makes is in this file.
 #include "SummarySource.h"
 
-#include "PayoffEngine.h"
+#include "MethodCatalogue.h"
+#include "PlanResults.h"
 
 namespace {
 
@@ -9,10 +10,10 @@ constexpr PayoffMethod kBrellsMethod = PayoffMethod::LowestPaymentRatioFirst;
 constexpr PayoffMethod kConsolidationLargestFirst = PayoffMethod::ConsolidationLargestPaymentFirst;
 
 // The result row of method m; nothing before the first recalculation.
-const MethodResult *resultOf(const PayoffEngine &engine, PayoffMethod m)
+const MethodResult *resultOf(const PlanResults &results, PayoffMethod m)
 {
-    const int position = engine.methodPosition(m);
-    for (const MethodResult &row : engine.results())
+    const int position = methodPosition(m);
+    for (const MethodResult &row : results.rows())
         if (row.position == position)
             return &row;
     return nullptr;
@@ -20,7 +21,7 @@ const MethodResult *resultOf(const PayoffEngine &engine, PayoffMethod m)
 
 }  // namespace
 
-SummaryFigures summaryFigures(const PayoffEngine &engine, const QString &firstName, const QString &lastName,
+SummaryFigures summaryFigures(const PlanResults &results, const QString &firstName, const QString &lastName,
                               double yearlyFundRate, const QString &extraPaymentText)
 {
     SummaryFigures f;
@@ -28,25 +29,27 @@ SummaryFigures summaryFigures(const PayoffEngine &engine, const QString &firstNa
     f.lastName = lastName;
     f.yearlyFundRate = yearlyFundRate;
     f.extraPaymentText = extraPaymentText;
-    if (const MethodResult *your = resultOf(engine, PayoffMethod::MinimumOnly)) {
+    if (const MethodResult *your = resultOf(results, PayoffMethod::MinimumOnly)) {
         f.yourMonths = your->months;
         f.yourInterest = your->interestPaid;
         f.yourPaidOff = your->paidOff;
     }
-    if (const MethodResult *drp = resultOf(engine, kBrellsMethod)) {
+    if (const MethodResult *drp = resultOf(results, kBrellsMethod)) {
         f.drpMonths = drp->months;
         f.drpInterest = drp->interestPaid;
         f.drpSavingsPlan = drp->savingsPlan;
         f.drpPaidOff = drp->paidOff;
     }
-    if (const MethodResult *dcp = resultOf(engine, kConsolidationLargestFirst)) {
+    if (const MethodResult *dcp = resultOf(results, kConsolidationLargestFirst)) {
         f.dcpMonths = dcp->months;
         f.dcpInterest = dcp->interestPaid;
         f.dcpPaidOff = dcp->paidOff;
     }
     f.monthLimit = kMonthLimit;
-    for (int i = 0; i < engine.debtCount(); ++i) {
-        const Debt &debt = *engine.debtAt(i);
+    // The debts the results belong to, in the order the recalculation left them.
+    const Plan &plan = results.plan();
+    for (int i = 0; i < plan.debtCount(); ++i) {
+        const Debt &debt = *plan.debtAt(i);
         f.totalMinPayment += debt.minPayment;
         f.totalDebt += debt.balance;
     }

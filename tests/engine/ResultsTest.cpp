@@ -170,19 +170,21 @@ TEST_F(ResultsTest, PlanInputsAreKeptWithTheResults)
     // next recalculation.
     plan.setInputs(planInputs(2, 2040, 1, 0));
     expectKept();
-    // A refused start month keeps no figure of the plan before it: the
-    // results then hold no debts and no run paid anything.
-    ASSERT_GT(results.totals(HighestRateFirst).paid, 0);
+    // A refused start month leaves the kept inputs and the results as they were.
+    const std::vector<MethodResult> before = results.rows();
+    const MethodSchedules schedules = results.schedules(HighestRateFirst);
     EXPECT_THROW(recalculate(planInputs(13, 2040, 1, 0)), std::invalid_argument);
-    EXPECT_EQ(results.plan().debtCount(), 0);
-    for (const PayoffMethod m : kAllMethods) {
-        EXPECT_EQ(results.totals(m).paid, 0) << m;
-        EXPECT_EQ(results.monthsToPayOff(m), 0) << m;
-        EXPECT_TRUE(results.schedules(m).empty()) << m;
+    expectKept();
+    ASSERT_EQ(results.rows().size(), before.size());
+    for (std::size_t r = 0; r < before.size(); ++r)
+        EXPECT_EQ(results.rows()[r].totalPaid, before[r].totalPaid) << before[r].name;
+    const MethodSchedules &after = results.schedules(HighestRateFirst);
+    ASSERT_EQ(after.size(), schedules.size());
+    for (std::size_t d = 0; d < after.size(); ++d) {
+        ASSERT_EQ(after[d].size(), schedules[d].size());
+        for (std::size_t k = 0; k < after[d].size(); ++k)
+            EXPECT_EQ(after[d][k].balance, schedules[d][k].balance) << "debt " << d << ", month " << k;
     }
-    for (const MethodResult &row : results.rows())
-        EXPECT_EQ(row.totalPaid, 0) << row.name;
-    EXPECT_TRUE(results.allPaidOff());
 }
 
 }  // namespace
