@@ -230,10 +230,10 @@ class CliDamagedFiles : public CliTest, public ::testing::WithParamInterface<Dam
 TEST_P(CliDamagedFiles, AreRefusedByEveryCommandAndLeftAsTheyAre)
 {
     const DamagedFileCase &c = GetParam();
-    PayoffEngine engine;
-    engine.addDebt({"Visa", 2500, 75, 60, 19.9, 9.5, 1, 15});
-    engine.addDebt({"Odd", c.balance, 100, 90, 18, 9, 2, c.payDay});
-    std::vector<std::uint8_t> bytes = encodeDataFile(engine, {});
+    Plan plan;
+    plan.addDebt({"Visa", 2500, 75, 60, 19.9, 9.5, 1, 15});
+    plan.addDebt({"Odd", c.balance, 100, 90, 18, 9, 2, c.payDay});
+    std::vector<std::uint8_t> bytes = encodeDataFile(plan, {});
     QByteArray data(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     if (!c.countBytes.isEmpty())
         data = c.countBytes + data.mid(4 + 2 * 256);

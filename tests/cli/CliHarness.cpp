@@ -19,32 +19,42 @@ CliRun runCli(const QStringList &arguments)
     return run;
 }
 
+namespace {
+
+// The debts, added in this order, each due on the 10th.
+Plan planOf(const std::vector<TestDebt> &debts)
+{
+    Plan plan;
+    for (const TestDebt &d : debts)
+        plan.addDebt({d.name, d.balance, d.minPayment, d.consolidationPayment, d.apr, d.consolidationApr, d.order, 10});
+    return plan;
+}
+
+}  // namespace
+
 QString CliTest::writeFile(const std::vector<TestDebt> &debts, const UserInfoRecord &info,
                            const QString &name)
 {
-    PayoffEngine engine;
-    for (const TestDebt &d : debts)
-        engine.addDebt({d.name, d.balance, d.minPayment, d.consolidationPayment, d.apr, d.consolidationApr, d.order,
-                        10});
     const QString path = m_dir.filePath(name);
-    const DataFileResult result = saveDataFile(path.toStdString(), engine, info);
+    const DataFileResult result = saveDataFile(path.toStdString(), planOf(debts), info);
     EXPECT_TRUE(result.ok) << result.message;
     return path;
 }
 
-void CliTest::recalculated(PayoffEngine &engine, const std::vector<TestDebt> &debts, int month, int year,
-                           double fundApr, double extra, bool daily)
+PlanResults CliTest::recalculated(const std::vector<TestDebt> &debts, int month, int year, double fundApr,
+                                  double extra, bool daily)
 {
-    for (const TestDebt &d : debts)
-        engine.addDebt({d.name, d.balance, d.minPayment, d.consolidationPayment, d.apr, d.consolidationApr, d.order,
-                        10});
+    Plan plan = planOf(debts);
     PlanInputs inputs;
     inputs.startMonth = month;
     inputs.startYear = year;
     inputs.extraPayment = extra;
     inputs.dailyInterest = daily;
     inputs.fundRate = fundApr / 12;
-    engine.recalculate(inputs);
+    plan.setInputs(inputs);
+    PlanResults results;
+    results.recalculate(plan);
+    return results;
 }
 
 QJsonDocument CliTest::parsedJson(const CliRun &run)

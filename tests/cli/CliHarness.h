@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "PayoffEngine.h"
 #include "DataFile.h"
+#include "Plan.h"
+#include "PlanResults.h"
 
 struct CliRun {
     int exitCode = -1;
@@ -36,9 +37,9 @@ protected:
     // Writes a data file holding `debts` (in this order) and `info`; returns its path.
     QString writeFile(const std::vector<TestDebt> &debts, const UserInfoRecord &info = {},
                       const QString &name = "plan.pqd");
-    // The same debts in an engine, recalculated as the command line does.
-    static void recalculated(PayoffEngine &engine, const std::vector<TestDebt> &debts, int month, int year,
-                             double fundApr, double extra, bool daily);
+    // The results of the same debts, recalculated as the command line does.
+    static PlanResults recalculated(const std::vector<TestDebt> &debts, int month, int year, double fundApr,
+                                    double extra, bool daily);
     // Standard output parsed as JSON; fails the test when it is not.
     static QJsonDocument parsedJson(const CliRun &run);
 

@@ -9,6 +9,7 @@
 
 #include "CliHarness.h"
 #include "JsonWriter.h"
+#include "MethodCatalogue.h"
 #include "TextTable.h"
 #include "WhatIfSolver.h"
 
@@ -45,16 +46,15 @@ TEST_P(CliOutput, ResultsRowsMatchTheEngineExactly)
         args << "--daily";
     const QJsonArray rows = parsedJson(runCli(args)).object()["rows"].toArray();
 
-    PayoffEngine engine;
-    recalculated(engine, threeDebts(), 3, 2027, 7.3, 25.5, daily);
+    const PlanResults results = recalculated(threeDebts(), 3, 2027, 7.3, 25.5, daily);
     ASSERT_EQ(rows.size(), 13);
     for (int i = 0; i < 13; ++i) {
         const QJsonObject row = rows[i].toObject();
-        const MethodResult &want = engine.results()[static_cast<std::size_t>(i)];
+        const MethodResult &want = results.rows()[static_cast<std::size_t>(i)];
         SCOPED_TRACE(want.name);
         EXPECT_EQ(row["position"].toInt(), i + 1);
-        EXPECT_EQ(row["method"].toInt(), methodIndex(*PayoffEngine::methodAt(i + 1)));
-        EXPECT_EQ(row["name"].toString().toStdString(), PayoffEngine::methodName(*PayoffEngine::methodAt(i + 1)));
+        EXPECT_EQ(row["method"].toInt(), methodIndex(*methodAtPosition(i + 1)));
+        EXPECT_EQ(row["name"].toString().toStdString(), methodName(*methodAtPosition(i + 1)));
         EXPECT_EQ(row["months"].toInt(), want.months);
         EXPECT_EQ(row["total_paid"].toDouble(), want.totalPaid);
         EXPECT_EQ(row["interest_paid"].toDouble(), want.interestPaid);
@@ -89,23 +89,23 @@ TEST_P(CliOutput, ScheduleListsEveryDebtInAscendingOrder)
     const QJsonObject out = parsedJson(runCli(args)).object();
     EXPECT_EQ(out["method"].toInt(), 0);
 
-    PayoffEngine engine;
-    recalculated(engine, debts, 3, 2027, 7.3, 25.5, daily);
+    const PlanResults results = recalculated(debts, 3, 2027, 7.3, 25.5, daily);
+    const Plan &plan = results.plan();
     const QJsonArray got = out["debts"].toArray();
-    ASSERT_EQ(got.size(), engine.debtCount());
+    ASSERT_EQ(got.size(), plan.debtCount());
     int lastOrder = 0;
-    for (int i = 0; i < engine.debtCount(); ++i) {
-        const Debt &want = *engine.debtAt(i);
+    for (int i = 0; i < plan.debtCount(); ++i) {
+        const Debt &want = *plan.debtAt(i);
+        const PaymentSchedule &schedule = results.schedules(PayoffMethod::LowestBalanceFirst)[static_cast<std::size_t>(i)];
         EXPECT_GT(want.order, lastOrder);
         lastOrder = want.order;
         const QJsonObject debt = got[i].toObject();
         EXPECT_EQ(debt["name"].toString().toStdString(), want.name);
         const QJsonArray months = debt["months"].toArray();
-        ASSERT_EQ(static_cast<std::size_t>(months.size()), want.schedule(PayoffMethod::LowestBalanceFirst).size())
-            << want.name;
+        ASSERT_EQ(static_cast<std::size_t>(months.size()), schedule.size()) << want.name;
         for (int k = 0; k < months.size(); ++k) {
             const QJsonObject month = months[k].toObject();
-            const ScheduleEntry &entry = want.schedule(PayoffMethod::LowestBalanceFirst)[static_cast<std::size_t>(k)];
+            const ScheduleEntry &entry = schedule[static_cast<std::size_t>(k)];
             EXPECT_EQ(month["payment"].toDouble(), entry.payment);
             EXPECT_EQ(month["interest"].toDouble(), entry.interest);
             EXPECT_EQ(month["balance"].toDouble(), entry.balance);
@@ -149,9 +149,8 @@ TEST_F(CliCommands, WhatIfIgnoresTheExtraOptionButUsesTheStartMonth)
     const QString file = writeFile(debts);
     const QStringList common = {"whatif", file, "--method", "1", "--years", "1", "--months", "0", "--daily",
                                 "--start-month", "2", "--start-year", "2028", "--format", "json"};
-    PayoffEngine engine;
-    recalculated(engine, debts, 2, 2028, 12, 0, true);
-    const int want = WhatIfSolver(engine).extraForTerm(PayoffMethod::HighestBalanceFirst, 1, 0);
+    const PlanResults results = recalculated(debts, 2, 2028, 12, 0, true);
+    const int want = WhatIfSolver(results.plan()).extraForTerm(PayoffMethod::HighestBalanceFirst, 1, 0);
     EXPECT_EQ(parsedJson(runCli(common)).object()["extra"].toInt(), want);
     EXPECT_EQ(parsedJson(runCli(common + QStringList{"--extra", "300"})).object()["extra"].toInt(), want);
 }

@@ -8,7 +8,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,17 +36,27 @@ int pdfPages(const QString &path)
     return count;
 }
 
-// The sample plan recalculated as the command line does with kPlan.
-const PayoffEngine &samplePlan()
+// The sample plan with the inputs of kPlan, in the order the command line
+// puts it in before it computes.
+Plan samplePlan()
 {
-    static const std::unique_ptr<PayoffEngine> engine = [] {
-        auto e = std::make_unique<PayoffEngine>();
-        UserInfoRecord info;
-        EXPECT_TRUE(loadDataFile(PAYQUELL_SAMPLE_PLAN, *e, info).ok);
-        e->recalculate(PlanInputs{3, 2026, 50, false, 1});
-        return e;
+    Plan plan;
+    UserInfoRecord info;
+    EXPECT_TRUE(loadDataFile(PAYQUELL_SAMPLE_PLAN, plan, info).ok);
+    plan.setInputs(PlanInputs{3, 2026, 50, false, 1});
+    plan.sortInUserOrder();
+    return plan;
+}
+
+// The sample plan's results as the command line recalculates them with kPlan.
+const PlanResults &sampleResults()
+{
+    static const PlanResults results = [] {
+        PlanResults r;
+        r.recalculate(samplePlan());
+        return r;
     }();
-    return *engine;
+    return results;
 }
 
 struct ReportCase {
@@ -117,7 +126,7 @@ TEST_F(CliCalendar, IcsIsTheWindowsExportAndReadsBack)
     } catch (const IcsError &e) {
         FAIL() << e.what();
     }
-    const std::vector<CalendarPage> pages = paymentCalendarPages(samplePlan(), 3, 2026, PayoffMethod::HighestRateFirst, 7);
+    const std::vector<CalendarPage> pages = paymentCalendarPages(sampleResults(), 3, 2026, PayoffMethod::HighestRateFirst, 7);
     std::size_t days = 0;
     for (const CalendarPage &page : pages)
         days += page.days.size();
@@ -125,7 +134,7 @@ TEST_F(CliCalendar, IcsIsTheWindowsExportAndReadsBack)
 
     // What the window writes for the same file, and the same again on a
     // second run: the same events with the same UIDs.
-    const std::string window = paymentCalendarIcsFile(samplePlan(), 3, 2026, PayoffMethod::HighestRateFirst, 7,
+    const std::string window = paymentCalendarIcsFile(sampleResults(), 3, 2026, PayoffMethod::HighestRateFirst, 7,
                                                       PAYQUELL_SAMPLE_PLAN, calendarStampNow());
     EXPECT_EQ(withoutStamps(first.out), withoutStamps(window));
     EXPECT_EQ(withoutStamps(runCli(args).out), withoutStamps(first.out));
@@ -138,7 +147,7 @@ TEST_F(CliCalendar, JsonAndCsvHoldThePrintedCalendarsPayments)
     EXPECT_EQ(json["method"].toInt(), 2);
     EXPECT_EQ(json["days_prior"].toInt(), 3);
     std::vector<std::string> expected;
-    for (const CalendarPage &page : paymentCalendarPages(samplePlan(), 3, 2026, PayoffMethod::HighestRateFirst, 3))
+    for (const CalendarPage &page : paymentCalendarPages(sampleResults(), 3, 2026, PayoffMethod::HighestRateFirst, 3))
         for (const CalendarDay &day : page.days)
             for (const ShownPaymentOn &payment : day.payments)
                 expected.push_back(QString::asprintf("%04d-%02d-%02d,", page.year, page.month, day.day).toStdString() +
@@ -212,11 +221,7 @@ TEST_F(CliCalendar, CurveIsTheEnginesBitForBit)
                                       "json"} +
                           kPlan))
             .object();
-    PayoffEngine engine;
-    UserInfoRecord info;
-    ASSERT_TRUE(loadDataFile(PAYQUELL_SAMPLE_PLAN, engine, info).ok);
-    engine.recalculate(PlanInputs{3, 2026, 50, false, 1});
-    const ExtraPaymentCurve curve = computeExtraPaymentCurve(engine, PayoffMethod::LowestPaymentRatioFirst, 20);
+    const ExtraPaymentCurve curve = computeExtraPaymentCurve(samplePlan(), PayoffMethod::LowestPaymentRatioFirst, 20);
     const QJsonArray points = json["points"].toArray();
     ASSERT_EQ(points.size(), static_cast<qsizetype>(curve.points.size()));
     ASSERT_EQ(points.size(), 21);

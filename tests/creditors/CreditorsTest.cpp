@@ -20,8 +20,8 @@
 
 #include "Debt.h"
 #include "DebtDialog.h"
-#include "PayoffEngine.h"
 #include "CreditorsView.h"
+#include "Plan.h"
 #include "Seams.h"
 
 namespace {
@@ -128,7 +128,7 @@ private:
     CaptionedGrid *grid() const { return m_view->findChild<CaptionedGrid *>("creditorsGrid"); }
     QString label(const char *name) const { return m_view->findChild<QLabel *>(name)->text(); }
 
-    std::unique_ptr<PayoffEngine> m_debts;
+    std::unique_ptr<Plan> m_debts;
     std::unique_ptr<CreditorsView> m_view;
     QStringList m_messages;
     MessageAnswer m_answer = MessageAnswer::Yes;
@@ -149,7 +149,7 @@ void CreditorsTest::init()
         m_messages << m.text;
         return m.buttons == MessageButtons::Ok ? MessageAnswer::Ok : m_answer;
     });
-    m_debts = std::make_unique<PayoffEngine>();
+    m_debts = std::make_unique<Plan>();
     m_debts->addDebt({"Visa", 1000, 30, 25, 18, 9, 1, 15});
     m_debts->addDebt({"Mastercard", 500, 20, 15, 12, 6, 2, 1});
     m_view = std::make_unique<CreditorsView>(*m_debts);

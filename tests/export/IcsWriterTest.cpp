@@ -14,7 +14,8 @@
 #include "DataFile.h"
 #include "Formats.h"
 #include "IcsWriter.h"
-#include "PayoffEngine.h"
+#include "MethodCatalogue.h"
+#include "PlanResults.h"
 #include "StrictIcsParser.h"
 
 namespace {
@@ -62,21 +63,24 @@ PaymentCalendar oneDay(const std::vector<CalendarPayment> &payments, int year = 
 // `daysPrior` days earlier, payments of one day in list order.
 PaymentCalendar samplePlanCalendar(PayoffMethod method, int daysPrior)
 {
-    PayoffEngine engine;
+    Plan plan;
     UserInfoRecord info;
-    const DataFileResult loaded = loadDataFile(PAYQUELL_SAMPLE_PLAN, engine, info);
+    const DataFileResult loaded = loadDataFile(PAYQUELL_SAMPLE_PLAN, plan, info);
     if (!loaded.ok)
         throw std::runtime_error(loaded.message);
     const int startMonth = 3;
     const int startYear = 2026;
-    engine.recalculate(PlanInputs{startMonth, startYear, 50, false, 1});
+    plan.setInputs(PlanInputs{startMonth, startYear, 50, false, 1});
+    PlanResults results;
+    results.recalculate(plan);
 
     std::map<sys_days, std::vector<CalendarPayment>> byDate;
-    for (int i = 0; i < engine.debtCount(); ++i) {
-        const Debt &debt = *engine.debtAt(i);
+    const MethodSchedules &schedules = results.schedules(method);
+    for (int i = 0; i < results.plan().debtCount(); ++i) {
+        const Debt &debt = *results.plan().debtAt(i);
         const unsigned dueDay = static_cast<unsigned>(std::min(debt.payDay, daysInMonth(startMonth, startYear)));
         const year_month firstMonth = year{startYear} / month{static_cast<unsigned>(startMonth)};
-        const PaymentSchedule &schedule = debt.schedule(method);
+        const PaymentSchedule &schedule = schedules[static_cast<std::size_t>(i)];
         for (std::size_t k = 0; k < schedule.size(); ++k) {
             const year_month dueMonth = firstMonth + months{static_cast<int>(k)};
             const year_month_day due = dueMonth / std::min(day{dueDay}, (dueMonth / last).day());
@@ -86,7 +90,7 @@ PaymentCalendar samplePlanCalendar(PayoffMethod method, int daysPrior)
     PaymentCalendar calendar;
     calendar.planIdentity = PAYQUELL_SAMPLE_PLAN;
     calendar.method = methodIndex(method);
-    calendar.methodName = PayoffEngine::methodName(method);
+    calendar.methodName = methodName(method);
     calendar.stamp = kStamp;
     for (const auto &[date, payments] : byDate) {
         const year_month_day ymd{date};

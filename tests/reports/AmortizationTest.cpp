@@ -1,5 +1,5 @@
 // The amortization schedule: its rows, end markers, totals and title from
-// plain schedules and from the engine, its pages, and its PDF.
+// plain schedules and from a plan's results, its pages, and its PDF.
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSet>
@@ -11,7 +11,6 @@
 #include "AmortizationRows.h"
 #include "AmortizationSource.h"
 #include "NumberText.h"
-#include "PayoffEngine.h"
 #include "ReportRendering.h"
 #include "ReportTestUtil.h"
 #include "TextRecordingDevice.h"
@@ -177,12 +176,12 @@ void AmortizationTest::oneCreditorOrAll()
     QFETCH(QString, label);
     QFETCH(QString, name);
     QFETCH(QString, firstBalance);
-    PayoffEngine engine;
-    engine.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
-    engine.addDebt({"Store card", 950, 40, 30, 24.99, 12, 2, 28});
-    engine.recalculate(PlanInputs{3, 2027, 50, false, 1});
+    Plan plan;
+    plan.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
+    plan.addDebt({"Store card", 950, 40, 30, 24.99, 12, 2, 28});
+    const PlanResults results = resultsOf(plan, PlanInputs{3, 2027, 50, false, 1});
 
-    const AmortizationInput input = amortizationInput(engine, 3, 2027, creditor, PayoffMethod::HighestRateFirst);
+    const AmortizationInput input = amortizationInput(results, 3, 2027, creditor, PayoffMethod::HighestRateFirst);
     const AmortizationSchedule s = buildAmortizationSchedule(input, NumberText());
     QCOMPARE(s.title, QStringLiteral("Amortization schedule"));
     QCOMPARE(s.creditorLabel, label);
@@ -197,11 +196,12 @@ void AmortizationTest::oneCreditorOrAll()
     for (const DebtMonths &debt : input.debts)
         for (const MonthFigures &m : debt.yourPlan)
             minimumPaid += m.payment;
-    const int reported = name.isEmpty() ? -1 : engine.indexOfDebt(name.toStdString());
+    const int reported = name.isEmpty() ? -1 : results.plan().indexOfDebt(name.toStdString());
+    const MethodSchedules &minimumOnly = results.schedules(PayoffMethod::MinimumOnly);
     double expected = 0;
-    for (int i = 0; i < engine.debtCount(); ++i)
-        if (reported < 0 || i == reported)
-            for (const ScheduleEntry &m : engine.debtAt(i)->schedule(PayoffMethod::MinimumOnly))
+    for (std::size_t i = 0; i < minimumOnly.size(); ++i)
+        if (reported < 0 || int(i) == reported)
+            for (const ScheduleEntry &m : minimumOnly[i])
                 expected += m.payment;
     QCOMPARE(qRound64(minimumPaid * 100), qRound64(expected * 100));
     QCOMPARE(qRound64(s.yourPlan.payment * 100), qRound64(expected * 100));
@@ -424,17 +424,17 @@ PAYQUELL_REPORT_TEST_MAIN(QGuiApplication, AmortizationTest)
 
 // A side whose run stopped at the month limit with money owed shows its
 // months, no end marker, and words instead of totals; the other side is
-// as usual. Built from the engine, with the plan whose minimum-only run is
-// too slow to end.
+// as usual. Built from the results of the plan whose minimum-only run is too
+// slow to end.
 void AmortizationTest::sideThatWasNeverPaidOffHasNoTotals()
 {
-    PayoffEngine engine;
-    engine.addDebt({"Visa", 4200, 66.16, 66.16, 18.9, 18.9, 1, 15});
+    Plan plan;
+    plan.addDebt({"Visa", 4200, 66.16, 66.16, 18.9, 18.9, 1, 15});
     PlanInputs inputs;
     inputs.startMonth = 1;
     inputs.startYear = 2027;
-    engine.recalculate(inputs);
-    const AmortizationInput input = amortizationInput(engine, 1, 2027, -1, PayoffMethod::HighestRateFirst);
+    const AmortizationInput input =
+        amortizationInput(resultsOf(plan, inputs), 1, 2027, -1, PayoffMethod::HighestRateFirst);
     QVERIFY(!input.yourPlanPaidOff);
     QVERIFY(input.chosenPlanPaidOff);
     const AmortizationSchedule s = buildAmortizationSchedule(input, NumberText());

@@ -7,14 +7,13 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 #include <stdexcept>
 
 #include "CalendarExport.h"
 #include "CalendarSource.h"
 #include "DataFile.h"
+#include "MethodCatalogue.h"
 #include "NumberText.h"
-#include "PayoffEngine.h"
 #include "ReportTestUtil.h"
 #include "StrictIcsParser.h"
 
@@ -24,14 +23,14 @@ using namespace std::chrono;
 
 constexpr sys_seconds kStamp = sys_days{2026y / March / 1} + hours{12};
 
-std::unique_ptr<PayoffEngine> samplePlan()
+// The sample plan's results from March 2026 with 50 a month extra.
+PlanResults samplePlan()
 {
-    auto engine = std::make_unique<PayoffEngine>();
+    Plan plan;
     UserInfoRecord info;
-    if (!loadDataFile(PAYQUELL_SAMPLE_PLAN, *engine, info).ok)
+    if (!loadDataFile(PAYQUELL_SAMPLE_PLAN, plan, info).ok)
         qFatal("cannot read the sample plan");
-    engine->recalculate(PlanInputs{3, 2026, 50, false, 1});
-    return engine;
+    return resultsOf(plan, PlanInputs{3, 2026, 50, false, 1});
 }
 
 IcsComponent parsed(const std::string &ics)
@@ -81,20 +80,20 @@ void CalendarExportTest::eventsAreThePrintedDays()
 {
     QFETCH(int, method);
     QFETCH(int, daysPrior);
-    const auto engine = samplePlan();
+    const PlanResults results = samplePlan();
     const PayoffMethod m = *methodFromIndex(method);
     const IcsComponent calendar =
-        parsed(paymentCalendarIcsFile(*engine, 3, 2026, m, daysPrior, PAYQUELL_SAMPLE_PLAN, kStamp));
+        parsed(paymentCalendarIcsFile(results, 3, 2026, m, daysPrior, PAYQUELL_SAMPLE_PLAN, kStamp));
     const std::vector<const IcsComponent *> events = calendar.childrenNamed("VEVENT");
 
     // The pages the calendar report prints, with the US English texts.
-    const std::vector<CalendarPage> pages = planCalendar(calendarInput(*engine, 3, 2026, daysPrior, m), NumberText());
+    const std::vector<CalendarPage> pages = planCalendar(calendarInput(results, 3, 2026, daysPrior, m), NumberText());
     QStringList printed;
     for (const CalendarPage &page : pages)
         for (const CalendarDay &day : page.days)
             printed << QString::asprintf("%04d%02d%02d|", page.year, page.month, day.day) + day.lines.join(", ") +
                            QLatin1Char(' ') + day.totalText + QLatin1Char('|') +
-                           QString::fromStdString(PayoffEngine::methodName(m)) + QLatin1Char('\n') +
+                           QString::fromStdString(methodName(m)) + QLatin1Char('\n') +
                            day.lines.join(QLatin1Char('\n')) + QLatin1Char('\n') + day.totalText;
     QStringList exported;
     for (const IcsComponent *event : events) {
@@ -117,10 +116,11 @@ void CalendarExportTest::eventsAreThePrintedDays()
             for (const ShownPaymentOn &payment : day.payments)
                 onThePages << entry(QDate(page.year, page.month, day.day), payment.creditor, payment.amount);
     QStringList scheduled;
-    for (int i = 0; i < engine->debtCount(); ++i) {
-        const Debt &debt = *engine->debtAt(i);
+    const Plan &plan = results.plan();
+    for (int i = 0; i < plan.debtCount(); ++i) {
+        const Debt &debt = *plan.debtAt(i);
         const QDate firstDue = firstDueDate(debt.payDay, 3, 2026);
-        const PaymentSchedule &schedule = debt.schedule(m);
+        const PaymentSchedule &schedule = results.schedules(m)[std::size_t(i)];
         for (std::size_t k = 0; k < schedule.size(); ++k)
             scheduled << entry(paymentShownOn(firstDue, static_cast<int>(k), daysPrior),
                                QString::fromStdString(debt.name), schedule[k].payment);
@@ -136,9 +136,9 @@ void CalendarExportTest::uidsFollowThePlanFile()
     const QString copy = dir.filePath("plan.pqd");
     QVERIFY(QFile::copy(PAYQUELL_SAMPLE_PLAN, copy));
     QVERIFY(QFile::link(copy, dir.filePath("link.pqd")));
-    const auto engine = samplePlan();
+    const PlanResults results = samplePlan();
     const auto exported = [&](const QString &path, PayoffMethod method, sys_seconds stamp) {
-        return uids(parsed(paymentCalendarIcsFile(*engine, 3, 2026, method, 7, path, stamp)));
+        return uids(parsed(paymentCalendarIcsFile(results, 3, 2026, method, 7, path, stamp)));
     };
     const QStringList first = exported(copy, PayoffMethod::HighestRateFirst, kStamp);
     QCOMPARE(QSet<QString>(first.begin(), first.end()).size(), first.size());
@@ -167,11 +167,10 @@ void CalendarExportTest::creditorNamesSurvive_data()
 void CalendarExportTest::creditorNamesSurvive()
 {
     QFETCH(QString, name);
-    PayoffEngine engine;
-    engine.addDebt({name.toStdString(), 1000, 100, 90, 12, 6, 1, 15});
-    engine.recalculate(PlanInputs{1, 2027, 0, false, 1});
+    Plan plan;
+    plan.addDebt({name.toStdString(), 1000, 100, 90, 12, 6, 1, 15});
     const IcsComponent calendar =
-        parsed(paymentCalendarIcsFile(engine, 1, 2027, PayoffMethod::HighestRateFirst, 0, "plan.pqd", kStamp));
+        parsed(paymentCalendarIcsFile(resultsOf(plan, PlanInputs{1, 2027, 0, false, 1}), 1, 2027, PayoffMethod::HighestRateFirst, 0, "plan.pqd", kStamp));
     const IcsComponent &first = *calendar.childrenNamed("VEVENT").front();
     QCOMPARE(first.property("DTSTART").value, std::string("20270115"));
     QCOMPARE(QString::fromStdString(unescapeIcsText(first.property("SUMMARY").value)),
@@ -180,16 +179,15 @@ void CalendarExportTest::creditorNamesSurvive()
 
 void CalendarExportTest::nothingToExportIsRefused()
 {
-    PayoffEngine engine;
-    engine.recalculate(PlanInputs{1, 2027, 0, false, 1});
+    Plan plan;
+    const PlanInputs inputs{1, 2027, 0, false, 1};
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                             paymentCalendarIcsFile(engine, 1, 2027, PayoffMethod::HighestRateFirst, 0, "plan.pqd",
-                                                    kStamp));
-    engine.addDebt({"Visa", 1000, 100, 90, 12, 6, 1, 15});
-    engine.recalculate(PlanInputs{1, 2027, 0, false, 1});
+                             paymentCalendarIcsFile(resultsOf(plan, inputs), 1, 2027, PayoffMethod::HighestRateFirst, 0,
+                                                    "plan.pqd", kStamp));
+    plan.addDebt({"Visa", 1000, 100, 90, 12, 6, 1, 15});
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                             paymentCalendarIcsFile(engine, 1, 2027, PayoffMethod::HighestRateFirst, -1, "plan.pqd",
-                                                    kStamp));
+                             paymentCalendarIcsFile(resultsOf(plan, inputs), 1, 2027, PayoffMethod::HighestRateFirst,
+                                                    -1, "plan.pqd", kStamp));
 }
 
 PAYQUELL_REPORT_TEST_MAIN(QGuiApplication, CalendarExportTest)

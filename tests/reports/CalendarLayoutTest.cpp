@@ -17,7 +17,6 @@
 #include "CalendarSource.h"
 #include "DataFile.h"
 #include "NumberText.h"
-#include "PayoffEngine.h"
 #include "ReportRendering.h"
 #include "ReportTestUtil.h"
 
@@ -57,12 +56,11 @@ CalendarInput debtsOnOneDay(int count)
 
 CalendarInput samplePlan(PayoffMethod method, int daysPrior)
 {
-    PayoffEngine engine;
+    Plan plan;
     UserInfoRecord info;
-    if (!loadDataFile(PAYQUELL_SAMPLE_PLAN, engine, info).ok)
+    if (!loadDataFile(PAYQUELL_SAMPLE_PLAN, plan, info).ok)
         qFatal("cannot read the sample plan");
-    engine.recalculate(PlanInputs{3, 2026, 50, false, 1});
-    return calendarInput(engine, 3, 2026, daysPrior, method);
+    return calendarInput(resultsOf(plan, PlanInputs{3, 2026, 50, false, 1}), 3, 2026, daysPrior, method);
 }
 
 // The sheets of month page `page`: its own and those its note runs on to.

@@ -9,7 +9,6 @@
 #include "CalendarReport.h"
 #include "CalendarSource.h"
 #include "NumberText.h"
-#include "PayoffEngine.h"
 #include "PlanFixtures.h"
 #include "ReportPdf.h"
 #include "ReportRendering.h"
@@ -160,16 +159,16 @@ void CalendarTest::daysPriorMustNotBeNegative()
     QVERIFY(!isValidDaysPrior(kMaxDaysPrior + 1));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, planCalendar(oneDebt(5, 3, 2023, -1, 3), NumberText()));
 
-    PayoffEngine engine;
-    engine.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
-    engine.recalculate(PlanInputs{3, 2023, 0, false, 1});
+    Plan plan;
+    plan.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
+    const PlanResults results = resultsOf(plan, PlanInputs{3, 2023, 0, false, 1});
     QTemporaryDir dir;
     QString error;
-    QVERIFY(!writePaymentCalendarPdf(engine, 3, 2023, PayoffMethod::HighestRateFirst, -1, dir.filePath("refused.pdf"), &error));
+    QVERIFY(!writePaymentCalendarPdf(results, 3, 2023, PayoffMethod::HighestRateFirst, -1, dir.filePath("refused.pdf"), &error));
     QCOMPARE(error, QString::fromLatin1(kDaysPriorRangeMessage));
     QVERIFY(!QFile::exists(dir.filePath("refused.pdf")));
-    QVERIFY(writePaymentCalendarPdf(engine, 3, 2023, PayoffMethod::HighestRateFirst, 0, dir.filePath("calendar.pdf"), &error));
-    QCOMPARE(pdfPageCount(fileBytes(dir.filePath("calendar.pdf"))), engine.monthsToPayOff(PayoffMethod::HighestRateFirst));
+    QVERIFY(writePaymentCalendarPdf(results, 3, 2023, PayoffMethod::HighestRateFirst, 0, dir.filePath("calendar.pdf"), &error));
+    QCOMPARE(pdfPageCount(fileBytes(dir.filePath("calendar.pdf"))), results.monthsToPayOff(PayoffMethod::HighestRateFirst));
 }
 
 void CalendarTest::monthRows_data()
@@ -211,19 +210,20 @@ void CalendarTest::monthRows()
 
 void CalendarTest::readsTheChosenMethodsPayments()
 {
-    PayoffEngine engine;
-    engine.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
-    engine.addDebt({"Car loan", 11800, 310, 280, 6.4, 5.9, 2, 3});
-    engine.recalculate(PlanInputs{11, 2024, 100, false, 1});
+    Plan debts;
+    debts.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
+    debts.addDebt({"Car loan", 11800, 310, 280, 6.4, 5.9, 2, 3});
+    const PlanResults results = resultsOf(debts, PlanInputs{11, 2024, 100, false, 1});
 
-    const CalendarInput input = calendarInput(engine, 11, 2024, 7, PayoffMethod::HighestRateFirst);
+    const CalendarInput input = calendarInput(results, 11, 2024, 7, PayoffMethod::HighestRateFirst);
     QCOMPARE(static_cast<int>(input.debts.size()), 2);
-    for (int i = 0; i < 2; ++i) {
-        const Debt &debt = *engine.debtAt(i);
-        QCOMPARE(input.debts[static_cast<std::size_t>(i)].name, QString::fromStdString(debt.name));
-        QCOMPARE(input.debts[static_cast<std::size_t>(i)].payDay, debt.payDay);
-        QCOMPARE(input.debts[static_cast<std::size_t>(i)].payments.size(), debt.schedule(PayoffMethod::HighestRateFirst).size());
-        QCOMPARE(input.debts[static_cast<std::size_t>(i)].payments.back(), debt.schedule(PayoffMethod::HighestRateFirst).back().payment);
+    const MethodSchedules &schedules = results.schedules(PayoffMethod::HighestRateFirst);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Debt &debt = *results.plan().debtAt(static_cast<int>(i));
+        QCOMPARE(input.debts[i].name, QString::fromStdString(debt.name));
+        QCOMPARE(input.debts[i].payDay, debt.payDay);
+        QCOMPARE(input.debts[i].payments.size(), schedules[i].size());
+        QCOMPARE(input.debts[i].payments.back(), schedules[i].back().payment);
     }
     // The car loan's first payment, due November 3, shows on October 27.
     const std::vector<CalendarPage> plan = planCalendar(input, NumberText());
@@ -235,10 +235,10 @@ void CalendarTest::readsTheChosenMethodsPayments()
 // the payments stop, and the title stays where it is.
 void CalendarTest::runThatNeverEndsSaysSoOnEveryPage()
 {
-    PayoffEngine engine;
-    fillNeverEndingPlan(engine);
-    engine.recalculate(PlanInputs{1, 2027, 0, false, 1});
-    const CalendarInput input = calendarInput(engine, 1, 2027, 7, PayoffMethod::HighestRateFirst);
+    Plan plan;
+    fillNeverEndingPlan(plan);
+    const CalendarInput input =
+        calendarInput(resultsOf(plan, PlanInputs{1, 2027, 0, false, 1}), 1, 2027, 7, PayoffMethod::HighestRateFirst);
     QVERIFY(!input.paidOff);
     const std::vector<CalendarPage> pages = planCalendar(input, NumberText());
     QVERIFY(pages.size() > 12);
@@ -249,10 +249,10 @@ void CalendarTest::runThatNeverEndsSaysSoOnEveryPage()
     QVERIFY(hasInk(drawn, QRect(500, 152, 1100, 24)));     // the notice's line, under the title
     QVERIFY(!hasInk(drawn, QRect(500, 185, 1100, 4), 250));  // clear of the weekday bar
 
-    PayoffEngine ending;
+    Plan ending;
     ending.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
-    ending.recalculate(PlanInputs{1, 2027, 0, false, 1});
-    const CalendarInput paid = calendarInput(ending, 1, 2027, 7, PayoffMethod::HighestRateFirst);
+    const CalendarInput paid =
+        calendarInput(resultsOf(ending, PlanInputs{1, 2027, 0, false, 1}), 1, 2027, 7, PayoffMethod::HighestRateFirst);
     QVERIFY(paid.paidOff);
     QVERIFY(planCalendar(paid, NumberText()).front().notice.isEmpty());
 }

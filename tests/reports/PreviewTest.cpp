@@ -20,7 +20,6 @@
 #include "CalendarPlan.h"
 #include "CalendarReport.h"
 #include "NumberText.h"
-#include "PayoffEngine.h"
 #include "ReportCommands.h"
 #include "ReportPreviewWindow.h"
 #include "ReportPrinting.h"
@@ -261,12 +260,12 @@ void PreviewTest::reportsPageCommands()
     QFETCH(int, daysPrior);
     QFETCH(QString, previewTitle);
     QFETCH(QString, message);
-    PayoffEngine engine;
+    Plan plan;
     if (withDebts) {
-        engine.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
-        engine.addDebt({"Car loan", 11800, 310, 280, 6.4, 5.9, 2, 3});
+        plan.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
+        plan.addDebt({"Car loan", 11800, 310, 280, 6.4, 5.9, 2, 3});
     }
-    engine.recalculate(PlanInputs{11, 2024, 100, false, 1});
+    const PlanResults results = resultsOf(plan, PlanInputs{11, 2024, 100, false, 1});
 
     Messages messages;
     QString shownTitle;
@@ -282,10 +281,10 @@ void PreviewTest::reportsPageCommands()
         return int(QDialog::Accepted);
     });
     if (report == "schedule")
-        openAmortizationSchedule(nullptr, engine, AmortizationRequest{11, 2024, PayoffMethod::HighestRateFirst, "car LOAN"},
+        openAmortizationSchedule(nullptr, results, AmortizationRequest{11, 2024, PayoffMethod::HighestRateFirst, "car LOAN"},
                                  ReportDestination::Preview);
     else
-        QCOMPARE(openPaymentCalendar(nullptr, engine, CalendarRequest{11, 2024, PayoffMethod::HighestRateFirst, daysPrior},
+        QCOMPARE(openPaymentCalendar(nullptr, results, CalendarRequest{11, 2024, PayoffMethod::HighestRateFirst, daysPrior},
                                      ReportDestination::Preview),
                  message.isEmpty());
 
@@ -301,7 +300,7 @@ void PreviewTest::reportsPageCommands()
     // days early its payments (due on the 3rd) all show a month earlier,
     // from October on.
     if (report == "calendar" && withDebts && daysPrior >= 0)
-        QCOMPARE(pages, engine.monthsToPayOff(PayoffMethod::HighestRateFirst));
+        QCOMPARE(pages, results.monthsToPayOff(PayoffMethod::HighestRateFirst));
 }
 
 // The zoom list, the save dialog and the print dialog are windows of their

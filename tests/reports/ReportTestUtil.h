@@ -1,5 +1,5 @@
-// Shared helpers of the report tests: schedules made to order, text without
-// its spaces, checks that a file is a real PDF with a given number of pages,
+// Shared helpers of the report tests: schedules made to order, a plan's
+// results, text without its spaces, checks that a file is a real PDF with a given number of pages,
 // and a test main that runs on the offscreen platform in a temporary HOME.
 #pragma once
 
@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "AmortizationRows.h"
+#include "Plan.h"
+#include "PlanResults.h"
 
 // A schedule of `months` months that pays `start` off in equal parts of the
 // principal with interest at `monthlyRate`; the last month ends at exactly 0.
@@ -28,6 +30,15 @@ inline std::vector<MonthFigures> scheduleOf(double start, int months, double mon
         schedule.push_back(MonthFigures{payment, interest, balance});
     }
     return schedule;
+}
+
+// The results of `plan` recalculated with `inputs`.
+inline PlanResults resultsOf(Plan plan, const PlanInputs &inputs)
+{
+    plan.setInputs(inputs);
+    PlanResults results;
+    results.recalculate(plan);
+    return results;
 }
 
 // `text` without its spaces, tabs and line breaks: what two ways of breaking

@@ -23,7 +23,7 @@
 #include "CalendarPlan.h"
 #include "CalendarReport.h"
 #include "MainWindow.h"
-#include "PayoffEngine.h"
+#include "MethodCatalogue.h"
 #include "PickOnlyCombo.h"
 #include "ReportExports.h"
 #include "ReportPreviewWindow.h"
@@ -199,7 +199,7 @@ void ReportsPageTest::creditorListAndStartingValues()
         names << creditors->itemText(i);
     QCOMPARE(names, QStringList({"Car loan", "Dentist", "Store card", "Student loan", "Visa"}));
     // The first debt of the list (ascending order) is selected.
-    QCOMPARE(creditors->currentText(), QString::fromStdString(w.engine().debtAt(0)->name));
+    QCOMPARE(creditors->currentText(), QString::fromStdString(w.plan().debtAt(0)->name));
     QVERIFY(!creditors->isEnabled());
     child<QCheckBox>(w, "oneCreditorCheck")->setChecked(true);
     QVERIFY(creditors->isEnabled());
@@ -266,8 +266,8 @@ void ReportsPageTest::previewBuildsTheChosenReport()
     QVERIFY(m_preview.opened);
     QVERIFY(m_messages.isEmpty());
     QCOMPARE(m_preview.title, title);
-    const PayoffMethod method = *PayoffEngine::methodAt(methodItem + 1);
-    const int months = w.engine().monthsToPayOff(method);
+    const PayoffMethod method = *methodAtPosition(methodItem + 1);
+    const int months = w.results().monthsToPayOff(method);
     QCOMPARE(m_preview.savesRichText, button.startsWith("summary"));
     if (button.startsWith("summary")) {
         QVERIFY(m_preview.summaryText.contains(expected));
@@ -277,9 +277,10 @@ void ReportsPageTest::previewBuildsTheChosenReport()
         QCOMPARE(m_preview.heading, expected);
         QCOMPARE(m_preview.creditor, creditor);
         // Minimum payments take longest: a row for each of their months.
-        const int index = creditor.isEmpty() ? -1 : w.engine().indexOfDebt(creditor.toStdString());
-        QCOMPARE(m_preview.rows, index < 0 ? w.engine().monthsToPayOff(PayoffMethod::MinimumOnly)
-                                           : int(w.engine().debtAt(index)->schedule(PayoffMethod::MinimumOnly).size()));
+        const PlanResults &results = w.results();
+        const int index = creditor.isEmpty() ? -1 : results.plan().indexOfDebt(creditor.toStdString());
+        QCOMPARE(m_preview.rows, index < 0 ? results.monthsToPayOff(PayoffMethod::MinimumOnly)
+                                           : int(results.schedules(PayoffMethod::MinimumOnly).at(std::size_t(index)).size()));
         QCOMPARE(m_preview.pages, pages);
     } else {
         QCOMPARE(m_preview.firstPageTitle, expected);
@@ -433,7 +434,7 @@ void ReportsPageTest::scheduleExportReadsBackAndRemembersItsFolder()
     click("scheduleCsvButton");
     QVERIFY(m_messages.isEmpty());
     const QJsonArray records = pythonCsvRecords(out.filePath("schedule.csv"));
-    const int months = w.engine().monthsToPayOff(PayoffMethod::MinimumOnly);
+    const int months = w.results().monthsToPayOff(PayoffMethod::MinimumOnly);
     QCOMPARE(records.size(), 1 + months);
     QCOMPARE(records[0].toArray().size(), 10);
     QCOMPARE(records[0].toArray()[6].toString(), QStringLiteral("Highest rate first Plan: Balance"));

@@ -15,7 +15,6 @@
 #include <QSettings>
 
 #include "NumberText.h"
-#include "PayoffEngine.h"
 #include "ReportCommands.h"
 #include "SummaryPrintCommand.h"
 #include "ReportTestUtil.h"
@@ -255,11 +254,11 @@ void SummaryPrintingTest::noPrinterOffersAlternatives()
     Seams::setSaveFileResponder([&](const QString &, const QString &, const QString &) {
         return out.filePath("summary.rtf");
     });
-    PayoffEngine engine;
-    engine.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
-    engine.recalculate(PlanInputs{1, 2027, 0, false, 1});
+    Plan plan;
+    plan.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
+    const PlanResults results = resultsOf(plan, PlanInputs{1, 2027, 0, false, 1});
     QSettings().remove(QString::fromLatin1(kSummaryPrintCommandKey));
-    QVERIFY(!printSummaryDocument(nullptr, engine, "Alex", "Morgan", 12, "0"));
+    QVERIFY(!printSummaryDocument(nullptr, results, "Alex", "Morgan", 12, "0"));
     QVERIFY(messages.shown.isEmpty());
     QCOMPARE(offers.shown.size(), 1);
     QVERIFY(offers.shown[0].text.startsWith(QString::fromUtf8(kSummaryNoPrinterMessage)));
@@ -267,7 +266,7 @@ void SummaryPrintingTest::noPrinterOffersAlternatives()
 
     QSettings settings;
     setSummaryPrintCommand(settings, "true");
-    SummaryPrintJob *job = printSummaryDocument(nullptr, engine, "Alex", "Morgan", 12, "0");
+    SummaryPrintJob *job = printSummaryDocument(nullptr, results, "Alex", "Morgan", 12, "0");
     QVERIFY(job);
     QSignalSpy finished(job, &SummaryPrintJob::finished);
     QVERIFY(finished.wait(10000));
@@ -275,7 +274,7 @@ void SummaryPrintingTest::noPrinterOffersAlternatives()
     settings.remove(QString::fromLatin1(kSummaryPrintCommandKey));
 }
 
-// The command of the settings, the engine's results and the window's texts,
+// The command of the settings, the plan's results and the window's texts,
 // end to end.
 void SummaryPrintingTest::summaryFromTheReportsPage()
 {
@@ -284,12 +283,12 @@ void SummaryPrintingTest::summaryFromTheReportsPage()
     const QString printed = out.filePath("printed.rtf");
     QSettings settings;
     setSummaryPrintCommand(settings, "cp %f \"" + printed + "\"");
-    PayoffEngine engine;
-    engine.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
-    engine.addDebt({"Car loan", 11800, 310, 280, 6.4, 5.9, 2, 3});
-    engine.recalculate(PlanInputs{1, 2027, 0, false, 1});
+    Plan plan;
+    plan.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
+    plan.addDebt({"Car loan", 11800, 310, 280, 6.4, 5.9, 2, 3});
+    const PlanResults results = resultsOf(plan, PlanInputs{1, 2027, 0, false, 1});
 
-    SummaryPrintJob *job = printSummaryDocument(nullptr, engine, "Alex", QString::fromUtf8("Zoë"), 12, "abc");
+    SummaryPrintJob *job = printSummaryDocument(nullptr, results, "Alex", QString::fromUtf8("Zoë"), 12, "abc");
     QVERIFY(job);
     QSignalSpy finished(job, &SummaryPrintJob::finished);
     QVERIFY(finished.wait(10000));

@@ -1,13 +1,12 @@
 // The summary document: placeholders, their values and order, the escaping
 // of the user's texts, line handling, the shipped template, the figures read
-// from the engine, and the print command line.
+// from a plan's results, and the print command line.
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 
 #include "NumberText.h"
-#include "PayoffEngine.h"
 #include "ReportTestUtil.h"
 #include "SummaryDocument.h"
 #include "SummaryPrintCommand.h"
@@ -178,20 +177,20 @@ void SummaryTest::shippedTemplateUsesEveryPlaceholder()
 
 void SummaryTest::figuresComeFromTheNamedMethods()
 {
-    PayoffEngine engine;
-    engine.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
-    engine.addDebt({"Car loan", 11800, 310, 280, 6.4, 5.9, 2, 3});
-    engine.recalculate(PlanInputs{1, 2027, 0, false, 1});
-    const SummaryFigures before = summaryFigures(engine, "Alex", "Morgan", 12, "0");
-    QCOMPARE(before.yourMonths, engine.monthsToPayOff(PayoffMethod::MinimumOnly));
-    QCOMPARE(before.drpMonths, engine.monthsToPayOff(PayoffMethod::LowestPaymentRatioFirst));
-    QCOMPARE(before.dcpMonths, engine.monthsToPayOff(PayoffMethod::ConsolidationLargestPaymentFirst));
+    Plan plan;
+    plan.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
+    plan.addDebt({"Car loan", 11800, 310, 280, 6.4, 5.9, 2, 3});
+    PlanResults results = resultsOf(plan, PlanInputs{1, 2027, 0, false, 1});
+    const SummaryFigures before = summaryFigures(results, "Alex", "Morgan", 12, "0");
+    QCOMPARE(before.yourMonths, results.monthsToPayOff(PayoffMethod::MinimumOnly));
+    QCOMPARE(before.drpMonths, results.monthsToPayOff(PayoffMethod::LowestPaymentRatioFirst));
+    QCOMPARE(before.dcpMonths, results.monthsToPayOff(PayoffMethod::ConsolidationLargestPaymentFirst));
     QCOMPARE(before.totalDebt, 4200.0 + 11800.0);
     QCOMPARE(before.totalMinPayment, 120.0 + 310.0);
 
     // Sorted by another column, the result list still gives the same rows.
-    engine.sortResults(ResultSortKey::InterestPaid, true);
-    const SummaryFigures after = summaryFigures(engine, "Alex", "Morgan", 12, "0");
+    results.sortRows(ResultSortKey::InterestPaid, true);
+    const SummaryFigures after = summaryFigures(results, "Alex", "Morgan", 12, "0");
     QCOMPARE(after.yourMonths, before.yourMonths);
     QCOMPARE(after.drpInterest, before.drpInterest);
     QCOMPARE(after.dcpInterest, before.dcpInterest);

@@ -1,6 +1,7 @@
 // The "Extra payment" graph: its curve is the engine's own and leaves the
-// window's plan untouched; it is computed only while the graph is shown, once
-// per burst of changes; it shows both lines and the plan's own extra payment.
+// plan untouched, in the window the window's results too; it is computed only
+// while the graph is shown, once per burst of changes; it shows both lines and
+// the plan's own extra payment.
 #include <QChart>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -8,11 +9,15 @@
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
+#include <memory>
 #include <sstream>
 
+#include "CaptionedGrid.h"
+#include "CreditorsView.h"
 #include "DataFile.h"
 #include "ExtraPaymentGraph.h"
 #include "MainWindow.h"
+#include "MethodCatalogue.h"
 #include "PickOnlyCombo.h"
 #include "Seams.h"
 #include "VetoTabWidget.h"
@@ -20,35 +25,108 @@
 
 namespace {
 
-// Everything a recalculation leaves that the window's views read, as text,
-// every double to the last bit.
-std::string snapshot(const PayoffEngine &engine)
+// A plan's inputs and its debts in list order, as text, every double to the
+// last bit.
+std::string snapshot(const Plan &plan)
 {
     std::ostringstream out;
     out.precision(17);
-    for (int i = 0; i < engine.debtCount(); ++i) {
-        const Debt &d = *engine.debtAt(i);
-        out << d.name << ' ' << d.order << '\n';
-        for (PayoffMethod m : kAllMethods)
-            for (const ScheduleEntry &e : d.schedule(m))
-                out << e.payment << ' ' << e.interest << ' ' << e.balance << ';';
-        out << '\n';
+    const PlanInputs &in = plan.inputs();
+    out << in.startMonth << ' ' << in.startYear << ' ' << in.extraPayment << ' ' << in.dailyInterest << ' '
+        << in.fundRate << '\n';
+    for (int i = 0; i < plan.debtCount(); ++i) {
+        const Debt &d = *plan.debtAt(i);
+        out << d.name << ' ' << d.balance << ' ' << d.minPayment << ' ' << d.consolidationPayment << ' ' << d.apr
+            << ' ' << d.consolidationApr << ' ' << d.order << ' ' << d.payDay << '\n';
     }
-    for (const MethodResult &r : engine.results())
-        out << r.position << ' ' << r.months << ' ' << r.totalPaid << ' ' << r.interestPaid << ' ' << r.savingsPlan
-            << '\n';
     return out.str();
 }
 
-void fill(PayoffEngine &engine, const QList<int> &orders, double extra)
+// Everything a recalculation leaves that the window's views read, as text:
+// the result rows in their current order with their marks, and the results'
+// own plan with every method's schedules.
+std::string snapshot(const PlanResults &results)
+{
+    std::ostringstream out;
+    out.precision(17);
+    for (const MethodResult &r : results.rows())
+        out << r.position << ' ' << r.name << ' ' << r.months << ' ' << r.totalPaid << ' ' << r.interestPaid << ' '
+            << r.savingsPlan << ' ' << r.paidOff << r.neverEnds << r.savingsPlanKnown << r.leastMonths
+            << r.greatestMonths << r.leastPaid << r.greatestPaid << r.leastInterest << r.greatestInterest
+            << r.leastSavings << r.greatestSavings << '\n';
+    out << snapshot(results.plan());
+    for (PayoffMethod m : kAllMethods)
+        for (const PaymentSchedule &schedule : results.schedules(m)) {
+            for (const ScheduleEntry &e : schedule)
+                out << e.payment << ' ' << e.interest << ' ' << e.balance << ';';
+            out << '\n';
+        }
+    return out.str();
+}
+
+// A curve's points, every double to the last bit.
+std::string pointsOf(const ExtraPaymentCurve &curve)
+{
+    std::ostringstream out;
+    out.precision(17);
+    for (const ExtraPaymentPoint &p : curve.points)
+        out << p.extra << ' ' << p.months << ' ' << p.totalPaid << ' ' << p.interestPaid << ' ' << p.paidOff << '\n';
+    return out.str();
+}
+
+// Three debts with the given orders and inputs, in user order as a
+// recalculation leaves a plan.
+void fill(Plan &plan, const QList<int> &orders, double extra)
 {
     const PlanDebt debts[] = {{"Visa", 4200, 120, 100, 19.9, 9.9, 0},
                               {"Store card", 950, 40, 35, 24.5, 9.9, 0},
                               {"Car loan", 7800, 260, 220, 6.5, 5.5, 0}};
     for (int i = 0; i < 3; ++i)
-        engine.addDebt({debts[i].name, debts[i].balance, debts[i].minPayment, debts[i].consolidationPayment,
-                        debts[i].apr, debts[i].consolidationApr, orders[i], 15});
-    engine.recalculate(PlanInputs{3, 2026, extra, false, 1});
+        plan.addDebt({debts[i].name, debts[i].balance, debts[i].minPayment, debts[i].consolidationPayment,
+                      debts[i].apr, debts[i].consolidationApr, orders[i], 15});
+    plan.setInputs(PlanInputs{3, 2026, extra, false, 1});
+    plan.sortInUserOrder();
+}
+
+// The window's widget named `name`; a name that is not there stops the test
+// program with the name.
+QWidget *find(const MainWindow &window, const char *name)
+{
+    QWidget *widget = window.findChild<QWidget *>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no widget %s", name);
+    return widget;
+}
+
+// The sample plan in a window, opened from a copy in `dir`, with 120 a month
+// extra typed on the Debt page (each key recalculates).
+std::unique_ptr<MainWindow> samplePlanWindow(const QTemporaryDir &dir)
+{
+    const QString document = dir.filePath("debt.pqd");
+    if (!QFile::copy(PAYQUELL_SAMPLE_PLAN, document))
+        qFatal("cannot copy the sample plan");
+    auto window = std::make_unique<MainWindow>(document);
+    window->show();
+    qobject_cast<QCheckBox *>(find(*window, "extraPaymentCheck"))->setChecked(true);
+    QTest::keyClicks(find(*window, "extraPaymentEdit"), "120");
+    QCoreApplication::processEvents();
+    return window;
+}
+
+void clickPage(MainWindow &window, int index)
+{
+    QTabBar *tabs = qobject_cast<VetoTabWidget *>(find(window, "pages"))->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+}
+
+// Every text of a grid, row by row.
+QStringList cellTexts(const CaptionedGrid &grid)
+{
+    QStringList texts;
+    for (int row = 0; row < grid.rowCount(); ++row)
+        for (int col = 0; col < grid.columnCount(); ++col)
+            texts << grid.cellText(col, row);
+    return texts;
 }
 
 }  // namespace
@@ -56,6 +134,11 @@ void fill(PayoffEngine &engine, const QList<int> &orders, double extra)
 class ExtraPaymentGraphTest : public QObject {
     Q_OBJECT
 private slots:
+    void init()
+    {
+        Seams::setMessageResponder([](const MessageRequest &) { return MessageAnswer::Ok; });
+    }
+    void cleanup() { Seams::setMessageResponder({}); }
     void curveIsTheEnginesAndLeavesThePlanAlone_data();
     void curveIsTheEnginesAndLeavesThePlanAlone();
     void computedOnlyWhileShown();
@@ -63,6 +146,7 @@ private slots:
     void showsBothLinesAndTheOwnExtraPayment();
     void samplePlan();
     void followsTheWindow();
+    void leavesTheWindowsResultsAndPlanAlone();
 };
 
 void ExtraPaymentGraphTest::curveIsTheEnginesAndLeavesThePlanAlone_data()
@@ -83,7 +167,7 @@ void ExtraPaymentGraphTest::curveIsTheEnginesAndLeavesThePlanAlone()
     QFETCH(QList<int>, orders);
     QFETCH(int, sortKey);
     QFETCH(int, method);
-    PayoffEngine plan;
+    Plan plan;
     fill(plan, orders, 75);
     if (sortKey >= 0)
         plan.sortDebts(static_cast<DebtSortKey>(sortKey), false);
@@ -91,24 +175,21 @@ void ExtraPaymentGraphTest::curveIsTheEnginesAndLeavesThePlanAlone()
     const ExtraPaymentCurve curve = extraPaymentCurveOf(plan, PayoffMethod(method));
     QCOMPARE(snapshot(plan), before);
 
-    PayoffEngine same;
+    Plan same;
     fill(same, orders, 75);
     const ExtraPaymentCurve expected = computeExtraPaymentCurve(same, PayoffMethod(method));
-    QCOMPARE(curve.points.size(), expected.points.size());
     QCOMPARE(curve.points.size(), std::size_t(ExtraPaymentCurve::kDefaultSteps + 1));
-    for (std::size_t i = 0; i < curve.points.size(); ++i) {
-        QCOMPARE(curve.points[i].extra, expected.points[i].extra);
-        QCOMPARE(curve.points[i].months, expected.points[i].months);
-        QCOMPARE(curve.points[i].interestPaid, expected.points[i].interestPaid);
-    }
+    QCOMPARE(pointsOf(curve), pointsOf(expected));
 }
 
 void ExtraPaymentGraphTest::computedOnlyWhileShown()
 {
-    PayoffEngine plan;
+    Plan plan;
     fill(plan, {1, 2, 3}, 0);
+    PlanResults results;
+    results.recalculate(plan);
     QWidget page;
-    auto *graph = new ExtraPaymentGraph(plan, &page);
+    auto *graph = new ExtraPaymentGraph(results, &page);
     // The window's recalculations while another graph or page is shown.
     for (int i = 0; i < 20; ++i)
         graph->planChanged();
@@ -155,9 +236,11 @@ void ExtraPaymentGraphTest::showsBothLinesAndTheOwnExtraPayment()
     QFETCH(int, method);
     QFETCH(double, extra);
     QFETCH(int, points);
-    PayoffEngine plan;
+    Plan plan;
     fill(plan, {1, 2, 3}, extra);
-    ExtraPaymentGraph graph(plan);
+    PlanResults results;
+    results.recalculate(plan);
+    ExtraPaymentGraph graph(results);
     graph.setMethod(PayoffMethod(method));
     graph.resize(800, 500);
     graph.show();
@@ -178,8 +261,8 @@ void ExtraPaymentGraphTest::showsBothLinesAndTheOwnExtraPayment()
 
     // The mark sits on the plan's own figures, inside the axes.
     QCOMPARE(graph.currentMonthsMark()->count(), 1);
-    QCOMPARE(graph.currentMonthsMark()->at(0), QPointF(extra, plan.monthsToPayOff(PayoffMethod(method))));
-    QCOMPARE(graph.currentInterestMark()->at(0), QPointF(extra, plan.methodTotals(PayoffMethod(method)).interest));
+    QCOMPARE(graph.currentMonthsMark()->at(0), QPointF(extra, results.monthsToPayOff(PayoffMethod(method))));
+    QCOMPARE(graph.currentInterestMark()->at(0), QPointF(extra, results.totals(PayoffMethod(method)).interest));
     QCOMPARE(graph.chart()->axes(Qt::Vertical).size(), 2);
     for (QAbstractAxis *axis : graph.chart()->axes()) {
         const auto *values = qobject_cast<QValueAxis *>(axis);
@@ -187,18 +270,20 @@ void ExtraPaymentGraphTest::showsBothLinesAndTheOwnExtraPayment()
     }
     const auto *extraAxis = qobject_cast<QValueAxis *>(graph.chart()->axes(Qt::Horizontal).constFirst());
     QVERIFY(extraAxis->max() >= extra && extraAxis->max() >= curve.points.back().extra);
-    QVERIFY(graph.chart()->title().endsWith(QString::fromStdString(PayoffEngine::methodName(PayoffMethod(method)))));
+    QVERIFY(graph.chart()->title().endsWith(QString::fromStdString(methodName(PayoffMethod(method)))));
 }
 
 // The sample plan from March 2026 with 50 a month extra: without extra
 // payment "Highest rate first" takes 58 months, with 50 it takes 53.
 void ExtraPaymentGraphTest::samplePlan()
 {
-    PayoffEngine plan;
+    Plan plan;
     UserInfoRecord info;
     QVERIFY(loadDataFile(PAYQUELL_SAMPLE_PLAN, plan, info).ok);
-    plan.recalculate(PlanInputs{3, 2026, 50, false, 1});
-    ExtraPaymentGraph graph(plan);
+    plan.setInputs(PlanInputs{3, 2026, 50, false, 1});
+    PlanResults results;
+    results.recalculate(plan);
+    ExtraPaymentGraph graph(results);
     graph.resize(760, 470);
     graph.show();
     QVERIFY(QTest::qWaitForWindowExposed(&graph));
@@ -214,48 +299,71 @@ void ExtraPaymentGraphTest::samplePlan()
 // the Graphs page, for the payoff comparison's method.
 void ExtraPaymentGraphTest::followsTheWindow()
 {
-    Seams::setMessageResponder([](const MessageRequest &) { return MessageAnswer::Ok; });
     QTemporaryDir dir;
-    const QString document = dir.filePath("debt.pqd");
-    QVERIFY(QFile::copy(PAYQUELL_SAMPLE_PLAN, document));
-    MainWindow window(document);
-    window.show();
-    const auto find = [&window](const char *name) {
-        QWidget *widget = window.findChild<QWidget *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
-    };
-    auto *graph = qobject_cast<ExtraPaymentGraph *>(find("extraPaymentGraph"));
+    const std::unique_ptr<MainWindow> window = samplePlanWindow(dir);
+    auto *graph = qobject_cast<ExtraPaymentGraph *>(find(*window, "extraPaymentGraph"));
     QVERIFY(graph);
-    // Typing the extra payment on the Debt page recalculates on every key.
-    qobject_cast<QCheckBox *>(find("extraPaymentCheck"))->setChecked(true);
-    QTest::keyClicks(find("extraPaymentEdit"), "120");
-    QCoreApplication::processEvents();
     QCOMPARE(graph->curvesComputed(), 0);
 
-    QTabBar *tabs = qobject_cast<VetoTabWidget *>(find("pages"))->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
-    auto *graphType = qobject_cast<PickOnlyCombo *>(find("graphTypeCombo"));
+    clickPage(*window, 3);
+    auto *graphType = qobject_cast<PickOnlyCombo *>(find(*window, "graphTypeCombo"));
     QCOMPARE(graphType->itemText(4), QStringLiteral("Extra payment"));
     QCoreApplication::processEvents();
     QCOMPARE(graph->curvesComputed(), 0);
     graphType->setCurrentIndex(4);
     QCOMPARE(graph->curvesComputed(), 1);
-    QVERIFY(!find("graphs3dCheck")->isEnabled());
+    QVERIFY(!find(*window, "graphs3dCheck")->isEnabled());
     QCOMPARE(graph->curve().method, PayoffMethod::HighestRateFirst);
     QCOMPARE(graph->currentMonthsMark()->at(0).x(), 120.0);
 
-    qobject_cast<PickOnlyCombo *>(find("chartMethodCombo"))->setCurrentIndex(1);
+    qobject_cast<PickOnlyCombo *>(find(*window, "chartMethodCombo"))->setCurrentIndex(1);
     QTRY_COMPARE(graph->curvesComputed(), 2);
     QCOMPARE(graph->curve().method, PayoffMethod::LowestBalanceFirst);
 
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
-    QTest::keyClicks(find("extraPaymentEdit"), "5");
+    clickPage(*window, 0);
+    QTest::keyClicks(find(*window, "extraPaymentEdit"), "5");
     QCoreApplication::processEvents();
     QCOMPARE(graph->curvesComputed(), 2);
-    window.setDocumentModified(false);
-    Seams::setMessageResponder({});
+    window->setDocumentModified(false);
+}
+
+// The curves run on a copy: choosing the graph and computing its curves
+// leaves the window's results (their rows, the strategies list) and the
+// document's plan as the last recalculation left them, while the creditors
+// list shows the debts in an order of its own; the curve is that of the
+// results' plan with the window's inputs.
+void ExtraPaymentGraphTest::leavesTheWindowsResultsAndPlanAlone()
+{
+    QTemporaryDir dir;
+    const std::unique_ptr<MainWindow> window = samplePlanWindow(dir);
+    clickPage(*window, 3);
+    QCoreApplication::processEvents();
+    // The list sorted by the balance, largest first: not the order the
+    // results' plan is in.
+    auto *creditors = qobject_cast<CreditorsView *>(find(*window, "creditors"));
+    creditors->setSort(1, true);
+    creditors->sortDebts();
+    QCOMPARE(window->plan().debtAt(0)->name, std::string("Student loan"));
+    QVERIFY(window->results().plan().debtAt(0)->name != window->plan().debtAt(0)->name);
+    QCOMPARE(window->results().plan().inputs().extraPayment, 120.0);
+
+    auto *graph = qobject_cast<ExtraPaymentGraph *>(find(*window, "extraPaymentGraph"));
+    const auto *strategies = qobject_cast<CaptionedGrid *>(find(*window, "strategyGrid"));
+    const std::string plan = snapshot(window->plan());
+    const std::string results = snapshot(window->results());
+    const QStringList listed = cellTexts(*strategies);
+    qobject_cast<PickOnlyCombo *>(find(*window, "graphTypeCombo"))->setCurrentIndex(4);
+    QCOMPARE(graph->curvesComputed(), 1);
+    qobject_cast<PickOnlyCombo *>(find(*window, "chartMethodCombo"))->setCurrentIndex(1);
+    QTRY_COMPARE(graph->curvesComputed(), 2);
+    QCOMPARE(snapshot(window->plan()), plan);
+    QCOMPARE(snapshot(window->results()), results);
+    QCOMPARE(cellTexts(*strategies), listed);
+
+    const ExtraPaymentCurve expected =
+        computeExtraPaymentCurve(window->results().plan(), PayoffMethod::LowestBalanceFirst);
+    QCOMPARE(pointsOf(graph->curve()), pointsOf(expected));
+    window->setDocumentModified(false);
 }
 
 PAYQUELL_VIEWS_TEST_MAIN(ExtraPaymentGraphTest)

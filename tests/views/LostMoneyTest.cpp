@@ -9,6 +9,7 @@
 
 #include "LostMoney.h"
 #include "LostMoneyDialog.h"
+#include "MethodCatalogue.h"
 #include "Seams.h"
 #include "ViewData.h"
 #include "ViewsFixture.h"
@@ -67,15 +68,15 @@ private slots:
     void lossOfTheChosenMethodsSavingsPlan()
     {
         QFETCH(int, position);
-        PayoffEngine engine;
-        addThreeDebts(engine);
-        engine.recalculate(PlanInputs{5, 2026, 0, false, 1});
+        Plan plan;
+        addThreeDebts(plan);
+        const PlanResults results = resultsOf(plan, PlanInputs{5, 2026, 0, false, 1});
         // The savings plan at the monthly rate, 12 % a year / 12.
-        const double s = engine.savingsPlan(*PayoffEngine::methodAt(position), 1);
+        const double s = results.savingsPlan(*methodAtPosition(position), 1);
         QVERIFY(s > 0);
-        QCOMPARE(lostMoneyFor(engine, position, 12, 1.0).value(), 0.12 * s / 360);
-        QCOMPARE(lostMoneyFor(engine, position, 0, 1.0).value(), 0.0);
-        QCOMPARE(lostMoneyText(lostMoneyFor(engine, position, 0, 1.0).value()), QString("$"));
+        QCOMPARE(lostMoneyFor(results, position, 12, 1.0).value(), 0.12 * s / 360);
+        QCOMPARE(lostMoneyFor(results, position, 0, 1.0).value(), 0.0);
+        QCOMPARE(lostMoneyText(lostMoneyFor(results, position, 0, 1.0).value()), QString("$"));
     }
 
     void amountReadsDollarsWithoutALeadingZero_data()

@@ -1,5 +1,5 @@
 // The comparison chart and the method bar charts: their points and bars as
-// the engine's plans give them, their axes, refreshes that change points in
+// the plans' results give them, their axes, refreshes that change points in
 // place, and a 3D look that really changes the picture.
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
@@ -20,6 +20,7 @@
 
 #include "AxisTicks.h"
 #include "ChartLook.h"
+#include "MethodCatalogue.h"
 #include "MethodBarChart.h"
 #include "MethodLegend.h"
 #include "PayoffComparisonChart.h"
@@ -50,7 +51,7 @@ QList<PayoffMethod> methodsNamed(const QStringList &names)
     QList<PayoffMethod> methods;
     for (const QString &name : names)
         for (const PayoffMethod m : kAllMethods)
-            if (PayoffEngine::methodName(m) == name.toStdString())
+            if (methodName(m) == name.toStdString())
                 methods << m;
     return methods;
 }
@@ -126,10 +127,17 @@ double leastDifference(const QColor &p, const QColor &q)
     return least;
 }
 
-// Debts at 0 % whose months can be worked out by hand.
-void addInterestFreeDebts(PayoffEngine &engine)
+// The total debt left at the end of each month under method `m`.
+QList<double> debtLeft(const PlanResults &results, PayoffMethod m)
 {
-    addDebts(engine, {{"A", 1000, 250, 250, 0, 0, 1}, {"B", 300, 100, 100, 0, 0, 2}});
+    const std::vector<double> &left = results.debtLeftByMonth(m);
+    return QList<double>(left.begin(), left.end());
+}
+
+// Debts at 0 % whose months can be worked out by hand.
+void addInterestFreeDebts(Plan &plan)
+{
+    addDebts(plan, {{"A", 1000, 250, 250, 0, 0, 1}, {"B", 300, 100, 100, 0, 0, 2}});
 }
 
 } // namespace
@@ -140,10 +148,9 @@ class ResultChartsTest : public QObject {
 private slots:
     void noDebtsGiveOnePointAtZeroPerArea()
     {
-        PayoffEngine engine;
-        engine.recalculate(PlanInputs{1, 2027, 0, false, 1});
+        const PlanResults results = resultsOf(Plan(), PlanInputs{1, 2027, 0, false, 1});
         PayoffComparisonChart chart;
-        const PayoffComparison c = payoffComparison(engine, 1);
+        const PayoffComparison c = payoffComparison(results, 1);
         chart.setData(c.minimumOnly, c.selected, c.startMonth, c.startYear);
         const QList<QPointF> origin{QPointF(0, 0)};
         QCOMPARE(chart.minimumOnlyPoints(), origin);
@@ -166,14 +173,14 @@ private slots:
         QFETCH(int, position);
         QFETCH(double, extra);
         QFETCH(bool, daily);
-        PayoffEngine engine;
-        addThreeDebts(engine);
-        engine.recalculate(PlanInputs{5, 2026, extra, daily, 1});
-        QVERIFY(engine.allPaidOff());
+        Plan plan;
+        addThreeDebts(plan);
+        const PlanResults results = resultsOf(plan, PlanInputs{5, 2026, extra, daily, 1});
+        QVERIFY(results.allPaidOff());
 
-        const PayoffMethod m = *PayoffEngine::methodAt(position);
-        const QList<double> left = debtLeftByMonth(engine, m);
-        const int k = engine.monthsToPayOff(m);
+        const PayoffMethod m = *methodAtPosition(position);
+        const QList<double> left = debtLeft(results, m);
+        const int k = results.monthsToPayOff(m);
         QVERIFY(k > 1);
         QCOMPARE(left.size(), k);
         QCOMPARE(left.last(), 0.0);
@@ -182,7 +189,7 @@ private slots:
         QVERIFY(left.first() < 4200 + 950 + 7800);
 
         PayoffComparisonChart chart;
-        const PayoffComparison c = payoffComparison(engine, std::min(position, 12));
+        const PayoffComparison c = payoffComparison(results, std::min(position, 12));
         chart.setData(c.minimumOnly, left, c.startMonth, c.startYear);
         const QList<QPointF> points = chart.selectedPoints();
         QCOMPARE(points.size(), k);
@@ -194,21 +201,20 @@ private slots:
     {
         // Many debts of different lengths, whose sums of fractional cents
         // round differently in another order: every month's total must be
-        // the month's balances added in list order, the debts already paid
-        // off adding nothing, as the chart has always been drawn.
-        PayoffEngine engine;
-        fillRealisticPlan(engine, 60);
-        engine.recalculate(PlanInputs{1, 2027, 100, true, 1});
-        for (const PayoffMethod m : {PayoffMethod::MinimumOnly, *PayoffEngine::methodAt(1)}) {
-            const QList<double> left = debtLeftByMonth(engine, m);
+        // the month's balances added in the list order of the results' plan,
+        // the debts already paid off adding nothing, as the chart has always
+        // been drawn.
+        Plan plan;
+        fillRealisticPlan(plan, 60);
+        const PlanResults results = resultsOf(plan, PlanInputs{1, 2027, 100, true, 1});
+        for (const PayoffMethod m : {PayoffMethod::MinimumOnly, *methodAtPosition(1)}) {
+            const QList<double> left = debtLeft(results, m);
             QVERIFY(left.size() > 1);
             for (qsizetype month = 0; month < left.size(); ++month) {
                 double total = 0;
-                for (int d = 0; d < engine.debtCount(); ++d) {
-                    const PaymentSchedule &schedule = engine.debtAt(d)->schedule(m);
+                for (const PaymentSchedule &schedule : results.schedules(m))
                     if (std::size_t(month) < schedule.size())
                         total += schedule[month].balance;
-                }
                 if (left.at(month) != total)
                     QFAIL(qPrintable(QString("month %1: %2 instead of %3").arg(month).arg(left.at(month), 0, 'g', 17).arg(total, 0, 'g', 17)));
                 QCOMPARE(total == 0, month == left.size() - 1);
@@ -221,18 +227,18 @@ private slots:
         // 1000 paid at 250 and 300 at 100 a month: 950, 600 and 250 left,
         // then nothing; what the smaller debt frees in its last month is
         // more than the larger one still needs.
-        PayoffEngine engine;
-        addInterestFreeDebts(engine);
-        engine.recalculate(PlanInputs{1, 2027, 0, false, 1});
-        const QList<double> left = debtLeftByMonth(engine, *PayoffEngine::methodAt(12)); // "User specified"
+        Plan plan;
+        addInterestFreeDebts(plan);
+        const PlanResults results = resultsOf(plan, PlanInputs{1, 2027, 0, false, 1});
+        const QList<double> left = debtLeft(results, *methodAtPosition(12)); // "User specified"
         QCOMPARE(left, (QList<double>{950, 600, 250, 0}));
     }
 
     void setDataReplacesEachSeriesInOneCall()
     {
-        PayoffEngine engine;
-        addThreeDebts(engine);
-        engine.recalculate(PlanInputs{5, 2026, 0, false, 1});
+        Plan plan;
+        addThreeDebts(plan);
+        const PlanResults results = resultsOf(plan, PlanInputs{5, 2026, 0, false, 1});
         PayoffComparisonChart chart;
         const QList<QAbstractSeries *> before = chart.chart()->series();
         auto *minimumOnly = areaNamed(chart, "Your Strategy")->upperSeries();
@@ -243,7 +249,7 @@ private slots:
         QSignalSpy selectedRemoved(selected, &QXYSeries::pointRemoved);
 
         for (int position : {1, 7, 10}) {
-            const PayoffComparison c = payoffComparison(engine, position);
+            const PayoffComparison c = payoffComparison(results, position);
             chart.setData(c.minimumOnly, c.selected, c.startMonth, c.startYear);
         }
         QCOMPARE(minimumReplaced.count(), 3);
@@ -251,7 +257,7 @@ private slots:
         QCOMPARE(selectedAdded.count(), 0);
         QCOMPARE(selectedRemoved.count(), 0);
         QCOMPARE(chart.chart()->series(), before);
-        QCOMPARE(chart.selectedPoints().size(), engine.monthsToPayOff(*PayoffEngine::methodAt(10)));
+        QCOMPARE(chart.selectedPoints().size(), results.monthsToPayOff(*methodAtPosition(10)));
     }
 
     void comparisonChartShowsBothTitlesColoursAndAMoneyAxisFromZero_data()
@@ -422,7 +428,7 @@ private slots:
     {
         QList<QColor> colors;
         for (int position = 1; position <= kMethodCount; ++position)
-            colors << ChartLook::methodColor(*PayoffEngine::methodAt(position));
+            colors << ChartLook::methodColor(*methodAtPosition(position));
         for (int i = 0; i < colors.size(); ++i) {
             for (const QColor &background : {QColor(Qt::white), QColor(192, 192, 192)})
                 QVERIFY2(leastDifference(colors[i], background) >= 12, qPrintable(colors[i].name()));
@@ -447,18 +453,18 @@ private slots:
     void barsFollowTheResultListsSortInPlace()
     {
         QFETCH(bool, descending);
-        PayoffEngine engine;
-        addThreeDebts(engine);
-        engine.recalculate(PlanInputs{5, 2026, 0, false, 1});
+        Plan plan;
+        addThreeDebts(plan);
+        PlanResults results = resultsOf(plan, PlanInputs{5, 2026, 0, false, 1});
         MethodBarChart chart("Total Interest Paid", AxisNumbers::Money);
-        const MethodBars displayOrder = methodBars(engine, BarMeasure::InterestPaid);
+        const MethodBars displayOrder = methodBars(results, BarMeasure::InterestPaid);
         chart.setBars(displayOrder.names, displayOrder.values, displayOrder.methods);
         QCOMPARE(chart.barNames().first(), QString("Highest rate first"));
         QCOMPARE(chart.barNames().last(), QString("Minimum payments only"));
         const QList<QBarSet *> sets = qobject_cast<QBarSeries *>(chart.chart()->series().first())->barSets();
 
-        engine.sortResults(ResultSortKey::InterestPaid, descending);
-        const MethodBars sorted = methodBars(engine, BarMeasure::InterestPaid);
+        results.sortRows(ResultSortKey::InterestPaid, descending);
+        const MethodBars sorted = methodBars(results, BarMeasure::InterestPaid);
         chart.setBars(sorted.names, sorted.values, sorted.methods);
         QList<double> expected = displayOrder.values;
         std::sort(expected.begin(), expected.end());
@@ -485,17 +491,17 @@ private slots:
     void threeDLookChangesThePicture()
     {
         QFETCH(bool, bars);
-        PayoffEngine engine;
-        addThreeDebts(engine);
-        engine.recalculate(PlanInputs{5, 2026, 0, false, 1});
+        Plan plan;
+        addThreeDebts(plan);
+        const PlanResults results = resultsOf(plan, PlanInputs{5, 2026, 0, false, 1});
 
         PayoffComparisonChart comparison;
         MethodBarChart barChart("Total Amount Paid", AxisNumbers::Money);
         QWidget &widget = bars ? static_cast<QWidget &>(barChart) : comparison;
         const auto set3d = [&](bool on) { bars ? barChart.set3dLook(on) : comparison.set3dLook(on); };
-        const PayoffComparison c = payoffComparison(engine, 1);
+        const PayoffComparison c = payoffComparison(results, 1);
         comparison.setData(c.minimumOnly, c.selected, c.startMonth, c.startYear);
-        const MethodBars b = methodBars(engine, BarMeasure::TotalPaid);
+        const MethodBars b = methodBars(results, BarMeasure::TotalPaid);
         barChart.setBars(b.names, b.values, b.methods);
         widget.resize(600, 360);
 

@@ -25,6 +25,7 @@
 #include "Formats.h"
 #include "LostMoney.h"
 #include "LostMoneyDialog.h"
+#include "MethodCatalogue.h"
 #include "MethodBarChart.h"
 #include "MethodLegend.h"
 #include "OverviewBand.h"
@@ -50,7 +51,7 @@ QStringList numberedNamesInDisplayOrder()
     for (int position = 1; position <= kMethodCount; ++position) {
         MethodResult r;
         r.position = position;
-        r.name = PayoffEngine::methodName(*PayoffEngine::methodAt(position));
+        r.name = methodName(*methodAtPosition(position));
         names << numberedMethodName(r);
     }
     return names;
@@ -128,7 +129,7 @@ private slots:
     void withNoDebtsEveryViewStillListsTheMethods()
     {
         auto w = showPlan({});
-        QCOMPARE(w->engine().debtCount(), 0);
+        QCOMPARE(w->plan().debtCount(), 0);
         const QStringList names = numberedNamesInDisplayOrder();
         for (const char *grid : {"strategyGrid", "summaryGrid", "savingsGrid"})
             QCOMPARE(column(*child<CaptionedGrid>(*w, grid), 0), names);
@@ -146,7 +147,7 @@ private slots:
     void gridsShowTheResultsAndTheirCaptions()
     {
         auto w = showPlan({kVisa, kStore, kCar});
-        const std::vector<MethodResult> &results = w->engine().results();
+        const std::vector<MethodResult> &results = w->results().rows();
         auto *summary = child<CaptionedGrid>(*w, "summaryGrid");
         auto *savings = child<CaptionedGrid>(*w, "savingsGrid");
         QCOMPARE(summary->columnCount(), 4);
@@ -221,7 +222,7 @@ private slots:
         // Every click refreshed the charts, also a click on no column.
         QCOMPARE(trace, QStringList(clicks.size(), "graphs"));
 
-        const std::vector<MethodResult> &results = w->engine().results();
+        const std::vector<MethodResult> &results = w->results().rows();
         QCOMPARE(column(*g, 0), numberedNames(results));
         const auto key = [&](const MethodResult &r) {
             if (!summary)
@@ -277,7 +278,7 @@ private slots:
     {
         QFETCH(bool, allEqual);
         auto w = allEqual ? showPlan({{"Small", 100, 100, 100, 0, 0, 1, 5}}) : showPlan({kVisa, kStore, kCar});
-        const std::vector<MethodResult> &results = w->engine().results();
+        const std::vector<MethodResult> &results = w->results().rows();
         struct Marks {
             const char *grid;
             int col;
@@ -325,7 +326,7 @@ private slots:
         auto *summary = child<ResultGrid>(*w, "summaryGrid");
         releaseMouseAt(*summary, QPoint(columnLeft(*summary, 3) + 10, 5));
         releaseMouseAt(*summary, QPoint(columnLeft(*summary, 3) + 10, 5));
-        QVERIFY(w->engine().results().front().position != 1);
+        QVERIFY(w->results().rows().front().position != 1);
         // A recalculation refills the list while the shared order is the
         // summary grid's, then the savings grid's.
         child<QDoubleSpinBox>(*w, "yearlyFundRateSpin")->setValue(7);
@@ -438,11 +439,11 @@ private slots:
         auto *chart = child<PayoffComparisonChart>(*w, "comparisonChart");
         auto *amount = child<QLineEdit>(*w, "lostMoneyEdit");
         auto *whatIsThis = child<QPushButton>(*w, "whatIsThisButton");
-        const PayoffEngine &engine = w->engine();
+        const PlanResults &results = w->results();
         const auto leftUnder = [&](int position) {
             QList<QPointF> points;
-            const QList<double> left = debtLeftByMonth(engine, *PayoffEngine::methodAt(position));
-            for (qsizetype x = 0; x < left.size(); ++x)
+            const std::vector<double> &left = results.debtLeftByMonth(*methodAtPosition(position));
+            for (std::size_t x = 0; x < left.size(); ++x)
                 points << QPointF(double(x), left[x]);
             return points;
         };
@@ -452,10 +453,10 @@ private slots:
         QCOMPARE(chart->selectedPoints(), leftUnder(4));
         QCOMPARE(chart->minimumOnlyPoints(), leftUnder(13));
         // A plan paid off in k months has k points, the last one 0.
-        const int k = engine.monthsToPayOff(*PayoffEngine::methodAt(4));
+        const int k = results.monthsToPayOff(*methodAtPosition(4));
         QCOMPARE(chart->selectedPoints().size(), k);
         QCOMPARE(chart->selectedPoints().last().y(), 0.0);
-        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 4, 12, 2).value()));
+        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(results, 4, 12, 2).value()));
         QVERIFY(whatIsThis->isEnabled());
 
         clickRow(*list, 13);
@@ -468,7 +469,7 @@ private slots:
         clickRow(*list, 2);
         QCOMPARE(combo->currentIndex(), 1);
         QCOMPARE(chart->selectedPoints(), leftUnder(2));
-        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 2, 12, 2).value()));
+        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(results, 2, 12, 2).value()));
         QVERIFY(whatIsThis->isEnabled());
 
         // The keyboard picks the row it moves to.
@@ -483,9 +484,9 @@ private slots:
         combo->setCurrentIndex(6);
         QCOMPARE(chart->selectedPoints(), leftUnder(7));
         QCOMPARE(list->currentRow(), 2);
-        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 2, 12, 2).value()));
+        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(results, 2, 12, 2).value()));
         band->updateLostMoney();
-        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(engine, 7, 12, 2).value()));
+        QCOMPARE(amount->text(), lostMoneyText(lostMoneyFor(results, 7, 12, 2).value()));
     }
 
     void comparisonChartRepaintsOnceAfterTheWindowComesUp()
@@ -530,7 +531,7 @@ private slots:
         const double firstSeen = *w->firstSeen();
         band->setClock([firstSeen] { return firstSeen + 1; });
         band->updateLostMoney();
-        const double savings = w->engine().savingsPlan(*PayoffEngine::methodAt(1), fundApr / 12);
+        const double savings = w->results().savingsPlan(*methodAtPosition(1), fundApr / 12);
         QVERIFY(savings > 0);
         const QString shown = child<QLineEdit>(*w, "lostMoneyEdit")->text();
         QCOMPARE(shown, lostMoneyText(fundApr / 100 * savings / 360));
@@ -623,7 +624,7 @@ private slots:
             for (int i = 0; i < names.size(); ++i) {
                 PayoffMethod m = PayoffMethod::MinimumOnly;
                 for (const PayoffMethod named : kAllMethods)
-                    if (PayoffEngine::methodName(named) == names[i].toStdString())
+                    if (methodName(named) == names[i].toStdString())
                         m = named;
                 QCOMPARE(chart->barColors().at(i), ChartLook::methodColor(m));
                 QCOMPARE(chart->legend()->colors().at(i), ChartLook::methodColor(m));

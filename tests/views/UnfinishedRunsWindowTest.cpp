@@ -80,7 +80,6 @@ private slots:
     void slowMinimumOnlyShowsNoImpossibleFigure()
     {
         auto w = showPlan({kSlowVisa});
-        const PayoffEngine &engine = w->engine();
 
         // One warning, naming the method and its reason, not the advice for
         // a payment below the interest (every payment is above it).
@@ -94,7 +93,7 @@ private slots:
 
         auto *list = child<StrategyGrid>(*w, "strategyGrid");
         QCOMPARE(cellOf(*list, kMinimumOnly, 1), QString("over 500 years"));
-        const MethodResult &first = engine.results().front();
+        const MethodResult &first = w->results().rows().front();
         QCOMPARE(cellOf(*list, QString::fromStdString(first.name), 1), monthsOrYearsText(first.months));
         auto *criterion = child<PickOnlyCombo>(*w, "strategyCriterionCombo");
         for (int c : {1, 2}) {
@@ -168,8 +167,8 @@ private slots:
         shoot(*w, "endless-card-window");
 
         // Mended, the plan's figures and the status bar come back.
-        PayoffEngine &engine = w->engine();
-        engine.editDebt(engine.indexOfDebt("Store card"), {"Store card", 5000, 200, 200, 24, 24, 1, 10});
+        Plan &plan = w->plan();
+        plan.editDebt(plan.indexOfDebt("Store card"), {"Store card", 5000, 200, 200, 24, 24, 1, 10});
         w->refreshAll();
         QVERIFY(child<QLabel>(*w, "unfinishedRunsLabel")->text().isEmpty());
         QVERIFY(!column(*child<StrategyGrid>(*w, "strategyGrid"), 1).contains("never"));
@@ -204,16 +203,18 @@ private slots:
     {
         QFETCH(QList<SampleDebt>, debts);
         QFETCH(QStringList, paragraphs);
-        PayoffEngine engine;
+        Plan plan;
         for (const SampleDebt &d : debts)
-            addDebts(engine, {d});
+            addDebts(plan, {d});
         PlanInputs inputs;
         inputs.startMonth = 1;
         inputs.startYear = 2027;
-        engine.recalculate(inputs);
-        const QString warning = neverEndingPlanWarning(engine);
+        plan.setInputs(inputs);
+        PlanResults results;
+        results.recalculate(plan);
+        const QString warning = neverEndingPlanWarning(results);
         QCOMPARE(warning.split("\n\n", Qt::SkipEmptyParts), paragraphs);
-        QCOMPARE(unfinishedRunsNote(engine).isEmpty(), paragraphs.isEmpty());
+        QCOMPARE(unfinishedRunsNote(results).isEmpty(), paragraphs.isEmpty());
     }
 
     // A large amount is shown whole: the box is as wide as its text needs,

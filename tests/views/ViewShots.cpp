@@ -10,7 +10,8 @@
 #include "LostMoneyDialog.h"
 #include "MethodBarChart.h"
 #include "PayoffComparisonChart.h"
-#include "PayoffEngine.h"
+#include "Plan.h"
+#include "PlanResults.h"
 #include "Seams.h"
 #include "ViewData.h"
 #include "WealthBox.h"
@@ -40,17 +41,19 @@ int main(int argc, char **argv)
     const QString folder = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(folder);
 
-    PayoffEngine engine;
+    Plan plan;
     UserInfoRecord info;
-    const DataFileResult loaded = loadDataFile(argv[1], engine, info);
+    const DataFileResult loaded = loadDataFile(argv[1], plan, info);
     if (!loaded.ok)
         qFatal("%s", loaded.message.c_str());
     const double fundApr = 12;
-    engine.recalculate(PlanInputs{3, 2026, 0, false, fundApr / 12});
+    plan.setInputs(PlanInputs{3, 2026, 0, false, fundApr / 12});
+    PlanResults results;
+    results.recalculate(plan);
 
     PayoffComparisonChart comparison;
     comparison.resize(560, 330);
-    const PayoffComparison c = payoffComparison(engine, 1);
+    const PayoffComparison c = payoffComparison(results, 1);
     comparison.setData(c.minimumOnly, c.selected, c.startMonth, c.startYear);
     comparison.set3dLook(false);
     save(comparison, folder, "views-comparison-flat.png");
@@ -71,7 +74,7 @@ int main(int argc, char **argv)
     for (const Chart &chart : charts) {
         MethodBarChart bars(QString::fromLatin1(chart.title), chart.numbers);
         bars.resize(900, 520);
-        const MethodBars b = methodBars(engine, chart.measure);
+        const MethodBars b = methodBars(results, chart.measure);
         bars.setBars(b.names, b.values, b.methods);
         bars.set3dLook(false);
         save(bars, folder, QStringLiteral("views-%1-flat.png").arg(QLatin1String(chart.file)));
@@ -83,7 +86,7 @@ int main(int argc, char **argv)
     // 59 minutes after the plan was first seen.
     const double elapsedDays = 65159.0 / 1440;
     WealthBox wealth;
-    wealth.setAmount(lostMoneyFor(engine, 1, fundApr, elapsedDays).value());
+    wealth.setAmount(lostMoneyFor(results, 1, fundApr, elapsedDays).value());
     save(wealth, folder, "views-wealth-box.png");
 
     Seams::setDialogResponder([&](QDialog *dialog) {

@@ -57,12 +57,12 @@ private slots:
         QCOMPARE(menu->actions().at(1)->toolTip(), QDir::toNativeSeparators(otherPath("b.pqd")));
         m_log.messages.clear();
         menu->actions().at(2)->trigger();
-        QCOMPARE(debtNames(w->engine()), QStringList{"Car loan"});
+        QCOMPARE(debtNames(w->plan()), QStringList{"Car loan"});
         QCOMPARE(w->documentFile(), otherPath("a.pqd"));
         menu->actions().at(2)->trigger();  // b.pqd, now third
         QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" could not be read: File not found.").arg(otherPath("b.pqd"))});
         QCOMPARE(w->recentFiles(), QStringList({otherPath("a.pqd"), documentPath()}));
-        QCOMPARE(debtNames(w->engine()), QStringList{"Car loan"});
+        QCOMPARE(debtNames(w->plan()), QStringList{"Car loan"});
     }
 
     void startupDocumentFollowsOptionsAndEnvironment_data()
@@ -107,7 +107,7 @@ private slots:
         {
             auto w = showWindow(QString());
             QCOMPARE(w->documentFile(), otherPath("a.pqd"));
-            QCOMPARE(debtNames(w->engine()), QStringList{"Car loan"});
+            QCOMPARE(debtNames(w->plan()), QStringList{"Car loan"});
             // Saved under a new name, then left untitled by New: the file
             // saved last comes back.
             Seams::setSaveFileResponder([&](const QString &, const QString &, const QString &) { return otherPath("b.pqd"); });
@@ -118,7 +118,7 @@ private slots:
         {
             auto w = showWindow(QString());
             QCOMPARE(w->documentFile(), otherPath("b.pqd"));
-            QCOMPARE(debtNames(w->engine()), QStringList{"Car loan"});
+            QCOMPARE(debtNames(w->plan()), QStringList{"Car loan"});
             // A file named on the command line wins.
             QVERIFY(w->close());
             auto named = showWindow(otherPath("a.pqd"));
@@ -223,7 +223,7 @@ private slots:
             });
             QTest::mouseClick(child<QPushButton>(*w, "addButton"), Qt::LeftButton);
             Seams::setDialogResponder({});
-            QCOMPARE(w->engine().debtCount(), 1);
+            QCOMPARE(w->plan().debtCount(), 1);
             QCOMPARE(w->firstSeen(), std::optional(now));
             QVERIFY(child<QPushButton>(*w, "whatIsThisButton")->isEnabled());
             QCOMPARE(child<QLineEdit>(*w, "lostMoneyEdit")->text(), QString("$"));  // no time has passed

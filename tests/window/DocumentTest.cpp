@@ -38,7 +38,7 @@ QByteArray randomBytes()
 QString randomBytesDamage()
 {
     const QByteArray bytes = randomBytes();
-    PayoffEngine debts;
+    Plan debts;
     UserInfoRecord info;
     const DataFileResult r = decodeDataFile(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
                                             std::size_t(bytes.size()), debts, info);
@@ -65,7 +65,7 @@ private slots:
     void missingStartupDocumentIsAnEmptyDocument()
     {
         auto w = showWindow(documentPath());
-        QCOMPARE(w->engine().debtCount(), 0);
+        QCOMPARE(w->plan().debtCount(), 0);
         QVERIFY(m_log.messages.isEmpty());
         QVERIFY(w->lastOpenedFile().isEmpty() || w->lastOpenedFile() != documentPath());
         QVERIFY(!w->firstSeen());
@@ -75,7 +75,7 @@ private slots:
     {
         writeDataFile(documentPath(), {kVisa, kCar}, sampleUserInfo("Jane"));
         auto w = showWindow(documentPath());
-        QCOMPARE(debtNames(w->engine()), QStringList({"Car loan", "Visa"}));
+        QCOMPARE(debtNames(w->plan()), QStringList({"Car loan", "Visa"}));
         QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString("Jane"));
         QCOMPARE(child<MaskedLineEdit>(*w, "zipEdit")->storedText(), QString("62701-    "));
         QCOMPARE(child<QComboBox>(*w, "stateCombo")->currentText(), QString("Illinois"));
@@ -115,7 +115,7 @@ private slots:
         UserInfoRecord typed;
         {
             auto w = showWindow(documentPath());
-            addDebts(w->engine(), {kVisa, kCar, kDoctor});
+            addDebts(w->plan(), {kVisa, kCar, kDoctor});
             child<QLineEdit>(*w, "firstNameEdit")->setText("Zoë");
             QTest::keyClicks(child<QLineEdit>(*w, "addressEdit"), "1 Long Road");
             QTest::keyClicks(child<MaskedLineEdit>(*w, "faxEdit"), "3125550199");
@@ -128,8 +128,8 @@ private slots:
         }
         QVERIFY(m_log.messages.isEmpty());
         auto w = showWindow(documentPath());
-        QCOMPARE(debtNames(w->engine()), QStringList({"Car loan", "Doctor", "Visa"}));
-        const Debt *car = w->engine().debtAt(w->engine().indexOfDebt("Car loan"));
+        QCOMPARE(debtNames(w->plan()), QStringList({"Car loan", "Doctor", "Visa"}));
+        const Debt *car = w->plan().debtAt(w->plan().indexOfDebt("Car loan"));
         QCOMPARE(car->balance, 8000.0);
         QCOMPARE(car->consolidationApr, 5.0);
         QCOMPARE(car->payDay, 3);
@@ -158,7 +158,7 @@ private slots:
             QVERIFY(w->save());
             QVERIFY(w->close());
         }
-        PayoffEngine reread;
+        Plan reread;
         UserInfoRecord info;
         QVERIFY(loadDataFile(documentPath().toStdString(), reread, info).ok);
         QCOMPARE(reread.debtAt(reread.indexOfDebt("Visa"))->order, 1);
@@ -179,7 +179,7 @@ private slots:
         auto w = showWindow(documentPath());
         QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" is incomplete: 2 of 3 debts could be read.").arg(documentPath())});
         QCOMPARE(m_log.messages.first().kind, MessageKind::Error);
-        QCOMPARE(debtNames(w->engine()), QStringList({"Car loan", "Visa"}));
+        QCOMPARE(debtNames(w->plan()), QStringList({"Car loan", "Visa"}));
         QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString());
         // The buttons follow the debts now shown.
         QVERIFY(child<QPushButton>(*w, "deleteButton")->isEnabled());
@@ -219,7 +219,7 @@ private slots:
         }
         auto w = showWindow(documentPath());
         QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" %2").arg(documentPath(), says)});
-        QCOMPARE(w->engine().debtCount(), debtsShown);
+        QCOMPARE(w->plan().debtCount(), debtsShown);
         QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString());
         QVERIFY(w->isReady());
 
@@ -279,7 +279,7 @@ private slots:
         child<QAction>(*w, "newTool")->trigger();
         QCOMPARE(m_log.texts(), QStringList{"Debt information has changed. Save information first?"});
         QCOMPARE(m_log.messages.first().buttons, MessageButtons::YesNoCancel);
-        QCOMPARE(w->engine().debtCount(), 2);
+        QCOMPARE(w->plan().debtCount(), 2);
         QCOMPARE(w->firstSeen(), start);
         QVERIFY(child<QCheckBox>(*w, "extraPaymentCheck")->isChecked());
         QCOMPARE(child<QLineEdit>(*w, "extraPaymentEdit")->text(), QString("12"));
@@ -318,12 +318,12 @@ private slots:
         const int runs = w->recalculationCount();
         child<QAction>(*w, "newAction")->trigger();
         QCOMPARE(m_log.messages.size(), changed ? 1 : 0);
-        QCOMPARE(w->engine().debtCount(), 0);
+        QCOMPARE(w->plan().debtCount(), 0);
         QCOMPARE(child<QLineEdit>(*w, "lostMoneyEdit")->text(), QString("$"));
         QVERIFY(!w->firstSeen());
         QVERIFY(child<QCheckBox>(*w, "extraPaymentCheck")->isChecked());
         QCOMPARE(child<QLineEdit>(*w, "extraPaymentEdit")->text(), QString("25"));
-        QCOMPARE(w->engine().planInputs().extraPayment, 25.0);
+        QCOMPARE(w->results().plan().inputs().extraPayment, 25.0);
         QVERIFY(w->recalculationCount() > runs);
         QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), changed ? QString("Janet") : QString("Jane"));
         QVERIFY(w->isUntitled());
@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("Untitled[*] - Payquell"));
         QVERIFY(!w->isDocumentModified() && !w->isWindowModified());
         const QByteArray file = fileBytes(otherPath("myplan.pqd"));
-        PayoffEngine reread;
+        Plan reread;
         UserInfoRecord info;
         QVERIFY(loadDataFile(otherPath("myplan.pqd").toStdString(), reread, info).ok);
         QCOMPARE(info.firstName, std::string(saved ? "Janet" : "Jane"));
@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(fileBytes(otherPath("myplan.pqd")), file);
         QVERIFY(!QFileInfo::exists(documentPath()));
         // Named, it writes that file and keeps it; the opened file is untouched.
-        addDebts(w->engine(), {kDoctor});
+        addDebts(w->plan(), {kDoctor});
         w->setDocumentModified(true);
         Seams::setSaveFileResponder([&](const QString &, const QString &, const QString &) { return otherPath("fresh.pqd"); });
         child<QAction>(*w, "saveTool")->trigger();
@@ -378,7 +378,7 @@ private slots:
         w->newDocument();
         QVERIFY(m_log.messages.isEmpty());
         QVERIFY(w->isDocumentModified());
-        addDebts(w->engine(), {kCar});
+        addDebts(w->plan(), {kCar});
         int asked = 0;
         Seams::setSaveFileResponder([&](const QString &, const QString &, const QString &) {
             ++asked;
@@ -388,7 +388,7 @@ private slots:
         w->newDocument();
         QCOMPARE(m_log.texts(), QStringList{"Debt information has changed. Save information first?"});
         QCOMPARE(asked, 1);
-        QCOMPARE(w->engine().debtCount(), 1);
+        QCOMPARE(w->plan().debtCount(), 1);
         QVERIFY(w->isDocumentModified());
         w->setDocumentModified(false);
     }
@@ -400,14 +400,14 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         auto w = showWindow(otherPath("blocker/debt.pqd"));
-        addDebts(w->engine(), {kVisa});
+        addDebts(w->plan(), {kVisa});
         w->setDocumentModified(true);
         m_log.answer = MessageAnswer::Yes;
         w->newDocument();
         QCOMPARE(m_log.messages.size(), 2);
         QCOMPARE(m_log.messages.at(0).text, QString("Debt information has changed. Save information first?"));
         QCOMPARE(m_log.messages.at(1).kind, MessageKind::Error);
-        QCOMPARE(w->engine().debtCount(), 1);
+        QCOMPARE(w->plan().debtCount(), 1);
         QVERIFY(w->isDocumentModified());
         m_log.messages.clear();
         QVERIFY(!w->close());
@@ -424,7 +424,7 @@ private slots:
             QSKIP("running with rights that ignore file permissions");
         const QByteArray before = fileBytes(documentPath());
         auto w = showWindow(documentPath());
-        QCOMPARE(w->engine().debtCount(), 1);
+        QCOMPARE(w->plan().debtCount(), 1);
         QVERIFY(m_log.messages.isEmpty());
         QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "x");
         QVERIFY(!w->save());
@@ -451,7 +451,7 @@ private slots:
         writeDataFile(documentPath(), {kVisa, kCar}, sampleUserInfo("Jane"));
         const QByteArray before = fileBytes(documentPath());
         auto w = showWindow(documentPath());
-        w->engine().addDebt({"Gym", 200, 20, 20, 0, 0, 3, 5});
+        w->plan().addDebt({"Gym", 200, 20, 20, 0, 0, 3, 5});
         w->setDocumentModified(true);
         m_log.messages.clear();
         m_log.answer = MessageAnswer(answer);
@@ -485,7 +485,7 @@ private slots:
         const QByteArray chosen = fileBytes(otherPath("three.pqd"));
         const QByteArray before = fileBytes(documentPath());
         auto w = showWindow(documentPath());
-        QCOMPARE(w->engine().debtCount(), 5);
+        QCOMPARE(w->plan().debtCount(), 5);
         if (changed)
             QTest::keyClicks(child<QLineEdit>(*w, "lastNameEdit"), "unsaved");
         QString filter;
@@ -503,32 +503,32 @@ private slots:
         QCOMPARE(m_log.messages.first().defaultAnswer, std::optional(MessageAnswer::Cancel));
         QCOMPARE(fileBytes(otherPath("three.pqd")), chosen);
         if (!imported) {
-            QCOMPARE(w->engine().debtCount(), 5);
+            QCOMPARE(w->plan().debtCount(), 5);
             QCOMPARE(child<QLineEdit>(*w, "lastNameEdit")->text(), changed ? QString("Doeunsaved") : QString("Doe"));
             QCOMPARE(fileBytes(documentPath()), before);
             QCOMPARE(w->isDocumentModified(), changed);
             w->setDocumentModified(false);
             return;
         }
-        QCOMPARE(debtNames(w->engine()), QStringList({"Car loan", "Doctor", "Phone"}));
+        QCOMPARE(debtNames(w->plan()), QStringList({"Car loan", "Doctor", "Phone"}));
         QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString("Ann"));
         QCOMPARE(child<QLineEdit>(*w, "lastNameEdit")->text(), QString("Doe"));
         QVERIFY(!w->isDocumentModified());
         // The document file holds what the window shows, orders included.
-        PayoffEngine shown, saved, file;
+        Plan saved, file;
         UserInfoRecord savedInfo, fileInfo;
         QVERIFY(loadDataFile(documentPath().toStdString(), saved, savedInfo).ok);
         QVERIFY(loadDataFile(otherPath("three.pqd").toStdString(), file, fileInfo).ok);
         QCOMPARE(savedInfo.firstName, fileInfo.firstName);
-        const auto withOrders = [](const PayoffEngine &debts) {
+        const auto withOrders = [](const Plan &debts) {
             QStringList list;
             for (int i = 0; i < debts.debtCount(); ++i)
                 list << QString("%1 %2 %3").arg(QString::fromStdString(debts.debtAt(i)->name)).arg(debts.debtAt(i)->order).arg(debts.debtAt(i)->balance);
             list.sort();
             return list;
         };
-        QCOMPARE(withOrders(saved), withOrders(w->engine()));
-        QCOMPARE(withOrders(file), withOrders(w->engine()));
+        QCOMPARE(withOrders(saved), withOrders(w->plan()));
+        QCOMPARE(withOrders(file), withOrders(w->plan()));
     }
 
     // Regression: importing a file of random bytes with unsaved changes made
@@ -592,7 +592,7 @@ private slots:
         QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" %2").arg(otherPath(qPrintable(source)), says)});
         QCOMPARE(m_log.messages.first().kind, MessageKind::Error);
         QCOMPARE(fileBytes(documentPath()), before);
-        QCOMPARE(debtNames(w->engine()), QStringList({"Doctor", "Visa"}));
+        QCOMPARE(debtNames(w->plan()), QStringList({"Doctor", "Visa"}));
         QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString("Janet"));
         QVERIFY(w->isDocumentModified());
         QCOMPARE(w->documentFile(), documentPath());
@@ -639,7 +639,7 @@ private slots:
         empty.close();
         Seams::setFileResponder([&](const QString &, const QString &) { return otherPath("empty.pqd"); });
         w->openDocument();
-        QCOMPARE(w->engine().debtCount(), 0);
+        QCOMPARE(w->plan().debtCount(), 0);
         QCOMPARE(w->documentFile(), otherPath("empty.pqd"));
 
         Seams::setFileResponder([&](const QString &, const QString &) { return otherPath("old.pqd"); });
@@ -657,7 +657,7 @@ private slots:
         m_log.answer = MessageAnswer::Yes;
         Seams::setFileResponder([&](const QString &, const QString &) { return otherPath("empty.pqd"); });
         w->importDocument();
-        QCOMPARE(w->engine().debtCount(), 0);
+        QCOMPARE(w->plan().debtCount(), 0);
         Seams::setFileResponder([&](const QString &, const QString &) { return otherPath("old.pqd"); });
         w->importDocument();
         for (const MessageRequest &m : m_log.messages)
@@ -694,7 +694,7 @@ private slots:
         m_log.messages.clear();
         w->importDocument();
         QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" is incomplete: not even its number of debts could be read.").arg(otherPath("short.pqd"))});
-        QCOMPARE(w->engine().debtCount(), 3);
+        QCOMPARE(w->plan().debtCount(), 3);
         QCOMPARE(column0(), sorted);
     }
 
@@ -706,10 +706,10 @@ private slots:
         auto w = showWindow(documentPath());
         for (const QString &chosen : {documentPath(), otherPath("alias.pqd")}) {
             Seams::setFileResponder([&](const QString &, const QString &) { return chosen; });
-            w->engine().clearDebts();
+            w->plan().clearDebts();
             w->importDocument();
             QCOMPARE(fileBytes(documentPath()), before);
-            QCOMPARE(w->engine().debtCount(), 2);  // reloaded
+            QCOMPARE(w->plan().debtCount(), 2);  // reloaded
         }
         QVERIFY(m_log.messages.isEmpty());
     }
@@ -743,7 +743,7 @@ private slots:
         if (untitled) {
             m_log.answer = MessageAnswer::No;
             w->newDocument();
-            addDebts(w->engine(), {kCar});
+            addDebts(w->plan(), {kCar});
         }
         Seams::setFileResponder([&](const QString &, const QString &) { return chosen; });
         m_log.messages.clear();
@@ -763,7 +763,7 @@ private slots:
         w->importDocument();
         QVERIFY(m_log.messages.isEmpty());
         QVERIFY(!w->isDocumentModified());
-        PayoffEngine saved;
+        Plan saved;
         UserInfoRecord info;
         QVERIFY(loadDataFile(documentPath().toStdString(), saved, info).ok);
         QCOMPARE(debtNames(saved), QStringList({"Doctor", "Store card", "Student loan"}));
@@ -785,7 +785,7 @@ private slots:
         m_log.messages.clear();
         w->importDocument();
         QVERIFY(m_log.messages.isEmpty());
-        QCOMPARE(debtNames(w->engine()), QStringList({"Doctor", "Store card", "Student loan"}));
+        QCOMPARE(debtNames(w->plan()), QStringList({"Doctor", "Store card", "Student loan"}));
         QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString("Ann"));
         QVERIFY(w->isUntitled());
         QVERIFY(w->isDocumentModified());
@@ -826,19 +826,19 @@ private slots:
         child<QAction>(*w, "openAction")->trigger();
         QCOMPARE(caption, QString("Open"));
         QCOMPARE(m_log.texts(), QStringList{"Debt information has changed. Save information first?"});
-        PayoffEngine saved;
+        Plan saved;
         UserInfoRecord savedInfo;
         QVERIFY(loadDataFile(documentPath().toStdString(), saved, savedInfo).ok);
         QCOMPARE(savedInfo.lastName, std::string(answer == int(MessageAnswer::Yes) ? "Doex" : "Doe"));
         if (!opened) {
             QCOMPARE(w->documentFile(), documentPath());
-            QCOMPARE(debtNames(w->engine()), QStringList({"Car loan", "Visa"}));
+            QCOMPARE(debtNames(w->plan()), QStringList({"Car loan", "Visa"}));
             QVERIFY(w->isWindowModified());
             w->setDocumentModified(false);
             return;
         }
         QCOMPARE(w->documentFile(), otherPath("three.pqd"));
-        QCOMPARE(debtNames(w->engine()), QStringList({"Doctor", "Store card", "Student loan"}));
+        QCOMPARE(debtNames(w->plan()), QStringList({"Doctor", "Store card", "Student loan"}));
         QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString("Ann"));
         QCOMPARE(w->windowTitle(), QString("three.pqd[*] - Payquell"));
         QVERIFY(!w->isDocumentModified() && !w->isWindowModified());
@@ -849,7 +849,7 @@ private slots:
         QTest::keyClicks(child<QLineEdit>(*w, "cityEdit"), "ville");
         QVERIFY(w->save());
         QCOMPARE(fileBytes(documentPath()), startup);
-        PayoffEngine reread;
+        Plan reread;
         UserInfoRecord info;
         QVERIFY(loadDataFile(otherPath("three.pqd").toStdString(), reread, info).ok);
         QCOMPARE(info.city, std::string("Springfieldville"));
@@ -901,7 +901,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("%1[*] - Payquell").arg(written));
         QVERIFY(!w->isWindowModified());
         QCOMPARE(w->recentFiles().value(0), otherPath(qPrintable(written)));
-        PayoffEngine reread;
+        Plan reread;
         UserInfoRecord info;
         QVERIFY(loadDataFile(otherPath(qPrintable(written)).toStdString(), reread, info).ok);
         QCOMPARE(info.firstName, std::string("Janet"));

@@ -134,7 +134,7 @@ private slots:
         Seams::setSaveFileResponder({});
         QCOMPARE(asked, asks);
         if (action == "newAction")
-            QCOMPARE(w->engine().debtCount(), 0);
+            QCOMPARE(w->plan().debtCount(), 0);
         if (action == "closeAction")
             QVERIFY(!w->isVisible());
         w->setDocumentModified(false);
@@ -157,7 +157,7 @@ private slots:
         QSettings().setValue("MainWindow/startMonth", stored);
         auto w = showWindow(documentPath());
         QCOMPARE(child<PickOnlyCombo>(*w, "startMonthCombo")->currentIndex(), index);
-        QCOMPARE(w->engine().planInputs().startMonth, index + 1);
+        QCOMPARE(w->results().plan().inputs().startMonth, index + 1);
     }
 
     void settingsSurviveRestart()
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(child<QDoubleSpinBox>(*w, "yearlyFundRateSpin")->value(), 6.5);
         QCOMPARE(child<QLineEdit>(*w, "monthlyFundRateEdit")->text(), QString(".54"));
         QVERIFY(child<QCheckBox>(*w, "aprDailyCheck")->isChecked());
-        QVERIFY(w->engine().planInputs().dailyInterest);
+        QVERIFY(w->results().plan().inputs().dailyInterest);
         QVERIFY(!child<QCheckBox>(*w, "chart3dCheck")->isChecked());
         QVERIFY(!child<QCheckBox>(*w, "graphs3dCheck")->isChecked());
         QCOMPARE(child<PickOnlyCombo>(*w, "scheduleMethodCombo")->currentIndex(), 3);
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(child<QGroupBox>(*w, "comparisonGroup")->width(), 300);
         QVERIFY(child<QCheckBox>(*w, "extraPaymentCheck")->isChecked());
         QCOMPARE(child<QLineEdit>(*w, "extraPaymentEdit")->text(), QString("125.5"));
-        QCOMPARE(w->engine().planInputs().extraPayment, 125.5);
+        QCOMPARE(w->results().plan().inputs().extraPayment, 125.5);
         QVERIFY(!w->isPlanChanged());  // restored, not typed
         auto *creditors = child<CreditorsView>(*w, "creditors");
         QCOMPARE(creditors->columnWidths(), widths);
@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(edit->property("invalid").toBool(), invalid);
         QCOMPARE(child<QLabel>(*w, "inputProblemLabel")->text().isEmpty(), !invalid);
         if (planned >= 0)
-            QCOMPARE(w->engine().planInputs().extraPayment, planned);
+            QCOMPARE(w->results().plan().inputs().extraPayment, planned);
 
         const int runs = w->recalculationCount();
         clickTab(*w, 3);
@@ -398,7 +398,7 @@ private slots:
             QTest::keyClick(child<QDoubleSpinBox>(*w, "yearlyFundRateSpin"), Qt::Key_Up);
         } else {
             QTest::mouseClick(child<QCheckBox>(*w, "aprDailyCheck"), Qt::LeftButton);
-            QVERIFY(w->engine().planInputs().dailyInterest);
+            QVERIFY(w->results().plan().inputs().dailyInterest);
         }
         QCOMPARE(trace, steps);
         w->setRefreshTrace(nullptr);
@@ -407,18 +407,18 @@ private slots:
     void startYearNotAnIntegerKeepsResults()
     {
         auto w = showWindow(documentPath());
-        w->engine().addDebt({"Visa", 1000, 50, 40, 18, 10, 1, 15});
+        w->plan().addDebt({"Visa", 1000, 50, 40, 18, 10, 1, 15});
         w->refreshAll();
         const int runs = w->recalculationCount();
-        const std::vector<MethodResult> before = w->engine().results();
+        const std::vector<MethodResult> before = w->results().rows();
         QCOMPARE(before.size(), std::size_t(13));
         m_log.messages.clear();
         child<QLineEdit>(*w, "startYearEdit")->setText("abc");
         QVERIFY(m_log.messages.isEmpty());
         QVERIFY(child<QLabel>(*w, "inputProblemLabel")->text().startsWith("Start year"));
         QCOMPARE(w->recalculationCount(), runs);
-        QCOMPARE(w->engine().results().size(), before.size());
-        QCOMPARE(w->engine().results().front().months, before.front().months);
+        QCOMPARE(w->results().rows().size(), before.size());
+        QCOMPARE(w->results().rows().front().months, before.front().months);
 
         // Leaving the box brings the user back to it on the "Debt" page.
         child<VetoTabWidget>(*w, "pages")->setActivePage(4);
@@ -518,7 +518,7 @@ private slots:
         QCOMPARE(shown, dialogs);
         // The list shows its debts by name; its first row is current.
         QCOMPARE(m_log.texts(), asked ? QStringList{"Are you sure you want to delete the debt \"Car loan\"?"} : QStringList{});
-        QCOMPARE(w->engine().debtCount(), debtsAfter);
+        QCOMPARE(w->plan().debtCount(), debtsAfter);
         if (auto *box = qobject_cast<QLineEdit *>(typedInto))
             QCOMPARE(box->text(), textAfter);
         w->setDocumentModified(false);
@@ -546,7 +546,7 @@ private slots:
         m_log.answer = MessageAnswer(answer);
         QTest::keyClicks(child<QWidget>(*w, "creditorsGrid"), "-");
         QCOMPARE(m_log.texts(), withDebt ? QStringList{"Are you sure you want to delete the debt \"Visa\"?"} : QStringList{});
-        QCOMPARE(w->engine().debtCount(), debtsAfter);
+        QCOMPARE(w->plan().debtCount(), debtsAfter);
         QCOMPARE(child<QPushButton>(*w, "deleteButton")->isEnabled(), debtsAfter > 0);
         w->setDocumentModified(false);
     }

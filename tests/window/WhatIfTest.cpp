@@ -67,9 +67,9 @@ class WhatIfTest : public QObject {
     {
         writeDataFile(documentPath(), {{"Card", 1000, 100, 100, 12, 12, 1, 1}}, sampleUserInfo("Ann"));
         auto w = showWindow(documentPath());
-        w->whatIfFlow()->setSolver([this](const PayoffEngine &engine, PayoffMethod m, int years, int months) {
+        w->whatIfFlow()->setSolver([this](const Plan &plan, PayoffMethod m, int years, int months) {
             ++m_solverCalls;
-            return WhatIfSolver(engine).extraForTerm(m, years, months);
+            return WhatIfSolver(plan).extraForTerm(m, years, months);
         });
         return w;
     }
@@ -171,38 +171,39 @@ private slots:
         QVERIFY(child<QCheckBox>(*w, "extraPaymentCheck")->isChecked());
         QCOMPARE(child<QLineEdit>(*w, "extraPaymentEdit")->text(), QString("71"));
         QCOMPARE(child<PickOnlyCombo>(*w, "chartMethodCombo")->currentIndex(), 0);
-        QCOMPARE(w->engine().planInputs().extraPayment, 71.0);
-        QVERIFY(w->engine().monthsToPayOff(PayoffMethod::HighestRateFirst) <= 6);
+        QCOMPARE(w->results().plan().inputs().extraPayment, 71.0);
+        QVERIFY(w->results().monthsToPayOff(PayoffMethod::HighestRateFirst) <= 6);
         QVERIFY(w->isPlanChanged());
     }
 
-    // The solver's trials leave the chosen method's schedules as the last
-    // trial made them; the flow's recalculation puts back what the window's
-    // inputs give.
+    // The solver's trials run on its own copy of the plan; after the flow,
+    // every result and schedule the window shows is what its inputs give.
     void afterTheFlowEveryResultIsThatOfTheWindowsInputs()
     {
         auto w = cardWindow();
         ask(*w);
-        PayoffEngine fresh;
-        addDebts(fresh, {{"Card", 1000, 100, 100, 12, 12, 1, 1}});
-        fresh.recalculate(w->engine().planInputs());
-        QCOMPARE(w->engine().results().size(), fresh.results().size());
-        for (std::size_t i = 0; i < fresh.results().size(); ++i) {
-            const MethodResult &got = w->engine().results()[i];
-            const MethodResult &want = fresh.results()[i];
+        Plan plan;
+        addDebts(plan, {{"Card", 1000, 100, 100, 12, 12, 1, 1}});
+        plan.setInputs(w->results().plan().inputs());
+        PlanResults fresh;
+        fresh.recalculate(plan);
+        QCOMPARE(w->results().rows().size(), fresh.rows().size());
+        for (std::size_t i = 0; i < fresh.rows().size(); ++i) {
+            const MethodResult &got = w->results().rows()[i];
+            const MethodResult &want = fresh.rows()[i];
             QCOMPARE(got.months, want.months);
             QCOMPARE(got.totalPaid, want.totalPaid);
             QCOMPARE(got.interestPaid, want.interestPaid);
             QCOMPARE(got.savingsPlan, want.savingsPlan);
         }
         for (const PayoffMethod m : kAllMethods)
-            QCOMPARE(w->engine().debtAt(0)->schedule(m).size(), fresh.debtAt(0)->schedule(m).size());
+            QCOMPARE(w->results().schedules(m).at(0).size(), fresh.schedules(m).at(0).size());
     }
 
     void solverErrorIsShownOnceAndTheWindowStaysUsable()
     {
         auto w = cardWindow();
-        w->whatIfFlow()->setSolver([](const PayoffEngine &, PayoffMethod, int, int) -> int {
+        w->whatIfFlow()->setSolver([](const Plan &, PayoffMethod, int, int) -> int {
             throw std::runtime_error("No extra payment up to $1073741824 a month pays off all debts in 5 months");
         });
         const int before = w->recalculationCount();

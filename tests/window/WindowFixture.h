@@ -14,9 +14,10 @@
 #include <QTest>
 #include <memory>
 
-#include "PayoffEngine.h"
 #include "DataFile.h"
 #include "MainWindow.h"
+#include "Plan.h"
+#include "PlanResults.h"
 #include "SaveFileSeam.h"
 #include "Seams.h"
 
@@ -49,10 +50,10 @@ struct SampleDebt {
     int order, payDay;
 };
 
-inline void addDebts(PayoffEngine &list, std::initializer_list<SampleDebt> debts)
+inline void addDebts(Plan &plan, std::initializer_list<SampleDebt> debts)
 {
     for (const SampleDebt &d : debts)
-        list.addDebt({d.name, d.balance, d.minPayment, d.consolidationPayment, d.apr, d.consolidationApr, d.order,
+        plan.addDebt({d.name, d.balance, d.minPayment, d.consolidationPayment, d.apr, d.consolidationApr, d.order,
                       d.payDay});
 }
 
@@ -74,14 +75,14 @@ inline UserInfoRecord sampleUserInfo(const char *firstName)
 inline void writeDataFile(const QString &path, std::initializer_list<SampleDebt> debts,
                           const UserInfoRecord &info)
 {
-    PayoffEngine list;
-    addDebts(list, debts);
-    const DataFileResult r = saveDataFile(path.toStdString(), list, info);
+    Plan plan;
+    addDebts(plan, debts);
+    const DataFileResult r = saveDataFile(path.toStdString(), plan, info);
     QVERIFY2(r.ok, r.message.c_str());
 }
 
 // The names of the debts in `debts`, sorted.
-inline QStringList debtNames(const PayoffEngine &debts)
+inline QStringList debtNames(const Plan &debts)
 {
     QStringList names;
     for (int i = 0; i < debts.debtCount(); ++i)
