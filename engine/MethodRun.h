@@ -60,8 +60,6 @@ struct MethodRun {
     double top = 0;       // the largest balance after the last month
     int target = -1;      // list position, -1 for none
     int months = 0;       // months simulated
-    std::uint16_t endMonth = 0;
-    std::uint16_t endYear = 0;
     std::size_t first = 0;  // the run's slots in the shared batch
     std::size_t end = 0;
 

@@ -31,7 +31,6 @@ public:
     void setPaymentFaultHandler(PaymentFaultHandler handler) { m_onFault = std::move(handler); }
 
     const Plan &plan() const { return m_plan; }
-    const ResultTable &table() const { return m_table; }
     const std::vector<MethodResult> &rows() const { return m_table.rows(); }
     void sortRows(ResultSortKey column, bool descending) { m_table.sort(column, descending); }
 

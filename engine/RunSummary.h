@@ -27,9 +27,6 @@ struct RunSummary {
     // payment fault), in the plan's list order, each with its reason; empty
     // when the run paid everything off.
     std::vector<StalledDebt> stalled;
-    // The calendar month after the last one the run simulated.
-    int endMonth = 0;
-    int endYear = 0;
 
     bool paidOff() const { return stalled.empty(); }
 };

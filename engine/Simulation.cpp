@@ -204,8 +204,6 @@ void Simulation::runMinimum(const RunReadout &out)
     RunSummary &summary = *out.summary;
     summary = RunSummary{};
     summary.method = PayoffMethod::MinimumOnly;
-    summary.endMonth = m_plan.inputs().startMonth;
-    summary.endYear = m_plan.inputs().startYear;
     std::vector<std::pair<std::size_t, StallReason>> stalled;
     MinimumRun &run = set.minimum;
     for (std::size_t first = 0; first < n; first += kMinimumBlock) {
@@ -311,8 +309,6 @@ void Simulation::runMethods(const PayoffMethod *methods, std::size_t count, doub
                 space.active[kept++] = run;
                 continue;
             }
-            run->endMonth = static_cast<std::uint16_t>(month);
-            run->endYear = static_cast<std::uint16_t>(year);
             finished(*run, space);
         }
         space.active.resize(kept);
@@ -327,8 +323,6 @@ void Simulation::readRun(MethodRun &run, RunWorkspace &space, const RunReadout &
     RunSummary &summary = *out.summary;
     summary = RunSummary{};
     summary.method = run.method;
-    summary.endMonth = run.endMonth;
-    summary.endYear = run.endYear;
     const std::size_t n = run.planIndex.size();
     std::vector<std::size_t> &positionOf = space.order;  // by plan index
     positionOf.resize(n);
@@ -474,8 +468,6 @@ void Simulation::runOnThreads(const std::vector<PayoffMethod> &methods, const st
     for (const Reported &r : reported)
         m_onFault(r.fault);
 }
-
-RunSummary Simulation::run(PayoffMethod m) { return run(m, m_plan.inputs().extraPayment); }
 
 RunSummary Simulation::run(PayoffMethod m, double extraPayment)
 {

@@ -55,8 +55,7 @@ public:
     // Every method's summary, by method index; with `minimumDebtLeft`, also the debt
     // left by month of "Minimum payments only" (see debtLeftByMonth).
     std::array<RunSummary, kMethodCount> runAll(std::vector<double> *minimumDebtLeft = nullptr);
-    // One method with the plan's inputs, or with another extra payment.
-    RunSummary run(PayoffMethod m);
+    // One method with the plan's inputs but for the extra payment.
     RunSummary run(PayoffMethod m, double extraPayment);
     // Method m's schedules with the plan's inputs, and its summary.
     MethodSchedules schedules(PayoffMethod m, RunSummary *summary = nullptr);

@@ -187,7 +187,8 @@ TEST_F(MonthStepTest, AllDebtsPaidOffMakesOnePassAndRecordsNothing)
     run(LowestBalanceFirst, 100);
     EXPECT_TRUE(scheduleOf("A", LowestBalanceFirst).empty());
     EXPECT_TRUE(scheduleOf("B", LowestBalanceFirst).empty());
-    EXPECT_EQ(ranSummary.endMonth, 2);  // exactly one month simulated
+    EXPECT_EQ(ranSummary.months, 0);
+    EXPECT_TRUE(ranSummary.paidOff());
 }
 
 // A hand-made file can hold a minimum payment of 0; the ratio stays finite

@@ -280,7 +280,7 @@ TEST(ExtraPaymentCurveEdgeTest, EachPointIsAFreshRunOfTheMethod)
                 fill(fresh, CurvePlan::TenDebts);
                 fresh.setInputs(planWith(point.extra, daily));
                 fresh.sortInUserOrder();
-                const RunSummary run = Simulation(fresh).run(method);
+                const RunSummary run = Simulation(fresh).run(method, point.extra);
                 SCOPED_TRACE(testing::Message() << "method " << methodIndex(method) << ", daily " << daily << ", extra " << point.extra);
                 EXPECT_EQ(point.months, run.months);
                 EXPECT_EQ(point.totalPaid, run.totals.paid);
