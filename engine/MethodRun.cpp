@@ -40,7 +40,7 @@ void MethodRun::start(PayoffMethod m, double extraPayment, const Plan &plan, con
     extraShare.assign(n, 0);
     faulted.assign(n, 0);
     logged.assign(n, LoggedDebt{});
-    log.clear();
+    log.start(n);
     // B is summed in the run's list order, the order of every other sum of the
     // run, so that the plan does not depend on the order the list was in.
     baseSum = 0;
@@ -120,6 +120,7 @@ void applyPayment(MethodRun &run, std::size_t i, double payment, const Simulated
     }
     run.lastPayment[i] = payment;
     run.currentBalance[i] = balance;
+    run.log.reserve(1);
     run.recordMonth(i, {payment, interest, balance});
     if (balance <= 0)
         run.extraShare[i] = 0;
@@ -561,6 +562,7 @@ void settleMonthly(MethodRun &run, double pool, const SimulatedMonth &when)
     double paid = 0;
     std::size_t kept = 0;
     const std::size_t open = run.open.size();
+    run.log.reserve(static_cast<std::uint32_t>(open));
     for (std::size_t o = 0; o < open; ++o) {
         const std::size_t i = a.open[o];
         const double x = amounts.amountFor(i);
@@ -642,6 +644,7 @@ void recordCharged(MethodRun &run, double pool, const MonthBatch &batch, const S
     double top = 0;
     double planned = 0;
     if (finite) {
+        run.log.reserve(static_cast<std::uint32_t>(run.end - run.first));
         const RunArrays a(run);
         for (std::size_t j = run.first; j < run.end; ++j)
             record(a, batch.index[j], batch.payment[j], batch.interest[j], batch.newBalance[j], top, planned);

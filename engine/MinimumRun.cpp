@@ -30,7 +30,7 @@ void MinimumRun::start(const Plan &plan, const std::size_t *indices, std::size_t
 {
     planIndex.assign(indices, indices + count);
     logged.assign(count, LoggedDebt{});
-    log.clear();
+    log.start(count);
     active.clear();
     share.clear();
     rate.clear();
@@ -81,6 +81,7 @@ inline void MinimumRun::shrink(std::size_t kept)
 void MinimumRun::buildMonthly()
 {
     while (active.size() > 1) {
+        log.reserve(static_cast<std::uint32_t>(active.size()));
         std::size_t kept = 0;
         for (std::size_t j = 0; j < active.size(); ++j) {
             const double b = balance[j];
@@ -103,6 +104,7 @@ void MinimumRun::finishAlone()
 {
     double b = balance[0];
     for (;;) {
+        log.reserve(1);
         const double payment = minimumPaymentOf(b, share[0]);
         const double interest = monthlyInterest(b, payment, rate[0]);
         const double next = b - payment + interest;
@@ -143,6 +145,7 @@ void MinimumRun::settle(MonthBatch &batch)
 void MinimumRun::record(const MonthBatch &batch)
 {
     std::size_t kept = 0;
+    log.reserve(static_cast<std::uint32_t>(batch.count));
     for (std::size_t j = 0; j < batch.count; ++j) {
         const double b = batch.newBalance[j];
         if (append(j, batch.payment[j], batch.interest[j], b))

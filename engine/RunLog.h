@@ -6,11 +6,16 @@
 // only until it ends, when its months are gathered debt by debt
 // (gatherByDebt) and read from there.
 //
-// The log is kept in blocks of kBlock entries: it grows without copying what
-// it holds and without the spare half a doubling array keeps, and emptying it
-// keeps its blocks for the next run.
+// The log is kept in blocks: it grows without copying what it holds and
+// without the spare half a doubling array keeps, and emptying it keeps its
+// blocks for the next run. Room is made before a month's pass (reserve), so
+// that appending within the pass is a plain write: with a call that might
+// allocate in the loop, GCC keeps the pass's running sums in memory instead
+// of registers. What a block cannot fit of a month stays empty at its end,
+// named by no debt.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,44 +26,80 @@ class RunLog {
 public:
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
-    std::uint32_t size() const { return m_size; }
+    // Empties the log for a run of `debts` debts: a block then holds at least
+    // four months of every debt, so that an empty block end wastes at most a
+    // quarter of it.
+    void start(std::size_t debts)
+    {
+        m_size = 0;
+        int shift = kLeastShift;
+        while ((std::size_t{1} << shift) < 4 * debts)
+            ++shift;
+        if (shift != m_shift) {
+            m_blocks.clear();
+            m_shift = shift;
+        }
+    }
     void clear() { m_size = 0; }
+    std::uint32_t size() const { return m_size; }
 
-    const ScheduleEntry &entry(std::uint32_t at) const { return block(at).entries[at % kBlock]; }
-    std::uint32_t previous(std::uint32_t at) const { return block(at).previous[at % kBlock]; }
-    std::uint32_t debt(std::uint32_t at) const { return block(at).debt[at % kBlock]; }
+    // Makes room for `room` appends (at most a month of every debt).
+    void reserve(std::uint32_t room)
+    {
+        const std::uint32_t mask = (1u << m_shift) - 1;
+        const std::uint32_t offset = m_size & mask;
+        if (offset != 0 && offset + room > mask + 1) {
+            Block &b = m_blocks[m_size >> m_shift];
+            std::fill(b.debt.get() + offset, b.debt.get() + mask + 1, kNone);
+            m_size += mask + 1 - offset;
+        }
+        if ((m_size >> m_shift) == m_blocks.size())
+            addBlock();
+    }
 
-    // Appends a month of the debt at `position`, whose last entry was `before`.
+    const ScheduleEntry &entry(std::uint32_t at) const { return block(at).entries[slot(at)]; }
+    std::uint32_t previous(std::uint32_t at) const { return block(at).previous[slot(at)]; }
+    std::uint32_t debt(std::uint32_t at) const { return block(at).debt[slot(at)]; }
+
+    // Appends a month of the debt at `position`, whose last entry was
+    // `before`, into the room reserve made.
     std::uint32_t append(std::uint32_t position, std::uint32_t before, const ScheduleEntry &month)
     {
-        if (m_size % kBlock == 0 && m_size / kBlock == m_blocks.size())
-            m_blocks.push_back(std::make_unique_for_overwrite<Block>());
-        Block &b = *m_blocks[m_size / kBlock];
-        const std::uint32_t slot = m_size % kBlock;
-        b.entries[slot] = month;
-        b.previous[slot] = before;
-        b.debt[slot] = position;
+        Block &b = m_blocks[m_size >> m_shift];
+        const std::uint32_t at = slot(m_size);
+        b.entries[at] = month;
+        b.previous[at] = before;
+        b.debt[at] = position;
         return m_size++;
     }
     // Takes the last month of a debt whose last entry is `last` back; returns
     // the entry before it.
     std::uint32_t takeBack(std::uint32_t last)
     {
-        Block &b = *m_blocks[last / kBlock];
-        b.debt[last % kBlock] = kNone;
-        return b.previous[last % kBlock];
+        Block &b = m_blocks[last >> m_shift];
+        b.debt[slot(last)] = kNone;
+        return b.previous[slot(last)];
     }
 
 private:
-    static constexpr std::uint32_t kBlock = 1u << 14;
+    static constexpr int kLeastShift = 14;
     struct Block {
-        ScheduleEntry entries[kBlock];
-        std::uint32_t previous[kBlock];
-        std::uint32_t debt[kBlock];  // the debt's position in the run, or kNone once taken back
+        std::unique_ptr<ScheduleEntry[]> entries;
+        std::unique_ptr<std::uint32_t[]> previous;
+        std::unique_ptr<std::uint32_t[]> debt;  // the debt's position in the run, or kNone once taken back
     };
-    const Block &block(std::uint32_t at) const { return *m_blocks[at / kBlock]; }
+    std::uint32_t slot(std::uint32_t at) const { return at & ((1u << m_shift) - 1); }
+    const Block &block(std::uint32_t at) const { return m_blocks[at >> m_shift]; }
+    [[gnu::noinline]] void addBlock()
+    {
+        const std::size_t n = std::size_t{1} << m_shift;
+        m_blocks.push_back({std::make_unique_for_overwrite<ScheduleEntry[]>(n),
+                            std::make_unique_for_overwrite<std::uint32_t[]>(n),
+                            std::make_unique_for_overwrite<std::uint32_t[]>(n)});
+    }
 
-    std::vector<std::unique_ptr<Block>> m_blocks;
+    std::vector<Block> m_blocks;
+    int m_shift = kLeastShift;
     std::uint32_t m_size = 0;
 };
 
