@@ -61,6 +61,18 @@ public:
     std::uint32_t previous(std::uint32_t at) const { return block(at).previous[slot(at)]; }
     std::uint32_t debt(std::uint32_t at) const { return block(at).debt[slot(at)]; }
 
+    // Calls visit(entries, debts, count) for each block's part of the log, in
+    // order.
+    template <typename Visit>
+    void eachBlock(Visit visit) const
+    {
+        const std::uint32_t blockSize = 1u << m_shift;
+        for (std::uint32_t first = 0; first < m_size; first += blockSize) {
+            const Block &b = m_blocks[first >> m_shift];
+            visit(b.entries.get(), b.debt.get(), std::min(blockSize, m_size - first));
+        }
+    }
+
     // Appends a month of the debt at `position`, whose last entry was
     // `before`, into the room reserve made.
     std::uint32_t append(std::uint32_t position, std::uint32_t before, const ScheduleEntry &month)
@@ -146,10 +158,11 @@ void gatherByDebt(const RunLog &log, const std::vector<LoggedDebt> &logged, ByDe
     }
     out.start[n] = total;
     out.months.resize(total);
-    const std::uint32_t entries = log.size();
-    for (std::uint32_t e = 0; e < entries; ++e) {
-        const std::uint32_t d = log.debt(e);
-        if (d != RunLog::kNone)
-            out.months[out.cursor[d]++] = keep(log.entry(e));
-    }
+    std::size_t *const cursor = out.cursor.data();
+    Month *const months = out.months.data();
+    log.eachBlock([&](const ScheduleEntry *entries, const std::uint32_t *debts, std::uint32_t count) {
+        for (std::uint32_t e = 0; e < count; ++e)
+            if (debts[e] != RunLog::kNone)
+                months[cursor[debts[e]]++] = keep(entries[e]);
+    });
 }
