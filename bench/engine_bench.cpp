@@ -142,13 +142,17 @@ void BM_ScalarReference(benchmark::State &state)
 
 }  // namespace
 
+// Wall-clock time: a plan of more than 4,096 debts runs its methods on
+// threads of their own, whose work the main thread's CPU time leaves out.
 BENCHMARK(BM_Recalculate)
     ->ArgNames({"debts", "daily"})
     ->ArgsProduct({{5, 20, 100, 20000}, {0, 1}})
+    ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScalarReference)
     ->ArgNames({"debts", "daily"})
     ->ArgsProduct({{20, 100, 20000}, {0, 1}})
+    ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
