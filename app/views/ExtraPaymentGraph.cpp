@@ -62,11 +62,9 @@ QScatterSeries *mark(const QString &name, const QColor &colour)
 
 ExtraPaymentCurve extraPaymentCurveOf(const Plan &plan, PayoffMethod method, int steps)
 {
-    // The curve's points are summed as a recalculation sums its totals, in
-    // user order; the copy takes that order without touching the plan given.
-    Plan copy(plan);
-    copy.sortInUserOrder();
-    return computeExtraPaymentCurve(copy, method, steps);
+    // The curve's runs only read the plan: the results it came from stay as
+    // they are.
+    return computeExtraPaymentCurve(plan, method, steps);
 }
 
 ExtraPaymentGraph::ExtraPaymentGraph(const PlanResults &results, QWidget *parent)
