@@ -26,9 +26,9 @@ class QChartView;
 class QLineSeries;
 class QScatterSeries;
 
-// The curve of `plan`'s debts and inputs under `method`, computed on a copy
-// of the plan in the order a recalculation runs it (user order), whatever
-// order the list was sorted into for display; `plan` is not changed.
+// The curve of `plan`'s debts and inputs under `method`; its runs sum their
+// totals as a recalculation does, whatever order the list is in, and leave
+// `plan` as it is.
 ExtraPaymentCurve extraPaymentCurveOf(const Plan &plan, PayoffMethod method,
                                       int steps = ExtraPaymentCurve::kDefaultSteps);
 
