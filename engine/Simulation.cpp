@@ -5,10 +5,10 @@
 #include "Simulation.h"
 
 #include <algorithm>
-#include <iterator>
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -35,9 +35,10 @@ void checkInputs(const PlanInputs &inputs)
 // (up to kMonthLimit a debt) stay small.
 constexpr std::size_t kMinimumBlock = 256;
 
-// Up to this many debts, all twelve other methods run side by side, their
-// months overlapping; a larger plan runs them one after the other, so that
-// only one run's months are held at a time.
+// Up to this many debts, the twelve other methods run side by side (in the
+// two groups of kRunOrder), their months overlapping; a larger plan runs them
+// one at a time on each of a few threads (runOnThreads), so that only a few
+// runs' months are held at a time.
 constexpr std::size_t kSideBySideDebts = 4096;
 
 // The order "Largest term debt first" sorts by, which the even split keeps:
