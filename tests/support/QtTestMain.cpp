@@ -4,7 +4,9 @@
 // for the report tests, which run on Qt Gui alone as the reports do.
 #include "QtTestMain.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTest>
 
 #ifdef PAYQUELL_TEST_GUI_ONLY
@@ -46,6 +48,19 @@ bool registerQtTest(QtTestFactory make, QtTestSetUp setUp)
     test.setUp = setUp;
     ++test.count;
     return true;
+}
+
+void useProgramSettings()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName("Payquell");
+    QCoreApplication::setApplicationName("Payquell");
+}
+
+void useProgramSettingsInUsEnglish()
+{
+    useProgramSettings();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 }  // namespace testsupport

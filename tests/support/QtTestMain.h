@@ -6,7 +6,7 @@
 // or, with set-up of the whole program that runs once the application and
 // the shared environment exist and before the test object is made,
 //
-//     PAYQUELL_QTEST_WITH_SETUP(MainWindowTest, setUpWindowTests)
+//     PAYQUELL_QTEST_WITH_SETUP(MainWindowTest, testsupport::useProgramSettings)
 //
 // A program holds exactly one test class.
 #pragma once
@@ -21,6 +21,15 @@ using QtTestSetUp = void (*)();
 
 // Records the test the shared main runs; returns true, for a static initialiser.
 bool registerQtTest(QtTestFactory make, QtTestSetUp setUp);
+
+// Set-ups for PAYQUELL_QTEST_WITH_SETUP.
+// Settings and data kept under the program's own organisation and
+// application name ("Payquell"), in Qt's test-mode paths below the HOME of
+// the shared main.
+void useProgramSettings();
+// The same, with US English number and date texts, in which the expected
+// texts of the report and view tests are written.
+void useProgramSettingsInUsEnglish();
 
 }  // namespace testsupport
 
