@@ -25,8 +25,6 @@ public:
     TestEnvironment(const TestEnvironment &) = delete;
     TestEnvironment &operator=(const TestEnvironment &) = delete;
 
-    const std::filesystem::path &root() const { return m_root; }
-
 private:
     std::filesystem::path m_root;
     pid_t m_owner;
