@@ -236,6 +236,8 @@ struct CsvCommandRow {
     std::vector<std::size_t> numberColumns;
 };
 
+void PrintTo(const CsvCommandRow &c, std::ostream *os) { *os << c.label; }
+
 class CliCsv : public CliTest, public ::testing::WithParamInterface<CsvCommandRow> {};
 
 // Names a spreadsheet would run as formulas are written with a "'" in front

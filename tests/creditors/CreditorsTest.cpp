@@ -22,6 +22,7 @@
 #include "DebtDialog.h"
 #include "CreditorsView.h"
 #include "Plan.h"
+#include "QtTestMain.h"
 #include "Seams.h"
 
 namespace {
@@ -1014,5 +1015,5 @@ void CreditorsTest::screenshots()
     m_view->addDebt();
 }
 
-QTEST_MAIN(CreditorsTest)
+PAYQUELL_QTEST(CreditorsTest)
 #include "CreditorsTest.moc"

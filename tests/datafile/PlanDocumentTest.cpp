@@ -86,6 +86,8 @@ struct CutFile {
     bool changedAfter;
 };
 
+void PrintTo(const CutFile &c, std::ostream *os) { *os << c.label; }
+
 class PlanDocumentCutFile : public PlanDocumentTest, public ::testing::WithParamInterface<CutFile> {};
 
 TEST_P(PlanDocumentCutFile, KeepsWhatTheFileDidNotReplace)

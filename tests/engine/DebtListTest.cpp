@@ -148,6 +148,8 @@ struct NameCase {
     bool found;
 };
 
+void PrintTo(const NameCase &c, std::ostream *os) { *os << c.label; }
+
 class IndexOfDebtTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(IndexOfDebtTest, IgnoresLetterCase)
@@ -191,6 +193,8 @@ struct SortCase {
     bool descending;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const SortCase &c, std::ostream *os) { *os << c.label; }
 
 class SortDebtsTest : public PlanTest, public ::testing::WithParamInterface<SortCase> {};
 

@@ -27,6 +27,8 @@ struct CutCase {
     std::string expected;
 };
 
+void PrintTo(const CutCase &c, std::ostream *os) { *os << c.label; }
+
 class CutToCharsTest : public ::testing::TestWithParam<CutCase> {};
 
 TEST_P(CutToCharsTest, KeepsWholeCharacters)

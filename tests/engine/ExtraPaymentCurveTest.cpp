@@ -62,6 +62,8 @@ const char *planName(CurvePlan which)
     return kNames[static_cast<int>(which)];
 }
 
+void PrintTo(CurvePlan which, std::ostream *os) { *os << planName(which); }
+
 // The plan in the user's order with these inputs, as the window recalculates it.
 void recalculate(Plan &plan, PlanResults &results, const PlanInputs &inputs)
 {

@@ -10,34 +10,46 @@
 
 #include "CsvWriter.h"
 
-class CsvFieldTest : public ::testing::TestWithParam<std::tuple<std::string, std::string>> {};
+// Each case: its name, the text, the field written.
+class CsvFieldTest : public ::testing::TestWithParam<std::tuple<std::string, std::string, std::string>> {};
 
 TEST_P(CsvFieldTest, QuotesOnlyWhenItMust)
 {
-    const auto &[text, written] = GetParam();
+    const auto &[label, text, written] = GetParam();
     EXPECT_EQ(CsvWriter::field(text), written);
 }
 
+// The first element of a case, its name, names the test.
+template <typename Case>
+std::string caseName(const ::testing::TestParamInfo<Case> &info)
+{
+    return std::get<0>(info.param);
+}
+
 INSTANTIATE_TEST_SUITE_P(Fields, CsvFieldTest,
-                         ::testing::Values(std::tuple{"Visa", "Visa"}, std::tuple{"", ""},
-                                           std::tuple{" spaced ", " spaced "},
-                                           std::tuple{"Visa, Gold", "\"Visa, Gold\""},
-                                           std::tuple{"He said \"hi\"", "\"He said \"\"hi\"\"\""},
-                                           std::tuple{"\"", "\"\"\"\""},
-                                           std::tuple{"Two\nlines", "\"Two\nlines\""},
-                                           std::tuple{"CR\rhere", "\"CR\rhere\""},
-                                           std::tuple{"semi;colon", "semi;colon"},
-                                           std::tuple{"Cr\xc3\xa9" "dit", "Cr\xc3\xa9" "dit"}));
+                         ::testing::Values(std::tuple{"plain", "Visa", "Visa"}, std::tuple{"empty", "", ""},
+                                           std::tuple{"spaces_kept", " spaced ", " spaced "},
+                                           std::tuple{"comma", "Visa, Gold", "\"Visa, Gold\""},
+                                           std::tuple{"quotes", "He said \"hi\"", "\"He said \"\"hi\"\"\""},
+                                           std::tuple{"lone_quote", "\"", "\"\"\"\""},
+                                           std::tuple{"line_feed", "Two\nlines", "\"Two\nlines\""},
+                                           std::tuple{"carriage_return", "CR\rhere", "\"CR\rhere\""},
+                                           std::tuple{"semicolon", "semi;colon", "semi;colon"},
+                                           std::tuple{"utf8", "Cr\xc3\xa9" "dit", "Cr\xc3\xa9" "dit"}),
+                         caseName<CsvFieldTest::ParamType>);
 
 // A text a spreadsheet would run as a formula gets a "'" in front; the
 // quoting rules then apply to the whole field.
 INSTANTIATE_TEST_SUITE_P(
     Formulas, CsvFieldTest,
-    ::testing::Values(std::tuple{"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
-                      std::tuple{"+cmd|' /C calc'!A0", "'+cmd|' /C calc'!A0"}, std::tuple{"@SUM(A1)", "'@SUM(A1)"},
-                      std::tuple{"-2+3", "'-2+3"}, std::tuple{"-2.5", "'-2.5"}, std::tuple{"\t=1", "'\t=1"},
-                      std::tuple{"\r=1", "\"'\r=1\""}, std::tuple{"a=1", "a=1"}, std::tuple{" =1", " =1"},
-                      std::tuple{"'=1", "'=1"}));
+    ::testing::Values(std::tuple{"equals_sign", "=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+                      std::tuple{"plus_sign", "+cmd|' /C calc'!A0", "'+cmd|' /C calc'!A0"},
+                      std::tuple{"at_sign", "@SUM(A1)", "'@SUM(A1)"}, std::tuple{"minus_sign", "-2+3", "'-2+3"},
+                      std::tuple{"negative_number", "-2.5", "'-2.5"}, std::tuple{"tab_first", "\t=1", "'\t=1"},
+                      std::tuple{"carriage_return_first", "\r=1", "\"'\r=1\""},
+                      std::tuple{"equals_sign_inside", "a=1", "a=1"}, std::tuple{"space_first", " =1", " =1"},
+                      std::tuple{"quote_first", "'=1", "'=1"}),
+    caseName<CsvFieldTest::ParamType>);
 
 // Comma as the C++ global locale's decimal point and a dot for thousands, as
 // in much of Europe: the written numbers must not follow it.
@@ -47,11 +59,12 @@ struct EuropeanNumbers : std::numpunct<char> {
     std::string do_grouping() const override { return "\3"; }
 };
 
-class CsvNumberTest : public ::testing::TestWithParam<std::tuple<double, int, std::string>> {};
+// Each case: its name, the value, its decimals, the text written.
+class CsvNumberTest : public ::testing::TestWithParam<std::tuple<std::string, double, int, std::string>> {};
 
 TEST_P(CsvNumberTest, DotDecimalsNoThousandsRoundedAsTheReports)
 {
-    const auto &[value, decimals, written] = GetParam();
+    const auto &[label, value, decimals, written] = GetParam();
     const std::locale saved = std::locale::global(std::locale(std::locale::classic(), new EuropeanNumbers));
     const std::string text = CsvCell::number(value, decimals).text();
     std::locale::global(saved);
@@ -60,11 +73,15 @@ TEST_P(CsvNumberTest, DotDecimalsNoThousandsRoundedAsTheReports)
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, CsvNumberTest,
-    ::testing::Values(std::tuple{1234.5, 2, "1234.50"}, std::tuple{1234567.891, 2, "1234567.89"},
-                      std::tuple{0.0, 2, "0.00"}, std::tuple{-0.004, 2, "0.00"}, std::tuple{-12.345, 2, "-12.35"},
-                      std::tuple{1.005, 2, "1.01"}, std::tuple{2.675, 2, "2.68"}, std::tuple{0.5, 0, "1"},
-                      std::tuple{99.995, 2, "100.00"}, std::tuple{1e15, 2, "1000000000000000.00"},
-                      std::tuple{0.125, 3, "0.125"}));
+    ::testing::Values(std::tuple{"thousands", 1234.5, 2, "1234.50"},
+                      std::tuple{"millions", 1234567.891, 2, "1234567.89"}, std::tuple{"zero", 0.0, 2, "0.00"},
+                      std::tuple{"negative_rounds_to_zero", -0.004, 2, "0.00"},
+                      std::tuple{"negative_half", -12.345, 2, "-12.35"}, std::tuple{"1_005_as_read", 1.005, 2, "1.01"},
+                      std::tuple{"2_675_as_read", 2.675, 2, "2.68"}, std::tuple{"no_decimals", 0.5, 0, "1"},
+                      std::tuple{"carry", 99.995, 2, "100.00"},
+                      std::tuple{"fifteen_digits", 1e15, 2, "1000000000000000.00"},
+                      std::tuple{"three_decimals", 0.125, 3, "0.125"}),
+    caseName<CsvNumberTest::ParamType>);
 
 TEST(CsvWriterTest, RecordsEndInCrlfUnderTheHeader)
 {

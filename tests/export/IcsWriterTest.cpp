@@ -167,7 +167,7 @@ TEST(IcsWriterTest, DayTextsAreThePrintedCalendars)
     EXPECT_EQ(text(*events(parsed)[0], "SUMMARY"), "125.5-Visa, 300-Car loan, .25-Store ($425.75)");
 }
 
-class IcsEscapeTest : public ::testing::TestWithParam<std::tuple<const char *, std::string, std::string>> {};
+class IcsEscapeTest : public ::testing::TestWithParam<std::tuple<std::string, std::string, std::string>> {};
 
 TEST_P(IcsEscapeTest, CreditorNameSurvivesTheRoundTrip)
 {
@@ -244,9 +244,18 @@ TEST_P(IcsFoldTest, LongNameFoldsWithoutSplittingCharacters)
     }
 }
 
+// A case named by the octets of its character and the count: "two_octets_61".
+std::string foldCaseName(const ::testing::TestParamInfo<IcsFoldTest::ParamType> &info)
+{
+    constexpr const char *kOctets[] = {"one_octet", "two_octets", "three_octets", "four_octets"};
+    const auto &[character, count] = info.param;
+    return std::string(kOctets[character.size() - 1]) + "_" + std::to_string(count);
+}
+
 INSTANTIATE_TEST_SUITE_P(Characters, IcsFoldTest,
                          ::testing::Combine(::testing::Values("a", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x92\xb3"),
-                                            ::testing::Values(60, 61, 62, 63, 200)));
+                                            ::testing::Values(60, 61, 62, 63, 200)),
+                         foldCaseName);
 
 TEST(IcsWriterTest, ContentLinesFoldAtSeventyFiveOctets)
 {

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "CaptionedGrid.h"
+#include "QtTestMain.h"
 
 namespace {
 
@@ -310,5 +311,5 @@ void CaptionedGridTest::userDragsColumnBorder()
     QCOMPARE(grid->horizontalHeader()->sectionSize(0), width + 1);
 }
 
-QTEST_MAIN(CaptionedGridTest)
+PAYQUELL_QTEST(CaptionedGridTest)
 #include "CaptionedGridTest.moc"

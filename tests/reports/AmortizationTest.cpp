@@ -419,7 +419,7 @@ void AmortizationTest::csvHoldsWhatTheReportShows()
     QCOMPARE(records[24].section(QLatin1Char(','), 9, 9), QStringLiteral("0.00"));
 }
 
-PAYQUELL_REPORT_TEST_MAIN(QGuiApplication, AmortizationTest)
+PAYQUELL_QTEST_WITH_SETUP(AmortizationTest, testsupport::useProgramSettingsInUsEnglish)
 #include "AmortizationTest.moc"
 
 // A side whose run stopped at the month limit with money owed shows its

@@ -190,5 +190,5 @@ void CalendarExportTest::nothingToExportIsRefused()
                                                     -1, "plan.pqd", kStamp));
 }
 
-PAYQUELL_REPORT_TEST_MAIN(QGuiApplication, CalendarExportTest)
+PAYQUELL_QTEST_WITH_SETUP(CalendarExportTest, testsupport::useProgramSettingsInUsEnglish)
 #include "CalendarExportTest.moc"

@@ -309,5 +309,5 @@ void CalendarLayoutTest::thePdfHoldsEveryPaymentOnItsPage()
     QCOMPARE(checked, payments);
 }
 
-PAYQUELL_REPORT_TEST_MAIN(QGuiApplication, CalendarLayoutTest)
+PAYQUELL_QTEST_WITH_SETUP(CalendarLayoutTest, testsupport::useProgramSettingsInUsEnglish)
 #include "CalendarLayoutTest.moc"

@@ -273,5 +273,5 @@ void CalendarTest::writesARealPdf()
     QVERIFY(hasInk(page, QRect(101, 2836, 30, 30)));  // "3"
 }
 
-PAYQUELL_REPORT_TEST_MAIN(QGuiApplication, CalendarTest)
+PAYQUELL_QTEST_WITH_SETUP(CalendarTest, testsupport::useProgramSettingsInUsEnglish)
 #include "CalendarTest.moc"

@@ -348,5 +348,5 @@ void PreviewTest::windowsOpenedFromItDrawTheirBackground()
     printDialog.hide();
 }
 
-PAYQUELL_REPORT_TEST_MAIN(QApplication, PreviewTest)
+PAYQUELL_QTEST_WITH_SETUP(PreviewTest, testsupport::useProgramSettingsInUsEnglish)
 #include "PreviewTest.moc"

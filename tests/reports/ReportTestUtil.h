@@ -1,6 +1,7 @@
 // Shared helpers of the report tests: schedules made to order, a plan's
-// results, text without its spaces, checks that a file is a real PDF with a given number of pages,
-// and a test main that runs on the offscreen platform in a temporary HOME.
+// results, text without its spaces, checks that a file is a real PDF with a given number of pages.
+// The tests start from the shared Qt Test main (tests/support/QtTestMain.h)
+// in US English.
 #pragma once
 
 #include <QFile>
@@ -15,6 +16,7 @@
 #include "AmortizationRows.h"
 #include "Plan.h"
 #include "PlanResults.h"
+#include "QtTestMain.h"
 
 // A schedule of `months` months that pays `start` off in equal parts of the
 // principal with interest at `monthlyRate`; the last month ends at exactly 0.
@@ -95,22 +97,3 @@ inline bool hasBlackRule(const QImage &image, int top, int bottom, int left, int
     }
     return false;
 }
-
-// A Qt Test main on the offscreen platform, with its own HOME, Qt's test
-// paths and the US English locale the expected texts are written in.
-#define PAYQUELL_REPORT_TEST_MAIN(AppClass, TestClass)                        \
-    int main(int argc, char **argv)                                           \
-    {                                                                         \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                              \
-        QTemporaryDir home;                                                   \
-        qputenv("HOME", home.path().toLocal8Bit());                           \
-        qunsetenv("XDG_CONFIG_HOME");                                         \
-        qunsetenv("XDG_DATA_HOME");                                           \
-        QStandardPaths::setTestModeEnabled(true);                             \
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); \
-        AppClass app(argc, argv);                                             \
-        AppClass::setOrganizationName("Payquell");                            \
-        AppClass::setApplicationName("Payquell");                             \
-        TestClass test;                                                       \
-        return QTest::qExec(&test, argc, argv);                               \
-    }

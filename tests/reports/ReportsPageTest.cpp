@@ -470,5 +470,5 @@ void ReportsPageTest::failedExportSaysWhyAndLeavesNoFile()
              QStringList{"calendar.ics"});
 }
 
-PAYQUELL_REPORT_TEST_MAIN(QApplication, ReportsPageTest)
+PAYQUELL_QTEST_WITH_SETUP(ReportsPageTest, testsupport::useProgramSettingsInUsEnglish)
 #include "ReportsPageTest.moc"

@@ -300,5 +300,5 @@ void SummaryPrintingTest::summaryFromTheReportsPage()
     settings.remove(QString::fromLatin1(kSummaryPrintCommandKey));
 }
 
-PAYQUELL_REPORT_TEST_MAIN(QApplication, SummaryPrintingTest)
+PAYQUELL_QTEST_WITH_SETUP(SummaryPrintingTest, testsupport::useProgramSettingsInUsEnglish)
 #include "SummaryPrintingTest.moc"

@@ -224,5 +224,5 @@ void SummaryReportTest::longDocumentBreaksIntoPages()
     QVERIFY(report.pageCount() > a4Pages);
 }
 
-PAYQUELL_REPORT_TEST_MAIN(QGuiApplication, SummaryReportTest)
+PAYQUELL_QTEST_WITH_SETUP(SummaryReportTest, testsupport::useProgramSettingsInUsEnglish)
 #include "SummaryReportTest.moc"

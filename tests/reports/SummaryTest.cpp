@@ -249,5 +249,5 @@ void SummaryTest::runsThatDidNotEndAreToldInWords()
              QString("over 6000 not known not known 54\r\n"));
 }
 
-PAYQUELL_REPORT_TEST_MAIN(QGuiApplication, SummaryTest)
+PAYQUELL_QTEST_WITH_SETUP(SummaryTest, testsupport::useProgramSettingsInUsEnglish)
 #include "SummaryTest.moc"

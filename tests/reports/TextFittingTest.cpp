@@ -127,5 +127,5 @@ void TextFittingTest::pointSizeToFit()
     QVERIFY(!shrinks || !largerFits);
 }
 
-PAYQUELL_REPORT_TEST_MAIN(QGuiApplication, TextFittingTest)
+PAYQUELL_QTEST_WITH_SETUP(TextFittingTest, testsupport::useProgramSettingsInUsEnglish)
 #include "TextFittingTest.moc"

@@ -238,6 +238,8 @@ struct TermCase {
     bool accepted;
 };
 
+void PrintTo(const TermCase &c, std::ostream *os) { *os << c.name; }
+
 class TermAcceptedCases : public ::testing::TestWithParam<TermCase> {};
 
 // The what-if dialog's period check: no months at all, a negative part or a

@@ -366,5 +366,5 @@ void ExtraPaymentGraphTest::leavesTheWindowsResultsAndPlanAlone()
     window->setDocumentModified(false);
 }
 
-PAYQUELL_VIEWS_TEST_MAIN(ExtraPaymentGraphTest)
+PAYQUELL_QTEST_WITH_SETUP(ExtraPaymentGraphTest, testsupport::useProgramSettingsInUsEnglish)
 #include "ExtraPaymentGraphTest.moc"

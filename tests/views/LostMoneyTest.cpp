@@ -241,5 +241,5 @@ private slots:
     }
 };
 
-PAYQUELL_VIEWS_TEST_MAIN(LostMoneyTest)
+PAYQUELL_QTEST_WITH_SETUP(LostMoneyTest, testsupport::useProgramSettingsInUsEnglish)
 #include "LostMoneyTest.moc"

@@ -547,5 +547,5 @@ private slots:
     }
 };
 
-PAYQUELL_VIEWS_TEST_MAIN(ResultChartsTest)
+PAYQUELL_QTEST_WITH_SETUP(ResultChartsTest, testsupport::useProgramSettingsInUsEnglish)
 #include "ResultChartsTest.moc"

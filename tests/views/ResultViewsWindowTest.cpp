@@ -687,5 +687,5 @@ private slots:
     }
 };
 
-PAYQUELL_WINDOW_TEST_MAIN(ResultViewsWindowTest)
+PAYQUELL_QTEST_WITH_SETUP(ResultViewsWindowTest, testsupport::useProgramSettings)
 #include "ResultViewsWindowTest.moc"

@@ -263,5 +263,5 @@ private slots:
     }
 };
 
-PAYQUELL_WINDOW_TEST_MAIN(UnfinishedRunsWindowTest)
+PAYQUELL_QTEST_WITH_SETUP(UnfinishedRunsWindowTest, testsupport::useProgramSettings)
 #include "UnfinishedRunsWindowTest.moc"

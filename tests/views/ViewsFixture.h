@@ -1,6 +1,6 @@
-// Shared set-up of the view tests: the offscreen platform, a temporary HOME
-// with Qt's test-mode paths, US number formats, and small plans with their
-// results.
+// Shared set-up of the view tests: small plans with their results. The tests
+// start from the shared Qt Test main (tests/support/QtTestMain.h) with Qt's
+// test-mode paths and US number formats.
 #pragma once
 
 #include <QApplication>
@@ -12,6 +12,7 @@
 
 #include "Plan.h"
 #include "PlanResults.h"
+#include "QtTestMain.h"
 
 struct PlanDebt {
     const char *name;
@@ -43,19 +44,3 @@ inline PlanResults resultsOf(Plan plan, const PlanInputs &inputs)
     results.recalculate(plan);
     return results;
 }
-
-#define PAYQUELL_VIEWS_TEST_MAIN(TestClass)                                   \
-    int main(int argc, char **argv)                                           \
-    {                                                                         \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                              \
-        QTemporaryDir home;                                                   \
-        qputenv("HOME", home.path().toLocal8Bit());                           \
-        qunsetenv("XDG_CONFIG_HOME");                                         \
-        QStandardPaths::setTestModeEnabled(true);                             \
-        QApplication app(argc, argv);                                         \
-        QApplication::setOrganizationName("Payquell");                        \
-        QApplication::setApplicationName("Payquell");                         \
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); \
-        TestClass test;                                                       \
-        return QTest::qExec(&test, argc, argv);                               \
-    }

@@ -239,5 +239,5 @@ private slots:
     }
 };
 
-PAYQUELL_WINDOW_TEST_MAIN(DocumentPlacesTest)
+PAYQUELL_QTEST_WITH_SETUP(DocumentPlacesTest, testsupport::useProgramSettings)
 #include "DocumentPlacesTest.moc"

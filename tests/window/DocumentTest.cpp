@@ -992,5 +992,5 @@ private slots:
     }
 };
 
-PAYQUELL_WINDOW_TEST_MAIN(DocumentTest)
+PAYQUELL_QTEST_WITH_SETUP(DocumentTest, testsupport::useProgramSettings)
 #include "DocumentTest.moc"

@@ -728,5 +728,5 @@ private slots:
     }
 };
 
-PAYQUELL_WINDOW_TEST_MAIN(MainWindowTest)
+PAYQUELL_QTEST_WITH_SETUP(MainWindowTest, testsupport::useProgramSettings)
 #include "MainWindowTest.moc"

@@ -114,5 +114,5 @@ private slots:
     }
 };
 
-PAYQUELL_WINDOW_TEST_MAIN(StartupWindowsTest)
+PAYQUELL_QTEST_WITH_SETUP(StartupWindowsTest, testsupport::useProgramSettings)
 #include "StartupWindowsTest.moc"

@@ -237,5 +237,5 @@ private slots:
     }
 };
 
-PAYQUELL_WINDOW_TEST_MAIN(WhatIfTest)
+PAYQUELL_QTEST_WITH_SETUP(WhatIfTest, testsupport::useProgramSettings)
 #include "WhatIfTest.moc"

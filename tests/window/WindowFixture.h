@@ -1,7 +1,7 @@
-// Shared set-up of the window tests: the offscreen platform, a temporary
-// HOME with Qt's test-mode paths (so settings and data never touch the
-// user's), a message log that answers every modal question, and helpers that
-// write data files.
+// Shared set-up of the window tests: a message log that answers every modal
+// question, and helpers that write data files. The tests start from the
+// shared Qt Test main (tests/support/QtTestMain.h) with Qt's test-mode paths,
+// so settings and data never touch the user's.
 #pragma once
 
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include "MainWindow.h"
 #include "Plan.h"
 #include "PlanResults.h"
+#include "QtTestMain.h"
 #include "SaveFileSeam.h"
 #include "Seams.h"
 
@@ -158,21 +159,3 @@ inline std::unique_ptr<MainWindow> showWindow(const QString &documentFile)
     window->show();
     return window;
 }
-
-// A Qt Test main that first gives the test its own HOME and settings.
-#define PAYQUELL_WINDOW_TEST_MAIN(TestClass)                                  \
-    int main(int argc, char **argv)                                           \
-    {                                                                         \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                              \
-        QTemporaryDir home;                                                   \
-        qputenv("HOME", home.path().toLocal8Bit());                           \
-        qunsetenv("XDG_CONFIG_HOME");                                         \
-        qunsetenv("XDG_DATA_HOME");                                           \
-        qunsetenv("PAYQUELL_DATA");                                           \
-        QStandardPaths::setTestModeEnabled(true);                             \
-        QApplication app(argc, argv);                                         \
-        QApplication::setOrganizationName("Payquell");                        \
-        QApplication::setApplicationName("Payquell");                         \
-        TestClass test;                                                       \
-        return QTest::qExec(&test, argc, argv);                               \
-    }
