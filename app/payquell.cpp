@@ -7,13 +7,14 @@
 #include "Document.h"
 #include "MainWindow.h"
 #include "SplashWindow.h"
+#include "Version.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Payquell");
     QApplication::setApplicationName("Payquell");
-    QApplication::setApplicationVersion("1.0");
+    QApplication::setApplicationVersion(PAYQUELL_VERSION);
     QApplication::setWindowIcon(QIcon(":/payquell.png"));
 
     SplashWindow splash;  // hides itself after 3 seconds
