@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "Version.h"
+
 namespace {
 constexpr QSize kArtworkSize(265, 137);
 constexpr int kMargin = 3;
@@ -28,7 +30,7 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     m_artwork->setPixmap(QPixmap(":/artwork.png"));
     m_nameLabel = new QLabel("Payquell", this);
     m_nameLabel->setObjectName("nameLabel");
-    m_versionLabel = new QLabel(tr("version %1").arg("1.0"), this);
+    m_versionLabel = new QLabel(tr("version %1").arg(PAYQUELL_VERSION), this);
     m_versionLabel->setObjectName("versionLabel");
     for (QLabel *l : {m_artwork, m_nameLabel, m_versionLabel}) {
         l->adjustSize();

@@ -21,5 +21,5 @@ protected:
 private:
     QLabel *m_artwork = nullptr;
     QLabel *m_nameLabel = nullptr;     // "Payquell"
-    QLabel *m_versionLabel = nullptr;  // "version 1.0"
+    QLabel *m_versionLabel = nullptr;  // "version " PAYQUELL_VERSION
 };

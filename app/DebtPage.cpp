@@ -17,6 +17,7 @@
 #include "CreditorsView.h"
 #include "DebtTotals.h"
 #include "FlowLayout.h"
+#include "Formats.h"
 #include "LocaleText.h"
 #include "PickOnlyCombo.h"
 
@@ -45,6 +46,13 @@ void fitWidthTo(QLineEdit *box, const QString &sample)
 // Earlier versions showed and stored September as "Cep".
 constexpr const char *kFormerSeptember = "Cep";
 constexpr int kSeptember = 9;
+
+// DebtPage::kMaxExtraPayment as the messages spell it, with thousands
+// separators whatever the user's region: "1,000,000,000".
+QString maxExtraPaymentText()
+{
+    return QString::fromStdString(formatMask(DebtPage::kMaxExtraPayment, "#0.##,"));
+}
 
 }  // namespace
 
@@ -171,7 +179,7 @@ QString DebtPage::inputProblem() const
 {
     QStringList problems;
     if (isExtraPaymentInvalid())
-        problems << tr("Extra payment: not an amount from 0 to 1,000,000,000; planned as 0.");
+        problems << tr("Extra payment: not an amount from 0 to %1; planned as 0.").arg(maxExtraPaymentText());
     if (isStartYearInvalid())
         problems << tr("Start year: not a year from %1 to %2; the results are not updated.").arg(kFirstYear).arg(kLastYear);
     return problems.join(QStringLiteral("  "));
@@ -198,7 +206,7 @@ void DebtPage::showInputStates()
         box->setToolTip(invalid ? why : QString());
         box->setProperty("invalid", invalid);
     };
-    mark(m_extraPaymentEdit, isExtraPaymentInvalid(), tr("An amount from 0 to 1,000,000,000"));
+    mark(m_extraPaymentEdit, isExtraPaymentInvalid(), tr("An amount from 0 to %1").arg(maxExtraPaymentText()));
     mark(m_startYearEdit, isStartYearInvalid(), tr("A year from %1 to %2").arg(kFirstYear).arg(kLastYear));
     const QString problem = inputProblem();
     if (problem != m_shownProblem) {

@@ -15,16 +15,9 @@ QString defaultDocumentPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/debt.pqd";
 }
 
-QString chosenDocumentPath(const QStringList &arguments)
+QString chosenDocumentPath(const QString &dataOption)
 {
-    QString chosen;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &arg = arguments.at(i);
-        if (arg == "--data" && i + 1 < arguments.size())
-            chosen = arguments.at(++i);
-        else if (arg.startsWith("--data="))
-            chosen = arg.mid(7);
-    }
+    QString chosen = dataOption;
     if (chosen.isEmpty())
         chosen = qEnvironmentVariable("PAYQUELL_DATA");
     return chosen.isEmpty() ? QString() : QFileInfo(chosen).absoluteFilePath();

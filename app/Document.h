@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <optional>
 
 // The document the program opens at start. `chosen` is the file named on the
@@ -15,10 +14,11 @@
 // opens.
 QString startupDocumentPath(const QString &chosen, const QString &lastDocument);
 QString defaultDocumentPath();
-// The file `--data FILE` (or `--data=FILE`) names on the command line, else
-// the PAYQUELL_DATA environment variable, as an absolute path (a relative
-// one is taken from the current folder); empty when neither names one.
-QString chosenDocumentPath(const QStringList &arguments);
+// The file `--data FILE` (or `--data=FILE`) names on the command line
+// (`dataOption`, see WindowCommandLine), else the PAYQUELL_DATA environment
+// variable, as an absolute path (a relative one is taken from the current
+// folder); empty when neither names one.
+QString chosenDocumentPath(const QString &dataOption);
 
 // The folder the file dialogs start in: the folder of `documentFile` while it
 // exists, else the user's documents folder (or home folder), never the

@@ -8,7 +8,22 @@
 #include <limits>
 #include <set>
 
+#include "CalendarPlan.h"
+#include "Debt.h"
+
 namespace {
+
+// The option limits that the help and the messages spell out, each written
+// once. The engine keeps the start year in 16 bits; four digits is plenty
+// for a plan. Every curve step is a full run of the method.
+constexpr int kLastStartYear = 9999;
+constexpr int kMaxFundApr = 1200;
+constexpr int kMaxCurveSteps = 1000;
+constexpr int kLastMethodIndex = kMethodCount - 1;
+// "Minimum payments only" takes no extra payment, so the what-if question has
+// no answer under it; it is the last method.
+static_assert(methodIndex(PayoffMethod::MinimumOnly) == kLastMethodIndex);
+constexpr int kLastWhatIfMethodIndex = kLastMethodIndex - 1;
 
 [[noreturn]] void usageError(const std::string &message)
 {
@@ -37,7 +52,7 @@ std::optional<double> parseNumber(const std::string &text)
     return value;
 }
 
-int intOption(const QCommandLineParser &parser, const char *name, int low, int high, const char *what)
+int intOption(const QCommandLineParser &parser, const char *name, int low, int high, const std::string &what)
 {
     const std::string text = parser.value(name).toStdString();
     const auto value = parseInt(text);
@@ -47,13 +62,26 @@ int intOption(const QCommandLineParser &parser, const char *name, int low, int h
 }
 
 double numberOption(const QCommandLineParser &parser, const char *name, double low, double high,
-                    const char *what)
+                    const std::string &what)
 {
     const std::string text = parser.value(name).toStdString();
     const auto value = parseNumber(text);
     if (!value || *value < low || *value > high)
         usageError(std::string("--") + name + " must be " + what + ", not \"" + text + "\"");
     return *value;
+}
+
+// "a month number from 1 to 12".
+std::string fromTo(const char *what, int low, int high)
+{
+    return std::string(what) + " from " + std::to_string(low) + " to " + std::to_string(high);
+}
+
+// An option that must be a whole number from `low` to `high`; the message
+// names the range.
+int intOptionFromTo(const QCommandLineParser &parser, const char *name, int low, int high, const char *what)
+{
+    return intOption(parser, name, low, high, fromTo(what, low, high));
 }
 
 constexpr DebtField kAllDebtFields[] = {DebtField::Name, DebtField::Balance, DebtField::MinPayment,
@@ -80,12 +108,12 @@ const char *debtOptionName(DebtField field)
 CliOptions parseOptions(const QStringList &arguments, int currentMonth, int currentYear)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
+    parser.setApplicationDescription(QStringLiteral(
         "Debt payoff plans from a Payquell data file.\n\n"
         "Commands:\n"
         "  show FILE                                    the debts and the User Info\n"
         "  results FILE                                 the thirteen payoff methods\n"
-        "  schedule FILE --method N [--debt NAME]       month by month, method 0 to 12\n"
+        "  schedule FILE --method N [--debt NAME]       month by month, method 0 to %1\n"
         "  whatif FILE --method N --years Y --months M  the extra payment for a period\n"
         "  calendar FILE --method N [--days-prior D]    the payment days (also --format ics)\n"
         "  curve FILE --method N [--steps K]            months and interest as the extra grows\n"
@@ -97,7 +125,7 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
         "      [--cons-payment C] [--cons-apr CA] [--order O] [--pay-day D]\n"
         "                                               adds a debt (a missing FILE is created)\n"
         "  remove FILE --debt NAME                      removes a debt\n"
-        "  copy IN OUT                                  reads IN and writes it to OUT");
+        "  copy IN OUT                                  reads IN and writes it to OUT").arg(kLastMethodIndex));
     parser.addHelpOption();
     parser.addPositionalArgument("command", "show, results, schedule, whatif, calendar, curve, report, add, remove or copy");
     parser.addPositionalArgument("file", "a .pqd data file (copy: IN and OUT)");
@@ -106,18 +134,31 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
         {"start-year", "Year of the first month (default: this year).", "Y"},
         {"extra", "Extra payment every month, in dollars (default 0).", "X"},
         {"daily", "Daily instead of monthly interest (\"APR Daily\")."},
-        {"fund-apr", "Investment fund APR, yearly percent, 0 to 1200 (default 12).", "A"},
+        {"fund-apr", QStringLiteral("Investment fund APR, yearly percent, 0 to %1 (default 12).").arg(kMaxFundApr),
+         "A"},
         {"format", "Output: table, json or csv (default table); calendar also ics.", "F"},
-        {"method", "Payoff method index (whatif: 0 to 11, the others: 0 to 12).", "N"},
+        {"method",
+         QStringLiteral("Payoff method index (whatif: 0 to %1, the others: 0 to %2).")
+             .arg(kLastWhatIfMethodIndex)
+             .arg(kLastMethodIndex),
+         "N"},
         {"debt", "schedule, report schedule: only the debt of this name; remove: the debt to remove (letter case ignored).", "NAME"},
         {"years", "whatif: years of the period.", "Y"},
         {"months", "whatif: months of the period, 0 to 12.", "M"},
-        {"days-prior", "calendar, report calendar: days a payment is shown before its due day, 0 to 65535 "
-                       "(default 7).", "D"},
-        {"steps", "curve: steps from no extra payment to a year's payoff, 1 to 1000 (default 50).", "K"},
+        {"days-prior",
+         QStringLiteral("calendar, report calendar: days a payment is shown before its due day, 0 to %1 (default 7).")
+             .arg(kMaxDaysPrior),
+         "D"},
+        {"steps",
+         QStringLiteral("curve: steps from no extra payment to a year's payoff, 1 to %1 (default 50).")
+             .arg(kMaxCurveSteps),
+         "K"},
         {"pdf", "report: the PDF file to write.", "OUT"},
         {"csv", "report schedule: the schedule's rows as a CSV file, as the window exports them.", "OUT"},
-        {"name", "add: the debt's name, at most 200 characters, no tab, line break or other control character.", "N"},
+        {"name",
+         QStringLiteral("add: the debt's name, at most %1 characters, no tab, line break or other control character.")
+             .arg(kMaxNameChars),
+         "N"},
         {"balance", "add: the balance.", "B"},
         {"min-payment", "add: the current minimum monthly payment.", "M"},
         {"apr", "add: the current APR, yearly percent.", "A"},
@@ -182,15 +223,14 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
                 usageError(std::string("--") + name + " does not apply to " + options.command);
 
     if (parser.isSet("start-month"))
-        options.startMonth = intOption(parser, "start-month", 1, 12, "a month number from 1 to 12");
-    // The engine keeps the year in 16 bits; four digits is plenty for a plan.
+        options.startMonth = intOptionFromTo(parser, "start-month", 1, 12, "a month number");
     if (parser.isSet("start-year"))
-        options.startYear = intOption(parser, "start-year", 1, 9999, "a year from 1 to 9999");
+        options.startYear = intOptionFromTo(parser, "start-year", 1, kLastStartYear, "a year");
     if (parser.isSet("extra"))
         options.extra = numberOption(parser, "extra", 0, 1e12, "an amount of 0 or more");
     options.daily = parser.isSet("daily");
     if (parser.isSet("fund-apr"))
-        options.fundApr = numberOption(parser, "fund-apr", 0, 1200, "a yearly percent from 0 to 1200");
+        options.fundApr = numberOption(parser, "fund-apr", 0, kMaxFundApr, fromTo("a yearly percent", 0, kMaxFundApr));
 
     const bool schedule = options.command == "schedule";
     const bool whatif = options.command == "whatif";
@@ -239,10 +279,8 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
     if (schedule || whatif || calendar || curve || report) {
         if (!parser.isSet("method"))
             usageError(commandName + " needs --method");
-        // "Minimum payments only" (12) takes no extra payment, so the what-if
-        // question has no answer under it.
-        options.method = methodFromIndex(whatif ? intOption(parser, "method", 0, 11, "a method index from 0 to 11")
-                                                : intOption(parser, "method", 0, 12, "a method index from 0 to 12"));
+        options.method = methodFromIndex(
+            intOptionFromTo(parser, "method", 0, whatif ? kLastWhatIfMethodIndex : kLastMethodIndex, "a method index"));
     }
     if (parser.isSet("debt"))
         options.debt = parser.value("debt").toStdString();
@@ -269,10 +307,9 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
     }
     // The calendar counts the days in 16 bits.
     if (parser.isSet("days-prior"))
-        options.daysPrior = intOption(parser, "days-prior", 0, 65535, "a number of days from 0 to 65535");
-    // Every step is a full run of the method.
+        options.daysPrior = intOptionFromTo(parser, "days-prior", 0, kMaxDaysPrior, "a number of days");
     if (parser.isSet("steps"))
-        options.steps = intOption(parser, "steps", 1, 1000, "a number of steps from 1 to 1000");
+        options.steps = intOptionFromTo(parser, "steps", 1, kMaxCurveSteps, "a number of steps");
     if (parser.isSet("pdf"))
         options.pdf = parser.value("pdf").toStdString();
     if (parser.isSet("csv"))

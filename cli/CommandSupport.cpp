@@ -8,6 +8,7 @@
 
 #include "Formats.h"
 #include "MethodCatalogue.h"
+#include "RunSummary.h"
 
 void loadPlan(const CliOptions &options, PlanDocument &doc)
 {
@@ -42,11 +43,12 @@ PlanInputs planInputs(const CliOptions &options)
 namespace {
 
 // Why a debt left owing stays unpaid, in a few words.
-const char *stallText(StallReason reason)
+std::string stallText(StallReason reason)
 {
     switch (reason) {
     case StallReason::PaymentBelowInterest: return "its payment does not cover a month's interest";
-    case StallReason::TooSlow: return "it is paid down too slowly to end within 500 years";
+    case StallReason::TooSlow:
+        return "it is paid down too slowly to end within " + std::to_string(kMonthLimit / 12) + " years";
     case StallReason::NotComputable: return "its figures cannot be computed";
     }
     return "";

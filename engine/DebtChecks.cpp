@@ -8,6 +8,7 @@
 #include "Cp1252.h"
 #include "Debt.h"
 #include "DebtName.h"
+#include "Formats.h"
 #include "Plan.h"
 
 namespace {
@@ -195,7 +196,8 @@ DebtCheckResult checkDebtEntry(const DebtEntry &entry, const Plan &debts, const 
         if (value < 0)
             return refuse(box, "\"" + debtFieldLabel(box) + "\" cannot be negative.");
         if (value > kMaxDebtAmount)
-            return refuse(box, "\"" + debtFieldLabel(box) + "\" cannot be more than 1,000,000,000.");
+            return refuse(box, "\"" + debtFieldLabel(box) + "\" cannot be more than " +
+                                   formatMask(kMaxDebtAmount, "#0.##,") + ".");
     }
     // The order has no range: any whole number sorts (0 and below included).
     if (v.payDay < 1 || v.payDay > 31)

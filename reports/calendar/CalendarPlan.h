@@ -7,10 +7,13 @@
 // the dates and texts can be checked without painting.
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+#include "RunSummary.h"
 
 class NumberText;
 
@@ -30,15 +33,17 @@ struct CalendarInput {
     bool paidOff = true;
 };
 
-// Said under the title of every page of a run that stopped at the limit.
-inline constexpr char kUnfinishedCalendarNotice[] =
-    "Not paid off within 500 years: the payments shown end where the plan was stopped.";
+// Said under the title of every page of a run that stopped at the limit
+// ("Not paid off within 500 years: ..."). Latin-1, as the texts below.
+inline const QByteArray kUnfinishedCalendarNotice = "Not paid off within " + QByteArray::number(kMonthLimit / 12) +
+                                                    " years: the payments shown end where the plan was stopped.";
 
 inline constexpr int kMaxDaysPrior = 65535;
 // Whether `days` can be the number of days between a payment's day on the
 // calendar and its due day; kDaysPriorRangeMessage says why not.
 bool isValidDaysPrior(int days);
-inline constexpr char kDaysPriorRangeMessage[] = "Days prior the due date must be from 0 to 65535.";
+inline const QByteArray kDaysPriorRangeMessage =
+    "Days prior the due date must be from 0 to " + QByteArray::number(kMaxDaysPrior) + ".";
 
 // One payment shown on a day: the debt's name and the amount.
 struct ShownPaymentOn {

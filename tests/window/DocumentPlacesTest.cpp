@@ -2,6 +2,7 @@
 // document a start opens (the one named on the command line, the one last
 // used, the start-up document), Recent Files, the folders the file dialogs
 // start in, and the first-seen moment of a document that came without one.
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include "OverviewBand.h"
 #include "ReportExports.h"
 #include "SaveFileSeam.h"
+#include "WindowCommandLine.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -85,8 +87,57 @@ private slots:
             qunsetenv("PAYQUELL_DATA");
         else
             qputenv("PAYQUELL_DATA", environment.toLocal8Bit());
-        QCOMPARE(chosenDocumentPath(arguments), expected);
+        QCommandLineParser parser;
+        QCOMPARE(chosenDocumentPath(parseWindowCommandLine(parser, arguments).dataFile), expected);
         qunsetenv("PAYQUELL_DATA");
+    }
+
+    // The window's command line: --data in both forms (the last one counts),
+    // --help and --version in their short and long forms, and what the
+    // window refuses instead of starting on another document than the one
+    // meant.
+    void commandLineIsReadAsQtProgramsReadIt_data()
+    {
+        using Action = WindowCommandLine::Action;
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("dataFile");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("nothing") << QStringList{} << Action::OpenWindow << "" << "";
+        QTest::newRow("--data FILE") << QStringList{"--data", "a.pqd"} << Action::OpenWindow << "a.pqd" << "";
+        QTest::newRow("--data=FILE") << QStringList{"--data=/plans/b.pqd"} << Action::OpenWindow << "/plans/b.pqd"
+                                     << "";
+        QTest::newRow("the last --data counts")
+            << QStringList{"--data", "a.pqd", "--data=b.pqd"} << Action::OpenWindow << "b.pqd" << "";
+        QTest::newRow("a file named like an option") << QStringList{"--data", "-x.pqd"} << Action::OpenWindow
+                                                     << "-x.pqd" << "";
+        QTest::newRow("--data= names none") << QStringList{"--data="} << Action::OpenWindow << "" << "";
+        for (const char *help : {"-h", "--help", "--help-all"})
+            QTest::newRow(help) << QStringList{"--data", "a.pqd", help} << Action::ShowHelp << "" << "";
+        for (const char *version : {"-v", "--version"})
+            QTest::newRow(version) << QStringList{version} << Action::ShowVersion << "" << "";
+        QTest::newRow("--version before --help, as Qt answers them")
+            << QStringList{"--help", "--version"} << Action::ShowVersion << "" << "";
+        QTest::newRow("unknown option") << QStringList{"--dat", "a.pqd"} << Action::Refuse << ""
+                                        << "Unknown option 'dat'.";
+        QTest::newRow("--data without its file") << QStringList{"--data"} << Action::Refuse << ""
+                                                 << "Missing value after '--data'.";
+        QTest::newRow("a file without --data")
+            << QStringList{"plan.pqd"} << Action::Refuse << ""
+            << "Unexpected argument 'plan.pqd'; a data file is named with --data FILE.";
+    }
+    void commandLineIsReadAsQtProgramsReadIt()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(WindowCommandLine::Action, action);
+        QFETCH(QString, dataFile);
+        QFETCH(QString, error);
+        QCommandLineParser parser;
+        const WindowCommandLine commandLine = parseWindowCommandLine(parser, QStringList{"payquell"} + arguments);
+        QCOMPARE(commandLine.action, action);
+        QCOMPARE(commandLine.dataFile, dataFile);
+        QCOMPARE(commandLine.error, error);
+        QVERIFY(parser.helpText().contains("--data <FILE>"));
     }
 
     // Regression: every start opened the fixed start-up document, not the

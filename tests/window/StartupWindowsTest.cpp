@@ -5,6 +5,7 @@
 
 #include "AboutBox.h"
 #include "SplashWindow.h"
+#include "Version.h"
 #include "WindowFixture.h"
 
 class StartupWindowsTest : public QObject {
@@ -65,7 +66,7 @@ private slots:
         QVERIFY(artwork && name && version);
         QCOMPARE(name->text(), QString("Payquell"));
         QCOMPARE(name->pos(), QPoint(3, 142));
-        QCOMPARE(version->text(), QString("version 1.0"));
+        QCOMPARE(version->text(), QString("version " PAYQUELL_VERSION));
         QVERIFY(!artwork->pixmap().isNull());
         // Regression: the box was 265 x 160 whatever the font, and the version
         // came out cut ("version 1.("). It is as large as its texts need, at
