@@ -13,7 +13,7 @@
 #include "DebtDialog.h"
 #include "DebtTotals.h"
 #include "LocaleText.h"
-#include "Plan.h"
+#include "core/engine/Plan.h"
 #include "Seams.h"
 
 namespace {

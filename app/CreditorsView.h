@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "CaptionedGrid.h"
-#include "SortKeys.h"
+#include "core/engine/SortKeys.h"
 
 class QLabel;
 class Plan;

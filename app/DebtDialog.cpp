@@ -13,10 +13,10 @@
 #include <array>
 #include <utility>
 
-#include "Debt.h"
-#include "DebtChecks.h"
+#include "core/engine/Debt.h"
+#include "core/engine/DebtChecks.h"
 #include "LocaleText.h"
-#include "Plan.h"
+#include "core/engine/Plan.h"
 #include "Seams.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <QDialog>
 #include <string>
 
-#include "DebtField.h"
-#include "DebtRecord.h"
+#include "core/engine/DebtField.h"
+#include "core/engine/DebtRecord.h"
 
 class QLineEdit;
 class QPushButton;

@@ -17,7 +17,7 @@
 #include "CreditorsView.h"
 #include "DebtTotals.h"
 #include "FlowLayout.h"
-#include "Formats.h"
+#include "core/text/Formats.h"
 #include "LocaleText.h"
 #include "PickOnlyCombo.h"
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "DebtChecks.h"
+#include "core/engine/DebtChecks.h"
 
 class QCheckBox;
 class AmountBox;

@@ -1,6 +1,6 @@
 #include "DebtTotals.h"
 
-#include "Plan.h"
+#include "core/engine/Plan.h"
 
 DebtTotals debtTotals(const Plan &debts)
 {

@@ -8,7 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "Formats.h"
+#include "core/text/Formats.h"
 
 QString defaultDocumentPath()
 {

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <array>
 
-#include "PayoffMethod.h"
+#include "core/engine/PayoffMethod.h"
 
 class QCheckBox;
 class QStackedWidget;

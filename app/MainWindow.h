@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "PaymentFault.h"
-#include "PlanResults.h"
+#include "core/engine/PaymentFault.h"
+#include "core/engine/PlanResults.h"
 
 class QAction;
 class QLabel;

@@ -6,13 +6,13 @@
 #include <QSignalBlocker>
 #include <QUuid>
 
-#include "DataFile.h"
+#include "core/storage/DataFile.h"
 #include "DebtPage.h"
 #include "Document.h"
 #include "MainWindow.h"
 #include "OverviewBand.h"
-#include "Plan.h"
-#include "PlanDocument.h"
+#include "core/engine/Plan.h"
+#include "core/storage/PlanDocument.h"
 #include "RecentFilesMenu.h"
 #include "SaveFileSeam.h"
 #include "Seams.h"

@@ -4,10 +4,10 @@
 #include <QStringList>
 #include <vector>
 
-#include "MethodCatalogue.h"
-#include "PlanResults.h"
+#include "core/engine/MethodCatalogue.h"
+#include "core/engine/PlanResults.h"
 #include "ResultText.h"
-#include "StalledDebts.h"
+#include "core/engine/StalledDebts.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-#include "PayoffMethod.h"
+#include "core/engine/PayoffMethod.h"
 
 class QCheckBox;
 class QComboBox;

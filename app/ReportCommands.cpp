@@ -9,7 +9,7 @@
 #include "CalendarReport.h"
 #include "CalendarSource.h"
 #include "NumberText.h"
-#include "PlanResults.h"
+#include "core/engine/PlanResults.h"
 #include "ReportPreviewWindow.h"
 #include "ReportPrinting.h"
 #include "Seams.h"

@@ -5,7 +5,7 @@
 // file. An empty debt list does nothing. Every message goes through Seams.
 #pragma once
 
-#include "PayoffMethod.h"
+#include "core/engine/PayoffMethod.h"
 #include <QString>
 
 class PlanResults;

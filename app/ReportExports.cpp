@@ -7,12 +7,12 @@
 
 #include "AmortizationCsv.h"
 #include "AmortizationSource.h"
-#include "AtomicFile.h"
+#include "core/storage/AtomicFile.h"
 #include "CalendarExport.h"
 #include "Document.h"
-#include "MethodCatalogue.h"
+#include "core/engine/MethodCatalogue.h"
 #include "NumberText.h"
-#include "PlanResults.h"
+#include "core/engine/PlanResults.h"
 #include "SaveFileSeam.h"
 #include "Seams.h"
 

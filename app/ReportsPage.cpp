@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "CalendarPlan.h"
-#include "MethodCatalogue.h"
+#include "core/engine/MethodCatalogue.h"
 #include "PickOnlyCombo.h"
-#include "Plan.h"
-#include "PlanResults.h"
+#include "core/engine/Plan.h"
+#include "core/engine/PlanResults.h"
 #include "ReportCommands.h"
 #include "ReportExports.h"
 #include "Seams.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "PayoffMethod.h"
+#include "core/engine/PayoffMethod.h"
 #include "ReportCommands.h"
 
 class QCheckBox;

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "LocaleText.h"
-#include "MethodResult.h"
+#include "core/engine/MethodResult.h"
 #include "ResultGrid.h"
 #include "ResultText.h"
 

@@ -1,6 +1,6 @@
 #include "StorableTextValidator.h"
 
-#include "Cp1252.h"
+#include "core/text/Cp1252.h"
 
 QString unstorableCharactersMessage(const QString &text)
 {

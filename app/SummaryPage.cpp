@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "MethodResult.h"
+#include "core/engine/MethodResult.h"
 #include "ResultGrid.h"
 #include "ResultText.h"
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include "AtomicFile.h"
+#include "core/storage/AtomicFile.h"
 #include "Seams.h"
 #include "SummaryOutput.h"
 #include "SummaryPrintCommand.h"

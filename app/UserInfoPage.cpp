@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "DataFile.h"
+#include "core/storage/DataFile.h"
 #include "MaskedLineEdit.h"
 #include "StorableTextValidator.h"
 

@@ -11,7 +11,7 @@
 #include "LocaleText.h"
 #include "PickOnlyCombo.h"
 #include "Seams.h"
-#include "WhatIfSolver.h"
+#include "core/engine/WhatIfSolver.h"
 
 WhatIfDialog::WhatIfDialog(QWidget *parent) : QDialog(parent)
 {

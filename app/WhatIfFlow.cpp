@@ -5,12 +5,12 @@
 #include <QWidget>
 #include <exception>
 
-#include "MethodCatalogue.h"
-#include "Plan.h"
+#include "core/engine/MethodCatalogue.h"
+#include "core/engine/Plan.h"
 #include "Seams.h"
 #include "WhatIfAnswerDialog.h"
 #include "WhatIfDialog.h"
-#include "WhatIfSolver.h"
+#include "core/engine/WhatIfSolver.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "PayoffMethod.h"
+#include "core/engine/PayoffMethod.h"
 
 class Plan;
 class QWidget;

@@ -4,7 +4,7 @@
 // of the method per step. The graph that shows it wants it within 20 ms.
 #include <benchmark/benchmark.h>
 
-#include "ExtraPaymentCurve.h"
+#include "core/engine/ExtraPaymentCurve.h"
 #include "PlanFixtures.h"
 
 namespace {

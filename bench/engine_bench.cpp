@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Formats.h"
+#include "core/text/Formats.h"
 #include "PlanFixtures.h"
-#include "PlanResults.h"
+#include "core/engine/PlanResults.h"
 
 namespace {
 

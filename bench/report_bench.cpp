@@ -13,9 +13,9 @@
 #include "AmortizationSource.h"
 #include "CalendarReport.h"
 #include "CalendarSource.h"
-#include "DataFile.h"
+#include "core/storage/DataFile.h"
 #include "NumberText.h"
-#include "PlanResults.h"
+#include "core/engine/PlanResults.h"
 #include "ReportRendering.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "PlanFixtures.h"
-#include "WhatIfSolver.h"
+#include "core/engine/WhatIfSolver.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 
 #include "AboutBox.h"
 #include "PlanFixtures.h"
-#include "PlanResults.h"
-#include "DataFile.h"
+#include "core/engine/PlanResults.h"
+#include "core/storage/DataFile.h"
 #include "MainWindow.h"
 #include "Seams.h"
 #include "SplashWindow.h"

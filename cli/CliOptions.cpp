@@ -9,7 +9,7 @@
 #include <set>
 
 #include "CalendarPlan.h"
-#include "Debt.h"
+#include "core/engine/Debt.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <QStringList>
 
-#include "DebtField.h"
-#include "PayoffMethod.h"
+#include "core/engine/DebtField.h"
+#include "core/engine/PayoffMethod.h"
 
 enum class OutputFormat { Table, Json, Csv, Ics };
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "CliOptions.h"
-#include "PlanDocument.h"
-#include "PlanResults.h"
+#include "core/storage/PlanDocument.h"
+#include "core/engine/PlanResults.h"
 #include "TextTable.h"
 
 // Reads options.file; a file that cannot be read whole is an error.

@@ -5,7 +5,7 @@
 #include "Commands.h"
 
 #include "CommandSupport.h"
-#include "ExtraPaymentCurve.h"
+#include "core/engine/ExtraPaymentCurve.h"
 #include "JsonWriter.h"
 
 std::string curveCommand(const CliOptions &options)

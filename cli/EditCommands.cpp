@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "CommandSupport.h"
-#include "DebtChecks.h"
+#include "core/engine/DebtChecks.h"
 
 namespace {
 

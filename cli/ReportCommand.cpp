@@ -9,7 +9,7 @@
 
 #include "AmortizationCsv.h"
 #include "AmortizationSource.h"
-#include "AtomicFile.h"
+#include "core/storage/AtomicFile.h"
 #include "CommandSupport.h"
 #include "NumberText.h"
 #include "ReportPdf.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "CommandSupport.h"
-#include "Formats.h"
+#include "core/text/Formats.h"
 #include "JsonWriter.h"
 
 namespace {

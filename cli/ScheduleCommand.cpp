@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CommandSupport.h"
-#include "Formats.h"
+#include "core/text/Formats.h"
 #include "JsonWriter.h"
 
 std::string scheduleCommand(const CliOptions &options)

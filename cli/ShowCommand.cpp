@@ -7,7 +7,7 @@
 
 #include "CommandSupport.h"
 #include "CsvWriter.h"
-#include "Formats.h"
+#include "core/text/Formats.h"
 #include "JsonWriter.h"
 
 std::string showCommand(const CliOptions &options)

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "CommandSupport.h"
-#include "Formats.h"
+#include "core/text/Formats.h"
 #include "JsonWriter.h"
-#include "MethodCatalogue.h"
-#include "WhatIfSolver.h"
+#include "core/engine/MethodCatalogue.h"
+#include "core/engine/WhatIfSolver.h"
 
 std::string periodRefusedMessage(double totalBalance)
 {

@@ -3,7 +3,7 @@
 #include <QCategoryAxis>
 #include <cmath>
 
-#include "Formats.h"
+#include "core/text/Formats.h"
 #include "LocaleText.h"
 
 double niceStep(double top, int maxIntervals, double minStep)

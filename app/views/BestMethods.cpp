@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "MethodResult.h"
-#include "PlanResults.h"
+#include "core/engine/MethodResult.h"
+#include "core/engine/PlanResults.h"
 #include "StrategyGrid.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QPen>
 #include <algorithm>
 
-#include "MethodCatalogue.h"
+#include "core/engine/MethodCatalogue.h"
 
 namespace ChartLook {
 

@@ -7,7 +7,7 @@
 #include <QSizeF>
 #include <QString>
 
-#include "PayoffMethod.h"
+#include "core/engine/PayoffMethod.h"
 
 class QChart;
 class QAbstractAxis;

@@ -14,10 +14,10 @@
 
 #include "AxisTicks.h"
 #include "ChartLook.h"
-#include "Formats.h"
-#include "MethodCatalogue.h"
-#include "Plan.h"
-#include "PlanResults.h"
+#include "core/text/Formats.h"
+#include "core/engine/MethodCatalogue.h"
+#include "core/engine/Plan.h"
+#include "core/engine/PlanResults.h"
 
 namespace {
 

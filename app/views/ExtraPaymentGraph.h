@@ -15,8 +15,8 @@
 
 #include <QWidget>
 
-#include "ExtraPaymentCurve.h"
-#include "PayoffMethod.h"
+#include "core/engine/ExtraPaymentCurve.h"
+#include "core/engine/PayoffMethod.h"
 
 class Plan;
 class PlanResults;

@@ -17,7 +17,7 @@
 #include <QWidget>
 
 #include "AxisTicks.h"
-#include "PayoffMethod.h"
+#include "core/engine/PayoffMethod.h"
 
 class BarExtrusionItem;
 class MethodLegend;

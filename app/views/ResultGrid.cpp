@@ -8,7 +8,7 @@
 
 #include "AppResources.h"
 #include "CreditorsView.h"
-#include "PlanResults.h"
+#include "core/engine/PlanResults.h"
 #include "ResultText.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "CaptionedGrid.h"
-#include "SortKeys.h"
+#include "core/engine/SortKeys.h"
 
 class PlanResults;
 struct MethodResult;

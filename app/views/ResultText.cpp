@@ -2,10 +2,10 @@
 
 #include <QLocale>
 
-#include "Formats.h"
+#include "core/text/Formats.h"
 #include "LocaleText.h"
-#include "MethodResult.h"
-#include "RunSummary.h"
+#include "core/engine/MethodResult.h"
+#include "core/engine/RunSummary.h"
 
 QString numberedMethodName(const MethodResult &row)
 {

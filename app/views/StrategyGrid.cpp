@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "MethodCatalogue.h"
-#include "MethodResult.h"
+#include "core/engine/MethodCatalogue.h"
+#include "core/engine/MethodResult.h"
 #include "ResultText.h"
 
 namespace {

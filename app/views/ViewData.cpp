@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "LostMoney.h"
-#include "MethodCatalogue.h"
-#include "PlanResults.h"
+#include "core/engine/MethodCatalogue.h"
+#include "core/engine/PlanResults.h"
 
 namespace {
 

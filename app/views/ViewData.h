@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "MethodResult.h"
-#include "PayoffMethod.h"
+#include "core/engine/MethodResult.h"
+#include "core/engine/PayoffMethod.h"
 
 class PlanResults;
 

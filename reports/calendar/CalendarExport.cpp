@@ -4,7 +4,7 @@
 
 #include "CalendarSource.h"
 #include "NumberText.h"
-#include "MethodCatalogue.h"
+#include "core/engine/MethodCatalogue.h"
 
 QString calendarPlanIdentity(const QString &documentPath)
 {

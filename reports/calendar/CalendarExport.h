@@ -12,7 +12,7 @@
 
 #include "CalendarPlan.h"
 #include "IcsWriter.h"
-#include "PayoffMethod.h"
+#include "core/engine/PayoffMethod.h"
 
 class PlanResults;
 

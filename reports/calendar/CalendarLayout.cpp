@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "Formats.h"
+#include "core/text/Formats.h"
 #include "TextFitting.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Formats.h"
+#include "core/text/Formats.h"
 #include "NumberText.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "RunSummary.h"
+#include "core/engine/RunSummary.h"
 
 class NumberText;
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "Formats.h"
+#include "core/text/Formats.h"
 #include "ReportCanvas.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Every read of the results the payment calendar makes is in this file.
 #include "CalendarSource.h"
 
-#include "PlanResults.h"
+#include "core/engine/PlanResults.h"
 
 CalendarInput calendarInput(const PlanResults &results, int planMonth, int planYear, int daysPrior,
                             PayoffMethod method)

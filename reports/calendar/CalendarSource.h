@@ -3,7 +3,7 @@
 // here changes them.
 #pragma once
 
-#include "PayoffMethod.h"
+#include "core/engine/PayoffMethod.h"
 #include "CalendarPlan.h"
 
 class PlanResults;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Formats.h"
+#include "core/text/Formats.h"
 
 namespace {
 

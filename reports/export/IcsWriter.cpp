@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "Formats.h"
+#include "core/text/Formats.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Formats.h"
+#include "core/text/Formats.h"
 
 namespace {
 

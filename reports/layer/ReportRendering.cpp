@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "AtomicFile.h"
+#include "core/storage/AtomicFile.h"
 #include "Report.h"
 
 namespace {

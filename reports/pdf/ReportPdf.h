@@ -3,7 +3,7 @@
 // from `startMonth` and `startYear`.
 #pragma once
 
-#include "PayoffMethod.h"
+#include "core/engine/PayoffMethod.h"
 #include <QPageSize>
 #include <QString>
 

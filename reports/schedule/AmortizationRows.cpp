@@ -1,6 +1,6 @@
 #include "AmortizationRows.h"
 
-#include "Formats.h"
+#include "core/text/Formats.h"
 #include "NumberText.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Every read of the results the amortization schedule makes is in this file.
 #include "AmortizationSource.h"
 
-#include "MethodCatalogue.h"
-#include "PlanResults.h"
+#include "core/engine/MethodCatalogue.h"
+#include "core/engine/PlanResults.h"
 
 namespace {
 

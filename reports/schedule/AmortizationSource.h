@@ -3,7 +3,7 @@
 // nothing here changes them.
 #pragma once
 
-#include "PayoffMethod.h"
+#include "core/engine/PayoffMethod.h"
 #include <QString>
 
 #include "AmortizationRows.h"

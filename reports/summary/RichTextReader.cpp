@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Cp1252.h"
+#include "core/text/Cp1252.h"
 #include "ReportCanvas.h"
 
 namespace {

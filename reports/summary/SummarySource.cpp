@@ -1,8 +1,8 @@
 // Every read of the results the summary document makes is in this file.
 #include "SummarySource.h"
 
-#include "MethodCatalogue.h"
-#include "PlanResults.h"
+#include "core/engine/MethodCatalogue.h"
+#include "core/engine/PlanResults.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "DataFile.h"
-#include "Plan.h"
-#include "PlanResults.h"
+#include "core/storage/DataFile.h"
+#include "core/engine/Plan.h"
+#include "core/engine/PlanResults.h"
 
 struct CliRun {
     int exitCode = -1;

@@ -9,9 +9,9 @@
 
 #include "CliHarness.h"
 #include "JsonWriter.h"
-#include "MethodCatalogue.h"
+#include "core/engine/MethodCatalogue.h"
 #include "TextTable.h"
-#include "WhatIfSolver.h"
+#include "core/engine/WhatIfSolver.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "CalendarExport.h"
 #include "CliHarness.h"
-#include "ExtraPaymentCurve.h"
+#include "core/engine/ExtraPaymentCurve.h"
 #include "StrictIcsParser.h"
 
 namespace {

@@ -18,10 +18,10 @@
 #include <limits>
 #include <memory>
 
-#include "Debt.h"
+#include "core/engine/Debt.h"
 #include "DebtDialog.h"
 #include "CreditorsView.h"
-#include "Plan.h"
+#include "core/engine/Plan.h"
 #include "QtTestMain.h"
 #include "Seams.h"
 

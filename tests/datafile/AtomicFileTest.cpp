@@ -22,7 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "AtomicFile.h"
+#include "core/storage/AtomicFile.h"
 #include "DataFileTestUtil.h"
 
 namespace fs = std::filesystem;

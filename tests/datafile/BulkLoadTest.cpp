@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "DataFileTestUtil.h"
-#include "PlanResults.h"
+#include "core/engine/PlanResults.h"
 
 using namespace testdata;
 

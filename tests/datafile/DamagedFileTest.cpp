@@ -16,8 +16,8 @@
 #include <random>
 
 #include "DataFileTestUtil.h"
-#include "PlanResults.h"
-#include "PlanDocument.h"
+#include "core/engine/PlanResults.h"
+#include "core/storage/PlanDocument.h"
 
 using namespace testdata;
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "DataFile.h"
-#include "DebtRecord.h"
-#include "Plan.h"
+#include "core/storage/DataFile.h"
+#include "core/engine/DebtRecord.h"
+#include "core/engine/Plan.h"
 
 namespace testdata {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "DataFileTestUtil.h"
-#include "PlanDocument.h"
+#include "core/storage/PlanDocument.h"
 
 using namespace testdata;
 namespace fs = std::filesystem;

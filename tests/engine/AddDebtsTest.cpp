@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "OrderRenumbering.h"
-#include "Plan.h"
+#include "core/engine/OrderRenumbering.h"
+#include "core/engine/Plan.h"
 
 namespace {
 

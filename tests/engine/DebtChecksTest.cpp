@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "DebtChecks.h"
-#include "Plan.h"
+#include "core/engine/DebtChecks.h"
+#include "core/engine/Plan.h"
 
 namespace {
 

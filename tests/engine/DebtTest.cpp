@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "DebtName.h"
-#include "DebtRecord.h"
+#include "core/text/DebtName.h"
+#include "core/engine/DebtRecord.h"
 #include "EngineTestUtil.h"
 
 namespace {

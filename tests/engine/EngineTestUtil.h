@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "MethodCatalogue.h"
-#include "Plan.h"
-#include "PlanResults.h"
-#include "Simulation.h"
+#include "core/engine/MethodCatalogue.h"
+#include "core/engine/Plan.h"
+#include "core/engine/PlanResults.h"
+#include "core/engine/Simulation.h"
 
 // Methods show as their index in test messages.
 inline std::ostream &operator<<(std::ostream &os, PayoffMethod m) { return os << methodIndex(m); }

@@ -9,11 +9,11 @@
 #include <tuple>
 #include <vector>
 
-#include "DataFile.h"
+#include "core/storage/DataFile.h"
 #include "EngineTestUtil.h"
-#include "ExtraPaymentCurve.h"
+#include "core/engine/ExtraPaymentCurve.h"
 #include "PlanFixtures.h"
-#include "WhatIfSolver.h"
+#include "core/engine/WhatIfSolver.h"
 
 namespace {
 

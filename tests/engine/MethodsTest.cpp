@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "EngineTestUtil.h"
-#include "Ranking.h"
+#include "core/engine/Ranking.h"
 #include "ReferenceSimulation.h"
 
 namespace {

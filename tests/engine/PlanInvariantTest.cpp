@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "EngineTestUtil.h"
-#include "MonthRules.h"
+#include "core/engine/MonthRules.h"
 #include "PlanFixtures.h"
 #include "ReferenceSimulation.h"
 

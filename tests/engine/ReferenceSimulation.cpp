@@ -12,9 +12,9 @@
 #include <tuple>
 #include <utility>
 
-#include "MethodCatalogue.h"
-#include "MonthRules.h"
-#include "RunSummary.h"
+#include "core/engine/MethodCatalogue.h"
+#include "core/engine/MonthRules.h"
+#include "core/engine/RunSummary.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "Debt.h"
-#include "PayoffMethod.h"
-#include "Plan.h"
-#include "PlanInputs.h"
-#include "ScheduleEntry.h"
+#include "core/engine/Debt.h"
+#include "core/engine/PayoffMethod.h"
+#include "core/engine/Plan.h"
+#include "core/engine/PlanInputs.h"
+#include "core/engine/ScheduleEntry.h"
 
 // One debt of the reference simulation: the debt's values and its working
 // state in a run.

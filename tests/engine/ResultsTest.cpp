@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "EngineTestUtil.h"
-#include "ResultTable.h"
+#include "core/engine/ResultTable.h"
 
 namespace {
 

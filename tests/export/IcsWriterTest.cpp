@@ -11,11 +11,11 @@
 #include <tuple>
 #include <vector>
 
-#include "DataFile.h"
-#include "Formats.h"
+#include "core/storage/DataFile.h"
+#include "core/text/Formats.h"
 #include "IcsWriter.h"
-#include "MethodCatalogue.h"
-#include "PlanResults.h"
+#include "core/engine/MethodCatalogue.h"
+#include "core/engine/PlanResults.h"
 #include "StrictIcsParser.h"
 
 namespace {

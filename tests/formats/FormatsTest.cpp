@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "Formats.h"
+#include "core/text/Formats.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "DataFile.h"
+#include "core/storage/DataFile.h"
 #include "DataFileTestUtil.h"
-#include "Plan.h"
+#include "core/engine/Plan.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "CalendarExport.h"
 #include "CalendarSource.h"
-#include "DataFile.h"
-#include "MethodCatalogue.h"
+#include "core/storage/DataFile.h"
+#include "core/engine/MethodCatalogue.h"
 #include "NumberText.h"
 #include "ReportTestUtil.h"
 #include "StrictIcsParser.h"

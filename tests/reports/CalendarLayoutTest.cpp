@@ -15,7 +15,7 @@
 #include "CalendarLayout.h"
 #include "CalendarReport.h"
 #include "CalendarSource.h"
-#include "DataFile.h"
+#include "core/storage/DataFile.h"
 #include "NumberText.h"
 #include "ReportRendering.h"
 #include "ReportTestUtil.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "AmortizationRows.h"
-#include "Plan.h"
-#include "PlanResults.h"
+#include "core/engine/Plan.h"
+#include "core/engine/PlanResults.h"
 #include "QtTestMain.h"
 
 // A schedule of `months` months that pays `start` off in equal parts of the

@@ -23,7 +23,7 @@
 #include "CalendarPlan.h"
 #include "CalendarReport.h"
 #include "MainWindow.h"
-#include "MethodCatalogue.h"
+#include "core/engine/MethodCatalogue.h"
 #include "PickOnlyCombo.h"
 #include "ReportExports.h"
 #include "ReportPreviewWindow.h"

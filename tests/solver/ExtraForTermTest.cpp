@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "Plan.h"
+#include "core/engine/Plan.h"
 #include "PlanFixtures.h"
-#include "PlanResults.h"
-#include "Simulation.h"
-#include "WhatIfSolver.h"
+#include "core/engine/PlanResults.h"
+#include "core/engine/Simulation.h"
+#include "core/engine/WhatIfSolver.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 
 #include "CaptionedGrid.h"
 #include "CreditorsView.h"
-#include "DataFile.h"
+#include "core/storage/DataFile.h"
 #include "ExtraPaymentGraph.h"
 #include "MainWindow.h"
-#include "MethodCatalogue.h"
+#include "core/engine/MethodCatalogue.h"
 #include "PickOnlyCombo.h"
 #include "Seams.h"
 #include "VetoTabWidget.h"

@@ -9,7 +9,7 @@
 
 #include "LostMoney.h"
 #include "LostMoneyDialog.h"
-#include "MethodCatalogue.h"
+#include "core/engine/MethodCatalogue.h"
 #include "Seams.h"
 #include "ViewData.h"
 #include "ViewsFixture.h"

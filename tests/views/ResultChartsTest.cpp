@@ -20,7 +20,7 @@
 
 #include "AxisTicks.h"
 #include "ChartLook.h"
-#include "MethodCatalogue.h"
+#include "core/engine/MethodCatalogue.h"
 #include "MethodBarChart.h"
 #include "MethodLegend.h"
 #include "PayoffComparisonChart.h"

@@ -22,10 +22,10 @@
 
 #include "ChartLook.h"
 #include "Document.h"
-#include "Formats.h"
+#include "core/text/Formats.h"
 #include "LostMoney.h"
 #include "LostMoneyDialog.h"
-#include "MethodCatalogue.h"
+#include "core/engine/MethodCatalogue.h"
 #include "MethodBarChart.h"
 #include "MethodLegend.h"
 #include "OverviewBand.h"

@@ -5,13 +5,13 @@
 #include <QDir>
 #include <QPixmap>
 
-#include "DataFile.h"
+#include "core/storage/DataFile.h"
 #include "LostMoney.h"
 #include "LostMoneyDialog.h"
 #include "MethodBarChart.h"
 #include "PayoffComparisonChart.h"
-#include "Plan.h"
-#include "PlanResults.h"
+#include "core/engine/Plan.h"
+#include "core/engine/PlanResults.h"
 #include "Seams.h"
 #include "ViewData.h"
 #include "WealthBox.h"

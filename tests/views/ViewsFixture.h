@@ -10,8 +10,8 @@
 #include <QTest>
 #include <initializer_list>
 
-#include "Plan.h"
-#include "PlanResults.h"
+#include "core/engine/Plan.h"
+#include "core/engine/PlanResults.h"
 #include "QtTestMain.h"
 
 struct PlanDebt {

@@ -10,7 +10,7 @@
 #include "WhatIfAnswerDialog.h"
 #include "WhatIfDialog.h"
 #include "WhatIfFlow.h"
-#include "WhatIfSolver.h"
+#include "core/engine/WhatIfSolver.h"
 #include "WindowFixture.h"
 
 namespace {

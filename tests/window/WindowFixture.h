@@ -14,10 +14,10 @@
 #include <QTest>
 #include <memory>
 
-#include "DataFile.h"
+#include "core/storage/DataFile.h"
 #include "MainWindow.h"
-#include "Plan.h"
-#include "PlanResults.h"
+#include "core/engine/Plan.h"
+#include "core/engine/PlanResults.h"
 #include "QtTestMain.h"
 #include "SaveFileSeam.h"
 #include "Seams.h"

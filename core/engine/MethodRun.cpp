@@ -1,0 +1,456 @@
+// One simulated month of one or more payoff runs (every method but "Minimum
+// payments only").
+//
+// Each month the budget is the run's total base payment B plus the extra
+// payment. Whatever the debts' own planned payments leave of it (the pool)
+// goes to one target debt, or under the even split is shared out evenly.
+// Each debt's month is its payment (base payment plus what it gets from the
+// pool, at most its balance) charged as chargeMonth (MonthRules.h) charges it,
+// on the run's own working values: the order of every sum and step decides
+// the last cent.
+//
+// Monthly, each run's debts are settled in one pass. Daily, every payment of
+// every run is settled first (the payment walk needs nothing else), then the
+// interest of all of them is charged side by side (MonthBatch), because one
+// debt's daily interest is a long chain of divisions. A run whose month has a
+// figure that is not a finite number does that month again debt by debt,
+// which reports the fault.
+#include "core/engine/MethodRun.h"
+
+#include <algorithm>
+
+#include "core/engine/MethodRunSteps.h"
+#include "core/engine/MonthRules.h"
+#include "core/engine/Plan.h"
+#include "core/engine/Ranking.h"
+
+void MethodRun::start(PayoffMethod m, double extraPayment, const Plan &plan, const std::vector<std::size_t> &order,
+                      const std::vector<double> &keys)
+{
+    method = m;
+    extra = extraPayment;
+    planIndex = order;
+    const std::size_t n = order.size();
+    startBalance.resize(n);
+    minPayment.resize(n);
+    basePayment.resize(n);
+    rate.resize(n);
+    key.resize(n);
+    currentBalance.resize(n);
+    lastPayment.assign(n, 0);
+    extraShare.assign(n, 0);
+    faulted.assign(n, 0);
+    logged.assign(n, LoggedDebt{});
+    log.start(n);
+    // B is summed in the run's list order, the order of every other sum of the
+    // run, so that the plan does not depend on the order the list was in.
+    baseSum = 0;
+    planned = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Debt &d = *plan.debtAt(static_cast<int>(order[i]));
+        startBalance[i] = d.balance;
+        minPayment[i] = d.minPayment;
+        basePayment[i] = basePaymentOf(d, m);
+        rate[i] = methodAprOf(d, m);
+        key[i] = keys[order[i]];
+        currentBalance[i] = d.balance;
+        baseSum += basePayment[i];
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        planned += plannedAt(i);
+    reopenAll();
+    paidByMonth.clear();
+    lastPool = 0;
+    top = 0;
+    target = -1;
+    months = 0;
+}
+
+double MethodRun::plannedAt(std::size_t i) const
+{
+    return plannedFrom(currentBalance[i], basePayment[i] + (method == PayoffMethod::EvenSplit ? extraShare[i] : 0));
+}
+
+void MethodRun::reopenAll()
+{
+    open.clear();
+    for (std::size_t i = 0; i < planIndex.size(); ++i)
+        if (!faulted[i])
+            open.push_back(i);
+}
+
+// targetKey, with the keys that do not change during the run taken from key.
+// Only the debts in open can be unfinished: every other one has no balance
+// left (paid off or faulted), and open is in list order.
+int MethodRun::chooseTarget(int current) const
+{
+    const bool byBalance = ranksByBalance(method);
+    return bestDebtAmong(
+        open.size(), [this](std::size_t o) { return open[o]; }, current, isDescending(method),
+        [this](std::size_t i) { return currentBalance[i] - plannedAt(i) > 0; },
+        [this, byBalance](std::size_t i) { return byBalance ? currentBalance[i] : key[i]; });
+}
+
+// A failed month: the debt leaves the run. Its balance counts as 0 from now
+// on, so its base payment joins the pool and the run can end; the run's
+// stalled list names it as never paid off. Marked cold: GCC then keeps the
+// month loops' running sums in registers instead of saving them to memory
+// around this call for every debt.
+[[gnu::cold]] void markFaulted(MethodRun &run, std::size_t i, const SimulatedMonth &when)
+{
+    run.faulted[i] = 1;
+    run.currentBalance[i] = 0;
+    run.extraShare[i] = 0;
+    run.lastPayment[i] = 0;
+    if (when.onFault)
+        when.onFault(PaymentFault{static_cast<int>(i), when.month, when.year});
+}
+
+// One month of debt i with this payment (at most its balance), recorded. A
+// month whose figures are not finite numbers is a fault.
+void applyPayment(MethodRun &run, std::size_t i, double payment, const SimulatedMonth &when)
+{
+    const double cb = run.currentBalance[i];
+    double interest;
+    const double balance = chargeMonth(cb, payment, run.rate[i], when.daily, when.month, when.year, interest);
+    if (!allFinite(payment, interest, balance)) {
+        markFaulted(run, i, when);
+        return;
+    }
+    run.lastPayment[i] = payment;
+    run.currentBalance[i] = balance;
+    run.log.reserve(1);
+    run.recordMonth(i, {payment, interest, balance});
+    if (balance <= 0)
+        run.extraShare[i] = 0;
+}
+
+// One month of debt i with x on top of its base payment, at most its balance;
+// nothing for a debt already paid off (its lastPayment becomes 0).
+void applyOne(MethodRun &run, std::size_t i, double x, const SimulatedMonth &when)
+{
+    run.lastPayment[i] = 0;
+    const double cb = run.currentBalance[i];
+    if (cb <= 0)
+        return;
+    applyPayment(run, i, paymentOf(run.basePayment[i] + x, cb), when);
+}
+
+namespace {
+
+// What the debts paid in their k-th recorded month, summed in list order:
+// when the target's last month is not the month before (a month with nothing
+// in the pool left the old target in place), the run's own month totals no
+// longer hold it.
+double paidInMonth(const MethodRun &run, std::size_t k)
+{
+    double paid = 0;
+    for (std::size_t i = 0; i < run.planIndex.size(); ++i) {
+        const LoggedDebt &d = run.logged[i];
+        if (static_cast<std::size_t>(d.months) <= k)
+            continue;
+        std::uint32_t at = d.last;
+        for (std::size_t back = static_cast<std::size_t>(d.months) - 1; back > k; --back)
+            at = run.log.previous(at);
+        paid += run.log.entry(at).payment;
+    }
+    return paid;
+}
+
+// Recomputes the last recorded month of the target with x on top of its base
+// payment, x = (P - b) + ((B + extra) - S): P its payment in that month, b its
+// base payment, S what all debts paid in that month. So the redone month uses
+// up exactly the budget that month left unspent. (Taking the pool less the old
+// target's final payment instead counts money twice that the payment walk had
+// already passed on to debts after the old target, and then months pay more
+// than the whole budget.) The balance the month began with is restored; in
+// daily mode the month is charged the days of the month now simulated.
+void redoLastMonth(MethodRun &run, const SimulatedMonth &when)
+{
+    const std::size_t t = static_cast<std::size_t>(run.target);
+    if (run.faulted[t] || run.logged[t].months == 0)
+        return;
+    const std::size_t k = static_cast<std::size_t>(run.logged[t].months) - 1;
+    double paid = 0;
+    if (k + 1 == run.paidByMonth.size())
+        paid = run.paidByMonth[k];  // the month before, as it is normally
+    else
+        paid = paidInMonth(run, k);
+    double x = (run.lastMonth(t).payment - run.basePayment[t]) + ((run.baseSum + run.extra) - paid);
+    if (x < 0)
+        x = 0;
+    run.currentBalance[t] = run.balanceBeforeLast(t);
+    run.dropLastMonth(t);
+    applyOne(run, t, x, when);
+    // The target may owe money again: it goes back into open, in list order.
+    const auto at = std::lower_bound(run.open.begin(), run.open.end(), t);
+    if (!run.faulted[t] && (at == run.open.end() || *at != t))
+        run.open.insert(at, t);
+}
+
+// Before the month's payments: a first target, or after the target was paid
+// off its successor (or the old target, when no other debt is unfinished),
+// which then gets that month again with the money the finished debt did not
+// need. Otherwise the target stays until it is paid off.
+void targetStep(MethodRun &run, double pool, const SimulatedMonth &when)
+{
+    if (!(pool > 0))
+        return;
+    if (run.target < 0) {
+        run.target = run.chooseTarget(-1);
+        return;
+    }
+    if (run.plannedAt(static_cast<std::size_t>(run.target)) != 0)
+        return;
+    run.target = run.chooseTarget(run.target);
+    redoLastMonth(run, when);
+}
+
+// The even split: newly freed money is split evenly among the unfinished
+// debts and added to their shares, which they keep until they are paid off.
+void splitPool(MethodRun &run, double pool)
+{
+    if (!(pool > 0))
+        return;
+    if (pool == run.lastPool)
+        return;
+    run.lastPool = pool;
+    const std::size_t n = run.planIndex.size();
+    int unfinished = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (run.currentBalance[i] - run.plannedAt(i) > 0)
+            ++unfinished;
+    if (unfinished == 0)
+        return;  // the debts served below are exactly the unfinished ones
+    for (std::size_t i = 0; i < n; ++i)
+        if (run.currentBalance[i] > 0 && run.minPayment[i] + run.extraShare[i] < run.currentBalance[i])
+            run.extraShare[i] += pool / unfinished;
+}
+
+// The run's per-debt arrays as plain pointers, taken once per month. GCC
+// cannot tell that appending to a schedule leaves the run's vectors where they
+// are, and would otherwise load every one of them again for every debt.
+struct RunArrays {
+    explicit RunArrays(MethodRun &run)
+        : run(run),
+          basePayment(run.basePayment.data()),
+          rate(run.rate.data()),
+          currentBalance(run.currentBalance.data()),
+          lastPayment(run.lastPayment.data()),
+          extraShare(run.extraShare.data()),
+          open(run.open.data()),
+          evenSplit(run.method == PayoffMethod::EvenSplit),
+          target(run.target)
+    {
+    }
+    MethodRun &run;
+    const double *basePayment;
+    const double *rate;
+    double *currentBalance;
+    double *lastPayment;
+    double *extraShare;
+    std::size_t *open;
+    bool evenSplit;
+    int target;
+
+    double plannedAt(std::size_t i) const
+    {
+        return plannedFrom(currentBalance[i], basePayment[i] + (evenSplit ? extraShare[i] : 0));
+    }
+};
+
+// The money on top of each debt's base payment. The payment walk: debts before
+// the target get nothing but each lowers the running amount p by its payment;
+// the target gets p; what p still holds after it (only in the month the
+// target is paid off) flows on in list order, each debt taking at most its
+// balance. The even split: each debt's share.
+struct ExtraAmounts {
+    const RunArrays &a;
+    double p;
+
+    // Called for debts in list order; those skipped pay nothing.
+    double amountFor(std::size_t i) const
+    {
+        if (a.evenSplit)
+            return a.extraShare[i];
+        const bool reached = a.target >= 0 && static_cast<int>(i) >= a.target;
+        double amount = reached ? p : 0;
+        if (a.currentBalance[i] < amount)
+            amount = a.currentBalance[i];
+        return amount;
+    }
+    // The debt's whole payment of the month, base payment included.
+    void deduct(double payment)
+    {
+        p = p - payment;
+        if (p < 0)
+            p = 0;
+    }
+};
+
+// Records a month computed for debt i and adds it to the run's sums.
+inline void record(const RunArrays &a, std::size_t i, double payment, double interest, double balance,
+                   double &top, double &planned)
+{
+    a.currentBalance[i] = balance;
+    a.run.recordMonth(i, {payment, interest, balance});
+    if (balance <= 0)
+        a.extraShare[i] = 0;
+    if (balance > top)
+        top = balance;
+    // plannedAt (i), with the balance just computed rather than read back
+    // from the store above, which would wait on that store.
+    planned += plannedFrom(balance, a.basePayment[i] + (a.evenSplit ? a.extraShare[i] : 0));
+}
+
+// A debt left out of the pass (paid off before the last month, or faulted)
+// would pay nothing, add 0 to the planned sum and stay below the top: so
+// passing over open only gives what a pass over every debt gives.
+void settleMonthly(MethodRun &run, double pool, const SimulatedMonth &when)
+{
+    const RunArrays a(run);
+    ExtraAmounts amounts{a, pool};
+    double top = 0;
+    double planned = 0;
+    double paid = 0;
+    std::size_t kept = 0;
+    const std::size_t open = run.open.size();
+    run.log.reserve(static_cast<std::uint32_t>(open));
+    for (std::size_t o = 0; o < open; ++o) {
+        const std::size_t i = a.open[o];
+        const double x = amounts.amountFor(i);
+        a.lastPayment[i] = 0;
+        const double cb = a.currentBalance[i];
+        if (cb <= 0)
+            continue;  // paid off: leaves open
+        const double payment = paymentOf(a.basePayment[i] + x, cb);
+        const double interest = monthlyInterest(cb, payment, a.rate[i]);
+        const double balance = cb - payment + interest;
+        if (!allFinite(payment, interest, balance)) {
+            markFaulted(run, i, when);  // a failed month takes nothing from p
+            continue;
+        }
+        paid += payment;
+        a.lastPayment[i] = payment;
+        record(a, i, payment, interest, balance, top, planned);
+        amounts.deduct(payment);
+        a.open[kept++] = i;
+    }
+    run.open.resize(kept);
+    if (leavesUnspent(run, paid) && spendUnspentRecorded(run, paid, when)) {
+        top = 0;
+        planned = 0;
+        for (const std::size_t i : run.open) {
+            if (run.currentBalance[i] > top)
+                top = run.currentBalance[i];
+            planned += run.plannedAt(i);
+        }
+    }
+    run.paidByMonth.push_back(paid);
+    run.top = top;
+    run.planned = planned;
+}
+
+// Daily, first half: settles the payments into the run's slots of the batch.
+void settlePayments(MethodRun &run, double pool, MonthBatch &batch)
+{
+    const RunArrays a(run);
+    ExtraAmounts amounts{a, pool};
+    std::size_t slot = batch.count;
+    run.first = slot;
+    double paid = 0;
+    std::size_t kept = 0;
+    const std::size_t open = run.open.size();
+    for (std::size_t o = 0; o < open; ++o) {
+        const std::size_t i = a.open[o];
+        const double x = amounts.amountFor(i);
+        a.lastPayment[i] = 0;
+        const double cb = a.currentBalance[i];
+        if (cb <= 0)
+            continue;  // paid off: leaves open
+        const double payment = paymentOf(a.basePayment[i] + x, cb);
+        paid += payment;
+        a.lastPayment[i] = payment;
+        batch.index[slot] = i;
+        batch.balance[slot] = cb;
+        batch.payment[slot] = payment;
+        batch.rate[slot] = a.rate[i];
+        ++slot;
+        amounts.deduct(payment);
+        a.open[kept++] = i;
+    }
+    run.open.resize(kept);
+    batch.count = slot;
+    run.end = slot;
+    if (leavesUnspent(run, paid))
+        spendUnspentSettled(run, paid, batch);
+    run.paidByMonth.push_back(paid);
+}
+
+// Daily, second half: records the charged months, or when one of them is not
+// a finite number does the whole month again debt by debt.
+void recordCharged(MethodRun &run, double pool, const MonthBatch &batch, const SimulatedMonth &when)
+{
+    bool finite = true;
+    for (std::size_t j = run.first; j < run.end; ++j)
+        finite = finite && batch.isFiniteAt(j);
+    double top = 0;
+    double planned = 0;
+    if (finite) {
+        run.log.reserve(static_cast<std::uint32_t>(run.end - run.first));
+        const RunArrays a(run);
+        for (std::size_t j = run.first; j < run.end; ++j)
+            record(a, batch.index[j], batch.payment[j], batch.interest[j], batch.newBalance[j], top, planned);
+    } else {
+        const RunArrays a(run);
+        ExtraAmounts amounts{a, pool};
+        double paid = 0;
+        for (std::size_t i = 0; i < run.planIndex.size(); ++i) {
+            const double x = amounts.amountFor(i);
+            if (run.faulted[i])
+                continue;
+            applyOne(run, i, x, when);
+            if (!run.faulted[i]) {
+                amounts.deduct(run.lastPayment[i]);
+                paid += run.lastPayment[i];
+            }
+        }
+        if (leavesUnspent(run, paid))
+            spendUnspentRecorded(run, paid, when);
+        run.paidByMonth.back() = paid;
+        for (std::size_t i = 0; i < run.planIndex.size(); ++i) {
+            if (run.currentBalance[i] > top)
+                top = run.currentBalance[i];
+            planned += run.plannedAt(i);
+        }
+        run.reopenAll();
+    }
+    run.top = top;
+    run.planned = planned;
+}
+
+}  // namespace
+
+void settleRuns(MethodRun *const *runs, std::size_t count, const SimulatedMonth &when, MonthBatch &batch)
+{
+    // Each run's pool is taken before its target step.
+    for (std::size_t r = 0; r < count; ++r) {
+        MethodRun &run = *runs[r];
+        run.pool = run.baseSum - run.planned + run.extra;
+        if (run.method == PayoffMethod::EvenSplit)
+            splitPool(run, run.pool);
+        else
+            targetStep(run, run.pool, when);
+        if (when.daily)
+            settlePayments(run, run.pool, batch);
+        else
+            settleMonthly(run, run.pool, when);
+    }
+}
+
+void recordRuns(MethodRun *const *runs, std::size_t count, const SimulatedMonth &when, const MonthBatch &batch)
+{
+    if (when.daily)
+        for (std::size_t r = 0; r < count; ++r)
+            recordCharged(*runs[r], runs[r]->pool, batch, when);
+}

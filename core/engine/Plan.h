@@ -1,0 +1,52 @@
+// The plan (Plan): the debts with the user's values and the inputs of a
+// recalculation. A plain value: copying it copies the debts, and nothing a
+// simulation works out is kept in it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/engine/Debt.h"
+#include "core/engine/DebtRecord.h"
+#include "core/engine/PlanInputs.h"
+#include "core/engine/SortKeys.h"
+
+class Plan {
+public:
+    // Appends a debt; every debt whose order is at or above the new one's
+    // moves up by one (a debt at the largest order stays there).
+    void addDebt(const DebtRecord &debt);
+    // Appends the debts in `records` in their order, with exactly the orders
+    // that adding them one by one with addDebt gives, in O(n log n) instead of
+    // a walk over the list for every debt. Loading a file goes through here.
+    void addDebts(std::vector<DebtRecord> records);
+    // Gives the debt at `index` the record's values (nothing for an index
+    // outside the list); the debt that held the new order number takes the
+    // old one.
+    void editDebt(int index, const DebtRecord &debt);
+    void deleteDebt(const std::string &name);
+    void clearDebts();
+
+    Debt *debtAt(int index);  // nothing outside the list
+    const Debt *debtAt(int index) const;
+    int debtCount() const { return static_cast<int>(m_debts.size()); }
+    int indexOfDebt(const std::string &name) const;  // letter case ignored, control characters as spaces
+    double totalBalance() const;                     // summed in list order
+
+    // Ties keep their current order (a stable sort).
+    void sortDebts(DebtSortKey key, bool descending);
+    // Puts the list in the order "User specified" pays the debts (see
+    // ranksBefore): the order every total of a recalculation is summed in.
+    void sortInUserOrder();
+
+    const PlanInputs &inputs() const { return m_inputs; }
+    void setInputs(const PlanInputs &inputs) { m_inputs = inputs; }
+
+private:
+    struct Entry {
+        std::string key;  // the name as passed in (control characters as spaces); lookups compare against it
+        Debt debt;
+    };
+    std::vector<Entry> m_debts;
+    PlanInputs m_inputs;
+};

@@ -1,0 +1,58 @@
+// How reading or writing a data file went (DataFileResult), and the messages
+// that tell the user.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/engine/DebtField.h"
+
+// What makes a file damaged, not a plan: something no version of the program
+// writes, or a value the engine cannot compute with. That is a debt record
+// holding an amount or rate that is not a finite number or a due day outside
+// 1 to 31, a negative number of debts, or bytes after the User Info. Every
+// other value (a balance of 0, a negative payment, an order of -2) loads as
+// it is stored.
+struct FileDamage {
+    enum class Kind { DebtValue, NegativeCount, BytesAfterUserInfo };
+    Kind kind = Kind::DebtValue;
+    int debt = 0;                          // DebtValue: the record's number in the file, from 1
+    DebtField field = DebtField::Balance;  // DebtValue: the value
+    // DebtValue: the value (a due day as the whole number it is);
+    // NegativeCount: the count; BytesAfterUserInfo: how many bytes follow.
+    double value = 0;
+};
+
+struct DataFileResult {
+    bool ok = true;
+    // The platform's message ("File not found", "File access denied", "Read
+    // beyond end of file", "Disk full", "I/O error %d") or, for a damaged
+    // file, what is wrong with it ("debt 3 has a due day of 99825678").
+    std::string message;
+    int debtsRead = 0;  // debts put into the list
+    bool userInfoRead = false;
+
+    // Loading only.
+    std::optional<std::int32_t> debtCount;  // what the file says it holds, once read
+    bool incomplete = false;                // the file ends before what its count promises
+    std::optional<FileDamage> damage;       // set when the file is damaged: nothing was loaded
+    // The file is there but was not read whole: saving a document over it
+    // would destroy what it holds, so ask the user first.
+    bool askBeforeOverwrite = false;
+};
+
+// "debt 3 has a due day of 99825678", "debt 1 has a balance that is not a
+// finite number", "its number of debts is -5", "12 bytes follow its User Info".
+std::string damageText(const FileDamage &damage);
+
+// One line for a load of `fileName` that failed (empty after a success):
+//   The file "NAME" is damaged: debt 3 has a due day of 99825678. Nothing was loaded.
+//   The file "NAME" is incomplete: 2 of 5 debts could be read.
+//   The file "NAME" is incomplete: 5 of 5 debts could be read, but not the User Info.
+//   The file "NAME" is incomplete: its User Info could not be read.
+//   The file "NAME" is incomplete: not even its number of debts could be read.
+//   The file "NAME" could not be read: File access denied.
+std::string loadFailureMessage(const std::string &fileName, const DataFileResult &result);
+// "The file "NAME" could not be saved: Disk full." (empty after a success).
+std::string saveFailureMessage(const std::string &fileName, const DataFileResult &result);

@@ -1,0 +1,58 @@
+// The plan the user edits (PlanDocument): the plan (debts and inputs), the User
+// Info texts, the data file they belong to and whether they have changed
+// since it was last read or written.
+#pragma once
+
+#include <string>
+
+#include "core/storage/DataFile.h"
+#include "core/engine/Plan.h"
+
+class PlanDocument {
+public:
+    Plan &plan() { return m_plan; }
+    const Plan &plan() const { return m_plan; }
+
+    const UserInfoRecord &userInfo() const { return m_userInfo; }
+    void setUserInfo(const UserInfoRecord &info) { m_userInfo = info; }
+
+    const std::string &fileName() const { return m_fileName; }
+    // A new file name also drops the question of askBeforeSaving(), which was
+    // about the old file.
+    void setFileName(const std::string &fileName)
+    {
+        m_fileName = fileName;
+        m_askBeforeSaving = false;
+    }
+
+    // Set by every change to the debts or the User Info; cleared by a
+    // successful load or save.
+    bool isChanged() const { return m_changed; }
+    void setChanged(bool changed = true) { m_changed = changed; }
+
+    // True after a load that found the file but could not read it whole (a
+    // damaged or short file): a save would replace what the file holds, so
+    // the user is asked first. Cleared by a successful save.
+    bool askBeforeSaving() const { return m_askBeforeSaving; }
+
+    // Reads `fileName` (which becomes the document's file); see
+    // decodeDataFile. A damaged file changes nothing but the file name. The
+    // User Info is replaced only when its record was read whole, and that
+    // also clears the changed flag. A short file keeps the debts read so far.
+    DataFileResult load(const std::string &fileName);
+    // Writes the document to its file; clears the changed flag on success.
+    DataFileResult save();
+
+    // Takes the debts and the User Info of `other` as they are: the same
+    // names, values and orders, the debts in ascending order (as a save
+    // after any recalculation writes them). The file name and the changed
+    // flag stay this document's.
+    void takeContentsOf(const PlanDocument &other);
+
+private:
+    Plan m_plan;
+    UserInfoRecord m_userInfo;
+    std::string m_fileName;
+    bool m_changed = false;
+    bool m_askBeforeSaving = false;
+};
