@@ -1,4 +1,4 @@
-#include "ChoiceSeam.h"
+#include "app/ChoiceSeam.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "Seams.h"
+#include "app/Seams.h"
 
 class QWidget;
 

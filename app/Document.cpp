@@ -1,4 +1,4 @@
-#include "Document.h"
+#include "app/Document.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -1,7 +1,7 @@
 // MainWindow: creation, layout, menus and tool bar, stored settings, keyboard
 // and closing. The recalculation flow is in MainWindowFlow.cpp, the
 // document's life in MainWindowDocument.cpp.
-#include "MainWindow.h"
+#include "app/MainWindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -16,23 +16,23 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "AboutBox.h"
-#include "DebtPage.h"
-#include "Document.h"
-#include "GraphsPage.h"
-#include "LocaleText.h"
-#include "OverviewBand.h"
+#include "app/dialogs/AboutBox.h"
+#include "app/pages/DebtPage.h"
+#include "app/Document.h"
+#include "app/pages/GraphsPage.h"
+#include "app/widgets/LocaleText.h"
+#include "app/pages/OverviewBand.h"
 #include "core/storage/PlanDocument.h"
-#include "RecentFilesMenu.h"
-#include "ReportsPage.h"
-#include "SavingsPage.h"
-#include "Seams.h"
-#include "SummaryPage.h"
-#include "UserInfoPage.h"
+#include "app/RecentFilesMenu.h"
+#include "app/pages/ReportsPage.h"
+#include "app/pages/SavingsPage.h"
+#include "app/Seams.h"
+#include "app/pages/SummaryPage.h"
+#include "app/pages/UserInfoPage.h"
 #include "core/storage/UserInfoRecord.h"
-#include "VetoTabWidget.h"
-#include "WindowSettings.h"
-#include "WhatIfFlow.h"
+#include "app/widgets/VetoTabWidget.h"
+#include "app/WindowSettings.h"
+#include "app/WhatIfFlow.h"
 
 MainWindow::MainWindow(const QString &documentFile, QWidget *parent)
     : QMainWindow(parent), m_document(std::make_unique<PlanDocument>())

@@ -7,16 +7,16 @@
 #include <QUuid>
 
 #include "core/storage/DataFile.h"
-#include "DebtPage.h"
-#include "Document.h"
-#include "MainWindow.h"
-#include "OverviewBand.h"
+#include "app/pages/DebtPage.h"
+#include "app/Document.h"
+#include "app/MainWindow.h"
+#include "app/pages/OverviewBand.h"
 #include "core/engine/Plan.h"
 #include "core/storage/PlanDocument.h"
-#include "RecentFilesMenu.h"
-#include "SaveFileSeam.h"
-#include "Seams.h"
-#include "UserInfoPage.h"
+#include "app/RecentFilesMenu.h"
+#include "app/SaveFileSeam.h"
+#include "app/Seams.h"
+#include "app/pages/UserInfoPage.h"
 
 namespace {
 

@@ -4,20 +4,20 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "DebtPage.h"
-#include "GraphsPage.h"
-#include "LocaleText.h"
-#include "MainWindow.h"
+#include "app/pages/DebtPage.h"
+#include "app/pages/GraphsPage.h"
+#include "app/widgets/LocaleText.h"
+#include "app/MainWindow.h"
 #include "core/engine/MethodCatalogue.h"
-#include "NeverEndingPlanText.h"
-#include "WhatIfFlow.h"
-#include "OverviewBand.h"
+#include "app/NeverEndingPlanText.h"
+#include "app/WhatIfFlow.h"
+#include "app/pages/OverviewBand.h"
 #include "core/engine/Plan.h"
-#include "ReportsPage.h"
-#include "SavingsPage.h"
-#include "Seams.h"
-#include "SummaryPage.h"
-#include "VetoTabWidget.h"
+#include "app/pages/ReportsPage.h"
+#include "app/pages/SavingsPage.h"
+#include "app/Seams.h"
+#include "app/pages/SummaryPage.h"
+#include "app/widgets/VetoTabWidget.h"
 
 namespace {
 

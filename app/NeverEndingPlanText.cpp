@@ -1,4 +1,4 @@
-#include "NeverEndingPlanText.h"
+#include "app/NeverEndingPlanText.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -6,7 +6,7 @@
 
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/PlanResults.h"
-#include "ResultText.h"
+#include "app/views/ResultText.h"
 #include "core/engine/StalledDebts.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "RecentFilesMenu.h"
+#include "app/RecentFilesMenu.h"
 
 #include <QDir>
 #include <QFileInfo>

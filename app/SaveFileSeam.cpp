@@ -1,4 +1,4 @@
-#include "SaveFileSeam.h"
+#include "app/SaveFileSeam.h"
 
 #include <QFileDialog>
 

@@ -1,4 +1,4 @@
-#include "WhatIfFlow.h"
+#include "app/WhatIfFlow.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -7,9 +7,9 @@
 
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/Plan.h"
-#include "Seams.h"
-#include "WhatIfAnswerDialog.h"
-#include "WhatIfDialog.h"
+#include "app/Seams.h"
+#include "app/dialogs/WhatIfAnswerDialog.h"
+#include "app/dialogs/WhatIfDialog.h"
 #include "core/engine/WhatIfSolver.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "WindowSettings.h"
+#include "app/WindowSettings.h"
 
 #include <QFile>
 #include <QSettings>
 #include <type_traits>
 #include <variant>
 
-#include "AppResources.h"
+#include "app/AppResources.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "AboutBox.h"
-#include "Document.h"
-#include "MainWindow.h"
-#include "SplashWindow.h"
+#include "app/dialogs/AboutBox.h"
+#include "app/Document.h"
+#include "app/MainWindow.h"
+#include "app/dialogs/SplashWindow.h"
 #include "Version.h"
-#include "WindowCommandLine.h"
+#include "app/WindowCommandLine.h"
 
 int main(int argc, char *argv[])
 {

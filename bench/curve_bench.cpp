@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/engine/ExtraPaymentCurve.h"
-#include "PlanFixtures.h"
+#include "tests/fixtures/PlanFixtures.h"
 
 namespace {
 

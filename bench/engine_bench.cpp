@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/text/Formats.h"
-#include "PlanFixtures.h"
+#include "tests/fixtures/PlanFixtures.h"
 #include "core/engine/PlanResults.h"
 
 namespace {

@@ -9,14 +9,14 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "AmortizationReport.h"
-#include "AmortizationSource.h"
-#include "CalendarReport.h"
-#include "CalendarSource.h"
+#include "reports/schedule/AmortizationReport.h"
+#include "reports/schedule/AmortizationSource.h"
+#include "reports/calendar/CalendarReport.h"
+#include "reports/calendar/CalendarSource.h"
 #include "core/storage/DataFile.h"
-#include "NumberText.h"
+#include "reports/layer/NumberText.h"
 #include "core/engine/PlanResults.h"
-#include "ReportRendering.h"
+#include "reports/layer/ReportRendering.h"
 
 namespace {
 

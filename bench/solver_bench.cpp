@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "PlanFixtures.h"
+#include "tests/fixtures/PlanFixtures.h"
 #include "core/engine/WhatIfSolver.h"
 
 namespace {

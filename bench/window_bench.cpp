@@ -19,13 +19,13 @@
 #include <memory>
 #include <string>
 
-#include "AboutBox.h"
-#include "PlanFixtures.h"
+#include "app/dialogs/AboutBox.h"
+#include "tests/fixtures/PlanFixtures.h"
 #include "core/engine/PlanResults.h"
 #include "core/storage/DataFile.h"
-#include "MainWindow.h"
-#include "Seams.h"
-#include "SplashWindow.h"
+#include "app/MainWindow.h"
+#include "app/Seams.h"
+#include "app/dialogs/SplashWindow.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 // places them (each payment --days-prior days before its due day), as a
 // table, JSON, CSV (one record per payment) or the iCalendar file the
 // window's "Export to calendar..." writes.
-#include "Commands.h"
+#include "cli/Commands.h"
 
 #include <QString>
 #include <cstdio>
 #include <stdexcept>
 
-#include "CalendarExport.h"
-#include "CommandSupport.h"
-#include "JsonWriter.h"
+#include "reports/calendar/CalendarExport.h"
+#include "cli/CommandSupport.h"
+#include "cli/JsonWriter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CliOptions.h"
+#include "cli/CliOptions.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -8,7 +8,7 @@
 #include <limits>
 #include <set>
 
-#include "CalendarPlan.h"
+#include "reports/calendar/CalendarPlan.h"
 #include "core/engine/Debt.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "CliOptions.h"
+#include "cli/CliOptions.h"
 #include "core/storage/PlanDocument.h"
 #include "core/engine/PlanResults.h"
-#include "TextTable.h"
+#include "cli/TextTable.h"
 
 // Reads options.file; a file that cannot be read whole is an error.
 void loadPlan(const CliOptions &options, PlanDocument &doc);

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "CliOptions.h"
+#include "cli/CliOptions.h"
 
 // Returns the text for standard output; throws CliError on bad input.
 std::string runCommand(const CliOptions &options);

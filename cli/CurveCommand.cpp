@@ -2,11 +2,11 @@
 // months to pay off and the interest paid as the extra monthly payment grows
 // from 0 to about the amount that pays everything off within a year; the
 // series the "Extra payment" graph draws.
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "CommandSupport.h"
+#include "cli/CommandSupport.h"
 #include "core/engine/ExtraPaymentCurve.h"
-#include "JsonWriter.h"
+#include "cli/JsonWriter.h"
 
 std::string curveCommand(const CliOptions &options)
 {

@@ -1,12 +1,12 @@
 // payquell-cli add, remove and copy: a plan changed from the command line and
 // saved as the window saves it. The file must read whole first (a damaged or
 // short file is never written over); add creates a missing file.
-#include "Commands.h"
+#include "cli/Commands.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "CommandSupport.h"
+#include "cli/CommandSupport.h"
 #include "core/engine/DebtChecks.h"
 
 namespace {

@@ -3,16 +3,16 @@
 // (main() starts the offscreen platform for it), and the schedule's rows as
 // the window's "Export to CSV..." writes them. Every file is written
 // atomically; the command prints nothing.
-#include "Commands.h"
+#include "cli/Commands.h"
 
 #include <QString>
 
-#include "AmortizationCsv.h"
-#include "AmortizationSource.h"
+#include "reports/schedule/AmortizationCsv.h"
+#include "reports/schedule/AmortizationSource.h"
 #include "core/storage/AtomicFile.h"
-#include "CommandSupport.h"
-#include "NumberText.h"
-#include "ReportPdf.h"
+#include "cli/CommandSupport.h"
+#include "reports/layer/NumberText.h"
+#include "reports/pdf/ReportPdf.h"
 
 namespace {
 

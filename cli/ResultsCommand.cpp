@@ -1,11 +1,11 @@
 // payquell-cli results: the thirteen result rows in display order.
-#include "Commands.h"
+#include "cli/Commands.h"
 
 #include <vector>
 
-#include "CommandSupport.h"
+#include "cli/CommandSupport.h"
 #include "core/text/Formats.h"
-#include "JsonWriter.h"
+#include "cli/JsonWriter.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // payquell-cli schedule: every debt's months under one method, the debts in the
 // list order after the recalculation (ascending order).
-#include "Commands.h"
+#include "cli/Commands.h"
 
 #include <vector>
 
-#include "CommandSupport.h"
+#include "cli/CommandSupport.h"
 #include "core/text/Formats.h"
-#include "JsonWriter.h"
+#include "cli/JsonWriter.h"
 
 std::string scheduleCommand(const CliOptions &options)
 {

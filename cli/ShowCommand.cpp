@@ -1,14 +1,14 @@
 // payquell-cli show: the debts in the file's order (the order of adding),
 // unchanged by any recalculation, then the User Info.
-#include "Commands.h"
+#include "cli/Commands.h"
 
 #include <utility>
 #include <vector>
 
-#include "CommandSupport.h"
-#include "CsvWriter.h"
+#include "cli/CommandSupport.h"
+#include "reports/export/CsvWriter.h"
 #include "core/text/Formats.h"
-#include "JsonWriter.h"
+#include "cli/JsonWriter.h"
 
 std::string showCommand(const CliOptions &options)
 {

@@ -1,8 +1,8 @@
-#include "TextTable.h"
+#include "cli/TextTable.h"
 
 #include <algorithm>
 
-#include "CsvWriter.h"
+#include "reports/export/CsvWriter.h"
 
 namespace {
 

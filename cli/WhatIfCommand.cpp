@@ -1,13 +1,13 @@
 // payquell-cli whatif: the what-if dialog's period check, then the extra
 // payment that ends the plan within the period.
-#include "Commands.h"
+#include "cli/Commands.h"
 
 #include <stdexcept>
 #include <vector>
 
-#include "CommandSupport.h"
+#include "cli/CommandSupport.h"
 #include "core/text/Formats.h"
-#include "JsonWriter.h"
+#include "cli/JsonWriter.h"
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/WhatIfSolver.h"
 

@@ -15,8 +15,8 @@
 #include <exception>
 #include <memory>
 
-#include "Commands.h"
-#include "CliOptions.h"
+#include "cli/Commands.h"
+#include "cli/CliOptions.h"
 
 namespace {
 

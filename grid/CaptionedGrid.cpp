@@ -1,4 +1,4 @@
-#include "CaptionedGrid.h"
+#include "grid/CaptionedGrid.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "GridParts.h"
+#include "grid/GridParts.h"
 
 namespace {
 // The line colours of a plain string grid: silver between data cells, a

@@ -1,8 +1,8 @@
-#include "GridParts.h"
+#include "grid/GridParts.h"
 
 #include <QPainter>
 
-#include "CaptionedGrid.h"
+#include "grid/CaptionedGrid.h"
 
 // --- GridModel -------------------------------------------------------------
 

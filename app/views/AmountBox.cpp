@@ -1,4 +1,4 @@
-#include "AmountBox.h"
+#include "app/views/AmountBox.h"
 
 #include <QStyle>
 #include <QStyleOptionFrame>

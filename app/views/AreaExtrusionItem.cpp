@@ -1,4 +1,4 @@
-#include "AreaExtrusionItem.h"
+#include "app/views/AreaExtrusionItem.h"
 
 #include <QChart>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include <QLineSeries>
 #include <cmath>
 
-#include "ChartLook.h"
+#include "app/views/ChartLook.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "AxisTicks.h"
+#include "app/views/AxisTicks.h"
 
 #include <QCategoryAxis>
 #include <cmath>
 
 #include "core/text/Formats.h"
-#include "LocaleText.h"
+#include "app/widgets/LocaleText.h"
 
 double niceStep(double top, int maxIntervals, double minStep)
 {

@@ -1,4 +1,4 @@
-#include "BarExtrusionItem.h"
+#include "app/views/BarExtrusionItem.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include "ChartLook.h"
+#include "app/views/ChartLook.h"
 
 BarExtrusionItem::BarExtrusionItem(QChart *chart, QBarSeries *series)
     : QGraphicsItem(chart), m_chart(chart), m_series(series)

@@ -1,11 +1,11 @@
-#include "BestMethods.h"
+#include "app/views/BestMethods.h"
 
 #include <cmath>
 #include <optional>
 
 #include "core/engine/MethodResult.h"
 #include "core/engine/PlanResults.h"
-#include "StrategyGrid.h"
+#include "app/views/StrategyGrid.h"
 
 namespace {
 

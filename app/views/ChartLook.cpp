@@ -1,4 +1,4 @@
-#include "ChartLook.h"
+#include "app/views/ChartLook.h"
 
 #include <QAbstractAxis>
 #include <QChart>

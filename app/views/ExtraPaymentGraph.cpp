@@ -1,4 +1,4 @@
-#include "ExtraPaymentGraph.h"
+#include "app/views/ExtraPaymentGraph.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "AxisTicks.h"
-#include "ChartLook.h"
+#include "app/views/AxisTicks.h"
+#include "app/views/ChartLook.h"
 #include "core/text/Formats.h"
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/Plan.h"

@@ -1,9 +1,9 @@
-#include "LostMoney.h"
+#include "app/views/LostMoney.h"
 
 #include <QDateTime>
 #include <cmath>
 
-#include "LocaleText.h"
+#include "app/widgets/LocaleText.h"
 
 double lostMoney(double fundApr, double savingsPlan, double elapsedDays)
 {

@@ -1,4 +1,4 @@
-#include "MethodBarChart.h"
+#include "app/views/MethodBarChart.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -16,9 +16,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "BarExtrusionItem.h"
-#include "ChartLook.h"
-#include "MethodLegend.h"
+#include "app/views/BarExtrusionItem.h"
+#include "app/views/ChartLook.h"
+#include "app/views/MethodLegend.h"
 
 namespace {
 

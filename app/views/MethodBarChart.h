@@ -16,7 +16,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "AxisTicks.h"
+#include "app/views/AxisTicks.h"
 #include "core/engine/PayoffMethod.h"
 
 class BarExtrusionItem;

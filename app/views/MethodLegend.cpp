@@ -1,10 +1,10 @@
-#include "MethodLegend.h"
+#include "app/views/MethodLegend.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
-#include "ChartLook.h"
+#include "app/views/ChartLook.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "PayoffComparisonChart.h"
+#include "app/views/PayoffComparisonChart.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "AreaExtrusionItem.h"
-#include "AxisTicks.h"
-#include "ChartLook.h"
+#include "app/views/AreaExtrusionItem.h"
+#include "app/views/AxisTicks.h"
+#include "app/views/ChartLook.h"
 
 namespace {
 

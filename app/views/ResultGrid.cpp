@@ -1,4 +1,4 @@
-#include "ResultGrid.h"
+#include "app/views/ResultGrid.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -6,10 +6,10 @@
 #include <QScrollBar>
 #include <optional>
 
-#include "AppResources.h"
-#include "CreditorsView.h"
+#include "app/AppResources.h"
+#include "app/pages/CreditorsView.h"
 #include "core/engine/PlanResults.h"
-#include "ResultText.h"
+#include "app/views/ResultText.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QPixmap>
 #include <optional>
 
-#include "CaptionedGrid.h"
+#include "grid/CaptionedGrid.h"
 #include "core/engine/SortKeys.h"
 
 class PlanResults;

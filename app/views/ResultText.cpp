@@ -1,9 +1,9 @@
-#include "ResultText.h"
+#include "app/views/ResultText.h"
 
 #include <QLocale>
 
 #include "core/text/Formats.h"
-#include "LocaleText.h"
+#include "app/widgets/LocaleText.h"
 #include "core/engine/MethodResult.h"
 #include "core/engine/RunSummary.h"
 

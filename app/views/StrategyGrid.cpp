@@ -1,4 +1,4 @@
-#include "StrategyGrid.h"
+#include "app/views/StrategyGrid.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -11,7 +11,7 @@
 
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/MethodResult.h"
-#include "ResultText.h"
+#include "app/views/ResultText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "CaptionedGrid.h"
+#include "grid/CaptionedGrid.h"
 
 struct MethodResult;
 

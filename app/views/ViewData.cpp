@@ -1,8 +1,8 @@
-#include "ViewData.h"
+#include "app/views/ViewData.h"
 
 #include <vector>
 
-#include "LostMoney.h"
+#include "app/views/LostMoney.h"
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/PlanResults.h"
 

@@ -1,13 +1,13 @@
-#include "WealthBox.h"
+#include "app/views/WealthBox.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "AmountBox.h"
-#include "LostMoney.h"
-#include "ResultText.h"
+#include "app/views/AmountBox.h"
+#include "app/views/LostMoney.h"
+#include "app/views/ResultText.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "CalendarExport.h"
+#include "reports/calendar/CalendarExport.h"
 
 #include <QFileInfo>
 
-#include "CalendarSource.h"
-#include "NumberText.h"
+#include "reports/calendar/CalendarSource.h"
+#include "reports/layer/NumberText.h"
 #include "core/engine/MethodCatalogue.h"
 
 QString calendarPlanIdentity(const QString &documentPath)

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "CalendarPlan.h"
-#include "IcsWriter.h"
+#include "reports/calendar/CalendarPlan.h"
+#include "reports/export/IcsWriter.h"
 #include "core/engine/PayoffMethod.h"
 
 class PlanResults;

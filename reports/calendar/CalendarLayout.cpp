@@ -1,10 +1,10 @@
-#include "CalendarLayout.h"
+#include "reports/calendar/CalendarLayout.h"
 
 #include <map>
 #include <memory>
 
 #include "core/text/Formats.h"
-#include "TextFitting.h"
+#include "reports/layer/TextFitting.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QString>
 #include <vector>
 
-#include "CalendarPlan.h"
+#include "reports/calendar/CalendarPlan.h"
 
 // The grid, in millimetres from the paper's top-left corner.
 inline constexpr double kGridLeft = 10;

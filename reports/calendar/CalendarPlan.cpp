@@ -1,10 +1,10 @@
-#include "CalendarPlan.h"
+#include "reports/calendar/CalendarPlan.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "core/text/Formats.h"
-#include "NumberText.h"
+#include "reports/layer/NumberText.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "CalendarReport.h"
+#include "reports/calendar/CalendarReport.h"
 
 #include <QPainter>
 
 #include "core/text/Formats.h"
-#include "ReportCanvas.h"
+#include "reports/layer/ReportCanvas.h"
 
 namespace {
 

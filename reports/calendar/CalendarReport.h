@@ -8,9 +8,9 @@
 
 #include <vector>
 
-#include "CalendarLayout.h"
-#include "CalendarPlan.h"
-#include "Report.h"
+#include "reports/calendar/CalendarLayout.h"
+#include "reports/calendar/CalendarPlan.h"
+#include "reports/layer/Report.h"
 
 class ReportCanvas;
 

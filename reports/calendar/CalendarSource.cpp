@@ -1,5 +1,5 @@
 // Every read of the results the payment calendar makes is in this file.
-#include "CalendarSource.h"
+#include "reports/calendar/CalendarSource.h"
 
 #include "core/engine/PlanResults.h"
 

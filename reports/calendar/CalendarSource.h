@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/engine/PayoffMethod.h"
-#include "CalendarPlan.h"
+#include "reports/calendar/CalendarPlan.h"
 
 class PlanResults;
 

@@ -1,4 +1,4 @@
-#include "CsvWriter.h"
+#include "reports/export/CsvWriter.h"
 
 #include <stdexcept>
 

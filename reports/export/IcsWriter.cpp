@@ -1,4 +1,4 @@
-#include "IcsWriter.h"
+#include "reports/export/IcsWriter.h"
 
 #include <cstdint>
 #include <cstdio>

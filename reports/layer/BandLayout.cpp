@@ -1,4 +1,4 @@
-#include "BandLayout.h"
+#include "reports/layer/BandLayout.h"
 
 std::vector<BandPage> stackBands(const std::vector<Band> &bands, double pageHeightMm)
 {

@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "reports/layer/NumberText.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "Report.h"
+#include "reports/layer/Report.h"
 
 QPageLayout portraitPage(const QPageSize &size)
 {

@@ -1,4 +1,4 @@
-#include "ReportCanvas.h"
+#include "reports/layer/ReportCanvas.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

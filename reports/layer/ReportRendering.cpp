@@ -1,4 +1,4 @@
-#include "ReportRendering.h"
+#include "reports/layer/ReportRendering.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "core/storage/AtomicFile.h"
-#include "Report.h"
+#include "reports/layer/Report.h"
 
 namespace {
 constexpr int kPdfResolution = 600;

@@ -1,11 +1,11 @@
-#include "TextFitting.h"
+#include "reports/layer/TextFitting.h"
 
 #include <QImage>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
 
-#include "ReportCanvas.h"
+#include "reports/layer/ReportCanvas.h"
 
 namespace {
 

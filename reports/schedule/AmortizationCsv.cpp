@@ -1,9 +1,9 @@
-#include "AmortizationCsv.h"
+#include "reports/schedule/AmortizationCsv.h"
 
 #include <cstdio>
 #include <vector>
 
-#include "CsvWriter.h"
+#include "reports/export/CsvWriter.h"
 
 namespace {
 

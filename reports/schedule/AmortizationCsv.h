@@ -16,6 +16,6 @@
 
 #include <string>
 
-#include "AmortizationRows.h"
+#include "reports/schedule/AmortizationRows.h"
 
 std::string amortizationScheduleCsv(const AmortizationSchedule &schedule);

@@ -1,11 +1,11 @@
-#include "AmortizationReport.h"
+#include "reports/schedule/AmortizationReport.h"
 
 #include <QPainter>
 #include <QSet>
 #include <algorithm>
 
-#include "ReportCanvas.h"
-#include "TextFitting.h"
+#include "reports/layer/ReportCanvas.h"
+#include "reports/layer/TextFitting.h"
 
 namespace {
 

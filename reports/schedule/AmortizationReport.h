@@ -13,9 +13,9 @@
 #include <QStringList>
 #include <vector>
 
-#include "AmortizationRows.h"
-#include "BandLayout.h"
-#include "Report.h"
+#include "reports/schedule/AmortizationRows.h"
+#include "reports/layer/BandLayout.h"
+#include "reports/layer/Report.h"
 
 class ReportCanvas;
 

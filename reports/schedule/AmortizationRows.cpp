@@ -1,7 +1,7 @@
-#include "AmortizationRows.h"
+#include "reports/schedule/AmortizationRows.h"
 
 #include "core/text/Formats.h"
-#include "NumberText.h"
+#include "reports/layer/NumberText.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Every read of the results the amortization schedule makes is in this file.
-#include "AmortizationSource.h"
+#include "reports/schedule/AmortizationSource.h"
 
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/PlanResults.h"

@@ -6,7 +6,7 @@
 #include "core/engine/PayoffMethod.h"
 #include <QString>
 
-#include "AmortizationRows.h"
+#include "reports/schedule/AmortizationRows.h"
 
 class PlanResults;
 

@@ -1,4 +1,4 @@
-#include "RichTextReader.h"
+#include "reports/summary/RichTextReader.h"
 
 #include <QColor>
 #include <QList>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/text/Cp1252.h"
-#include "ReportCanvas.h"
+#include "reports/layer/ReportCanvas.h"
 
 namespace {
 

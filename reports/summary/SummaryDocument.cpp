@@ -1,8 +1,8 @@
-#include "SummaryDocument.h"
+#include "reports/summary/SummaryDocument.h"
 
 #include <cstdint>
 
-#include "NumberText.h"
+#include "reports/layer/NumberText.h"
 
 namespace {
 

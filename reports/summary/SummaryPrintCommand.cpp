@@ -1,4 +1,4 @@
-#include "SummaryPrintCommand.h"
+#include "reports/summary/SummaryPrintCommand.h"
 
 #include <QProcess>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "SummaryReport.h"
+#include "reports/summary/SummaryReport.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>

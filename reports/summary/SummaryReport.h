@@ -9,8 +9,8 @@
 #include <QPageSize>
 #include <memory>
 
-#include "Report.h"
-#include "RichTextReader.h"
+#include "reports/layer/Report.h"
+#include "reports/summary/RichTextReader.h"
 
 class QTextDocument;
 

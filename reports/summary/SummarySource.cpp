@@ -1,5 +1,5 @@
 // Every read of the results the summary document makes is in this file.
-#include "SummarySource.h"
+#include "reports/summary/SummarySource.h"
 
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/PlanResults.h"

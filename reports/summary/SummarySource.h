@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "SummaryDocument.h"
+#include "reports/summary/SummaryDocument.h"
 
 class PlanResults;
 

@@ -1,4 +1,4 @@
-#include "SummaryTemplate.h"
+#include "reports/summary/SummaryTemplate.h"
 
 #include <QCoreApplication>
 #include <QDir>

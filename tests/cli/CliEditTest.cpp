@@ -7,7 +7,7 @@
 
 #include <ostream>
 
-#include "CliHarness.h"
+#include "tests/cli/CliHarness.h"
 
 namespace {
 

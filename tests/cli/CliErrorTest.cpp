@@ -6,7 +6,7 @@
 #include <limits>
 #include <ostream>
 
-#include "CliHarness.h"
+#include "tests/cli/CliHarness.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <set>
 #include <utility>
 
-#include "CliHarness.h"
-#include "JsonWriter.h"
+#include "tests/cli/CliHarness.h"
+#include "cli/JsonWriter.h"
 #include "core/engine/MethodCatalogue.h"
-#include "TextTable.h"
+#include "cli/TextTable.h"
 #include "core/engine/WhatIfSolver.h"
 
 namespace {

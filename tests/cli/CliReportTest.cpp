@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "CalendarExport.h"
-#include "CliHarness.h"
+#include "reports/calendar/CalendarExport.h"
+#include "tests/cli/CliHarness.h"
 #include "core/engine/ExtraPaymentCurve.h"
-#include "StrictIcsParser.h"
+#include "tests/export/StrictIcsParser.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include <memory>
 
 #include "core/engine/Debt.h"
-#include "DebtDialog.h"
-#include "CreditorsView.h"
+#include "app/dialogs/DebtDialog.h"
+#include "app/pages/CreditorsView.h"
 #include "core/engine/Plan.h"
-#include "QtTestMain.h"
-#include "Seams.h"
+#include "tests/support/QtTestMain.h"
+#include "app/Seams.h"
 
 namespace {
 

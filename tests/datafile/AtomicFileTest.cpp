@@ -23,7 +23,7 @@
 #include <unistd.h>
 
 #include "core/storage/AtomicFile.h"
-#include "DataFileTestUtil.h"
+#include "tests/datafile/DataFileTestUtil.h"
 
 namespace fs = std::filesystem;
 

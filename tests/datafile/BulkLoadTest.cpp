@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "DataFileTestUtil.h"
+#include "tests/datafile/DataFileTestUtil.h"
 #include "core/engine/PlanResults.h"
 
 using namespace testdata;

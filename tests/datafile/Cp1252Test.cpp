@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "DataFileTestUtil.h"
+#include "tests/datafile/DataFileTestUtil.h"
 
 using namespace testdata;
 

@@ -15,7 +15,7 @@
 #include <ostream>
 #include <random>
 
-#include "DataFileTestUtil.h"
+#include "tests/datafile/DataFileTestUtil.h"
 #include "core/engine/PlanResults.h"
 #include "core/storage/PlanDocument.h"
 

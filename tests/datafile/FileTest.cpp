@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "DataFileTestUtil.h"
+#include "tests/datafile/DataFileTestUtil.h"
 
 using namespace testdata;
 namespace fs = std::filesystem;

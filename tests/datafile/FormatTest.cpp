@@ -7,7 +7,7 @@
 #include <climits>
 #include <vector>
 
-#include "DataFileTestUtil.h"
+#include "tests/datafile/DataFileTestUtil.h"
 
 using namespace testdata;
 

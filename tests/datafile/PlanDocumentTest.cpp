@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "DataFileTestUtil.h"
+#include "tests/datafile/DataFileTestUtil.h"
 #include "core/storage/PlanDocument.h"
 
 using namespace testdata;

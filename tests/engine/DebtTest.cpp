@@ -5,7 +5,7 @@
 
 #include "core/text/DebtName.h"
 #include "core/engine/DebtRecord.h"
-#include "EngineTestUtil.h"
+#include "tests/engine/EngineTestUtil.h"
 
 namespace {
 

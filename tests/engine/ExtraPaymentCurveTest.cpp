@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/storage/DataFile.h"
-#include "EngineTestUtil.h"
+#include "tests/engine/EngineTestUtil.h"
 #include "core/engine/ExtraPaymentCurve.h"
-#include "PlanFixtures.h"
+#include "tests/fixtures/PlanFixtures.h"
 #include "core/engine/WhatIfSolver.h"
 
 namespace {

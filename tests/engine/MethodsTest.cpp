@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "EngineTestUtil.h"
+#include "tests/engine/EngineTestUtil.h"
 #include "core/engine/Ranking.h"
-#include "ReferenceSimulation.h"
+#include "tests/engine/ReferenceSimulation.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestUtil.h"
+#include "tests/engine/EngineTestUtil.h"
 #include "core/engine/MonthRules.h"
-#include "PlanFixtures.h"
-#include "ReferenceSimulation.h"
+#include "tests/fixtures/PlanFixtures.h"
+#include "tests/engine/ReferenceSimulation.h"
 
 namespace {
 

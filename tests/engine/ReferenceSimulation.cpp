@@ -2,7 +2,7 @@
 // order of the written rule (for example (r * (balance - payment)) / 1200),
 // as the product does: a reordered sum can move the last cent, and the two are
 // compared bit for bit.
-#include "ReferenceSimulation.h"
+#include "tests/engine/ReferenceSimulation.h"
 
 #include <gtest/gtest.h>
 

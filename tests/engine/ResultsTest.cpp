@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestUtil.h"
+#include "tests/engine/EngineTestUtil.h"
 #include "core/engine/ResultTable.h"
 
 namespace {

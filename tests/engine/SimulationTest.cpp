@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestUtil.h"
+#include "tests/engine/EngineTestUtil.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "EngineTestUtil.h"
-#include "PlanFixtures.h"
+#include "tests/engine/EngineTestUtil.h"
+#include "tests/fixtures/PlanFixtures.h"
 
 namespace {
 

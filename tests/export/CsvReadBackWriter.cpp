@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "CsvWriter.h"
+#include "reports/export/CsvWriter.h"
 
 namespace {
 

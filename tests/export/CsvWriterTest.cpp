@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "CsvWriter.h"
+#include "reports/export/CsvWriter.h"
 
 // Each case: its name, the text, the field written.
 class CsvFieldTest : public ::testing::TestWithParam<std::tuple<std::string, std::string, std::string>> {};

@@ -13,10 +13,10 @@
 
 #include "core/storage/DataFile.h"
 #include "core/text/Formats.h"
-#include "IcsWriter.h"
+#include "reports/export/IcsWriter.h"
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/PlanResults.h"
-#include "StrictIcsParser.h"
+#include "tests/export/StrictIcsParser.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "StrictIcsParser.h"
+#include "tests/export/StrictIcsParser.h"
 
 #include <algorithm>
 #include <cctype>

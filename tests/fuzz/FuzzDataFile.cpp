@@ -13,7 +13,7 @@
 #include <string>
 
 #include "core/storage/DataFile.h"
-#include "DataFileTestUtil.h"
+#include "tests/datafile/DataFileTestUtil.h"
 #include "core/engine/Plan.h"
 
 namespace {

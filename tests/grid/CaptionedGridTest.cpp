@@ -6,8 +6,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "CaptionedGrid.h"
-#include "QtTestMain.h"
+#include "grid/CaptionedGrid.h"
+#include "tests/support/QtTestMain.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "AmortizationCsv.h"
-#include "AmortizationReport.h"
-#include "AmortizationRows.h"
-#include "AmortizationSource.h"
-#include "NumberText.h"
-#include "ReportRendering.h"
-#include "ReportTestUtil.h"
-#include "TextRecordingDevice.h"
+#include "reports/schedule/AmortizationCsv.h"
+#include "reports/schedule/AmortizationReport.h"
+#include "reports/schedule/AmortizationRows.h"
+#include "reports/schedule/AmortizationSource.h"
+#include "reports/layer/NumberText.h"
+#include "reports/layer/ReportRendering.h"
+#include "tests/reports/ReportTestUtil.h"
+#include "tests/reports/TextRecordingDevice.h"
 
 namespace {
 

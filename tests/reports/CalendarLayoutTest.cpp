@@ -12,13 +12,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "CalendarLayout.h"
-#include "CalendarReport.h"
-#include "CalendarSource.h"
+#include "reports/calendar/CalendarLayout.h"
+#include "reports/calendar/CalendarReport.h"
+#include "reports/calendar/CalendarSource.h"
 #include "core/storage/DataFile.h"
-#include "NumberText.h"
-#include "ReportRendering.h"
-#include "ReportTestUtil.h"
+#include "reports/layer/NumberText.h"
+#include "reports/layer/ReportRendering.h"
+#include "tests/reports/ReportTestUtil.h"
 
 Q_DECLARE_METATYPE(CalendarInput)
 

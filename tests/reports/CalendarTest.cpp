@@ -5,14 +5,14 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "CalendarPlan.h"
-#include "CalendarReport.h"
-#include "CalendarSource.h"
-#include "NumberText.h"
-#include "PlanFixtures.h"
-#include "ReportPdf.h"
-#include "ReportRendering.h"
-#include "ReportTestUtil.h"
+#include "reports/calendar/CalendarPlan.h"
+#include "reports/calendar/CalendarReport.h"
+#include "reports/calendar/CalendarSource.h"
+#include "reports/layer/NumberText.h"
+#include "tests/fixtures/PlanFixtures.h"
+#include "reports/pdf/ReportPdf.h"
+#include "reports/layer/ReportRendering.h"
+#include "tests/reports/ReportTestUtil.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <QTest>
 #include <vector>
 
-#include "AmortizationRows.h"
+#include "reports/schedule/AmortizationRows.h"
 #include "core/engine/Plan.h"
 #include "core/engine/PlanResults.h"
-#include "QtTestMain.h"
+#include "tests/support/QtTestMain.h"
 
 // A schedule of `months` months that pays `start` off in equal parts of the
 // principal with interest at `monthlyRate`; the last month ends at exactly 0.

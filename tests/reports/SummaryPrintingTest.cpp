@@ -14,18 +14,18 @@
 
 #include <QSettings>
 
-#include "NumberText.h"
-#include "ReportCommands.h"
-#include "SummaryPrintCommand.h"
-#include "ReportTestUtil.h"
-#include "ChoiceSeam.h"
-#include "ReportPreviewWindow.h"
-#include "SaveFileSeam.h"
-#include "Seams.h"
-#include "SummaryOutput.h"
-#include "SummaryPrinting.h"
-#include "SummaryReport.h"
-#include "SummaryTemplate.h"
+#include "reports/layer/NumberText.h"
+#include "app/printing/ReportCommands.h"
+#include "reports/summary/SummaryPrintCommand.h"
+#include "tests/reports/ReportTestUtil.h"
+#include "app/ChoiceSeam.h"
+#include "app/printing/ReportPreviewWindow.h"
+#include "app/SaveFileSeam.h"
+#include "app/Seams.h"
+#include "app/printing/SummaryOutput.h"
+#include "app/printing/SummaryPrinting.h"
+#include "reports/summary/SummaryReport.h"
+#include "reports/summary/SummaryTemplate.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "NumberText.h"
-#include "ReportRendering.h"
-#include "ReportTestUtil.h"
-#include "RichTextReader.h"
-#include "SummaryDocument.h"
-#include "SummaryReport.h"
-#include "SummaryTemplate.h"
+#include "reports/layer/NumberText.h"
+#include "reports/layer/ReportRendering.h"
+#include "tests/reports/ReportTestUtil.h"
+#include "reports/summary/RichTextReader.h"
+#include "reports/summary/SummaryDocument.h"
+#include "reports/summary/SummaryReport.h"
+#include "reports/summary/SummaryTemplate.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <QSettings>
 #include <QTest>
 
-#include "NumberText.h"
-#include "ReportTestUtil.h"
-#include "SummaryDocument.h"
-#include "SummaryPrintCommand.h"
-#include "SummarySource.h"
-#include "SummaryTemplate.h"
+#include "reports/layer/NumberText.h"
+#include "tests/reports/ReportTestUtil.h"
+#include "reports/summary/SummaryDocument.h"
+#include "reports/summary/SummaryPrintCommand.h"
+#include "reports/summary/SummarySource.h"
+#include "reports/summary/SummaryTemplate.h"
 
 namespace {
 

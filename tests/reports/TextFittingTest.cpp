@@ -6,9 +6,9 @@
 #include <QTest>
 #include <algorithm>
 
-#include "CalendarLayout.h"
-#include "ReportTestUtil.h"
-#include "TextFitting.h"
+#include "reports/calendar/CalendarLayout.h"
+#include "tests/reports/ReportTestUtil.h"
+#include "reports/layer/TextFitting.h"
 
 class TextFittingTest : public QObject {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "TextRecordingDevice.h"
+#include "tests/reports/TextRecordingDevice.h"
 
 #include <QPaintEngine>
 #include <QTransform>

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/engine/Plan.h"
-#include "PlanFixtures.h"
+#include "tests/fixtures/PlanFixtures.h"
 #include "core/engine/PlanResults.h"
 #include "core/engine/Simulation.h"
 #include "core/engine/WhatIfSolver.h"

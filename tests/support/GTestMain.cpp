@@ -5,7 +5,7 @@
 // QCoreApplication, so none is made.
 #include <gtest/gtest.h>
 
-#include "TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 #ifdef PAYQUELL_TEST_WITH_QT
 #include <QLocale>

@@ -2,7 +2,7 @@
 // CMakeLists.txt): as pqtest_qtest_main with a QApplication and, with
 // PAYQUELL_TEST_GUI_ONLY, as pqtest_qtest_gui_main with a QGuiApplication
 // for the report tests, which run on Qt Gui alone as the reports do.
-#include "QtTestMain.h"
+#include "tests/support/QtTestMain.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -22,7 +22,7 @@ using TestApplication = QApplication;
 #include <cstdlib>
 #include <string>
 
-#include "TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace testsupport {
 namespace {

@@ -12,16 +12,16 @@
 #include <memory>
 #include <sstream>
 
-#include "CaptionedGrid.h"
-#include "CreditorsView.h"
+#include "grid/CaptionedGrid.h"
+#include "app/pages/CreditorsView.h"
 #include "core/storage/DataFile.h"
-#include "ExtraPaymentGraph.h"
-#include "MainWindow.h"
+#include "app/views/ExtraPaymentGraph.h"
+#include "app/MainWindow.h"
 #include "core/engine/MethodCatalogue.h"
-#include "PickOnlyCombo.h"
-#include "Seams.h"
-#include "VetoTabWidget.h"
-#include "ViewsFixture.h"
+#include "app/widgets/PickOnlyCombo.h"
+#include "app/Seams.h"
+#include "app/widgets/VetoTabWidget.h"
+#include "tests/views/ViewsFixture.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <QSettings>
 #include <QSignalSpy>
 
-#include "LostMoney.h"
-#include "LostMoneyDialog.h"
+#include "app/views/LostMoney.h"
+#include "app/dialogs/LostMoneyDialog.h"
 #include "core/engine/MethodCatalogue.h"
-#include "Seams.h"
-#include "ViewData.h"
-#include "ViewsFixture.h"
-#include "WealthBox.h"
+#include "app/Seams.h"
+#include "app/views/ViewData.h"
+#include "tests/views/ViewsFixture.h"
+#include "app/views/WealthBox.h"
 
 class LostMoneyTest : public QObject {
     Q_OBJECT

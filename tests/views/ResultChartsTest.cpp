@@ -18,15 +18,15 @@
 #include <cmath>
 #include <array>
 
-#include "AxisTicks.h"
-#include "ChartLook.h"
+#include "app/views/AxisTicks.h"
+#include "app/views/ChartLook.h"
 #include "core/engine/MethodCatalogue.h"
-#include "MethodBarChart.h"
-#include "MethodLegend.h"
-#include "PayoffComparisonChart.h"
-#include "PlanFixtures.h"
-#include "ViewData.h"
-#include "ViewsFixture.h"
+#include "app/views/MethodBarChart.h"
+#include "app/views/MethodLegend.h"
+#include "app/views/PayoffComparisonChart.h"
+#include "tests/fixtures/PlanFixtures.h"
+#include "app/views/ViewData.h"
+#include "tests/views/ViewsFixture.h"
 
 namespace {
 

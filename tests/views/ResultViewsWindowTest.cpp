@@ -20,23 +20,23 @@
 #include <functional>
 #include <limits>
 
-#include "ChartLook.h"
-#include "Document.h"
+#include "app/views/ChartLook.h"
+#include "app/Document.h"
 #include "core/text/Formats.h"
-#include "LostMoney.h"
-#include "LostMoneyDialog.h"
+#include "app/views/LostMoney.h"
+#include "app/dialogs/LostMoneyDialog.h"
 #include "core/engine/MethodCatalogue.h"
-#include "MethodBarChart.h"
-#include "MethodLegend.h"
-#include "OverviewBand.h"
-#include "PayoffComparisonChart.h"
-#include "PickOnlyCombo.h"
-#include "ResultGrid.h"
-#include "ResultText.h"
-#include "StrategyGrid.h"
-#include "ViewData.h"
-#include "VetoTabWidget.h"
-#include "WindowViewsSupport.h"
+#include "app/views/MethodBarChart.h"
+#include "app/views/MethodLegend.h"
+#include "app/pages/OverviewBand.h"
+#include "app/views/PayoffComparisonChart.h"
+#include "app/widgets/PickOnlyCombo.h"
+#include "app/views/ResultGrid.h"
+#include "app/views/ResultText.h"
+#include "app/views/StrategyGrid.h"
+#include "app/views/ViewData.h"
+#include "app/widgets/VetoTabWidget.h"
+#include "tests/views/WindowViewsSupport.h"
 
 namespace {
 

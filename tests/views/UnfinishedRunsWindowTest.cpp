@@ -8,18 +8,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "AmountBox.h"
-#include "MethodBarChart.h"
-#include "NeverEndingPlanText.h"
-#include "OverviewBand.h"
-#include "PayoffComparisonChart.h"
-#include "PickOnlyCombo.h"
-#include "ResultGrid.h"
-#include "ResultText.h"
-#include "StrategyGrid.h"
-#include "VetoTabWidget.h"
-#include "WealthBox.h"
-#include "WindowViewsSupport.h"
+#include "app/views/AmountBox.h"
+#include "app/views/MethodBarChart.h"
+#include "app/NeverEndingPlanText.h"
+#include "app/pages/OverviewBand.h"
+#include "app/views/PayoffComparisonChart.h"
+#include "app/widgets/PickOnlyCombo.h"
+#include "app/views/ResultGrid.h"
+#include "app/views/ResultText.h"
+#include "app/views/StrategyGrid.h"
+#include "app/widgets/VetoTabWidget.h"
+#include "app/views/WealthBox.h"
+#include "tests/views/WindowViewsSupport.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <QPixmap>
 
 #include "core/storage/DataFile.h"
-#include "LostMoney.h"
-#include "LostMoneyDialog.h"
-#include "MethodBarChart.h"
-#include "PayoffComparisonChart.h"
+#include "app/views/LostMoney.h"
+#include "app/dialogs/LostMoneyDialog.h"
+#include "app/views/MethodBarChart.h"
+#include "app/views/PayoffComparisonChart.h"
 #include "core/engine/Plan.h"
 #include "core/engine/PlanResults.h"
-#include "Seams.h"
-#include "ViewData.h"
-#include "WealthBox.h"
+#include "app/Seams.h"
+#include "app/views/ViewData.h"
+#include "app/views/WealthBox.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "core/engine/Plan.h"
 #include "core/engine/PlanResults.h"
-#include "QtTestMain.h"
+#include "tests/support/QtTestMain.h"
 
 struct PlanDebt {
     const char *name;

@@ -4,8 +4,8 @@
 
 #include <QStringList>
 
-#include "CaptionedGrid.h"
-#include "WindowFixture.h"
+#include "grid/CaptionedGrid.h"
+#include "tests/window/WindowFixture.h"
 
 // The texts of column `col` below the header row.
 inline QStringList column(const CaptionedGrid &grid, int col)

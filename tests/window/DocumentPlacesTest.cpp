@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QSettings>
 
-#include "DebtDialog.h"
-#include "Document.h"
-#include "OverviewBand.h"
-#include "ReportExports.h"
-#include "SaveFileSeam.h"
-#include "WindowCommandLine.h"
-#include "WindowFixture.h"
+#include "app/dialogs/DebtDialog.h"
+#include "app/Document.h"
+#include "app/pages/OverviewBand.h"
+#include "app/printing/ReportExports.h"
+#include "app/SaveFileSeam.h"
+#include "app/WindowCommandLine.h"
+#include "tests/window/WindowFixture.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <QPushButton>
 #include <random>
 
-#include "CreditorsView.h"
-#include "DebtPage.h"
-#include "Document.h"
-#include "MaskedLineEdit.h"
-#include "OverviewBand.h"
-#include "SaveFileSeam.h"
-#include "UserInfoPage.h"
-#include "WindowFixture.h"
+#include "app/pages/CreditorsView.h"
+#include "app/pages/DebtPage.h"
+#include "app/Document.h"
+#include "app/widgets/MaskedLineEdit.h"
+#include "app/pages/OverviewBand.h"
+#include "app/SaveFileSeam.h"
+#include "app/pages/UserInfoPage.h"
+#include "tests/window/WindowFixture.h"
 
 namespace {
 

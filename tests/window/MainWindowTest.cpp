@@ -12,20 +12,20 @@
 #include <QSplitter>
 #include <QTabBar>
 
-#include "CreditorsView.h"
-#include "DebtPage.h"
-#include "SaveFileSeam.h"
-#include "GraphsPage.h"
-#include "MaskedLineEdit.h"
-#include "VetoTabWidget.h"
-#include "PickOnlyCombo.h"
-#include "ReportsPage.h"
-#include "SavingsPage.h"
-#include "SummaryPage.h"
-#include "OverviewBand.h"
-#include "UserInfoPage.h"
-#include "WindowSettings.h"
-#include "WindowFixture.h"
+#include "app/pages/CreditorsView.h"
+#include "app/pages/DebtPage.h"
+#include "app/SaveFileSeam.h"
+#include "app/pages/GraphsPage.h"
+#include "app/widgets/MaskedLineEdit.h"
+#include "app/widgets/VetoTabWidget.h"
+#include "app/widgets/PickOnlyCombo.h"
+#include "app/pages/ReportsPage.h"
+#include "app/pages/SavingsPage.h"
+#include "app/pages/SummaryPage.h"
+#include "app/pages/OverviewBand.h"
+#include "app/pages/UserInfoPage.h"
+#include "app/WindowSettings.h"
+#include "tests/window/WindowFixture.h"
 
 class MainWindowTest : public QObject {
     Q_OBJECT

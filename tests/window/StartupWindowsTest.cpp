@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "AboutBox.h"
-#include "SplashWindow.h"
+#include "app/dialogs/AboutBox.h"
+#include "app/dialogs/SplashWindow.h"
 #include "Version.h"
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 class StartupWindowsTest : public QObject {
     Q_OBJECT

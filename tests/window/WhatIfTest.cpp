@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "PickOnlyCombo.h"
-#include "WhatIfAnswerDialog.h"
-#include "WhatIfDialog.h"
-#include "WhatIfFlow.h"
+#include "app/widgets/PickOnlyCombo.h"
+#include "app/dialogs/WhatIfAnswerDialog.h"
+#include "app/dialogs/WhatIfDialog.h"
+#include "app/WhatIfFlow.h"
 #include "core/engine/WhatIfSolver.h"
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <memory>
 
 #include "core/storage/DataFile.h"
-#include "MainWindow.h"
+#include "app/MainWindow.h"
 #include "core/engine/Plan.h"
 #include "core/engine/PlanResults.h"
-#include "QtTestMain.h"
-#include "SaveFileSeam.h"
-#include "Seams.h"
+#include "tests/support/QtTestMain.h"
+#include "app/SaveFileSeam.h"
+#include "app/Seams.h"
 
 // Records every message the program shows and answers it: OK boxes with Ok,
 // questions with `answer`.

@@ -1,0 +1,449 @@
+#include "app/pages/CreditorsView.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <array>
+#include <utility>
+
+#include "app/AppResources.h"
+#include "app/dialogs/DebtDialog.h"
+#include "app/pages/DebtTotals.h"
+#include "app/widgets/LocaleText.h"
+#include "core/engine/Plan.h"
+#include "app/Seams.h"
+
+namespace {
+
+constexpr int kColumns = 8;
+// Start widths; a caption that does not fit its start width in the header's
+// font widens its column (see fitColumnsToCaptions).
+const std::array<int, kColumns> kWidths = {94, 67, 110, 113, 84, 107, 53, 64};
+// The narrowest the user may drag a column. "Due Day" gets the narrowest of
+// the others: a column dragged to a few pixels shows nothing.
+const std::array<int, kColumns> kMinWidths = {77, 61, 90, 109, 88, 42, 64, 42};
+const QColor kSelectedColor(55, 83, 254);
+
+QFont arial(int pixelSize = 0, int pointSize = 0, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    else
+        font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+CreditorsView::CreditorsView(Plan &debts, QWidget *parent) : QWidget(parent), m_debts(debts)
+{
+    loadAppResources();
+    m_arrowUp.load(QStringLiteral(":/sort-arrow-up.png"));
+    m_arrowDown.load(QStringLiteral(":/sort-arrow-down.png"));
+
+    auto *g = m_grid = new CaptionedGrid(this);
+    g->setObjectName("creditorsGrid");
+    g->setFixedColumnCount(0);
+    g->setColumnCount(kColumns);
+    g->setRowCount(2);
+    using Option = CaptionedGrid::Option;
+    // Without TabKeys, Tab leaves the list for the next control instead of
+    // walking its cells.
+    g->setOptions(Option::FixedVerticalLines | Option::FixedHorizontalLines | Option::VerticalLines |
+                  Option::HorizontalLines | Option::RowSizing | Option::ColumnSizing | Option::RowSelect);
+    g->setFrameShape(QFrame::NoFrame);
+    g->setFont(arial(12));
+    g->setDefaultCellHeight(17);
+    g->setRaisedLook(true);
+    // An amount or a name wider than its column ends in "…" and shows whole
+    // in its tooltip; cut off without a sign, "$1,250,000.55" read ":50,000.55".
+    g->setElidesText(true);
+    // The blanks before each caption leave room for the sort arrow. The ninth,
+    // empty line is ignored by the grid.
+    const QString pad = QStringLiteral("   ");
+    g->setColumnCaptions({pad + tr("Debt Name"), pad + tr("Balance"), pad + tr("Current Min.Pmt."),
+                          pad + tr("Debt Cons. Pmt."), pad + tr("Current APR"), pad + tr("Debt Cons. APR"),
+                          pad + tr("Order"), pad + tr("Due Day"), QString()});
+    fitColumnsToCaptions();
+
+    connect(g, &CaptionedGrid::cellColorsRequested, this,
+            [this](int, int row, CaptionedGrid::CellStates state, QBrush &brush, QFont &font, QColor &color) {
+                setCellColors(row, state, brush, font, color);
+            });
+    connect(g, &CaptionedGrid::cellAlignmentRequested, this, &CreditorsView::alignCell);
+    connect(g, &CaptionedGrid::cellPainted, this,
+            [this](QPainter &painter, int col, int row, const QRect &rect, CaptionedGrid::CellStates) {
+                drawSortArrow(painter, col, row, rect);
+            });
+    connect(g, &CaptionedGrid::mousePressed, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { m_pressedAt = QPoint(x, y); });
+    connect(g, &CaptionedGrid::mouseReleased, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { sortByClickedHeader(x, y); });
+    // Only a double click on a row opens its debt: the header and the empty
+    // area below the rows are no debt.
+    connect(g, &QAbstractItemView::doubleClicked, this, &CreditorsView::editSelectedDebt);
+    // The list's own keys act only while the list has the focus; typed into a
+    // box, a "+" or "-" is just text.
+    g->installEventFilter(this);
+    connect(g->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col) {
+        enforceMinimumWidth(col);
+        updateTotals();
+    });
+
+    // The totals line: labels placed by hand under their columns.
+    m_totals = new QWidget(this);
+    m_totals->setFixedHeight(20);
+    const QFont bold = arial(0, 9, true);
+    const std::pair<QLabel **, const char *> labels[] = {{&m_debtCountLabel, "debtCountLabel"},
+                                                         {&m_balanceTotalLabel, "balanceTotalLabel"},
+                                                         {&m_minPaymentTotalLabel, "minPaymentTotalLabel"},
+                                                         {&m_consolidationTotalLabel, "consolidationTotalLabel"}};
+    for (const auto &[label, name] : labels) {
+        *label = new QLabel(m_totals);
+        (*label)->setObjectName(name);
+        (*label)->setFont(bold);
+    }
+    for (QLabel *label : {m_balanceTotalLabel, m_minPaymentTotalLabel, m_consolidationTotalLabel})
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(m_totals);
+    // "Current APR" and "Order" start narrower than their minimums; the grid
+    // is never seen before they are widened.
+    for (int c = 0; c < kColumns; ++c)
+        enforceMinimumWidth(c);
+    updateTotals();
+}
+
+// --- The grid ---------------------------------------------------------------
+
+void CreditorsView::redraw()
+{
+    CaptionedGrid *g = m_grid;
+    g->removeRows(1, g->rowCount() - 2);
+    const int count = m_debts.debtCount();
+    g->setRowCount(count > 0 ? count + 1 : 2);
+    QStringList longest(kColumns);  // the longest number of each column
+    for (int i = 0; i < count; ++i) {
+        const Debt &d = *m_debts.debtAt(i);
+        const int row = i + 1;
+        const QString numbers[] = {formatMaskText(d.balance, "$#0.##,"),
+                                   formatMaskText(d.minPayment, "$#0.##,"),
+                                   formatMaskText(d.consolidationPayment, "$#0.##,"),
+                                   formatMaskText(d.apr, "#0.##,"),
+                                   formatMaskText(d.consolidationApr, "#0.##,"),
+                                   QString::number(d.order),
+                                   QString::number(d.payDay)};
+        g->setCellTextIfChanged(0, row, QString::fromStdString(d.name));
+        for (int c = 1; c <= 7; ++c) {
+            const QString &text = numbers[c - 1];
+            g->setCellTextIfChanged(c, row, text);
+            if (text.size() > longest[c].size())
+                longest[c] = text;
+        }
+    }
+    widenNumberColumns(longest);
+    // Cutting the grid back leaves the former last row in row 1; with no
+    // debts left it would go on showing a debt that is gone.
+    if (count == 0)
+        for (int c = 0; c < kColumns; ++c)
+            g->setCellTextIfChanged(c, 1, QString());
+    updateTotals();
+}
+
+void CreditorsView::sortDebts()
+{
+    m_debts.sortDebts(sortKey(), m_sortDescending);
+    redraw();
+    // The arrow may have moved or turned.
+    m_grid->horizontalHeader()->viewport()->update();
+}
+
+void CreditorsView::setSort(int column, bool descending)
+{
+    m_sortColumn = column;
+    m_sortDescending = descending;
+}
+
+QList<int> CreditorsView::columnWidths() const
+{
+    QList<int> widths;
+    for (int c = 0; c < kColumns; ++c)
+        widths << m_grid->cellWidth(c);
+    return widths;
+}
+
+void CreditorsView::setColumnWidths(const QList<int> &widths)
+{
+    for (int c = 0; c < kColumns && c < widths.size(); ++c) {
+        m_grid->setCellWidth(c, widths[c]);
+        enforceMinimumWidth(c);
+    }
+    updateTotals();
+}
+
+// The list's columns in order: the name, then the seven values in the data
+// file's order.
+DebtSortKey CreditorsView::sortKey() const
+{
+    static constexpr DebtSortKey kColumnKeys[] = {
+        DebtSortKey::Name,         DebtSortKey::Balance,          DebtSortKey::MinPayment,
+        DebtSortKey::ConsolidationPayment, DebtSortKey::Apr, DebtSortKey::ConsolidationApr,
+        DebtSortKey::Order,        DebtSortKey::PayDay,
+    };
+    return m_sortColumn >= 1 && m_sortColumn <= 7 ? kColumnKeys[m_sortColumn] : DebtSortKey::Name;
+}
+
+int CreditorsView::columnAt(const CaptionedGrid *grid, int x)
+{
+    int border = 0;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        border += grid->cellWidth(c) + 1;
+        if (std::abs(x - border) < 3)
+            return -1;  // on a border: the user is resizing the column
+        if (x < border)
+            return c;
+    }
+    return -1;
+}
+
+int CreditorsView::columnContentLeft(const CaptionedGrid *grid, int col)
+{
+    int left = 3;
+    for (int c = 0; c < col && c < grid->columnCount(); ++c)
+        left += grid->cellWidth(c) + 1;
+    return left;
+}
+
+bool CreditorsView::showsDebt() const { return !m_grid->cellText(0, 1).isEmpty(); }
+
+void CreditorsView::setCellColors(int row, CaptionedGrid::CellStates state, QBrush &brush, QFont &font,
+                                  QColor &color)
+{
+    if (state.testFlag(CaptionedGrid::CellState::Selected)) {
+        // The blank row of an empty list is no debt: it does not look
+        // selected, so nothing seems to be there to edit or delete.
+        if (row > 0 && !showsDebt()) {
+            brush = m_grid->palette().base();
+            color = m_grid->palette().color(QPalette::Text);
+        } else {
+            brush = kSelectedColor;
+            color = Qt::white;
+        }
+    }
+    if (row == 0)
+        font.setBold(true);
+}
+
+void CreditorsView::alignCell(int col, int row, Qt::Alignment &alignment)
+{
+    if (col > 0 && row > 0)
+        alignment = Qt::AlignRight;
+}
+
+// The sort arrow goes into the sort column's header cell once that cell is
+// painted, 2 pixels in from its left edge and 5 down; drawn there it follows
+// the column when the grid scrolls sideways.
+void CreditorsView::drawSortArrow(QPainter &painter, int col, int row, const QRect &rect)
+{
+    if (row == 0 && col == m_sortColumn)
+        painter.drawPixmap(rect.left() + 2, rect.top() + 5, m_sortDescending ? m_arrowUp : m_arrowDown);
+}
+
+// A caption wider than its column's start width in the header's font (the
+// grid's font, bold, as setCellColors paints row 0) would be cut off; its
+// column starts wide enough to show it whole. Measured once: the grid's font
+// is fixed, only the font the system finds for it varies.
+void CreditorsView::fitColumnsToCaptions()
+{
+    QFont headerFont = m_grid->font();
+    headerFont.setBold(true);
+    for (int c = 0; c < kColumns; ++c)
+        m_grid->setCellWidth(c, std::max(kWidths[c], m_grid->widthToFit(m_grid->cellText(c, 0), headerFont)));
+}
+
+// A column narrower than its minimum is widened back to it. This runs once
+// at creation and on every change of a column's width rather than on every
+// painted cell, so that no width changes in the middle of a repaint.
+void CreditorsView::enforceMinimumWidth(int col)
+{
+    if (col >= 0 && col < kColumns && m_grid->cellWidth(col) < kMinWidths[col])
+        m_grid->setCellWidth(col, kMinWidths[col]);
+}
+
+// A click sorts; a drag never does. The button must go down and up on the
+// same caption, off its borders, without the pointer travelling as far as a
+// drag: a column-border drag that ends inside a caption is a resize.
+void CreditorsView::sortByClickedHeader(int x, int y)
+{
+    const QPoint pressedAt = std::exchange(m_pressedAt, QPoint(-1, -1));
+    if (!showsDebt() || y > m_grid->cellHeight(0) || pressedAt.y() < 0 || pressedAt.y() > m_grid->cellHeight(0))
+        return;
+    if ((QPoint(x, y) - pressedAt).manhattanLength() >= QApplication::startDragDistance())
+        return;
+    const int col = columnAt(m_grid, x);
+    if (col < 0 || columnAt(m_grid, pressedAt.x()) != col)
+        return;
+    if (col == m_sortColumn)
+        m_sortDescending = !m_sortDescending;
+    else
+        m_sortColumn = col;
+    sortDebts();
+}
+
+bool CreditorsView::eventFilter(QObject *watched, QEvent *event)
+{
+    // Taken here, before the grid sees them, so that one press is one command
+    // and the grid's own search-by-typing never sees "+" or "-".
+    if (watched == m_grid && event->type() == QEvent::KeyPress)
+        return runListShortcut(static_cast<QKeyEvent *>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+bool CreditorsView::runListShortcut(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers != Qt::NoModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        editSelectedDebt();
+        return true;
+    case Qt::Key_Plus:
+        addDebt();
+        return true;
+    case Qt::Key_Minus:
+    case Qt::Key_Delete:
+        deleteSelectedDebt();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A number is never cut: a column narrower than its longest number, or than
+// the total under it, widens to show it whole. Digits all have one width, so
+// the longest text is the widest. Columns never narrow by themselves, and a
+// user who drags one narrower gets the ellipsis and the tooltip. Names are
+// left to the ellipsis: a name may be 200 characters long.
+void CreditorsView::widenNumberColumns(const QStringList &longest)
+{
+    const DebtTotals totals = debtTotals(m_debts);
+    const QFont bold = m_balanceTotalLabel->font();
+    const std::pair<int, double> totalOf[] = {
+        {1, totals.balance}, {2, totals.minPayment}, {3, totals.consolidationPayment}};
+    // The advances of a text's characters are fractions of a pixel; the
+    // ellipsis test adds them up unrounded.
+    constexpr int kRoundingSlack = 2;
+    for (int c = 1; c <= 7 && c < longest.size(); ++c) {
+        int needed = m_grid->widthToFit(longest[c], m_grid->font()) + kRoundingSlack;
+        for (const auto &[col, total] : totalOf)
+            if (col == c)
+                needed = std::max(needed, m_grid->widthToFit(formatMaskText(total, "#0.##,"), bold));
+        if (needed > m_grid->cellWidth(c))
+            m_grid->setCellWidth(c, needed);
+    }
+}
+
+// The totals line follows the debts and the column widths: it is rewritten
+// after every redraw and every change of a column's width.
+void CreditorsView::updateTotals()
+{
+    const DebtTotals totals = debtTotals(m_debts);
+    // No debts, no sums: three zeros under an empty list would read as debts
+    // of $0. The count is plural for every number but one ("(0 Debts)").
+    const auto sum = [&totals](double amount) {
+        return totals.count > 0 ? formatMaskText(amount, "#0.##,") : QString();
+    };
+    m_balanceTotalLabel->setText(sum(totals.balance));
+    m_minPaymentTotalLabel->setText(sum(totals.minPayment));
+    m_consolidationTotalLabel->setText(sum(totals.consolidationPayment));
+    m_debtCountLabel->setText(totals.count == 1 ? tr("(%1 Debt)").arg(totals.count)
+                                                : tr("(%1 Debts)").arg(totals.count));
+
+    m_debtCountLabel->adjustSize();
+    m_debtCountLabel->move(3, (m_totals->height() - m_debtCountLabel->height()) / 2);
+    int right = m_grid->cellWidth(0);
+    int col = 1;
+    for (QLabel *label : {m_balanceTotalLabel, m_minPaymentTotalLabel, m_consolidationTotalLabel}) {
+        right += m_grid->cellWidth(col++);
+        label->adjustSize();
+        label->move(right - label->width(), (m_totals->height() - label->height()) / 2);
+    }
+}
+
+// --- Commands ---------------------------------------------------------------
+
+void CreditorsView::addDebt()
+{
+    DebtDialog dialog(m_debts, false, window());
+    if (Seams::exec(&dialog) == QDialog::Accepted) {
+        const DebtRecord v = dialog.values();
+        m_debts.addDebt(v);
+        m_debts.sortDebts(sortKey(), m_sortDescending);
+        redraw();
+        emit documentChanged();
+        const int index = m_debts.indexOfDebt(v.name);
+        if (index >= 0)
+            m_grid->setCurrentRow(index + 1);
+    }
+    emit commandFinished();
+}
+
+void CreditorsView::editSelectedDebt()
+{
+    const int row = m_grid->currentRow();
+    if (row == 0)
+        return;
+    const std::string oldName = m_grid->cellText(0, row).toStdString();
+    const int found = m_debts.indexOfDebt(oldName);
+    if (found < 0)
+        return;
+
+    DebtDialog dialog(m_debts, true, window());
+    dialog.fillFrom(*m_debts.debtAt(found));
+    if (Seams::exec(&dialog) == QDialog::Accepted) {
+        // The debt is found again by its name: the list may have been
+        // reordered while the dialog was open.
+        const int index = m_debts.indexOfDebt(oldName);
+        if (index >= 0) {
+            const DebtRecord v = dialog.values();
+            m_debts.editDebt(index, v);
+            sortDebts();
+            emit documentChanged();
+            const int now = m_debts.indexOfDebt(v.name);
+            if (now >= 0)
+                m_grid->setCurrentRow(now + 1);
+        }
+    }
+    emit commandFinished();
+}
+
+void CreditorsView::deleteSelectedDebt()
+{
+    const int row = m_grid->currentRow();
+    if (row == 0 || !showsDebt())
+        return;
+    const QString name = m_grid->cellText(0, row);
+    if (Seams::ask(this, MessageKind::Confirmation, MessageButtons::YesNo,
+                   tr("Are you sure you want to delete the debt \"%1\"?").arg(name)) != MessageAnswer::Yes)
+        return;
+    m_debts.deleteDebt(name.toStdString());
+    if (m_grid->rowCount() == 2)
+        for (int c = 0; c < kColumns; ++c)
+            m_grid->setCellTextIfChanged(c, 1, QString());
+    else
+        m_grid->deleteRow(row);
+    updateTotals();
+    emit documentChanged();
+    emit commandFinished();
+}

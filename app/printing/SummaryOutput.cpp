@@ -1,0 +1,81 @@
+#include "app/printing/SummaryOutput.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <memory>
+
+#include "app/ChoiceSeam.h"
+#include "reports/layer/NumberText.h"
+#include "app/printing/ReportExports.h"
+#include "app/printing/ReportPreviewWindow.h"
+#include "app/printing/ReportPrinting.h"
+#include "app/SaveFileSeam.h"
+#include "app/Seams.h"
+#include "app/printing/SummaryPrinting.h"
+#include "reports/summary/SummaryReport.h"
+#include "reports/summary/SummaryTemplate.h"
+
+namespace {
+
+// Where the save dialogs start: the folder the last export went to (else
+// the user's documents folder), with the report's own name.
+QString suggestedPath(const QString &suffix)
+{
+    return QDir(exportFolder(QSettings())).filePath(QStringLiteral("Summary.") + suffix);
+}
+
+}  // namespace
+
+std::optional<QByteArray> fillSummary(QWidget *parent, const SummaryFigures &figures, const QString &templatePath)
+{
+    const std::optional<QByteArray> templateBytes = readSummaryTemplate(templatePath);
+    if (!templateBytes) {
+        Seams::showError(parent, QString::fromUtf8(kSummaryTemplateMissingMessage));
+        return std::nullopt;
+    }
+    return fillSummaryDocument(*templateBytes, figures, NumberText());
+}
+
+void previewSummary(QWidget *parent, const QByteArray &filledSummary)
+{
+    auto report = std::make_unique<SummaryReport>(filledSummary, defaultPaperSize());
+    ReportPreviewWindow window(std::move(report), parent);
+    window.addCommandButton("saveRtfButton", QStringLiteral("Save as RTF..."),
+                            [&window, &filledSummary] { saveSummaryAsRtf(&window, filledSummary); });
+    Seams::exec(&window);
+}
+
+bool saveSummaryAsPdf(QWidget *parent, const QByteArray &filledSummary)
+{
+    const SummaryReport report(filledSummary, defaultPaperSize());
+    return saveReportAsPdf(parent, report, suggestedPath(QStringLiteral("pdf")));
+}
+
+bool saveSummaryAsRtf(QWidget *parent, const QByteArray &filledSummary)
+{
+    QString path = Seams::saveFileName(parent, QStringLiteral("Save as RTF"),
+                                       QStringLiteral("Rich text files (*.rtf)"), suggestedPath(QStringLiteral("rtf")));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".rtf");
+    return writeExportFile(parent, path, filledSummary.toStdString());
+}
+
+QStringList summaryAlternatives()
+{
+    return {QStringLiteral("Preview"), QStringLiteral("Save as PDF..."), QStringLiteral("Save as RTF...")};
+}
+
+void offerSummaryInstead(QWidget *parent, const QByteArray &filledSummary, const QString &reason)
+{
+    const QString text =
+        reason + QStringLiteral("\nYou can look at the summary in the preview, or keep it as a PDF or RTF file.");
+    switch (Seams::choose(parent, MessageKind::Warning, text, summaryAlternatives())) {
+    case 0: previewSummary(parent, filledSummary); break;
+    case 1: saveSummaryAsPdf(parent, filledSummary); break;
+    case 2: saveSummaryAsRtf(parent, filledSummary); break;
+    default: break;
+    }
+}
