@@ -17,22 +17,22 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/AboutBox.h"
-#include "app/pages/DebtPage.h"
 #include "app/Document.h"
+#include "app/pages/DebtPage.h"
 #include "app/pages/GraphsPage.h"
-#include "app/widgets/LocaleText.h"
 #include "app/pages/OverviewBand.h"
-#include "core/storage/PlanDocument.h"
-#include "app/RecentFilesMenu.h"
 #include "app/pages/ReportsPage.h"
 #include "app/pages/SavingsPage.h"
-#include "app/Seams.h"
 #include "app/pages/SummaryPage.h"
 #include "app/pages/UserInfoPage.h"
-#include "core/storage/UserInfoRecord.h"
+#include "app/RecentFilesMenu.h"
+#include "app/Seams.h"
+#include "app/WhatIfFlow.h"
+#include "app/widgets/LocaleText.h"
 #include "app/widgets/VetoTabWidget.h"
 #include "app/WindowSettings.h"
-#include "app/WhatIfFlow.h"
+#include "core/storage/PlanDocument.h"
+#include "core/storage/UserInfoRecord.h"
 
 MainWindow::MainWindow(const QString &documentFile, QWidget *parent)
     : QMainWindow(parent), m_document(std::make_unique<PlanDocument>())

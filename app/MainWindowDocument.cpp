@@ -6,17 +6,17 @@
 #include <QSignalBlocker>
 #include <QUuid>
 
-#include "core/storage/DataFile.h"
-#include "app/pages/DebtPage.h"
 #include "app/Document.h"
 #include "app/MainWindow.h"
+#include "app/pages/DebtPage.h"
 #include "app/pages/OverviewBand.h"
-#include "core/engine/Plan.h"
-#include "core/storage/PlanDocument.h"
+#include "app/pages/UserInfoPage.h"
 #include "app/RecentFilesMenu.h"
 #include "app/SaveFileSeam.h"
 #include "app/Seams.h"
-#include "app/pages/UserInfoPage.h"
+#include "core/engine/Plan.h"
+#include "core/storage/DataFile.h"
+#include "core/storage/PlanDocument.h"
 
 namespace {
 

@@ -4,20 +4,20 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "app/MainWindow.h"
+#include "app/NeverEndingPlanText.h"
 #include "app/pages/DebtPage.h"
 #include "app/pages/GraphsPage.h"
-#include "app/widgets/LocaleText.h"
-#include "app/MainWindow.h"
-#include "core/engine/MethodCatalogue.h"
-#include "app/NeverEndingPlanText.h"
-#include "app/WhatIfFlow.h"
 #include "app/pages/OverviewBand.h"
-#include "core/engine/Plan.h"
 #include "app/pages/ReportsPage.h"
 #include "app/pages/SavingsPage.h"
-#include "app/Seams.h"
 #include "app/pages/SummaryPage.h"
+#include "app/Seams.h"
+#include "app/WhatIfFlow.h"
+#include "app/widgets/LocaleText.h"
 #include "app/widgets/VetoTabWidget.h"
+#include "core/engine/MethodCatalogue.h"
+#include "core/engine/Plan.h"
 
 namespace {
 

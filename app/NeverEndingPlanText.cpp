@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <vector>
 
+#include "app/views/ResultText.h"
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/PlanResults.h"
-#include "app/views/ResultText.h"
 #include "core/engine/StalledDebts.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <QWidget>
 #include <exception>
 
-#include "core/engine/MethodCatalogue.h"
-#include "core/engine/Plan.h"
-#include "app/Seams.h"
 #include "app/dialogs/WhatIfAnswerDialog.h"
 #include "app/dialogs/WhatIfDialog.h"
+#include "app/Seams.h"
+#include "core/engine/MethodCatalogue.h"
+#include "core/engine/Plan.h"
 #include "core/engine/WhatIfSolver.h"
 
 namespace {

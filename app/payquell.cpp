@@ -9,11 +9,11 @@
 #include <cstdlib>
 
 #include "app/dialogs/AboutBox.h"
+#include "app/dialogs/SplashWindow.h"
 #include "app/Document.h"
 #include "app/MainWindow.h"
-#include "app/dialogs/SplashWindow.h"
-#include "Version.h"
 #include "app/WindowCommandLine.h"
+#include "Version.h"
 
 int main(int argc, char *argv[])
 {

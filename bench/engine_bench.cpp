@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/PlanResults.h"
 #include "core/text/Formats.h"
 #include "tests/fixtures/PlanFixtures.h"
-#include "core/engine/PlanResults.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/storage/DataFile.h"
 #include "core/engine/Plan.h"
+#include "core/storage/DataFile.h"
 
 namespace {
 

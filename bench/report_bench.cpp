@@ -9,14 +9,14 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "reports/schedule/AmortizationReport.h"
-#include "reports/schedule/AmortizationSource.h"
+#include "core/engine/PlanResults.h"
+#include "core/storage/DataFile.h"
 #include "reports/calendar/CalendarReport.h"
 #include "reports/calendar/CalendarSource.h"
-#include "core/storage/DataFile.h"
 #include "reports/layer/NumberText.h"
-#include "core/engine/PlanResults.h"
 #include "reports/layer/ReportRendering.h"
+#include "reports/schedule/AmortizationReport.h"
+#include "reports/schedule/AmortizationSource.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "tests/fixtures/PlanFixtures.h"
 #include "core/engine/WhatIfSolver.h"
+#include "tests/fixtures/PlanFixtures.h"
 
 namespace {
 

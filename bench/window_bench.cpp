@@ -20,12 +20,12 @@
 #include <string>
 
 #include "app/dialogs/AboutBox.h"
-#include "tests/fixtures/PlanFixtures.h"
-#include "core/engine/PlanResults.h"
-#include "core/storage/DataFile.h"
+#include "app/dialogs/SplashWindow.h"
 #include "app/MainWindow.h"
 #include "app/Seams.h"
-#include "app/dialogs/SplashWindow.h"
+#include "core/engine/PlanResults.h"
+#include "core/storage/DataFile.h"
+#include "tests/fixtures/PlanFixtures.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "reports/calendar/CalendarExport.h"
 #include "cli/CommandSupport.h"
 #include "cli/JsonWriter.h"
+#include "reports/calendar/CalendarExport.h"
 
 namespace {
 

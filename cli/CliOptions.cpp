@@ -8,8 +8,8 @@
 #include <limits>
 #include <set>
 
-#include "reports/calendar/CalendarPlan.h"
 #include "core/engine/Debt.h"
+#include "reports/calendar/CalendarPlan.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/text/Formats.h"
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/RunSummary.h"
+#include "core/text/Formats.h"
 
 void loadPlan(const CliOptions &options, PlanDocument &doc)
 {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "cli/CliOptions.h"
-#include "core/storage/PlanDocument.h"
-#include "core/engine/PlanResults.h"
 #include "cli/TextTable.h"
+#include "core/engine/PlanResults.h"
+#include "core/storage/PlanDocument.h"
 
 // Reads options.file; a file that cannot be read whole is an error.
 void loadPlan(const CliOptions &options, PlanDocument &doc);

@@ -5,8 +5,8 @@
 #include "cli/Commands.h"
 
 #include "cli/CommandSupport.h"
-#include "core/engine/ExtraPaymentCurve.h"
 #include "cli/JsonWriter.h"
+#include "core/engine/ExtraPaymentCurve.h"
 
 std::string curveCommand(const CliOptions &options)
 {

@@ -7,12 +7,12 @@
 
 #include <QString>
 
-#include "reports/schedule/AmortizationCsv.h"
-#include "reports/schedule/AmortizationSource.h"
-#include "core/storage/AtomicFile.h"
 #include "cli/CommandSupport.h"
+#include "core/storage/AtomicFile.h"
 #include "reports/layer/NumberText.h"
 #include "reports/pdf/ReportPdf.h"
+#include "reports/schedule/AmortizationCsv.h"
+#include "reports/schedule/AmortizationSource.h"
 
 namespace {
 

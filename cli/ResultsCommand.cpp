@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cli/CommandSupport.h"
-#include "core/text/Formats.h"
 #include "cli/JsonWriter.h"
+#include "core/text/Formats.h"
 
 namespace {
 

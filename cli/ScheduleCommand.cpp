@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "cli/CommandSupport.h"
-#include "core/text/Formats.h"
 #include "cli/JsonWriter.h"
+#include "core/text/Formats.h"
 
 std::string scheduleCommand(const CliOptions &options)
 {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "cli/CommandSupport.h"
-#include "reports/export/CsvWriter.h"
-#include "core/text/Formats.h"
 #include "cli/JsonWriter.h"
+#include "core/text/Formats.h"
+#include "reports/export/CsvWriter.h"
 
 std::string showCommand(const CliOptions &options)
 {

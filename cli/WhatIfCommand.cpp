@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "cli/CommandSupport.h"
-#include "core/text/Formats.h"
 #include "cli/JsonWriter.h"
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/WhatIfSolver.h"
+#include "core/text/Formats.h"
 
 std::string periodRefusedMessage(double totalBalance)
 {

@@ -15,8 +15,8 @@
 #include <exception>
 #include <memory>
 
-#include "cli/Commands.h"
 #include "cli/CliOptions.h"
+#include "cli/Commands.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <array>
 #include <utility>
 
+#include "app/Seams.h"
+#include "app/widgets/LocaleText.h"
 #include "core/engine/Debt.h"
 #include "core/engine/DebtChecks.h"
-#include "app/widgets/LocaleText.h"
 #include "core/engine/Plan.h"
-#include "app/Seams.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/views/LostMoney.h"
 #include "app/Seams.h"
+#include "app/views/LostMoney.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 #include <limits>
 
+#include "app/Seams.h"
 #include "app/widgets/LocaleText.h"
 #include "app/widgets/PickOnlyCombo.h"
-#include "app/Seams.h"
 #include "core/engine/WhatIfSolver.h"
 
 WhatIfDialog::WhatIfDialog(QWidget *parent) : QDialog(parent)

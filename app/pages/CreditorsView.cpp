@@ -12,9 +12,9 @@
 #include "app/AppResources.h"
 #include "app/dialogs/DebtDialog.h"
 #include "app/pages/DebtTotals.h"
+#include "app/Seams.h"
 #include "app/widgets/LocaleText.h"
 #include "core/engine/Plan.h"
-#include "app/Seams.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "grid/CaptionedGrid.h"
 #include "core/engine/SortKeys.h"
+#include "grid/CaptionedGrid.h"
 
 class QLabel;
 class Plan;

@@ -13,13 +13,13 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "app/views/AmountBox.h"
 #include "app/pages/CreditorsView.h"
 #include "app/pages/DebtTotals.h"
+#include "app/views/AmountBox.h"
 #include "app/widgets/FlowLayout.h"
-#include "core/text/Formats.h"
 #include "app/widgets/LocaleText.h"
 #include "app/widgets/PickOnlyCombo.h"
+#include "core/text/Formats.h"
 
 namespace {
 

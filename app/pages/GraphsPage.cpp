@@ -8,8 +8,8 @@
 
 #include "app/views/ExtraPaymentGraph.h"
 #include "app/views/MethodBarChart.h"
-#include "app/widgets/PickOnlyCombo.h"
 #include "app/views/ViewData.h"
+#include "app/widgets/PickOnlyCombo.h"
 
 GraphsPage::GraphsPage(const PlanResults &results, QWidget *parent) : QWidget(parent), m_results(results)
 {

@@ -9,16 +9,16 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "app/dialogs/LostMoneyDialog.h"
 #include "app/views/BestMethods.h"
 #include "app/views/LostMoney.h"
-#include "app/dialogs/LostMoneyDialog.h"
-#include "core/engine/MethodCatalogue.h"
 #include "app/views/PayoffComparisonChart.h"
-#include "app/widgets/PickOnlyCombo.h"
-#include "core/engine/PlanResults.h"
 #include "app/views/StrategyGrid.h"
 #include "app/views/ViewData.h"
 #include "app/views/WealthBox.h"
+#include "app/widgets/PickOnlyCombo.h"
+#include "core/engine/MethodCatalogue.h"
+#include "core/engine/PlanResults.h"
 
 OverviewBand::OverviewBand(const PlanResults &results, QWidget *parent) : QWidget(parent), m_results(results)
 {

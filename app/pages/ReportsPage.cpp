@@ -9,14 +9,14 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "reports/calendar/CalendarPlan.h"
-#include "core/engine/MethodCatalogue.h"
-#include "app/widgets/PickOnlyCombo.h"
-#include "core/engine/Plan.h"
-#include "core/engine/PlanResults.h"
 #include "app/printing/ReportCommands.h"
 #include "app/printing/ReportExports.h"
 #include "app/Seams.h"
+#include "app/widgets/PickOnlyCombo.h"
+#include "core/engine/MethodCatalogue.h"
+#include "core/engine/Plan.h"
+#include "core/engine/PlanResults.h"
+#include "reports/calendar/CalendarPlan.h"
 
 namespace {
 

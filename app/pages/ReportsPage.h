@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "core/engine/PayoffMethod.h"
 #include "app/printing/ReportCommands.h"
+#include "core/engine/PayoffMethod.h"
 
 class QCheckBox;
 class QPushButton;

@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/widgets/LocaleText.h"
-#include "core/engine/MethodResult.h"
 #include "app/views/ResultGrid.h"
 #include "app/views/ResultText.h"
+#include "app/widgets/LocaleText.h"
+#include "core/engine/MethodResult.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/engine/MethodResult.h"
 #include "app/views/ResultGrid.h"
 #include "app/views/ResultText.h"
+#include "core/engine/MethodResult.h"
 
 namespace {
 

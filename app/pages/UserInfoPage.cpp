@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/storage/DataFile.h"
 #include "app/widgets/MaskedLineEdit.h"
 #include "app/widgets/StorableTextValidator.h"
+#include "core/storage/DataFile.h"
 
 namespace {
 

@@ -4,18 +4,18 @@
 #include <QSettings>
 #include <memory>
 
-#include "reports/schedule/AmortizationReport.h"
-#include "reports/schedule/AmortizationSource.h"
+#include "app/printing/ReportPreviewWindow.h"
+#include "app/printing/ReportPrinting.h"
+#include "app/printing/SummaryOutput.h"
+#include "app/printing/SummaryPrinting.h"
+#include "app/Seams.h"
+#include "core/engine/PlanResults.h"
 #include "reports/calendar/CalendarReport.h"
 #include "reports/calendar/CalendarSource.h"
 #include "reports/layer/NumberText.h"
-#include "core/engine/PlanResults.h"
-#include "app/printing/ReportPreviewWindow.h"
-#include "app/printing/ReportPrinting.h"
-#include "app/Seams.h"
-#include "app/printing/SummaryOutput.h"
+#include "reports/schedule/AmortizationReport.h"
+#include "reports/schedule/AmortizationSource.h"
 #include "reports/summary/SummaryPrintCommand.h"
-#include "app/printing/SummaryPrinting.h"
 #include "reports/summary/SummarySource.h"
 
 namespace {

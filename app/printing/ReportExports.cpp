@@ -5,16 +5,16 @@
 #include <QSettings>
 #include <stdexcept>
 
-#include "reports/schedule/AmortizationCsv.h"
-#include "reports/schedule/AmortizationSource.h"
-#include "core/storage/AtomicFile.h"
-#include "reports/calendar/CalendarExport.h"
 #include "app/Document.h"
-#include "core/engine/MethodCatalogue.h"
-#include "reports/layer/NumberText.h"
-#include "core/engine/PlanResults.h"
 #include "app/SaveFileSeam.h"
 #include "app/Seams.h"
+#include "core/engine/MethodCatalogue.h"
+#include "core/engine/PlanResults.h"
+#include "core/storage/AtomicFile.h"
+#include "reports/calendar/CalendarExport.h"
+#include "reports/layer/NumberText.h"
+#include "reports/schedule/AmortizationCsv.h"
+#include "reports/schedule/AmortizationSource.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "reports/layer/Report.h"
 #include "app/printing/ReportExports.h"
 #include "app/printing/ReportPrinting.h"
-#include "reports/layer/ReportRendering.h"
 #include "app/Seams.h"
+#include "reports/layer/Report.h"
+#include "reports/layer/ReportRendering.h"
 
 // The page on its grey desk: the drawn image with a thin frame.
 class ReportPageView : public QWidget {

@@ -8,10 +8,10 @@
 #include <QProgressDialog>
 #include <memory>
 
-#include "reports/layer/Report.h"
-#include "reports/layer/ReportRendering.h"
 #include "app/SaveFileSeam.h"
 #include "app/Seams.h"
+#include "reports/layer/Report.h"
+#include "reports/layer/ReportRendering.h"
 
 const char *const kNoPrinterMessage =
     "No printer is installed, so the report cannot be printed.\n"

@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "app/ChoiceSeam.h"
-#include "reports/layer/NumberText.h"
 #include "app/printing/ReportExports.h"
 #include "app/printing/ReportPreviewWindow.h"
 #include "app/printing/ReportPrinting.h"
+#include "app/printing/SummaryPrinting.h"
 #include "app/SaveFileSeam.h"
 #include "app/Seams.h"
-#include "app/printing/SummaryPrinting.h"
+#include "reports/layer/NumberText.h"
 #include "reports/summary/SummaryReport.h"
 #include "reports/summary/SummaryTemplate.h"
 

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include "core/storage/AtomicFile.h"
-#include "app/Seams.h"
 #include "app/printing/SummaryOutput.h"
+#include "app/Seams.h"
+#include "core/storage/AtomicFile.h"
 #include "reports/summary/SummaryPrintCommand.h"
 
 const char *const kSummaryTemplateMissingMessage = "Cannot open \"datsummary\" file.";

@@ -3,8 +3,8 @@
 #include <QCategoryAxis>
 #include <cmath>
 
-#include "core/text/Formats.h"
 #include "app/widgets/LocaleText.h"
+#include "core/text/Formats.h"
 
 double niceStep(double top, int maxIntervals, double minStep)
 {

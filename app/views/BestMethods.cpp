@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "app/views/StrategyGrid.h"
 #include "core/engine/MethodResult.h"
 #include "core/engine/PlanResults.h"
-#include "app/views/StrategyGrid.h"
 
 namespace {
 

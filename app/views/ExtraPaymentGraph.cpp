@@ -14,10 +14,10 @@
 
 #include "app/views/AxisTicks.h"
 #include "app/views/ChartLook.h"
-#include "core/text/Formats.h"
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/Plan.h"
 #include "core/engine/PlanResults.h"
+#include "core/text/Formats.h"
 
 namespace {
 

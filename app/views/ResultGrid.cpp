@@ -8,8 +8,8 @@
 
 #include "app/AppResources.h"
 #include "app/pages/CreditorsView.h"
-#include "core/engine/PlanResults.h"
 #include "app/views/ResultText.h"
+#include "core/engine/PlanResults.h"
 
 namespace {
 

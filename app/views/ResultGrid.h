@@ -11,8 +11,8 @@
 #include <QPixmap>
 #include <optional>
 
-#include "grid/CaptionedGrid.h"
 #include "core/engine/SortKeys.h"
+#include "grid/CaptionedGrid.h"
 
 class PlanResults;
 struct MethodResult;

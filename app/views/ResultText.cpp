@@ -2,10 +2,10 @@
 
 #include <QLocale>
 
-#include "core/text/Formats.h"
 #include "app/widgets/LocaleText.h"
 #include "core/engine/MethodResult.h"
 #include "core/engine/RunSummary.h"
+#include "core/text/Formats.h"
 
 QString numberedMethodName(const MethodResult &row)
 {

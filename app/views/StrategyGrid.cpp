@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/views/ResultText.h"
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/MethodResult.h"
-#include "app/views/ResultText.h"
 
 namespace {
 

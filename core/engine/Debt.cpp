@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "core/text/DebtName.h"
 #include "core/engine/DebtRecord.h"
+#include "core/text/DebtName.h"
 
 namespace {
 

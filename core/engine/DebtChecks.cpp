@@ -5,11 +5,11 @@
 #include <cmath>
 #include <limits>
 
-#include "core/text/Cp1252.h"
 #include "core/engine/Debt.h"
+#include "core/engine/Plan.h"
+#include "core/text/Cp1252.h"
 #include "core/text/DebtName.h"
 #include "core/text/Formats.h"
-#include "core/engine/Plan.h"
 
 namespace {
 

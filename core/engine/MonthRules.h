@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-#include "core/text/Formats.h"
 #include "core/engine/Debt.h"
 #include "core/engine/MethodCatalogue.h"
+#include "core/text/Formats.h"
 
 // The two consolidation methods pay the consolidation payment at the
 // consolidation rate (see isConsolidation).

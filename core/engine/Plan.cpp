@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "core/text/DebtName.h"
 #include "core/engine/OrderRenumbering.h"
 #include "core/engine/Ranking.h"
 #include "core/engine/ThreeWayCompare.h"
+#include "core/text/DebtName.h"
 
 void Plan::addDebt(const DebtRecord &r)
 {

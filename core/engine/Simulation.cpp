@@ -13,10 +13,10 @@
 #include <stdexcept>
 #include <thread>
 
-#include "core/text/Formats.h"
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/Ranking.h"
 #include "core/engine/RunSet.h"
+#include "core/text/Formats.h"
 
 namespace {
 

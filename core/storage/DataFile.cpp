@@ -18,8 +18,8 @@
 
 #include <sys/stat.h>
 
-#include "core/storage/AtomicFile.h"
 #include "core/engine/Plan.h"
+#include "core/storage/AtomicFile.h"
 
 namespace {
 

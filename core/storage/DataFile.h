@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/text/Cp1252.h"
-#include "core/storage/DataFileResult.h"
 #include "core/engine/DebtRecord.h"
+#include "core/storage/DataFileResult.h"
 #include "core/storage/UserInfoRecord.h"
+#include "core/text/Cp1252.h"
 
 class Plan;
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/storage/DataFile.h"
 #include "core/engine/Plan.h"
+#include "core/storage/DataFile.h"
 
 class PlanDocument {
 public:

@@ -2,9 +2,9 @@
 
 #include <QFileInfo>
 
+#include "core/engine/MethodCatalogue.h"
 #include "reports/calendar/CalendarSource.h"
 #include "reports/layer/NumberText.h"
-#include "core/engine/MethodCatalogue.h"
 
 QString calendarPlanIdentity(const QString &documentPath)
 {

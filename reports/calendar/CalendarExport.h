@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/PayoffMethod.h"
 #include "reports/calendar/CalendarPlan.h"
 #include "reports/export/IcsWriter.h"
-#include "core/engine/PayoffMethod.h"
 
 class PlanResults;
 

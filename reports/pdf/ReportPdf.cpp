@@ -1,11 +1,11 @@
 #include "reports/pdf/ReportPdf.h"
 
-#include "reports/schedule/AmortizationReport.h"
-#include "reports/schedule/AmortizationSource.h"
 #include "reports/calendar/CalendarReport.h"
 #include "reports/calendar/CalendarSource.h"
 #include "reports/layer/NumberText.h"
 #include "reports/layer/ReportRendering.h"
+#include "reports/schedule/AmortizationReport.h"
+#include "reports/schedule/AmortizationSource.h"
 
 bool writeAmortizationSchedulePdf(const PlanResults &results, int startMonth, int startYear, PayoffMethod method,
                                   const QString &debtName, const QString &pdfPath, QString *error,

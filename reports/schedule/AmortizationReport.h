@@ -13,9 +13,9 @@
 #include <QStringList>
 #include <vector>
 
-#include "reports/schedule/AmortizationRows.h"
 #include "reports/layer/BandLayout.h"
 #include "reports/layer/Report.h"
+#include "reports/schedule/AmortizationRows.h"
 
 class ReportCanvas;
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/storage/DataFile.h"
 #include "core/engine/Plan.h"
 #include "core/engine/PlanResults.h"
+#include "core/storage/DataFile.h"
 
 struct CliRun {
     int exitCode = -1;

@@ -7,11 +7,11 @@
 #include <set>
 #include <utility>
 
-#include "tests/cli/CliHarness.h"
 #include "cli/JsonWriter.h"
-#include "core/engine/MethodCatalogue.h"
 #include "cli/TextTable.h"
+#include "core/engine/MethodCatalogue.h"
 #include "core/engine/WhatIfSolver.h"
+#include "tests/cli/CliHarness.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/ExtraPaymentCurve.h"
 #include "reports/calendar/CalendarExport.h"
 #include "tests/cli/CliHarness.h"
-#include "core/engine/ExtraPaymentCurve.h"
 #include "tests/export/StrictIcsParser.h"
 
 namespace {

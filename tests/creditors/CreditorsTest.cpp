@@ -18,12 +18,12 @@
 #include <limits>
 #include <memory>
 
-#include "core/engine/Debt.h"
 #include "app/dialogs/DebtDialog.h"
 #include "app/pages/CreditorsView.h"
+#include "app/Seams.h"
+#include "core/engine/Debt.h"
 #include "core/engine/Plan.h"
 #include "tests/support/QtTestMain.h"
-#include "app/Seams.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/datafile/DataFileTestUtil.h"
 #include "core/engine/PlanResults.h"
+#include "tests/datafile/DataFileTestUtil.h"
 
 using namespace testdata;
 

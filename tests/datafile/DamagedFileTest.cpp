@@ -15,9 +15,9 @@
 #include <ostream>
 #include <random>
 
-#include "tests/datafile/DataFileTestUtil.h"
 #include "core/engine/PlanResults.h"
 #include "core/storage/PlanDocument.h"
+#include "tests/datafile/DataFileTestUtil.h"
 
 using namespace testdata;
 

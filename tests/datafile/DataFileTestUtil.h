@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/storage/DataFile.h"
 #include "core/engine/DebtRecord.h"
 #include "core/engine/Plan.h"
+#include "core/storage/DataFile.h"
 
 namespace testdata {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/datafile/DataFileTestUtil.h"
 #include "core/storage/PlanDocument.h"
+#include "tests/datafile/DataFileTestUtil.h"
 
 using namespace testdata;
 namespace fs = std::filesystem;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/text/DebtName.h"
 #include "core/engine/DebtRecord.h"
+#include "core/text/DebtName.h"
 #include "tests/engine/EngineTestUtil.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <tuple>
 #include <vector>
 
+#include "core/engine/ExtraPaymentCurve.h"
+#include "core/engine/WhatIfSolver.h"
 #include "core/storage/DataFile.h"
 #include "tests/engine/EngineTestUtil.h"
-#include "core/engine/ExtraPaymentCurve.h"
 #include "tests/fixtures/PlanFixtures.h"
-#include "core/engine/WhatIfSolver.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/engine/EngineTestUtil.h"
 #include "core/engine/Ranking.h"
+#include "tests/engine/EngineTestUtil.h"
 #include "tests/engine/ReferenceSimulation.h"
 
 namespace {

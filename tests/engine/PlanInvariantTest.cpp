@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/EngineTestUtil.h"
 #include "core/engine/MonthRules.h"
-#include "tests/fixtures/PlanFixtures.h"
+#include "tests/engine/EngineTestUtil.h"
 #include "tests/engine/ReferenceSimulation.h"
+#include "tests/fixtures/PlanFixtures.h"
 
 namespace {
 

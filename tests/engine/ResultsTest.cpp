@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/EngineTestUtil.h"
 #include "core/engine/ResultTable.h"
+#include "tests/engine/EngineTestUtil.h"
 
 namespace {
 

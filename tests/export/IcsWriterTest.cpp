@@ -11,11 +11,11 @@
 #include <tuple>
 #include <vector>
 
+#include "core/engine/MethodCatalogue.h"
+#include "core/engine/PlanResults.h"
 #include "core/storage/DataFile.h"
 #include "core/text/Formats.h"
 #include "reports/export/IcsWriter.h"
-#include "core/engine/MethodCatalogue.h"
-#include "core/engine/PlanResults.h"
 #include "tests/export/StrictIcsParser.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/engine/Plan.h"
 #include "core/storage/DataFile.h"
 #include "tests/datafile/DataFileTestUtil.h"
-#include "core/engine/Plan.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "reports/layer/NumberText.h"
+#include "reports/layer/ReportRendering.h"
 #include "reports/schedule/AmortizationCsv.h"
 #include "reports/schedule/AmortizationReport.h"
 #include "reports/schedule/AmortizationRows.h"
 #include "reports/schedule/AmortizationSource.h"
-#include "reports/layer/NumberText.h"
-#include "reports/layer/ReportRendering.h"
 #include "tests/reports/ReportTestUtil.h"
 #include "tests/reports/TextRecordingDevice.h"
 

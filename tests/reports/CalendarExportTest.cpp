@@ -9,13 +9,13 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "core/engine/MethodCatalogue.h"
+#include "core/storage/DataFile.h"
 #include "reports/calendar/CalendarExport.h"
 #include "reports/calendar/CalendarSource.h"
-#include "core/storage/DataFile.h"
-#include "core/engine/MethodCatalogue.h"
 #include "reports/layer/NumberText.h"
-#include "tests/reports/ReportTestUtil.h"
 #include "tests/export/StrictIcsParser.h"
+#include "tests/reports/ReportTestUtil.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/storage/DataFile.h"
 #include "reports/calendar/CalendarLayout.h"
 #include "reports/calendar/CalendarReport.h"
 #include "reports/calendar/CalendarSource.h"
-#include "core/storage/DataFile.h"
 #include "reports/layer/NumberText.h"
 #include "reports/layer/ReportRendering.h"
 #include "tests/reports/ReportTestUtil.h"

@@ -9,9 +9,9 @@
 #include "reports/calendar/CalendarReport.h"
 #include "reports/calendar/CalendarSource.h"
 #include "reports/layer/NumberText.h"
-#include "tests/fixtures/PlanFixtures.h"
-#include "reports/pdf/ReportPdf.h"
 #include "reports/layer/ReportRendering.h"
+#include "reports/pdf/ReportPdf.h"
+#include "tests/fixtures/PlanFixtures.h"
 #include "tests/reports/ReportTestUtil.h"
 
 namespace {

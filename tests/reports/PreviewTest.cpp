@@ -16,16 +16,16 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "reports/schedule/AmortizationReport.h"
-#include "reports/calendar/CalendarPlan.h"
-#include "reports/calendar/CalendarReport.h"
-#include "reports/layer/NumberText.h"
 #include "app/printing/ReportCommands.h"
 #include "app/printing/ReportPreviewWindow.h"
 #include "app/printing/ReportPrinting.h"
-#include "tests/reports/ReportTestUtil.h"
 #include "app/SaveFileSeam.h"
 #include "app/Seams.h"
+#include "reports/calendar/CalendarPlan.h"
+#include "reports/calendar/CalendarReport.h"
+#include "reports/layer/NumberText.h"
+#include "reports/schedule/AmortizationReport.h"
+#include "tests/reports/ReportTestUtil.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <QTest>
 #include <vector>
 
-#include "reports/schedule/AmortizationRows.h"
 #include "core/engine/Plan.h"
 #include "core/engine/PlanResults.h"
+#include "reports/schedule/AmortizationRows.h"
 #include "tests/support/QtTestMain.h"
 
 // A schedule of `months` months that pays `start` off in equal parts of the

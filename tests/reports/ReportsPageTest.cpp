@@ -19,23 +19,23 @@
 #include <QTest>
 #include <memory>
 
-#include "reports/schedule/AmortizationReport.h"
-#include "reports/calendar/CalendarPlan.h"
-#include "reports/calendar/CalendarReport.h"
 #include "app/MainWindow.h"
-#include "core/engine/MethodCatalogue.h"
-#include "app/widgets/PickOnlyCombo.h"
 #include "app/printing/ReportExports.h"
 #include "app/printing/ReportPreviewWindow.h"
 #include "app/printing/ReportPrinting.h"
-#include "tests/reports/ReportTestUtil.h"
+#include "app/printing/SummaryPrinting.h"
 #include "app/SaveFileSeam.h"
 #include "app/Seams.h"
-#include "tests/export/StrictIcsParser.h"
-#include "reports/summary/SummaryPrintCommand.h"
-#include "app/printing/SummaryPrinting.h"
-#include "reports/summary/SummaryReport.h"
+#include "app/widgets/PickOnlyCombo.h"
 #include "app/widgets/VetoTabWidget.h"
+#include "core/engine/MethodCatalogue.h"
+#include "reports/calendar/CalendarPlan.h"
+#include "reports/calendar/CalendarReport.h"
+#include "reports/schedule/AmortizationReport.h"
+#include "reports/summary/SummaryPrintCommand.h"
+#include "reports/summary/SummaryReport.h"
+#include "tests/export/StrictIcsParser.h"
+#include "tests/reports/ReportTestUtil.h"
 
 namespace {
 

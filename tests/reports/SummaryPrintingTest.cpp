@@ -14,18 +14,18 @@
 
 #include <QSettings>
 
-#include "reports/layer/NumberText.h"
-#include "app/printing/ReportCommands.h"
-#include "reports/summary/SummaryPrintCommand.h"
-#include "tests/reports/ReportTestUtil.h"
 #include "app/ChoiceSeam.h"
+#include "app/printing/ReportCommands.h"
 #include "app/printing/ReportPreviewWindow.h"
-#include "app/SaveFileSeam.h"
-#include "app/Seams.h"
 #include "app/printing/SummaryOutput.h"
 #include "app/printing/SummaryPrinting.h"
+#include "app/SaveFileSeam.h"
+#include "app/Seams.h"
+#include "reports/layer/NumberText.h"
+#include "reports/summary/SummaryPrintCommand.h"
 #include "reports/summary/SummaryReport.h"
 #include "reports/summary/SummaryTemplate.h"
+#include "tests/reports/ReportTestUtil.h"
 
 namespace {
 

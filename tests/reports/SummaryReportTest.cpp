@@ -11,11 +11,11 @@
 
 #include "reports/layer/NumberText.h"
 #include "reports/layer/ReportRendering.h"
-#include "tests/reports/ReportTestUtil.h"
 #include "reports/summary/RichTextReader.h"
 #include "reports/summary/SummaryDocument.h"
 #include "reports/summary/SummaryReport.h"
 #include "reports/summary/SummaryTemplate.h"
+#include "tests/reports/ReportTestUtil.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <QTest>
 
 #include "reports/layer/NumberText.h"
-#include "tests/reports/ReportTestUtil.h"
 #include "reports/summary/SummaryDocument.h"
 #include "reports/summary/SummaryPrintCommand.h"
 #include "reports/summary/SummarySource.h"
 #include "reports/summary/SummaryTemplate.h"
+#include "tests/reports/ReportTestUtil.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "reports/calendar/CalendarLayout.h"
-#include "tests/reports/ReportTestUtil.h"
 #include "reports/layer/TextFitting.h"
+#include "tests/reports/ReportTestUtil.h"
 
 class TextFittingTest : public QObject {
     Q_OBJECT

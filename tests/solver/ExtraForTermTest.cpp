@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/engine/Plan.h"
-#include "tests/fixtures/PlanFixtures.h"
 #include "core/engine/PlanResults.h"
 #include "core/engine/Simulation.h"
 #include "core/engine/WhatIfSolver.h"
+#include "tests/fixtures/PlanFixtures.h"
 
 namespace {
 

@@ -12,15 +12,15 @@
 #include <memory>
 #include <sstream>
 
-#include "grid/CaptionedGrid.h"
-#include "app/pages/CreditorsView.h"
-#include "core/storage/DataFile.h"
-#include "app/views/ExtraPaymentGraph.h"
 #include "app/MainWindow.h"
-#include "core/engine/MethodCatalogue.h"
-#include "app/widgets/PickOnlyCombo.h"
+#include "app/pages/CreditorsView.h"
 #include "app/Seams.h"
+#include "app/views/ExtraPaymentGraph.h"
+#include "app/widgets/PickOnlyCombo.h"
 #include "app/widgets/VetoTabWidget.h"
+#include "core/engine/MethodCatalogue.h"
+#include "core/storage/DataFile.h"
+#include "grid/CaptionedGrid.h"
 #include "tests/views/ViewsFixture.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <QSettings>
 #include <QSignalSpy>
 
-#include "app/views/LostMoney.h"
 #include "app/dialogs/LostMoneyDialog.h"
-#include "core/engine/MethodCatalogue.h"
 #include "app/Seams.h"
+#include "app/views/LostMoney.h"
 #include "app/views/ViewData.h"
-#include "tests/views/ViewsFixture.h"
 #include "app/views/WealthBox.h"
+#include "core/engine/MethodCatalogue.h"
+#include "tests/views/ViewsFixture.h"
 
 class LostMoneyTest : public QObject {
     Q_OBJECT

@@ -20,12 +20,12 @@
 
 #include "app/views/AxisTicks.h"
 #include "app/views/ChartLook.h"
-#include "core/engine/MethodCatalogue.h"
 #include "app/views/MethodBarChart.h"
 #include "app/views/MethodLegend.h"
 #include "app/views/PayoffComparisonChart.h"
-#include "tests/fixtures/PlanFixtures.h"
 #include "app/views/ViewData.h"
+#include "core/engine/MethodCatalogue.h"
+#include "tests/fixtures/PlanFixtures.h"
 #include "tests/views/ViewsFixture.h"
 
 namespace {

@@ -20,22 +20,22 @@
 #include <functional>
 #include <limits>
 
-#include "app/views/ChartLook.h"
-#include "app/Document.h"
-#include "core/text/Formats.h"
-#include "app/views/LostMoney.h"
 #include "app/dialogs/LostMoneyDialog.h"
-#include "core/engine/MethodCatalogue.h"
+#include "app/Document.h"
+#include "app/pages/OverviewBand.h"
+#include "app/views/ChartLook.h"
+#include "app/views/LostMoney.h"
 #include "app/views/MethodBarChart.h"
 #include "app/views/MethodLegend.h"
-#include "app/pages/OverviewBand.h"
 #include "app/views/PayoffComparisonChart.h"
-#include "app/widgets/PickOnlyCombo.h"
 #include "app/views/ResultGrid.h"
 #include "app/views/ResultText.h"
 #include "app/views/StrategyGrid.h"
 #include "app/views/ViewData.h"
+#include "app/widgets/PickOnlyCombo.h"
 #include "app/widgets/VetoTabWidget.h"
+#include "core/engine/MethodCatalogue.h"
+#include "core/text/Formats.h"
 #include "tests/views/WindowViewsSupport.h"
 
 namespace {

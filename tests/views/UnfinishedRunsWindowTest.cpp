@@ -8,17 +8,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/views/AmountBox.h"
-#include "app/views/MethodBarChart.h"
 #include "app/NeverEndingPlanText.h"
 #include "app/pages/OverviewBand.h"
+#include "app/views/AmountBox.h"
+#include "app/views/MethodBarChart.h"
 #include "app/views/PayoffComparisonChart.h"
-#include "app/widgets/PickOnlyCombo.h"
 #include "app/views/ResultGrid.h"
 #include "app/views/ResultText.h"
 #include "app/views/StrategyGrid.h"
-#include "app/widgets/VetoTabWidget.h"
 #include "app/views/WealthBox.h"
+#include "app/widgets/PickOnlyCombo.h"
+#include "app/widgets/VetoTabWidget.h"
 #include "tests/views/WindowViewsSupport.h"
 
 namespace {

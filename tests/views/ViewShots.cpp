@@ -5,16 +5,16 @@
 #include <QDir>
 #include <QPixmap>
 
-#include "core/storage/DataFile.h"
-#include "app/views/LostMoney.h"
 #include "app/dialogs/LostMoneyDialog.h"
+#include "app/Seams.h"
+#include "app/views/LostMoney.h"
 #include "app/views/MethodBarChart.h"
 #include "app/views/PayoffComparisonChart.h"
-#include "core/engine/Plan.h"
-#include "core/engine/PlanResults.h"
-#include "app/Seams.h"
 #include "app/views/ViewData.h"
 #include "app/views/WealthBox.h"
+#include "core/engine/Plan.h"
+#include "core/engine/PlanResults.h"
+#include "core/storage/DataFile.h"
 
 namespace {
 

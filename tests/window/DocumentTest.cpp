@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <random>
 
+#include "app/Document.h"
 #include "app/pages/CreditorsView.h"
 #include "app/pages/DebtPage.h"
-#include "app/Document.h"
-#include "app/widgets/MaskedLineEdit.h"
 #include "app/pages/OverviewBand.h"
-#include "app/SaveFileSeam.h"
 #include "app/pages/UserInfoPage.h"
+#include "app/SaveFileSeam.h"
+#include "app/widgets/MaskedLineEdit.h"
 #include "tests/window/WindowFixture.h"
 
 namespace {

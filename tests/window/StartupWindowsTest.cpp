@@ -5,8 +5,8 @@
 
 #include "app/dialogs/AboutBox.h"
 #include "app/dialogs/SplashWindow.h"
-#include "Version.h"
 #include "tests/window/WindowFixture.h"
+#include "Version.h"
 
 class StartupWindowsTest : public QObject {
     Q_OBJECT

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "app/widgets/PickOnlyCombo.h"
 #include "app/dialogs/WhatIfAnswerDialog.h"
 #include "app/dialogs/WhatIfDialog.h"
 #include "app/WhatIfFlow.h"
+#include "app/widgets/PickOnlyCombo.h"
 #include "core/engine/WhatIfSolver.h"
 #include "tests/window/WindowFixture.h"
 

@@ -14,13 +14,13 @@
 #include <QTest>
 #include <memory>
 
-#include "core/storage/DataFile.h"
 #include "app/MainWindow.h"
-#include "core/engine/Plan.h"
-#include "core/engine/PlanResults.h"
-#include "tests/support/QtTestMain.h"
 #include "app/SaveFileSeam.h"
 #include "app/Seams.h"
+#include "core/engine/Plan.h"
+#include "core/engine/PlanResults.h"
+#include "core/storage/DataFile.h"
+#include "tests/support/QtTestMain.h"
 
 // Records every message the program shows and answers it: OK boxes with Ok,
 // questions with `answer`.
