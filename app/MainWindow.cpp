@@ -135,7 +135,7 @@ void MainWindow::createPages()
     m_graphsPage->setObjectName("graphsPage");
     m_userInfoPage = new UserInfoPage;
     m_userInfoPage->setObjectName("userInfoPage");
-    m_reportsPage = new ReportsPage;
+    m_reportsPage = new ReportsPage(m_document->plan());
     m_reportsPage->setObjectName("reportsPage");
     m_pages->addTab(m_debtPage, tr("Debt"));
     m_pages->addTab(m_summaryPage, tr("Strategies Summary"));

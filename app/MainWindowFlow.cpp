@@ -112,7 +112,7 @@ void MainWindow::onAprDailyToggled() { recalculateAndRefresh(RefreshEvent::AprDa
 void MainWindow::onPageSwitched(int index)
 {
     if (index == kReportsPage)
-        m_reportsPage->refresh(plan());
+        m_reportsPage->refresh();
     if (!(isDocumentModified() || m_planChanged) || index == kDebtPage)
         return;
     // A wrong extra payment stops the switch's refresh (the switch itself
@@ -149,7 +149,7 @@ void MainWindow::refresh(RefreshStep step, double extra)
         break;
     case RefreshStep::SummaryTable:
         traceStep("summaryTable");
-        m_summaryPage->refreshSummaryTable();
+        m_summaryPage->refresh();
         break;
     case RefreshStep::StrategyList:
         traceStep("strategyList");
@@ -157,11 +157,11 @@ void MainWindow::refresh(RefreshStep step, double extra)
         break;
     case RefreshStep::SavingsGrid:
         traceStep("savingsGrid");
-        m_savingsPage->refreshSavingsGrid();
+        m_savingsPage->refresh();
         break;
     case RefreshStep::Graphs:
         traceStep("graphs");
-        m_graphsPage->refreshCharts();
+        m_graphsPage->refresh();
         m_overviewBand->drawComparisonChart();
         break;
     }

@@ -61,7 +61,7 @@ std::array<MethodBarChart *, 4> GraphsPage::charts() const
 bool GraphsPage::has3dLook() const { return m_graphs3dCheck->isChecked(); }
 void GraphsPage::set3dLook(bool on) { m_graphs3dCheck->setChecked(on); }
 
-void GraphsPage::refreshCharts()
+void GraphsPage::refresh()
 {
     const std::pair<MethodBarChart *, BarMeasure> fills[] = {{m_savingsPlanChart, BarMeasure::SavingsPlan},
                                                              {m_timeSavingChart, BarMeasure::Months},

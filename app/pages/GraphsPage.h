@@ -27,9 +27,10 @@ public:
     bool has3dLook() const;
     void set3dLook(bool on);
 
-    // Refills the four charts from the result list, in its current order;
-    // the "Extra payment" graph only notes that its curve is out of date.
-    void refreshCharts();
+    // The page's refresh, as every page has it: refills the four charts from
+    // the result list, in its current order; the "Extra payment" graph only
+    // notes that its curve is out of date.
+    void refresh();
     // The method the "Extra payment" graph shows.
     void setExtraPaymentMethod(PayoffMethod method);
     // Gives every chart the look "3D look" says.

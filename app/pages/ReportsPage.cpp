@@ -40,7 +40,7 @@ QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons)
 
 }  // namespace
 
-ReportsPage::ReportsPage(QWidget *parent) : QWidget(parent)
+ReportsPage::ReportsPage(const Plan &debts, QWidget *parent) : QWidget(parent), m_debts(debts)
 {
     auto *schedule = new QGroupBox(tr("Amortization Schedule"), this);
     m_scheduleMethodCombo = named<PickOnlyCombo>("scheduleMethodCombo", schedule);
@@ -125,8 +125,9 @@ void ReportsPage::setMethods(const QStringList &methods, const QString &schedule
 
 QString ReportsPage::scheduleMethod() const { return m_scheduleMethodCombo->currentText(); }
 
-void ReportsPage::refresh(const Plan &debts)
+void ReportsPage::refresh()
 {
+    const Plan &debts = m_debts;
     m_creditorCombo->clear();
     QStringList names;
     for (int i = 0; i < debts.debtCount(); ++i)

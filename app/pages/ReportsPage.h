@@ -37,7 +37,8 @@ using ReportPlanSource = std::function<std::optional<ReportPlan>()>;
 class ReportsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit ReportsPage(QWidget *parent = nullptr);
+    // `debts` is the document's plan, which the creditor list shows.
+    explicit ReportsPage(const Plan &debts, QWidget *parent = nullptr);
 
     // Fills both method lists with `methods`: the calendar's selects the
     // first; the schedule's the item `scheduleMethod` (the stored choice),
@@ -49,10 +50,11 @@ public:
     // Where the buttons get the plan from; without one they do nothing.
     void setPlanSource(ReportPlanSource source) { m_planSource = std::move(source); }
 
-    // Refills the creditor list (list order in, alphabetical shown, first
-    // debt of the list selected) and enables the report buttons when there
-    // are debts.
-    void refresh(const Plan &debts);
+    // The page's refresh, as every page has it: refills the creditor list
+    // from the document's plan (list order in, alphabetical shown, first debt
+    // of the list selected) and enables the report buttons when there are
+    // debts.
+    void refresh();
 
     // The buttons' commands.
     void previewSchedule();
@@ -66,6 +68,8 @@ public:
     void saveSummaryRtf();
 
 private:
+    const Plan &m_debts;
+
     void setReportButtonsEnabled(bool enabled);
     void showSchedule(bool print);
     void showCalendar(bool print);

@@ -68,7 +68,7 @@ SavingsPage::SavingsPage(PlanResults &results, QWidget *parent) : QWidget(parent
     connect(m_savingsGrid, &ResultGrid::resultsResorted, this, &SavingsPage::resultsResorted);
 }
 
-void SavingsPage::refreshSavingsGrid() { m_savingsGrid->refill(); }
+void SavingsPage::refresh() { m_savingsGrid->refill(); }
 
 double SavingsPage::yearlyFundRate() const { return m_yearlyFundRateSpin->value(); }
 void SavingsPage::setYearlyFundRate(double rate) { m_yearlyFundRateSpin->setValue(rate); }

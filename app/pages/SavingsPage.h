@@ -24,9 +24,9 @@ public:
     // Rewrites the read-only monthly box from the yearly rate.
     void updateMonthlyFundRate();
 
-    // Sorts the shared result list by the grid's sort state and refills
-    // the grid.
-    void refreshSavingsGrid();
+    // The page's refresh, as every page has it: sorts the shared result list
+    // by the grid's sort state and refills the grid.
+    void refresh();
 
 signals:
     void yearlyFundRateChanged(double rate);

@@ -63,7 +63,7 @@ SummaryPage::SummaryPage(PlanResults &results, QWidget *parent) : QWidget(parent
     connect(m_summaryGrid, &ResultGrid::resultsResorted, this, &SummaryPage::resultsResorted);
 }
 
-void SummaryPage::refreshSummaryTable() { m_summaryGrid->refill(); }
+void SummaryPage::refresh() { m_summaryGrid->refill(); }
 
 bool SummaryPage::isAprDaily() const { return m_aprDailyCheck->isChecked(); }
 void SummaryPage::setAprDaily(bool daily) { m_aprDailyCheck->setChecked(daily); }

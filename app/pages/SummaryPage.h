@@ -19,9 +19,9 @@ public:
     bool isAprDaily() const;
     void setAprDaily(bool daily);
 
-    // Sorts the shared result list by the grid's sort state and refills
-    // the grid.
-    void refreshSummaryTable();
+    // The page's refresh, as every page has it: sorts the shared result list
+    // by the grid's sort state and refills the grid.
+    void refresh();
 
 signals:
     void aprDailyToggled(bool daily);
