@@ -60,13 +60,6 @@ QScatterSeries *mark(const QString &name, const QColor &colour)
 
 }  // namespace
 
-ExtraPaymentCurve extraPaymentCurveOf(const Plan &plan, PayoffMethod method, int steps)
-{
-    // The curve's runs only read the plan: the results it came from stay as
-    // they are.
-    return computeExtraPaymentCurve(plan, method, steps);
-}
-
 ExtraPaymentGraph::ExtraPaymentGraph(const PlanResults &results, QWidget *parent)
     : QWidget(parent), m_results(results)
 {
@@ -148,7 +141,8 @@ void ExtraPaymentGraph::updateIfOutOfDate()
     if (!m_outOfDate || !isVisible())
         return;
     m_outOfDate = false;
-    m_curve = extraPaymentCurveOf(m_results.plan(), m_method);
+    // The curve's runs only read the plan: the shown results stay as they are.
+    m_curve = computeExtraPaymentCurve(m_results.plan(), m_method);
     ++m_curvesComputed;
     showCurve();
 }

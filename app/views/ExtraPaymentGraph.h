@@ -26,12 +26,6 @@ class QChartView;
 class QLineSeries;
 class QScatterSeries;
 
-// The curve of `plan`'s debts and inputs under `method`; its runs sum their
-// totals as a recalculation does, whatever order the list is in, and leave
-// `plan` as it is.
-ExtraPaymentCurve extraPaymentCurveOf(const Plan &plan, PayoffMethod method,
-                                      int steps = ExtraPaymentCurve::kDefaultSteps);
-
 class ExtraPaymentGraph : public QWidget {
     Q_OBJECT
 public:

@@ -28,9 +28,6 @@ struct RunWorkspace {
     std::vector<double> keys;            // each plan debt's sort key under the method being sorted
     std::vector<std::size_t> positions;  // a finished run's positions in the order it is read
     RunGathering gathering;
-    // The faults of the runs on a thread of their own, passed on in order
-    // once every thread is done.
-    std::vector<PaymentFault> faults;
 };
 
 struct RunSet {

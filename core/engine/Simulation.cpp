@@ -275,10 +275,12 @@ void Simulation::runMethods(const PayoffMethod *methods, std::size_t count, doub
     space.active.clear();
     for (std::size_t k = 0; k < count; ++k) {
         const PayoffMethod m = methods[k];
+        // sortFor leaves the keys of the method it sorted by: the method's
+        // own, but for the even split, which is sorted by another method's
+        // and has no key of its own.
         sortFor(m, space);
-        const bool byMinimum = needsMinimumMonths(m);
-        for (std::size_t i = 0; i < n; ++i)
-            space.keys[i] = sortKey(*m_plan.debtAt(static_cast<int>(i)), m, byMinimum ? set.minimumMonths[i] : 0);
+        if (m == PayoffMethod::EvenSplit)
+            std::fill(space.keys.begin(), space.keys.end(), 0.0);
         MethodRun &run = space.runs[k];
         run.start(m, extra, m_plan, space.order, space.keys);
         space.active.push_back(&run);

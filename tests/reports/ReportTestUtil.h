@@ -15,6 +15,7 @@
 
 #include "core/engine/Plan.h"
 #include "core/engine/PlanResults.h"
+#include "tests/fixtures/PlanFixtures.h"
 #include "reports/schedule/AmortizationRows.h"
 #include "tests/support/QtTestMain.h"
 
@@ -32,15 +33,6 @@ inline std::vector<MonthFigures> scheduleOf(double start, int months, double mon
         schedule.push_back(MonthFigures{payment, interest, balance});
     }
     return schedule;
-}
-
-// The results of `plan` recalculated with `inputs`.
-inline PlanResults resultsOf(Plan plan, const PlanInputs &inputs)
-{
-    plan.setInputs(inputs);
-    PlanResults results;
-    results.recalculate(plan);
-    return results;
 }
 
 // `text` without its spaces, tabs and line breaks: what two ways of breaking

@@ -172,7 +172,7 @@ void ExtraPaymentGraphTest::curveIsTheEnginesAndLeavesThePlanAlone()
     if (sortKey >= 0)
         plan.sortDebts(static_cast<DebtSortKey>(sortKey), false);
     const std::string before = snapshot(plan);
-    const ExtraPaymentCurve curve = extraPaymentCurveOf(plan, PayoffMethod(method));
+    const ExtraPaymentCurve curve = computeExtraPaymentCurve(plan, PayoffMethod(method));
     QCOMPARE(snapshot(plan), before);
 
     Plan same;

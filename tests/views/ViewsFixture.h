@@ -12,6 +12,7 @@
 
 #include "core/engine/Plan.h"
 #include "core/engine/PlanResults.h"
+#include "tests/fixtures/PlanFixtures.h"
 #include "tests/support/QtTestMain.h"
 
 struct PlanDebt {
@@ -34,13 +35,4 @@ inline void addThreeDebts(Plan &plan)
     addDebts(plan, {{"Visa", 4200, 120, 100, 19.9, 9.9, 1},
                     {"Store card", 950, 40, 35, 24.5, 9.9, 2},
                     {"Car loan", 7800, 260, 220, 6.5, 5.5, 3}});
-}
-
-// The results of `plan` recalculated with `inputs`.
-inline PlanResults resultsOf(Plan plan, const PlanInputs &inputs)
-{
-    plan.setInputs(inputs);
-    PlanResults results;
-    results.recalculate(plan);
-    return results;
 }
