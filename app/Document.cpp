@@ -88,10 +88,7 @@ void rememberFirstSeen(const QString &path, std::optional<double> moment)
         store.remove(firstSeenKey(path));
 }
 
-QString temporaryFilesFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/tmp";
-}
+QString temporaryFilesFolder() { return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/tmp"; }
 
 int emptyTempFolder(const QString &folder)
 {
@@ -100,8 +97,7 @@ int emptyTempFolder(const QString &folder)
         return 0;
     int deleted = 0;
     const QDir dir(folder);
-    const auto entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const auto entries = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         // A link is unlinked itself (QFile::remove never follows it); a real
         // sub-folder, a device or a pipe is not a file of ours.

@@ -16,8 +16,12 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/dialogs/AboutBox.h"
 #include "app/Document.h"
+#include "app/RecentFilesMenu.h"
+#include "app/Seams.h"
+#include "app/WhatIfFlow.h"
+#include "app/WindowSettings.h"
+#include "app/dialogs/AboutBox.h"
 #include "app/pages/DebtPage.h"
 #include "app/pages/GraphsPage.h"
 #include "app/pages/OverviewBand.h"
@@ -25,12 +29,8 @@
 #include "app/pages/SavingsPage.h"
 #include "app/pages/SummaryPage.h"
 #include "app/pages/UserInfoPage.h"
-#include "app/RecentFilesMenu.h"
-#include "app/Seams.h"
-#include "app/WhatIfFlow.h"
 #include "app/widgets/LocaleText.h"
 #include "app/widgets/VetoTabWidget.h"
-#include "app/WindowSettings.h"
 #include "core/storage/PlanDocument.h"
 #include "core/storage/UserInfoRecord.h"
 
@@ -210,18 +210,24 @@ void MainWindow::connectPages()
         const std::optional<int> year = m_debtPage->startYear();
         if (!year) {
             const QString text = m_debtPage->startYearText();
-            Seams::showError(this, parseInteger(text) ? tr("The start year must be between %1 and %2.")
-                                                            .arg(DebtPage::kFirstYear)
-                                                            .arg(DebtPage::kLastYear)
-                                                      : tr("'%1' is not a valid integer value").arg(text));
+            Seams::showError(
+                this,
+                parseInteger(text)
+                    ? tr("The start year must be between %1 and %2.").arg(DebtPage::kFirstYear).arg(DebtPage::kLastYear)
+                    : tr("'%1' is not a valid integer value").arg(text));
             return std::nullopt;
         }
         if (m_debtPage->startMonth() < 1)
             return std::nullopt;
         const UserInfoRecord &info = m_document->userInfo();
-        return ReportPlan{&m_results, m_debtPage->startMonth(), *year,
-                          QString::fromStdString(info.firstName), QString::fromStdString(info.lastName),
-                          m_savingsPage->yearlyFundRate(), m_debtPage->extraPaymentText(), documentKey()};
+        return ReportPlan{&m_results,
+                          m_debtPage->startMonth(),
+                          *year,
+                          QString::fromStdString(info.firstName),
+                          QString::fromStdString(info.lastName),
+                          m_savingsPage->yearlyFundRate(),
+                          m_debtPage->extraPaymentText(),
+                          documentKey()};
     });
 }
 

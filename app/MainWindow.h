@@ -195,14 +195,13 @@ private:
     UserInfoPage *m_userInfoPage = nullptr;
     ReportsPage *m_reportsPage = nullptr;
     QTimer *m_lostMoneyTimer = nullptr;
-    QLabel *m_inputProblemLabel = nullptr;     // in the status bar
+    QLabel *m_inputProblemLabel = nullptr;    // in the status bar
     QLabel *m_unfinishedRunsLabel = nullptr;  // in the status bar: why figures show a dash
     WhatIfFlow *m_whatIfFlow = nullptr;
 
     // Menu items and tool buttons (separate, since their states differ).
-    QAction *m_newAction = nullptr, *m_openAction = nullptr, *m_saveAction = nullptr,
-            *m_saveAsAction = nullptr, *m_importAction = nullptr, *m_closeAction = nullptr,
-            *m_settingsAction = nullptr, *m_aboutAction = nullptr;
+    QAction *m_newAction = nullptr, *m_openAction = nullptr, *m_saveAction = nullptr, *m_saveAsAction = nullptr,
+            *m_importAction = nullptr, *m_closeAction = nullptr, *m_settingsAction = nullptr, *m_aboutAction = nullptr;
     RecentFilesMenu *m_recentFilesMenu = nullptr;
     QAction *m_newTool = nullptr, *m_openTool = nullptr, *m_saveTool = nullptr, *m_saveAsTool = nullptr,
             *m_importTool = nullptr, *m_settingsTool = nullptr, *m_aboutTool = nullptr;

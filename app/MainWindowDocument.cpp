@@ -8,18 +8,17 @@
 
 #include "app/Document.h"
 #include "app/MainWindow.h"
-#include "app/pages/DebtPage.h"
-#include "app/pages/OverviewBand.h"
-#include "app/pages/UserInfoPage.h"
 #include "app/RecentFilesMenu.h"
 #include "app/SaveFileSeam.h"
 #include "app/Seams.h"
+#include "app/pages/DebtPage.h"
+#include "app/pages/OverviewBand.h"
+#include "app/pages/UserInfoPage.h"
 #include "core/engine/Plan.h"
 #include "core/storage/DataFile.h"
 #include "core/storage/PlanDocument.h"
 
 namespace {
-
 
 const char *const kFilter = QT_TRANSLATE_NOOP("MainWindow", "Payquell data files (*.pqd)");
 const char *const kSaveFirst = QT_TRANSLATE_NOOP("MainWindow", "Debt information has changed. Save information first?");
@@ -206,8 +205,9 @@ bool MainWindow::saveAs()
 {
     // The dialog starts at the document's file, or in the documents folder
     // for an untitled one or one whose folder is gone.
-    const QString suggested = QDir(fileDialogFolder(documentFile()))
-                                  .filePath(isUntitled() ? tr("Untitled") + ".pqd" : QFileInfo(documentFile()).fileName());
+    const QString suggested =
+        QDir(fileDialogFolder(documentFile()))
+            .filePath(isUntitled() ? tr("Untitled") + ".pqd" : QFileInfo(documentFile()).fileName());
     QString fileName = Seams::saveFileName(this, tr("Save As"), tr(kFilter), suggested);
     if (fileName.isEmpty())
         return false;
@@ -276,8 +276,7 @@ bool MainWindow::save()
 // does not read, or a Cancel, changes nothing on disk or on screen.
 void MainWindow::importDocument()
 {
-    const QString source =
-        Seams::openFileName(this, tr("Import"), tr(kFilter), fileDialogFolder(documentFile()));
+    const QString source = Seams::openFileName(this, tr("Import"), tr(kFilter), fileDialogFolder(documentFile()));
     if (source.isEmpty())
         return;
     PlanDocument scratch;
@@ -338,11 +337,8 @@ bool MainWindow::maybeSave()
     if (!isDocumentModified())
         return true;
     switch (Seams::ask(this, MessageKind::Confirmation, MessageButtons::YesNoCancel, tr(kSaveFirst))) {
-    case MessageAnswer::Cancel:
-        return false;
-    case MessageAnswer::Yes:
-        return save();  // a failed save keeps the window open
-    default:
-        return true;
+    case MessageAnswer::Cancel: return false;
+    case MessageAnswer::Yes: return save();  // a failed save keeps the window open
+    default: return true;
     }
 }

@@ -177,7 +177,8 @@ QString neverEndingPlanWarning(const PlanResults &results)
 {
     QStringList paragraphs;
     for (const MethodGroup &g : stalledGroups(results)) {
-        for (StallReason reason : {StallReason::PaymentBelowInterest, StallReason::TooSlow, StallReason::NotComputable}) {
+        for (StallReason reason :
+             {StallReason::PaymentBelowInterest, StallReason::TooSlow, StallReason::NotComputable}) {
             std::vector<const StalledDebt *> debts;
             for (const StalledDebt &d : g.debts)
                 if (d.reason == reason)

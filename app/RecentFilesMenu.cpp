@@ -63,10 +63,10 @@ void RecentFilesMenu::rebuild()
         // folder tells files of one name apart; a "&" in either is doubled
         // so that it shows as itself.
         const QString name = QFileInfo(path).fileName().replace('&', "&&");
-        const QString folder =
-            fontMetrics()
-                .elidedText(shownFolder(path), Qt::ElideMiddle, fontMetrics().averageCharWidth() * kFolderWidthInCharacters)
-                .replace('&', "&&");
+        const QString folder = fontMetrics()
+                                   .elidedText(shownFolder(path), Qt::ElideMiddle,
+                                               fontMetrics().averageCharWidth() * kFolderWidthInCharacters)
+                                   .replace('&', "&&");
         QAction *entry = addAction(QString("&%1 %2 (%3)").arg(i + 1).arg(name, folder));
         entry->setData(path);
         entry->setToolTip(QDir::toNativeSeparators(path));

@@ -72,8 +72,9 @@ void setFileResponder(FileResponder responder)
         fileResponder = {};
         return;
     }
-    fileResponder = [responder = std::move(responder)](const QString &caption, const QString &filter,
-                                                       const QString &) { return responder(caption, filter); };
+    fileResponder = [responder = std::move(responder)](const QString &caption, const QString &filter, const QString &) {
+        return responder(caption, filter);
+    };
 }
 void setFileInFolderResponder(FileInFolderResponder responder) { fileResponder = std::move(responder); }
 

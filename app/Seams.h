@@ -43,8 +43,7 @@ int exec(QDialog *dialog);
 
 // An open-file dialog starting in `folder`; an empty result means the user
 // cancelled.
-QString openFileName(QWidget *parent, const QString &caption, const QString &filter,
-                     const QString &folder = QString());
+QString openFileName(QWidget *parent, const QString &caption, const QString &filter, const QString &folder = QString());
 
 // Test hooks. A responder replaces the real window; passing {} restores it.
 using MessageResponder = std::function<MessageAnswer(const MessageRequest &)>;

@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <exception>
 
+#include "app/Seams.h"
 #include "app/dialogs/WhatIfAnswerDialog.h"
 #include "app/dialogs/WhatIfDialog.h"
-#include "app/Seams.h"
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/Plan.h"
 #include "core/engine/WhatIfSolver.h"
@@ -30,8 +30,7 @@ public:
 
 WhatIfFlow::WhatIfFlow(const Plan &plan, QWidget *window)
     : QObject(window), m_plan(plan), m_window(window), m_solver(planSolver)
-{
-}
+{}
 
 void WhatIfFlow::prepare(const QStringList &methodNames)
 {

@@ -32,8 +32,8 @@ WindowCommandLine parseWindowCommandLine(QCommandLineParser &parser, const QStri
     // document.
     if (const QStringList rest = parser.positionalArguments(); !rest.isEmpty()) {
         commandLine.action = WindowCommandLine::Action::Refuse;
-        commandLine.error = QStringLiteral("Unexpected argument '%1'; a data file is named with --data FILE.")
-                                .arg(rest.first());
+        commandLine.error =
+            QStringLiteral("Unexpected argument '%1'; a data file is named with --data FILE.").arg(rest.first());
         return commandLine;
     }
     commandLine.dataFile = parser.value(QStringLiteral("data"));

@@ -11,9 +11,9 @@ namespace {
 
 constexpr const char *kGroup = "MainWindow";
 
-using Field = std::variant<bool WindowSettings::*, int WindowSettings::*, double WindowSettings::*,
-                           QString WindowSettings::*, QRect WindowSettings::*, QList<int> WindowSettings::*,
-                           QStringList WindowSettings::*>;
+using Field =
+    std::variant<bool WindowSettings::*, int WindowSettings::*, double WindowSettings::*, QString WindowSettings::*,
+                 QRect WindowSettings::*, QList<int> WindowSettings::*, QStringList WindowSettings::*>;
 struct StoredField {
     const char *key;  // the field's name
     Field field;

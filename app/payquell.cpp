@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/dialogs/AboutBox.h"
-#include "app/dialogs/SplashWindow.h"
+#include "Version.h"
 #include "app/Document.h"
 #include "app/MainWindow.h"
 #include "app/WindowCommandLine.h"
-#include "Version.h"
+#include "app/dialogs/AboutBox.h"
+#include "app/dialogs/SplashWindow.h"
 
 int main(int argc, char *argv[])
 {
@@ -26,8 +26,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     const WindowCommandLine commandLine = parseWindowCommandLine(parser, QApplication::arguments());
     switch (commandLine.action) {
-    case WindowCommandLine::Action::OpenWindow:
-        break;
+    case WindowCommandLine::Action::OpenWindow: break;
     case WindowCommandLine::Action::ShowHelp:
     case WindowCommandLine::Action::ShowVersion:
         // Prints the help (--help-all with Qt's own options too) or the name

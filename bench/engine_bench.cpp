@@ -52,7 +52,6 @@ void BM_Recalculate(benchmark::State &state)
     state.SetLabel(inputs.dailyInterest ? "daily" : "monthly");
 }
 
-
 // The yardstick for debt_months: one method ("Highest rate first") over the
 // same plans, written as plainly and tightly as it can be: the debts' values
 // in flat arrays sorted by rate, each month the pool to the first debt still

@@ -24,8 +24,8 @@ void fillTenDebts(Plan &plan, bool daily)
     for (int i = 0; i < 10; ++i) {
         const double balance = 6000 + 2000 * i;
         const double apr = 6 + 2 * i;
-        plan.addDebt({"Debt " + std::to_string(i + 1), balance, balance * 0.03, balance * 0.025, apr, apr / 2,
-                      i + 1, 1 + i});
+        plan.addDebt(
+            {"Debt " + std::to_string(i + 1), balance, balance * 0.03, balance * 0.025, apr, apr / 2, i + 1, 1 + i});
     }
     takeInputs(plan, january2027(daily));
 }
@@ -71,6 +71,6 @@ void BM_ExtraForTermLargePlan(benchmark::State &state)
 
 BENCHMARK(BM_ExtraForTermLargePlan)->ArgName("debts")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

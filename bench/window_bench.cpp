@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -19,10 +19,10 @@
 #include <memory>
 #include <string>
 
-#include "app/dialogs/AboutBox.h"
-#include "app/dialogs/SplashWindow.h"
 #include "app/MainWindow.h"
 #include "app/Seams.h"
+#include "app/dialogs/AboutBox.h"
+#include "app/dialogs/SplashWindow.h"
 #include "core/engine/PlanResults.h"
 #include "core/storage/DataFile.h"
 #include "tests/fixtures/PlanFixtures.h"
@@ -99,8 +99,7 @@ BENCHMARK(BM_WindowToFirstPaint)->Arg(20)->ArgName("debts")->Unit(benchmark::kMi
 // A shown window holding the realistic plan of `debts` debts, with an extra
 // payment of 100, as a plan being worked on has.
 struct PlanWindow {
-    explicit PlanWindow(benchmark::State &state)
-        : debts(static_cast<int>(state.range(0))), window(planFile(debts))
+    explicit PlanWindow(benchmark::State &state) : debts(static_cast<int>(state.range(0))), window(planFile(debts))
     {
         window.show();
         QApplication::processEvents();

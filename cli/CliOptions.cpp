@@ -25,10 +25,7 @@ constexpr int kLastMethodIndex = kMethodCount - 1;
 static_assert(methodIndex(PayoffMethod::MinimumOnly) == kLastMethodIndex);
 constexpr int kLastWhatIfMethodIndex = kLastMethodIndex - 1;
 
-[[noreturn]] void usageError(const std::string &message)
-{
-    throw CliError(message, kExitUsage);
-}
+[[noreturn]] void usageError(const std::string &message) { throw CliError(message, kExitUsage); }
 
 // Whole numbers only, no blanks or signs beyond a leading "-": the command
 // line is read in the C locale, not the user's.
@@ -84,11 +81,11 @@ int intOptionFromTo(const QCommandLineParser &parser, const char *name, int low,
     return intOption(parser, name, low, high, fromTo(what, low, high));
 }
 
-constexpr DebtField kAllDebtFields[] = {DebtField::Name, DebtField::Balance, DebtField::MinPayment,
-                                       DebtField::ConsolidationPayment, DebtField::Apr, DebtField::ConsolidationApr,
-                                       DebtField::Order, DebtField::PayDay};
+constexpr DebtField kAllDebtFields[] = {
+    DebtField::Name, DebtField::Balance,          DebtField::MinPayment, DebtField::ConsolidationPayment,
+    DebtField::Apr,  DebtField::ConsolidationApr, DebtField::Order,      DebtField::PayDay};
 
-} // namespace
+}  // namespace
 
 const char *debtOptionName(DebtField field)
 {
@@ -108,26 +105,28 @@ const char *debtOptionName(DebtField field)
 CliOptions parseOptions(const QStringList &arguments, int currentMonth, int currentYear)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Debt payoff plans from a Payquell data file.\n\n"
-        "Commands:\n"
-        "  show FILE                                    the debts and the User Info\n"
-        "  results FILE                                 the thirteen payoff methods\n"
-        "  schedule FILE --method N [--debt NAME]       month by month, method 0 to %1\n"
-        "  whatif FILE --method N --years Y --months M  the extra payment for a period\n"
-        "  calendar FILE --method N [--days-prior D]    the payment days (also --format ics)\n"
-        "  curve FILE --method N [--steps K]            months and interest as the extra grows\n"
-        "  report schedule FILE --method N [--debt NAME] --pdf OUT [--csv OUT]\n"
-        "                                               the printed amortization schedule\n"
-        "  report calendar FILE --method N [--days-prior D] --pdf OUT\n"
-        "                                               the printed payment calendar\n"
-        "  add FILE --name N --balance B --min-payment M --apr A\n"
-        "      [--cons-payment C] [--cons-apr CA] [--order O] [--pay-day D]\n"
-        "                                               adds a debt (a missing FILE is created)\n"
-        "  remove FILE --debt NAME                      removes a debt\n"
-        "  copy IN OUT                                  reads IN and writes it to OUT").arg(kLastMethodIndex));
+    parser.setApplicationDescription(
+        QStringLiteral("Debt payoff plans from a Payquell data file.\n\n"
+                       "Commands:\n"
+                       "  show FILE                                    the debts and the User Info\n"
+                       "  results FILE                                 the thirteen payoff methods\n"
+                       "  schedule FILE --method N [--debt NAME]       month by month, method 0 to %1\n"
+                       "  whatif FILE --method N --years Y --months M  the extra payment for a period\n"
+                       "  calendar FILE --method N [--days-prior D]    the payment days (also --format ics)\n"
+                       "  curve FILE --method N [--steps K]            months and interest as the extra grows\n"
+                       "  report schedule FILE --method N [--debt NAME] --pdf OUT [--csv OUT]\n"
+                       "                                               the printed amortization schedule\n"
+                       "  report calendar FILE --method N [--days-prior D] --pdf OUT\n"
+                       "                                               the printed payment calendar\n"
+                       "  add FILE --name N --balance B --min-payment M --apr A\n"
+                       "      [--cons-payment C] [--cons-apr CA] [--order O] [--pay-day D]\n"
+                       "                                               adds a debt (a missing FILE is created)\n"
+                       "  remove FILE --debt NAME                      removes a debt\n"
+                       "  copy IN OUT                                  reads IN and writes it to OUT")
+            .arg(kLastMethodIndex));
     parser.addHelpOption();
-    parser.addPositionalArgument("command", "show, results, schedule, whatif, calendar, curve, report, add, remove or copy");
+    parser.addPositionalArgument("command",
+                                 "show, results, schedule, whatif, calendar, curve, report, add, remove or copy");
     parser.addPositionalArgument("file", "a .pqd data file (copy: IN and OUT)");
     parser.addOptions({
         {"start-month", "First month of the plan, 1 to 12 (default: this month).", "M"},
@@ -142,7 +141,9 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
              .arg(kLastWhatIfMethodIndex)
              .arg(kLastMethodIndex),
          "N"},
-        {"debt", "schedule, report schedule: only the debt of this name; remove: the debt to remove (letter case ignored).", "NAME"},
+        {"debt",
+         "schedule, report schedule: only the debt of this name; remove: the debt to remove (letter case ignored).",
+         "NAME"},
         {"years", "whatif: years of the period.", "Y"},
         {"months", "whatif: months of the period, 0 to 12.", "M"},
         {"days-prior",
@@ -164,8 +165,10 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
         {"apr", "add: the current APR, yearly percent.", "A"},
         {"cons-payment", "add: the monthly payment under debt consolidation (default: --min-payment).", "C"},
         {"cons-apr", "add: the APR under debt consolidation (default: --apr).", "CA"},
-        {"order", "add: the payoff order of \"User specified\", any whole number, 0 and below included "
-                  "(default: one after the last debt).", "O"},
+        {"order",
+         "add: the payoff order of \"User specified\", any whole number, 0 and below included "
+         "(default: one after the last debt).",
+         "O"},
         {"pay-day", "add: the day of the month the payment is due (default 1).", "D"},
     });
 
@@ -181,7 +184,8 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
         return options;
     }
 
-    static const char *const kCommandList = "show, results, schedule, whatif, calendar, curve, report, add, remove or copy";
+    static const char *const kCommandList =
+        "show, results, schedule, whatif, calendar, curve, report, add, remove or copy";
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
         usageError(std::string("No command given; expected ") + kCommandList + " (see --help)");
@@ -252,8 +256,8 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
         else if (format == "ics" && calendar)
             options.format = OutputFormat::Ics;
         else
-            usageError(std::string("--format must be table, json or csv") + (calendar ? " or ics" : "") +
-                       ", not \"" + format + "\"");
+            usageError(std::string("--format must be table, json or csv") + (calendar ? " or ics" : "") + ", not \"" +
+                       format + "\"");
     }
 
     // Options of one command are refused elsewhere, so a misplaced one is

@@ -18,7 +18,7 @@ struct CliOptions {
     bool help = false;
     std::string helpText;
 
-    std::string command;  // show, results, schedule, whatif, report, calendar, curve, add, remove, copy
+    std::string command;     // show, results, schedule, whatif, report, calendar, curve, add, remove, copy
     std::string reportKind;  // report: schedule or calendar
     std::string file;
     std::string outFile;  // copy: where the copy goes
@@ -38,10 +38,10 @@ struct CliOptions {
     // add: the texts of the add dialog's boxes as given, by fieldSlot;
     // nothing for an option left out.
     std::array<std::optional<std::string>, kDebtFieldCount> debtTexts;
-    int daysPrior = 7;   // calendar and report calendar
-    int steps = 50;      // curve
-    std::string pdf;     // report: the PDF file to write
-    std::string csv;     // report schedule: the CSV file to write
+    int daysPrior = 7;  // calendar and report calendar
+    int steps = 50;     // curve
+    std::string pdf;    // report: the PDF file to write
+    std::string csv;    // report schedule: the CSV file to write
 };
 
 // The option of an add dialog box: "name", "balance", "min-payment",

@@ -10,10 +10,7 @@
 #include "core/engine/RunSummary.h"
 #include "core/text/Formats.h"
 
-void loadPlan(const CliOptions &options, PlanDocument &doc)
-{
-    loadWholeFile(options.file, doc);
-}
+void loadPlan(const CliOptions &options, PlanDocument &doc) { loadWholeFile(options.file, doc); }
 
 void loadWholeFile(const std::string &file, PlanDocument &doc)
 {
@@ -123,7 +120,4 @@ std::string render(const CliOptions &options, const TextTable &table)
     return options.format == OutputFormat::Csv ? renderCsv(table) : renderTable(table);
 }
 
-std::string money(double value)
-{
-    return formatMask(value, "$#0.##,");
-}
+std::string money(double value) { return formatMask(value, "$#0.##,"); }

@@ -38,9 +38,9 @@ std::string curveCommand(const CliOptions &options)
 
     const bool csv = options.format == OutputFormat::Csv;
     TextTable table;
-    table.header = csv ? std::vector<std::string>{"extra", "months", "total_paid", "interest_paid", "paid_off"}
-                       : std::vector<std::string>{"Extra payment", "Months", "Total amount paid", "Interest paid",
-                                                  "Paid off"};
+    table.header =
+        csv ? std::vector<std::string>{"extra", "months", "total_paid", "interest_paid", "paid_off"}
+            : std::vector<std::string>{"Extra payment", "Months", "Total amount paid", "Interest paid", "Paid off"};
     table.rightAligned = {true, true, true, true, false};
     table.numeric = {true, true, true, true, false};
     for (const ExtraPaymentPoint &point : curve.points) {

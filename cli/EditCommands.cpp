@@ -14,10 +14,7 @@ namespace {
 // After an edit the window recalculates, which leaves the list in the users'
 // order, and saves it so; a file saved in that order reloads with the same
 // orders.
-void sortAsTheWindowSaves(PlanDocument &doc)
-{
-    doc.plan().sortInUserOrder();
-}
+void sortAsTheWindowSaves(PlanDocument &doc) { doc.plan().sortInUserOrder(); }
 
 // The dialog's messages have line breaks ('\n'); the command line's are one line.
 std::string oneLine(std::string message)

@@ -26,15 +26,18 @@ public:
     void boolean(bool value);
 
     // A key and its value.
-    void stringField(std::string_view name, std::string_view text) {
+    void stringField(std::string_view name, std::string_view text)
+    {
         key(name);
         string(text);
     }
-    void numberField(std::string_view name, double value) {
+    void numberField(std::string_view name, double value)
+    {
         key(name);
         number(value);
     }
-    void integerField(std::string_view name, long long value) {
+    void integerField(std::string_view name, long long value)
+    {
         key(name);
         integer(value);
     }

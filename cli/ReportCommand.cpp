@@ -42,8 +42,8 @@ std::string reportCommand(const CliOptions &options)
     QString error;
 
     if (options.reportKind == "calendar") {
-        checkWritten(writePaymentCalendarPdf(results, options.startMonth, options.startYear, method,
-                                             options.daysPrior, pdf, &error),
+        checkWritten(writePaymentCalendarPdf(results, options.startMonth, options.startYear, method, options.daysPrior,
+                                             pdf, &error),
                      error);
         return {};
     }
@@ -54,12 +54,12 @@ std::string reportCommand(const CliOptions &options)
     if (options.debt && results.plan().indexOfDebt(*options.debt) < 0)
         throw CliError(options.file + ": no debt named \"" + *options.debt + "\"", kExitBadInput);
     if (!options.pdf.empty())
-        checkWritten(writeAmortizationSchedulePdf(results, options.startMonth, options.startYear, method, debt, pdf,
-                                                  &error),
-                     error);
+        checkWritten(
+            writeAmortizationSchedulePdf(results, options.startMonth, options.startYear, method, debt, pdf, &error),
+            error);
     if (!options.csv.empty())
-        writeCsv(options.csv, amortizationScheduleCsv(buildAmortizationSchedule(
-                                  amortizationInput(results, options.startMonth, options.startYear, debt, method),
-                                  NumberText())));
+        writeCsv(options.csv,
+                 amortizationScheduleCsv(buildAmortizationSchedule(
+                     amortizationInput(results, options.startMonth, options.startYear, debt, method), NumberText())));
     return {};
 }

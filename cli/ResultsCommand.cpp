@@ -13,10 +13,10 @@ std::vector<std::string> marks(const MethodResult &row)
 {
     std::vector<std::string> marks;
     const std::pair<bool, const char *> all[] = {
-        {row.leastMonths, "least_months"},       {row.greatestMonths, "greatest_months"},
-        {row.leastPaid, "least_paid"},           {row.greatestPaid, "greatest_paid"},
-        {row.leastInterest, "least_interest"},   {row.greatestInterest, "greatest_interest"},
-        {row.leastSavings, "least_savings"},     {row.greatestSavings, "greatest_savings"}};
+        {row.leastMonths, "least_months"},     {row.greatestMonths, "greatest_months"},
+        {row.leastPaid, "least_paid"},         {row.greatestPaid, "greatest_paid"},
+        {row.leastInterest, "least_interest"}, {row.greatestInterest, "greatest_interest"},
+        {row.leastSavings, "least_savings"},   {row.greatestSavings, "greatest_savings"}};
     for (const auto &[set, name] : all)
         if (set)
             marks.emplace_back(name);
@@ -31,7 +31,7 @@ std::string join(const std::vector<std::string> &items, const char *separator)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 std::string resultsCommand(const CliOptions &options)
 {
@@ -67,19 +67,21 @@ std::string resultsCommand(const CliOptions &options)
 
     const bool csv = options.format == OutputFormat::Csv;
     TextTable table;
+    // clang-format off
     table.header = csv ? std::vector<std::string>{"position", "method", "name", "months", "total_paid",
                                                   "interest_paid", "savings_plan", "marks"}
                        : std::vector<std::string>{"#", "Method", "Payoff method", "Time to pay off all debts",
                                                   "Total amount paid", "Interest paid",
                                                   "Total Savings Plan", "Marks"};
+    // clang-format on
     table.rightAligned = {true, true, false, false, true, true, true, false};
     table.numeric = {true, true, false, true, true, true, true, false};
     for (const MethodResult &row : results.rows()) {
         const std::string method = std::to_string(methodIndex(row.method));
         if (csv)
             table.rows.push_back({std::to_string(row.position), method, row.name, std::to_string(row.months),
-                                  jsonNumber(row.totalPaid), jsonNumber(row.interestPaid),
-                                  jsonNumber(row.savingsPlan), join(marks(row), " ")});
+                                  jsonNumber(row.totalPaid), jsonNumber(row.interestPaid), jsonNumber(row.savingsPlan),
+                                  join(marks(row), " ")});
         else
             table.rows.push_back({std::to_string(row.position), method, row.name, monthsText(row.months),
                                   money(row.totalPaid), money(row.interestPaid), money(row.savingsPlan),

@@ -17,9 +17,11 @@ std::string showCommand(const CliOptions &options)
     const Plan &plan = doc.plan();
     const UserInfoRecord &u = doc.userInfo();
     const std::vector<std::pair<const char *, const std::string *>> info = {
-        {"first_name", &u.firstName}, {"last_name", &u.lastName}, {"address", &u.address},
-        {"city", &u.city},            {"state", &u.state},        {"zip", &u.zip},
-        {"phone", &u.phone},          {"fax", &u.fax},            {"email", &u.email}};
+        {"first_name", &u.firstName}, {"last_name", &u.lastName},
+        {"address", &u.address},      {"city", &u.city},
+        {"state", &u.state},          {"zip", &u.zip},
+        {"phone", &u.phone},          {"fax", &u.fax},
+        {"email", &u.email}};
 
     if (options.format == OutputFormat::Json) {
         JsonWriter json;
@@ -51,25 +53,23 @@ std::string showCommand(const CliOptions &options)
 
     const bool csv = options.format == OutputFormat::Csv;
     TextTable debts;
-    debts.header = csv ? std::vector<std::string>{"name", "balance", "min_payment", "consolidation_payment",
-                                                  "apr", "consolidation_apr", "order", "pay_day"}
-                       : std::vector<std::string>{"Debt Name", "Balance", "Current Min.Pmt.",
+    debts.header = csv ? std::vector<std::string>{"name", "balance",           "min_payment", "consolidation_payment",
+                                                  "apr",  "consolidation_apr", "order",       "pay_day"}
+                       : std::vector<std::string>{"Debt Name",       "Balance",     "Current Min.Pmt.",
                                                   "Debt Cons. Pmt.", "Current APR", "Debt Cons. APR",
-                                                  "Order", "Due Day"};
+                                                  "Order",           "Due Day"};
     debts.rightAligned = {false, true, true, true, true, true, true, true};
     debts.numeric = {false, true, true, true, true, true, true, true};
     for (int i = 0; i < plan.debtCount(); ++i) {
         const Debt &d = *plan.debtAt(i);
         if (csv)
             debts.rows.push_back({d.name, jsonNumber(d.balance), jsonNumber(d.minPayment),
-                                  jsonNumber(d.consolidationPayment), jsonNumber(d.apr),
-                                  jsonNumber(d.consolidationApr), std::to_string(d.order),
-                                  std::to_string(d.payDay)});
+                                  jsonNumber(d.consolidationPayment), jsonNumber(d.apr), jsonNumber(d.consolidationApr),
+                                  std::to_string(d.order), std::to_string(d.payDay)});
         else
-            debts.rows.push_back({d.name, money(d.balance), money(d.minPayment),
-                                  money(d.consolidationPayment), formatMask(d.apr, "#0.##,"),
-                                  formatMask(d.consolidationApr, "#0.##,"), std::to_string(d.order),
-                                  std::to_string(d.payDay)});
+            debts.rows.push_back({d.name, money(d.balance), money(d.minPayment), money(d.consolidationPayment),
+                                  formatMask(d.apr, "#0.##,"), formatMask(d.consolidationApr, "#0.##,"),
+                                  std::to_string(d.order), std::to_string(d.payDay)});
     }
 
     // CSV: the debts and the User Info as two blocks, a blank line between.
@@ -82,7 +82,7 @@ std::string showCommand(const CliOptions &options)
         }
         return renderCsv(debts) + CsvWriter::kRecordEnd + renderCsv(user);
     }
-    const std::vector<const char *> captions = {"First Name", "Last Name", "Address", "City", "State",
+    const std::vector<const char *> captions = {"First Name", "Last Name", "Address", "City",  "State",
                                                 "Zip",        "Phone",     "Fax",     "E-mail"};
     user.header = {"User Info", ""};
     for (std::size_t i = 0; i < info.size(); ++i)

@@ -9,13 +9,12 @@ namespace {
 std::size_t charCount(const std::string &text)
 {
     // UTF-8 continuation bytes are 10xxxxxx; every other byte starts a character.
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-void appendLine(std::string &out, const std::vector<std::string> &cells,
-                const std::vector<std::size_t> &widths, const std::vector<bool> &right)
+void appendLine(std::string &out, const std::vector<std::string> &cells, const std::vector<std::size_t> &widths,
+                const std::vector<bool> &right)
 {
     std::string line;
     for (std::size_t c = 0; c < widths.size(); ++c) {
@@ -32,7 +31,7 @@ void appendLine(std::string &out, const std::vector<std::string> &cells,
     out += '\n';
 }
 
-} // namespace
+}  // namespace
 
 std::string renderTable(const TextTable &table)
 {

@@ -13,8 +13,7 @@
 
 std::string periodRefusedMessage(double totalBalance)
 {
-    return "To pay off your debt in 0 years and 0 months you need to have $" +
-           formatMask(totalBalance, "#0.##") +
+    return "To pay off your debt in 0 years and 0 months you need to have $" + formatMask(totalBalance, "#0.##") +
            ". If you do not have this money, please enter different time period.";
 }
 
@@ -56,8 +55,7 @@ std::string whatIfCommand(const CliOptions &options)
                        : std::vector<std::string>{"Method", "Payoff method", "Years", "Months", "Extra payment"};
     table.rightAligned = {true, false, true, true, true};
     table.numeric = {true, false, true, true, true};
-    table.rows.push_back({std::to_string(methodIndex(m)), methodName(m), std::to_string(years),
-                          std::to_string(months), csv ? std::to_string(extra) : money(extra)});
+    table.rows.push_back({std::to_string(methodIndex(m)), methodName(m), std::to_string(years), std::to_string(months),
+                          csv ? std::to_string(extra) : money(extra)});
     return render(options, table);
 }
-

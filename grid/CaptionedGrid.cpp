@@ -1,9 +1,9 @@
 #include "grid/CaptionedGrid.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -21,9 +21,7 @@ constexpr int kTextInset = 2;
 }  // namespace
 
 CaptionedGrid::CaptionedGrid(QWidget *parent)
-    : QTableView(parent),
-      m_model(new GridModel(this)),
-      m_header(new GridHeader(this)),
+    : QTableView(parent), m_model(new GridModel(this)), m_header(new GridHeader(this)),
       m_delegate(new GridDelegate(this))
 {
     setHorizontalHeader(m_header);
@@ -164,10 +162,7 @@ void CaptionedGrid::setDefaultCellWidth(int width)
     updateLayout();
 }
 
-int CaptionedGrid::cellWidth(int col) const
-{
-    return col >= 0 && col < m_cellWidths.size() ? m_cellWidths[col] : 0;
-}
+int CaptionedGrid::cellWidth(int col) const { return col >= 0 && col < m_cellWidths.size() ? m_cellWidths[col] : 0; }
 
 void CaptionedGrid::setCellWidth(int col, int width)
 {
@@ -179,10 +174,7 @@ void CaptionedGrid::setCellWidth(int col, int width)
     m_applyingWidths = false;
 }
 
-int CaptionedGrid::cellHeight(int row) const
-{
-    return row >= 0 && row < m_cellHeights.size() ? m_cellHeights[row] : 0;
-}
+int CaptionedGrid::cellHeight(int row) const { return row >= 0 && row < m_cellHeights.size() ? m_cellHeights[row] : 0; }
 
 void CaptionedGrid::setCellHeight(int row, int height)
 {
@@ -237,10 +229,10 @@ void CaptionedGrid::updateLayout()
                                   QAbstractItemView::AnyKeyPressed
                             : QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(m_options.testFlag(Option::RowSelect) ? QAbstractItemView::SelectRows
-                                                              : QAbstractItemView::SelectItems);
+                                                               : QAbstractItemView::SelectItems);
     setTabKeyNavigation(m_options.testFlag(Option::TabKeys));
     m_header->setSectionResizeMode(m_options.testFlag(Option::ColumnSizing) ? QHeaderView::Interactive
-                                                                         : QHeaderView::Fixed);
+                                                                            : QHeaderView::Fixed);
 
     m_applyingWidths = true;
     for (int c = 0; c < m_cellWidths.size(); ++c)
@@ -423,8 +415,8 @@ QString CaptionedGrid::fitText(const QString &text, const QFont &font, Qt::Align
 
 QString CaptionedGrid::shownCellText(int col, int row) const
 {
-    const CellStates state = row < fixedRowCount() || col < fixedColumnCount() ? CellStates(CellState::Fixed)
-                                                                               : CellStates();
+    const CellStates state =
+        row < fixedRowCount() || col < fixedColumnCount() ? CellStates(CellState::Fixed) : CellStates();
     return fitText(cellText(col, row), cellFont(col, row, state), cellAlignment(col, row),
                    cellWidth(col) - 2 * kTextInset);
 }
@@ -458,7 +450,7 @@ bool CaptionedGrid::showCellToolTip(QWidget *source, const QPoint &pos, const QP
 }
 
 void CaptionedGrid::drawCellText(QPainter &painter, int col, int row, const QRect &rect, const QFont &font,
-                               const QColor &color, const QBrush &brush)
+                                 const QColor &color, const QBrush &brush)
 {
     const Qt::Alignment a = cellAlignment(col, row);
     painter.fillRect(rect, brush);
@@ -541,9 +533,7 @@ bool CaptionedGrid::eventFilter(QObject *watched, QEvent *event)
             emit mouseMoved(me->modifiers(), p.x(), p.y());
             break;
         }
-        case QEvent::MouseButtonDblClick:
-            emit gridDoubleClicked();
-            break;
+        case QEvent::MouseButtonDblClick: emit gridDoubleClicked(); break;
         case QEvent::ToolTip: {
             auto *he = static_cast<QHelpEvent *>(event);
             if (m_elideText) {
@@ -552,8 +542,7 @@ bool CaptionedGrid::eventFilter(QObject *watched, QEvent *event)
             }
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     return QTableView::eventFilter(watched, event);

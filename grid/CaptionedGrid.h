@@ -164,8 +164,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void drawCellText(QPainter &painter, int col, int row, const QRect &rect, const QFont &font,
-                      const QColor &color, const QBrush &brush);
+    void drawCellText(QPainter &painter, int col, int row, const QRect &rect, const QFont &font, const QColor &color,
+                      const QBrush &brush);
     // What a cell is painted with, as the colour and alignment receivers set it.
     QFont cellFont(int col, int row, CellStates state) const;
     Qt::Alignment cellAlignment(int col, int row) const;

@@ -22,9 +22,9 @@
 namespace {
 
 // The boxes in the order of DebtField (and of the data file's record).
-constexpr DebtField kFields[] = {DebtField::Name, DebtField::Balance, DebtField::MinPayment,
-                                 DebtField::ConsolidationPayment, DebtField::Apr, DebtField::ConsolidationApr,
-                                 DebtField::Order, DebtField::PayDay};
+constexpr DebtField kFields[] = {
+    DebtField::Name, DebtField::Balance,          DebtField::MinPayment, DebtField::ConsolidationPayment,
+    DebtField::Apr,  DebtField::ConsolidationApr, DebtField::Order,      DebtField::PayDay};
 
 // Set on a consolidation box while it shows what the current terms' box
 // holds (see followUntilEdited).
@@ -191,19 +191,16 @@ void DebtDialog::keyPressEvent(QKeyEvent *event)
         else
             acceptIfValid();
         return;
-    case Qt::Key_Escape:
-        reject();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
+    case Qt::Key_Escape: reject(); return;
+    default: QDialog::keyPressEvent(event);
     }
 }
 
 QLineEdit *DebtDialog::box(DebtField field) const
 {
-    const std::array<QLineEdit *, kDebtFieldCount> boxes = {m_nameEdit, m_balanceEdit, m_minPaymentEdit,
-                                                             m_consolidationPaymentEdit, m_aprEdit,
-                                                             m_consolidationAprEdit, m_orderEdit, m_payDayEdit};
+    const std::array<QLineEdit *, kDebtFieldCount> boxes = {
+        m_nameEdit, m_balanceEdit,          m_minPaymentEdit, m_consolidationPaymentEdit,
+        m_aprEdit,  m_consolidationAprEdit, m_orderEdit,      m_payDayEdit};
     return boxes[static_cast<std::size_t>(fieldSlot(field))];
 }
 

@@ -18,10 +18,7 @@ namespace {
 
 LostMoneyDialog::UrlOpener urlOpener;
 
-bool openUrl(const QUrl &url)
-{
-    return urlOpener ? urlOpener(url) : QDesktopServices::openUrl(url);
-}
+bool openUrl(const QUrl &url) { return urlOpener ? urlOpener(url) : QDesktopServices::openUrl(url); }
 
 }  // namespace
 
@@ -92,15 +89,9 @@ QUrl LostMoneyDialog::productPage(const QSettings &settings)
     return QUrl::fromUserInput(stored.isEmpty() ? QString::fromLatin1(kDefaultProductPage) : stored);
 }
 
-void LostMoneyDialog::setUrlOpener(UrlOpener opener)
-{
-    urlOpener = std::move(opener);
-}
+void LostMoneyDialog::setUrlOpener(UrlOpener opener) { urlOpener = std::move(opener); }
 
-QString LostMoneyDialog::explanationText() const
-{
-    return m_explanationLabel->text();
-}
+QString LostMoneyDialog::explanationText() const { return m_explanationLabel->text(); }
 
 void LostMoneyDialog::openProductPage()
 {

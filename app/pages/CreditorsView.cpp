@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "app/AppResources.h"
+#include "app/Seams.h"
 #include "app/dialogs/DebtDialog.h"
 #include "app/pages/DebtTotals.h"
-#include "app/Seams.h"
 #include "app/widgets/LocaleText.h"
 #include "core/engine/Plan.h"
 
@@ -195,9 +195,8 @@ void CreditorsView::setColumnWidths(const QList<int> &widths)
 DebtSortKey CreditorsView::sortKey() const
 {
     static constexpr DebtSortKey kColumnKeys[] = {
-        DebtSortKey::Name,         DebtSortKey::Balance,          DebtSortKey::MinPayment,
-        DebtSortKey::ConsolidationPayment, DebtSortKey::Apr, DebtSortKey::ConsolidationApr,
-        DebtSortKey::Order,        DebtSortKey::PayDay,
+        DebtSortKey::Name, DebtSortKey::Balance,          DebtSortKey::MinPayment, DebtSortKey::ConsolidationPayment,
+        DebtSortKey::Apr,  DebtSortKey::ConsolidationApr, DebtSortKey::Order,      DebtSortKey::PayDay,
     };
     return m_sortColumn >= 1 && m_sortColumn <= 7 ? kColumnKeys[m_sortColumn] : DebtSortKey::Name;
 }
@@ -225,8 +224,7 @@ int CreditorsView::columnContentLeft(const CaptionedGrid *grid, int col)
 
 bool CreditorsView::showsDebt() const { return !m_grid->cellText(0, 1).isEmpty(); }
 
-void CreditorsView::setCellColors(int row, CaptionedGrid::CellStates state, QBrush &brush, QFont &font,
-                                  QColor &color)
+void CreditorsView::setCellColors(int row, CaptionedGrid::CellStates state, QBrush &brush, QFont &font, QColor &color)
 {
     if (state.testFlag(CaptionedGrid::CellState::Selected)) {
         // The blank row of an empty list is no debt: it does not look
@@ -315,18 +313,11 @@ bool CreditorsView::runListShortcut(const QKeyEvent *event)
         return false;
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        editSelectedDebt();
-        return true;
-    case Qt::Key_Plus:
-        addDebt();
-        return true;
+    case Qt::Key_Enter: editSelectedDebt(); return true;
+    case Qt::Key_Plus: addDebt(); return true;
     case Qt::Key_Minus:
-    case Qt::Key_Delete:
-        deleteSelectedDebt();
-        return true;
-    default:
-        return false;
+    case Qt::Key_Delete: deleteSelectedDebt(); return true;
+    default: return false;
     }
 }
 

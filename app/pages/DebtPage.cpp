@@ -49,10 +49,7 @@ constexpr int kSeptember = 9;
 
 // DebtPage::kMaxExtraPayment as the messages spell it, with thousands
 // separators whatever the user's region: "1,000,000,000".
-QString maxExtraPaymentText()
-{
-    return QString::fromStdString(formatMask(DebtPage::kMaxExtraPayment, "#0.##,"));
-}
+QString maxExtraPaymentText() { return QString::fromStdString(formatMask(DebtPage::kMaxExtraPayment, "#0.##,")); }
 
 }  // namespace
 
@@ -181,7 +178,8 @@ QString DebtPage::inputProblem() const
     if (isExtraPaymentInvalid())
         problems << tr("Extra payment: not an amount from 0 to %1; planned as 0.").arg(maxExtraPaymentText());
     if (isStartYearInvalid())
-        problems << tr("Start year: not a year from %1 to %2; the results are not updated.").arg(kFirstYear).arg(kLastYear);
+        problems
+            << tr("Start year: not a year from %1 to %2; the results are not updated.").arg(kFirstYear).arg(kLastYear);
     return problems.join(QStringLiteral("  "));
 }
 

@@ -116,8 +116,8 @@ private:
     QPushButton *m_whatIfButton = nullptr;
     QCheckBox *m_extraPaymentCheck = nullptr;  // "Extra payment:"
     QLineEdit *m_extraPaymentEdit = nullptr;
-    AmountBox *m_totalPaymentEdit = nullptr;   // "Total Mo. Pmt", read-only, as wide as its amount
+    AmountBox *m_totalPaymentEdit = nullptr;  // "Total Mo. Pmt", read-only, as wide as its amount
     PickOnlyCombo *m_startMonthCombo = nullptr;
-    QLineEdit *m_startYearEdit = nullptr;      // free text
+    QLineEdit *m_startYearEdit = nullptr;  // free text
     Plan &m_debts;
 };

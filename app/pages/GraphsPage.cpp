@@ -31,9 +31,8 @@ GraphsPage::GraphsPage(const PlanResults &results, QWidget *parent) : QWidget(pa
 
     m_graphTypeCombo = new PickOnlyCombo(this);
     m_graphTypeCombo->setObjectName("graphTypeCombo");
-    m_graphTypeCombo->addItems(
-        {tr("Time Saving"), tr("Total Amount Paid"), tr("Total Interest Paid"), tr("Savings Plan"),
-         tr("Extra payment")});
+    m_graphTypeCombo->addItems({tr("Time Saving"), tr("Total Amount Paid"), tr("Total Interest Paid"),
+                                tr("Savings Plan"), tr("Extra payment")});
     m_graphTypeCombo->setCurrentIndex(0);
     m_graphs3dCheck = new QCheckBox(tr("3D look"), this);
     m_graphs3dCheck->setObjectName("graphs3dCheck");

@@ -88,8 +88,7 @@ OverviewBand::OverviewBand(const PlanResults &results, QWidget *parent) : QWidge
     connect(m_chart3dCheck, &QCheckBox::toggled, m_comparisonChart, &PayoffComparisonChart::set3dLook);
     connect(m_strategyCriterionCombo, &QComboBox::currentIndexChanged, this, &OverviewBand::refreshStrategyList);
     connect(m_strategyGrid, &StrategyGrid::methodPicked, this, &OverviewBand::onMethodPicked);
-    connect(m_strategyGrid->horizontalHeader(), &QHeaderView::sectionResized, this,
-            &OverviewBand::placeCriterionCombo);
+    connect(m_strategyGrid->horizontalHeader(), &QHeaderView::sectionResized, this, &OverviewBand::placeCriterionCombo);
     placeCriterionCombo();
     connect(m_wealthBox, &WealthBox::explanationRequested, this, &OverviewBand::explainLostMoney);
 }

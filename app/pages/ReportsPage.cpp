@@ -9,9 +9,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "app/Seams.h"
 #include "app/printing/ReportCommands.h"
 #include "app/printing/ReportExports.h"
-#include "app/Seams.h"
 #include "app/widgets/PickOnlyCombo.h"
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/Plan.h"
@@ -20,8 +20,7 @@
 
 namespace {
 
-template <typename Widget, typename... Args>
-Widget *named(const char *name, Args &&...args)
+template<typename Widget, typename... Args> Widget *named(const char *name, Args &&...args)
 {
     auto *widget = new Widget(std::forward<Args>(args)...);
     widget->setObjectName(name);
@@ -55,8 +54,8 @@ ReportsPage::ReportsPage(const Plan &debts, QWidget *parent) : QWidget(parent), 
     scheduleLayout->addWidget(m_scheduleMethodCombo, 0, 1);
     scheduleLayout->addWidget(m_oneCreditorCheck, 1, 0, 1, 2);
     scheduleLayout->addWidget(m_creditorCombo, 2, 1);
-    scheduleLayout->addLayout(buttonRow({m_schedulePreviewButton, m_schedulePrintButton, m_scheduleCsvButton}), 3,
-                              0, 1, 2);
+    scheduleLayout->addLayout(buttonRow({m_schedulePreviewButton, m_schedulePrintButton, m_scheduleCsvButton}), 3, 0, 1,
+                              2);
     scheduleLayout->setRowStretch(4, 1);
 
     auto *calendar = new QGroupBox(tr("Payment Calendar"), this);
@@ -75,8 +74,8 @@ ReportsPage::ReportsPage(const Plan &debts, QWidget *parent) : QWidget(parent), 
     calendarLayout->addWidget(m_calendarMethodCombo, 0, 1);
     calendarLayout->addWidget(new QLabel(tr("Days prior the due date"), calendar), 1, 0);
     calendarLayout->addWidget(m_daysBeforeDueSpin, 1, 1);
-    calendarLayout->addLayout(buttonRow({m_calendarPreviewButton, m_calendarPrintButton, m_calendarIcsButton}), 2,
-                              0, 1, 2);
+    calendarLayout->addLayout(buttonRow({m_calendarPreviewButton, m_calendarPrintButton, m_calendarIcsButton}), 2, 0, 1,
+                              2);
     calendarLayout->setRowStretch(3, 1);
 
     auto *summary = new QGroupBox(tr("Summary"), this);
@@ -142,9 +141,9 @@ void ReportsPage::refresh()
 
 void ReportsPage::setReportButtonsEnabled(bool enabled)
 {
-    for (QPushButton *b : {m_schedulePreviewButton, m_schedulePrintButton, m_scheduleCsvButton,
-                           m_calendarPreviewButton, m_calendarPrintButton, m_calendarIcsButton,
-                           m_printSummaryButton, m_summaryPreviewButton, m_summaryRtfButton})
+    for (QPushButton *b :
+         {m_schedulePreviewButton, m_schedulePrintButton, m_scheduleCsvButton, m_calendarPreviewButton,
+          m_calendarPrintButton, m_calendarIcsButton, m_printSummaryButton, m_summaryPreviewButton, m_summaryRtfButton})
         b->setEnabled(enabled);
 }
 

@@ -22,8 +22,8 @@ SavingsPage::SavingsPage(PlanResults &results, QWidget *parent) : QWidget(parent
     // Column 0 sorts by display position, column 1 by the savings plan.
     m_savingsGrid = new ResultGrid(results,
                                    {{tr("   Method"), 234, ResultSortKey::Position},
-                                    {tr("   Total Savings Plan"), 153, ResultSortKey::SavingsPlan, savingsColumn, &MethodResult::leastSavings,
-                                     &MethodResult::greatestSavings}},
+                                    {tr("   Total Savings Plan"), 153, ResultSortKey::SavingsPlan, savingsColumn,
+                                     &MethodResult::leastSavings, &MethodResult::greatestSavings}},
                                    this);
     m_savingsGrid->setObjectName("savingsGrid");
 
@@ -39,16 +39,15 @@ SavingsPage::SavingsPage(PlanResults &results, QWidget *parent) : QWidget(parent
     m_yearlyFundRateSpin->setMaximumWidth(120);
     m_monthlyFundRateEdit->setMaximumWidth(120);
 
-    auto *explanation = new QLabel(
-        tr("Savings plan represents the potential savings that you can incur\n"
-           "if you use one of our debt payment strategies instead of paying \n"
-           "off debt without any strategy. If instead of just giving away money \n"
-           "to the creditor you were to use one of our programs and pay off \n"
-           "your debt earlier and put the money we saved you into a mutual \n"
-           "fund at a given APR, that is how much you would accumulate by \n"
-           "the time when you would pay off your debt by making minimum \n"
-           "payments only without any strategy."),
-        this);
+    auto *explanation = new QLabel(tr("Savings plan represents the potential savings that you can incur\n"
+                                      "if you use one of our debt payment strategies instead of paying \n"
+                                      "off debt without any strategy. If instead of just giving away money \n"
+                                      "to the creditor you were to use one of our programs and pay off \n"
+                                      "your debt earlier and put the money we saved you into a mutual \n"
+                                      "fund at a given APR, that is how much you would accumulate by \n"
+                                      "the time when you would pay off your debt by making minimum \n"
+                                      "payments only without any strategy."),
+                                   this);
     explanation->setObjectName("savingsExplanation");
 
     auto *right = new QVBoxLayout;
@@ -74,7 +73,4 @@ double SavingsPage::yearlyFundRate() const { return m_yearlyFundRateSpin->value(
 void SavingsPage::setYearlyFundRate(double rate) { m_yearlyFundRateSpin->setValue(rate); }
 double SavingsPage::monthlyFundRate() const { return m_yearlyFundRateSpin->value() / 12; }
 
-void SavingsPage::updateMonthlyFundRate()
-{
-    m_monthlyFundRateEdit->setText(formatMaskText(monthlyFundRate(), ".##"));
-}
+void SavingsPage::updateMonthlyFundRate() { m_monthlyFundRateEdit->setText(formatMaskText(monthlyFundRate(), ".##")); }

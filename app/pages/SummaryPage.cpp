@@ -40,10 +40,10 @@ SummaryPage::SummaryPage(PlanResults &results, QWidget *parent) : QWidget(parent
                                    {{tr("   Method"), 250, ResultSortKey::Position},
                                     {tr("   Time to pay off all debts"), 153, ResultSortKey::Months, monthsColumn,
                                      &MethodResult::leastMonths, &MethodResult::greatestMonths},
-                                    {tr("   Total amount paid"), 120, ResultSortKey::TotalPaid, totalPaidColumn, &MethodResult::leastPaid,
-                                     &MethodResult::greatestPaid},
-                                    {tr("   Interest paid"), 86, ResultSortKey::InterestPaid, interestColumn, &MethodResult::leastInterest,
-                                     &MethodResult::greatestInterest}},
+                                    {tr("   Total amount paid"), 120, ResultSortKey::TotalPaid, totalPaidColumn,
+                                     &MethodResult::leastPaid, &MethodResult::greatestPaid},
+                                    {tr("   Interest paid"), 86, ResultSortKey::InterestPaid, interestColumn,
+                                     &MethodResult::leastInterest, &MethodResult::greatestInterest}},
                                    this);
     m_summaryGrid->setObjectName("summaryGrid");
     m_aprDailyCheck = new QCheckBox(tr("APR Daily"), this);

@@ -35,15 +35,24 @@ std::string toStdString(const QString &s) { return s.toStdString(); }
 
 const QStringList &UserInfoPage::stateNames()
 {
-    static const QStringList states = {
-        "Alabama", "Alaska", "Arizona", "Arkansas", "California", "Colorado", "Connecticut",
-        "Delaware", "District Of Columbia", "Florida", "Georgia", "Hawaii", "Idaho", "Illinois",
-        "Indiana", "Iowa", "Kansas", "Kentucky", "Louisiana", "Maine", "Maryland", "Massachusetts",
-        "Michigan", "Minnesota", "Mississippi", "Missouri", "Montana", "Nebraska", "Nevada",
-        "New Hampshire", "New Jersey", "New Mexico", "New York", "North Carolina", "North Dakota",
-        "Ohio", "Oklahoma", "Oregon", "Outside US", "Pennsylvania", "Rhode Island",
-        "South Carolina", "South Dakota", "Tennessee", "Texas", "Utah", "Vermont", "Virginia",
-        "Washington", "West Virginia", "Wisconsin", "Wyoming"};
+    static const QStringList states = {"Alabama",        "Alaska",        "Arizona",
+                                       "Arkansas",       "California",    "Colorado",
+                                       "Connecticut",    "Delaware",      "District Of Columbia",
+                                       "Florida",        "Georgia",       "Hawaii",
+                                       "Idaho",          "Illinois",      "Indiana",
+                                       "Iowa",           "Kansas",        "Kentucky",
+                                       "Louisiana",      "Maine",         "Maryland",
+                                       "Massachusetts",  "Michigan",      "Minnesota",
+                                       "Mississippi",    "Missouri",      "Montana",
+                                       "Nebraska",       "Nevada",        "New Hampshire",
+                                       "New Jersey",     "New Mexico",    "New York",
+                                       "North Carolina", "North Dakota",  "Ohio",
+                                       "Oklahoma",       "Oregon",        "Outside US",
+                                       "Pennsylvania",   "Rhode Island",  "South Carolina",
+                                       "South Dakota",   "Tennessee",     "Texas",
+                                       "Utah",           "Vermont",       "Virginia",
+                                       "Washington",     "West Virginia", "Wisconsin",
+                                       "Wyoming"};
     return states;
 }
 
@@ -105,15 +114,15 @@ UserInfoPage::UserInfoPage(QWidget *parent) : QWidget(parent)
     // The digits-only boxes cannot take such characters in the first place.
     auto *storable = new StorableTextValidator(this);
     connect(storable, &StorableTextValidator::refused, this, &UserInfoPage::showRefusal);
-    for (QLineEdit *e : {m_firstNameEdit, m_lastNameEdit, m_addressEdit, m_cityEdit, m_emailEdit,
-                         m_stateCombo->lineEdit()}) {
+    for (QLineEdit *e :
+         {m_firstNameEdit, m_lastNameEdit, m_addressEdit, m_cityEdit, m_emailEdit, m_stateCombo->lineEdit()}) {
         e->setValidator(storable);
         connect(e, &QLineEdit::textChanged, m_refusedTextLabel, &QLabel::clear);
     }
 
-    for (QLineEdit *e : {m_firstNameEdit, m_lastNameEdit, m_addressEdit, m_cityEdit, m_emailEdit,
-                         static_cast<QLineEdit *>(m_zipEdit), static_cast<QLineEdit *>(m_phoneEdit),
-                         static_cast<QLineEdit *>(m_faxEdit)})
+    for (QLineEdit *e :
+         {m_firstNameEdit, m_lastNameEdit, m_addressEdit, m_cityEdit, m_emailEdit, static_cast<QLineEdit *>(m_zipEdit),
+          static_cast<QLineEdit *>(m_phoneEdit), static_cast<QLineEdit *>(m_faxEdit)})
         connect(e, &QLineEdit::textChanged, this, &UserInfoPage::userInfoChanged);
     connect(m_stateCombo, &QComboBox::editTextChanged, this, &UserInfoPage::userInfoChanged);
 }

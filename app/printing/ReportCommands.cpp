@@ -4,11 +4,11 @@
 #include <QSettings>
 #include <memory>
 
+#include "app/Seams.h"
 #include "app/printing/ReportPreviewWindow.h"
 #include "app/printing/ReportPrinting.h"
 #include "app/printing/SummaryOutput.h"
 #include "app/printing/SummaryPrinting.h"
-#include "app/Seams.h"
 #include "core/engine/PlanResults.h"
 #include "reports/calendar/CalendarReport.h"
 #include "reports/calendar/CalendarSource.h"
@@ -62,14 +62,15 @@ SummaryPrintJob *openSummaryDocument(QWidget *parent, const PlanResults &results
 {
     if (results.plan().debtCount() == 0)
         return nullptr;
-    const SummaryFigures figures = summaryFigures(results, request.firstName, request.lastName, request.yearlyFundRate,
-                                                  request.extraPaymentText);
+    const SummaryFigures figures =
+        summaryFigures(results, request.firstName, request.lastName, request.yearlyFundRate, request.extraPaymentText);
     const QSettings settings;
     // The default command (LibreOffice's or the spooler's) needs a printer
     // and may end without a word when there is none; a command the user
     // named may print elsewhere, so it is always run.
     const bool ownCommand = settings.contains(QString::fromLatin1(kSummaryPrintCommandKey));
-    if (destination == SummaryDestination::PrintCommand && (ownCommand || !QPrinterInfo::availablePrinterNames().isEmpty()))
+    if (destination == SummaryDestination::PrintCommand &&
+        (ownCommand || !QPrinterInfo::availablePrinterNames().isEmpty()))
         return printSummary(parent, figures, summaryPrintCommand(settings));
 
     const std::optional<QByteArray> filled = fillSummary(parent, figures);

@@ -17,8 +17,8 @@ enum class ReportDestination { Preview, DefaultPrinter };
 struct AmortizationRequest {
     int startMonth = 1;  // 1 to 12
     int startYear = 2000;
-    PayoffMethod method = PayoffMethod::HighestRateFirst;          // the right-hand side's payoff method
-    QString creditorName;    // the one debt reported; empty (or unknown) for all
+    PayoffMethod method = PayoffMethod::HighestRateFirst;  // the right-hand side's payoff method
+    QString creditorName;                                  // the one debt reported; empty (or unknown) for all
 };
 
 struct CalendarRequest {

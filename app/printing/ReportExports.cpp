@@ -64,11 +64,11 @@ void rememberExportFolder(QSettings &settings, const QString &exportedFile)
 
 bool writeExportFile(QWidget *parent, const QString &path, const std::string &bytes)
 {
-    const AtomicWriteResult written =
-        writeFileAtomically(QFile::encodeName(path).toStdString(), reinterpret_cast<const std::uint8_t *>(bytes.data()),
-                            bytes.size());
+    const AtomicWriteResult written = writeFileAtomically(
+        QFile::encodeName(path).toStdString(), reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
     if (!written.ok) {
-        Seams::showError(parent, QStringLiteral("Cannot write \"%1\": %2").arg(path, QString::fromStdString(written.message)));
+        Seams::showError(parent,
+                         QStringLiteral("Cannot write \"%1\": %2").arg(path, QString::fromStdString(written.message)));
         return false;
     }
     QSettings settings;
@@ -90,13 +90,13 @@ bool exportPaymentCalendar(QWidget *parent, const PlanResults &results, const Ca
         ics = paymentCalendarIcsFile(results, request.startMonth, request.startYear, request.method, request.daysPrior,
                                      documentPath, calendarStampNow());
     } catch (const std::invalid_argument &e) {
-        Seams::showError(parent, QStringLiteral("The calendar cannot be exported: %1.").arg(QString::fromUtf8(e.what())));
+        Seams::showError(parent,
+                         QStringLiteral("The calendar cannot be exported: %1.").arg(QString::fromUtf8(e.what())));
         return false;
     }
-    const QString path = askForFile(parent, QStringLiteral("Export to calendar"),
-                                    QStringLiteral("iCalendar files (*.ics)"), QStringLiteral("ics"),
-                                    fileNameOf({QStringLiteral("Payment Calendar"), methodText(request.method)},
-                                               QStringLiteral("ics")));
+    const QString path = askForFile(
+        parent, QStringLiteral("Export to calendar"), QStringLiteral("iCalendar files (*.ics)"), QStringLiteral("ics"),
+        fileNameOf({QStringLiteral("Payment Calendar"), methodText(request.method)}, QStringLiteral("ics")));
     return !path.isEmpty() && writeExportFile(parent, path, ics);
 }
 

@@ -1,8 +1,8 @@
 #include "app/printing/ReportPreviewWindow.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -19,9 +19,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Seams.h"
 #include "app/printing/ReportExports.h"
 #include "app/printing/ReportPrinting.h"
-#include "app/Seams.h"
 #include "reports/layer/Report.h"
 #include "reports/layer/ReportRendering.h"
 
@@ -62,7 +62,7 @@ struct ZoomChoice {
     const char *text;
     double zoom;  // 0 for the two fits
 };
-constexpr ZoomChoice kZoomChoices[] = {{"Fit page", 0}, {"Fit width", 0}, {"50 %", 0.5},  {"75 %", 0.75},
+constexpr ZoomChoice kZoomChoices[] = {{"Fit page", 0}, {"Fit width", 0}, {"50 %", 0.5}, {"75 %", 0.75},
                                        {"100 %", 1.0},  {"150 %", 1.5},   {"200 %", 2.0}};
 constexpr int kFitPageChoice = 0;
 constexpr int kFitWidthChoice = 1;

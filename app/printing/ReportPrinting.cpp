@@ -13,9 +13,8 @@
 #include "reports/layer/Report.h"
 #include "reports/layer/ReportRendering.h"
 
-const char *const kNoPrinterMessage =
-    "No printer is installed, so the report cannot be printed.\n"
-    "Use \"Preview\" and \"Save as PDF...\" to keep it as a file instead.";
+const char *const kNoPrinterMessage = "No printer is installed, so the report cannot be printed.\n"
+                                      "Use \"Preview\" and \"Save as PDF...\" to keep it as a file instead.";
 
 namespace {
 
@@ -62,9 +61,9 @@ bool printOn(QWidget *parent, const Report &report, QPrinter &printer, int first
     if (paintReport(report, printer, stepOrAbort, firstPage, lastPage))
         return true;
     if (!progress.cancelled())
-        Seams::showError(parent, QStringLiteral("The report could not be printed on \"%1\".")
-                                     .arg(printer.outputFileName().isEmpty() ? printer.printerName()
-                                                                              : printer.outputFileName()));
+        Seams::showError(
+            parent, QStringLiteral("The report could not be printed on \"%1\".")
+                        .arg(printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName()));
     return false;
 }
 
@@ -75,8 +74,7 @@ QPageSize defaultPaperSize()
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     if (!printer.isNull() && printer.defaultPageSize().isValid())
         return printer.defaultPageSize();
-    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                                 : QPageSize::A4);
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
 }
 
 bool printReportWithDialog(QWidget *parent, Report &report)
@@ -118,8 +116,8 @@ bool printReportOnDefaultPrinter(QWidget *parent, Report &report)
 
 bool saveReportAsPdf(QWidget *parent, const Report &report, const QString &suggestedPath)
 {
-    QString path = Seams::saveFileName(parent, QStringLiteral("Save as PDF"), QStringLiteral("PDF files (*.pdf)"),
-                                       suggestedPath);
+    QString path =
+        Seams::saveFileName(parent, QStringLiteral("Save as PDF"), QStringLiteral("PDF files (*.pdf)"), suggestedPath);
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "app/ChoiceSeam.h"
+#include "app/SaveFileSeam.h"
+#include "app/Seams.h"
 #include "app/printing/ReportExports.h"
 #include "app/printing/ReportPreviewWindow.h"
 #include "app/printing/ReportPrinting.h"
 #include "app/printing/SummaryPrinting.h"
-#include "app/SaveFileSeam.h"
-#include "app/Seams.h"
 #include "reports/layer/NumberText.h"
 #include "reports/summary/SummaryReport.h"
 #include "reports/summary/SummaryTemplate.h"
@@ -54,8 +54,8 @@ bool saveSummaryAsPdf(QWidget *parent, const QByteArray &filledSummary)
 
 bool saveSummaryAsRtf(QWidget *parent, const QByteArray &filledSummary)
 {
-    QString path = Seams::saveFileName(parent, QStringLiteral("Save as RTF"),
-                                       QStringLiteral("Rich text files (*.rtf)"), suggestedPath(QStringLiteral("rtf")));
+    QString path = Seams::saveFileName(parent, QStringLiteral("Save as RTF"), QStringLiteral("Rich text files (*.rtf)"),
+                                       suggestedPath(QStringLiteral("rtf")));
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include "app/printing/SummaryOutput.h"
 #include "app/Seams.h"
+#include "app/printing/SummaryOutput.h"
 #include "core/storage/AtomicFile.h"
 #include "reports/summary/SummaryPrintCommand.h"
 
@@ -27,9 +27,9 @@ QString lastErrorLine(QProcess &process)
 // failure `error` says why.
 bool writeWhole(const QString &path, const QByteArray &bytes, QString &error)
 {
-    const AtomicWriteResult written =
-        writeFileAtomically(QFile::encodeName(path).toStdString(),
-                            reinterpret_cast<const std::uint8_t *>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
+    const AtomicWriteResult written = writeFileAtomically(QFile::encodeName(path).toStdString(),
+                                                          reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                                                          static_cast<std::size_t>(bytes.size()));
     if (!written.ok)
         error = QStringLiteral("Cannot write \"%1\": %2").arg(path, QString::fromStdString(written.message));
     return written.ok;
@@ -75,8 +75,8 @@ void SummaryPrintJob::onFinished(int exitCode, QProcess::ExitStatus status)
     const bool printed = status == QProcess::NormalExit && exitCode == 0;
     if (!printed) {
         const QString detail = lastErrorLine(m_process);
-        QString reason = QStringLiteral("The print command \"%1\" failed, so the summary may not have been printed.")
-                             .arg(m_program);
+        QString reason =
+            QStringLiteral("The print command \"%1\" failed, so the summary may not have been printed.").arg(m_program);
         if (!detail.isEmpty())
             reason += QStringLiteral("\n") + detail;
         offerSummaryInstead(m_window, m_filled, reason);

@@ -18,7 +18,6 @@
 
 #include "reports/summary/SummaryDocument.h"
 
-
 extern const char *const kSummaryTemplateMissingMessage;
 
 // One summary on its way to the printer. It deletes itself, with the file,

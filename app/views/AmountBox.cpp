@@ -38,8 +38,7 @@ int AmountBox::widthFor(const QString &text) const
     const QMargins margins = textMargins();
     constexpr int kInnerMargin = 2;  // QLineEdit's own, each side
     // One more pixel for the cursor a line edit keeps room for at the end.
-    const QSize content(fontMetrics().horizontalAdvance(text) + 2 * kInnerMargin + margins.left() +
-                            margins.right() + 1,
+    const QSize content(fontMetrics().horizontalAdvance(text) + 2 * kInnerMargin + margins.left() + margins.right() + 1,
                         fontMetrics().height());
     return style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, this).width();
 }
@@ -50,7 +49,4 @@ QSize AmountBox::sizeHint() const
     return {std::max(widthFor(m_sample), widthFor(text())), base.height()};
 }
 
-QSize AmountBox::minimumSizeHint() const
-{
-    return {sizeHint().width(), QLineEdit::minimumSizeHint().height()};
-}
+QSize AmountBox::minimumSizeHint() const { return {sizeHint().width(), QLineEdit::minimumSizeHint().height()}; }

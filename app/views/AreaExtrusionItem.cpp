@@ -1,10 +1,10 @@
 #include "app/views/AreaExtrusionItem.h"
 
+#include <QAreaSeries>
 #include <QChart>
+#include <QLineSeries>
 #include <QPainter>
 #include <QPolygonF>
-#include <QAreaSeries>
-#include <QLineSeries>
 #include <cmath>
 
 #include "app/views/ChartLook.h"
@@ -40,10 +40,7 @@ void AreaExtrusionItem::refresh()
     update();
 }
 
-QRectF AreaExtrusionItem::boundingRect() const
-{
-    return m_bounds;
-}
+QRectF AreaExtrusionItem::boundingRect() const { return m_bounds; }
 
 void AreaExtrusionItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {

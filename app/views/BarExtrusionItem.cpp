@@ -48,10 +48,7 @@ QList<QRectF> BarExtrusionItem::frontFaces() const
     return faces;
 }
 
-QRectF BarExtrusionItem::boundingRect() const
-{
-    return m_bounds;
-}
+QRectF BarExtrusionItem::boundingRect() const { return m_bounds; }
 
 void BarExtrusionItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {

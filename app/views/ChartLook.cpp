@@ -100,14 +100,8 @@ QSizeF depthFor(qreal frontWidth)
     return {dx, dx * 0.7};
 }
 
-QColor topFace(const QColor &front)
-{
-    return front.lighter(125);
-}
+QColor topFace(const QColor &front) { return front.lighter(125); }
 
-QColor sideFace(const QColor &front)
-{
-    return front.darker(150);
-}
+QColor sideFace(const QColor &front) { return front.darker(150); }
 
 }  // namespace ChartLook

@@ -60,8 +60,7 @@ QScatterSeries *mark(const QString &name, const QColor &colour)
 
 }  // namespace
 
-ExtraPaymentGraph::ExtraPaymentGraph(const PlanResults &results, QWidget *parent)
-    : QWidget(parent), m_results(results)
+ExtraPaymentGraph::ExtraPaymentGraph(const PlanResults &results, QWidget *parent) : QWidget(parent), m_results(results)
 {
     m_chart = new QChart;
     ChartLook::applyTo(m_chart, QStringLiteral("Extra payment"));
@@ -76,8 +75,8 @@ ExtraPaymentGraph::ExtraPaymentGraph(const PlanResults &results, QWidget *parent
     m_currentLine->setPen(QPen(QColor(90, 90, 90), 1.5, Qt::DashLine));
     m_monthsMark = mark(QStringLiteral("Your extra payment"), kMonthsColour);
     m_interestMark = mark(QStringLiteral("Your extra payment"), kInterestColour);
-    for (QAbstractSeries *series : std::initializer_list<QAbstractSeries *>{
-             m_currentLine, m_monthsLine, m_interestLine, m_monthsMark, m_interestMark})
+    for (QAbstractSeries *series : std::initializer_list<QAbstractSeries *>{m_currentLine, m_monthsLine, m_interestLine,
+                                                                            m_monthsMark, m_interestMark})
         m_chart->addSeries(series);
 
     m_extraAxis = valueAxis(QStringLiteral("Extra monthly payment"), Qt::black);
@@ -97,7 +96,8 @@ ExtraPaymentGraph::ExtraPaymentGraph(const PlanResults &results, QWidget *parent
 
     // One legend entry for the two marks and none for the line through them.
     ChartLook::styleLegend(m_chart->legend(), Qt::AlignBottom);
-    for (QAbstractSeries *series : {static_cast<QAbstractSeries *>(m_interestMark), static_cast<QAbstractSeries *>(m_currentLine)})
+    for (QAbstractSeries *series :
+         {static_cast<QAbstractSeries *>(m_interestMark), static_cast<QAbstractSeries *>(m_currentLine)})
         m_chart->legend()->markers(series).constFirst()->setVisible(false);
 
     m_view = new QChartView(m_chart, this);
@@ -181,8 +181,8 @@ void ExtraPaymentGraph::showCurve()
     const double monthsEnd = roundedUp(topMonths, niceStep(topMonths, kMaxIntervals, 1));
     m_currentLine->replace(monthsMark.isEmpty() ? QList<QPointF>()
                                                 : QList<QPointF>{QPointF(extra, 0), QPointF(extra, monthsEnd)});
-    m_monthsMark->setName(QStringLiteral("Your extra payment (%1)")
-                              .arg(QString::fromStdString(formatMask(extra, "$#0.##,"))));
+    m_monthsMark->setName(
+        QStringLiteral("Your extra payment (%1)").arg(QString::fromStdString(formatMask(extra, "$#0.##,"))));
 
     const double topExtra = std::max({1.0, extra, m_curve.points.empty() ? 0.0 : m_curve.points.back().extra});
     setTicks(m_extraAxis, topExtra, 1, AxisNumbers::Money);

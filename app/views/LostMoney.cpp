@@ -11,10 +11,7 @@ double lostMoney(double fundApr, double savingsPlan, double elapsedDays)
     return elapsedDays * 1440 * perMinute;
 }
 
-QString lostMoneyText(double amount)
-{
-    return formatMaskText(amount, "$.##,");
-}
+QString lostMoneyText(double amount) { return formatMaskText(amount, "$.##,"); }
 
 double dateTimeValue(const QDateTime &local)
 {
@@ -43,8 +40,7 @@ QStringList lostMoneyExplanation(const ElapsedTime &elapsed, const QString &amou
         QStringLiteral("  You have been using this program for %1 month %2 days and")
             .arg(elapsed.months)
             .arg(elapsed.days),
-        QString::number(elapsed.hours) +
-            QStringLiteral(" hours. That\u2019s how much time passed since you first saw"),
+        QString::number(elapsed.hours) + QStringLiteral(" hours. That\u2019s how much time passed since you first saw"),
         QStringLiteral("how much money you could have saved."),
         QStringLiteral("If you acted quickly and started the program right away"),
         QStringLiteral("that\u2019s how much more you would have earned JUST IN"),

@@ -95,8 +95,7 @@ MethodBarChart::MethodBarChart(const QString &title, AxisNumbers numbers, QWidge
     setBars({}, {}, {});
 }
 
-void MethodBarChart::setBars(const QStringList &names, const QList<double> &values,
-                             const QList<PayoffMethod> &methods)
+void MethodBarChart::setBars(const QStringList &names, const QList<double> &values, const QList<PayoffMethod> &methods)
 {
     const int count = int(std::min({names.size(), values.size(), methods.size()}));
     matchBarCount(count);
@@ -139,8 +138,8 @@ void MethodBarChart::placeLegend()
     // The legend box stands in the chart's right margin, which is kept as
     // wide as the box, centred on the plot's height; lower than its names
     // need only when the chart is, and then it scrolls.
-    constexpr int kGap = 14;       // right of the box and left of it, to the plot
-    constexpr int kEdgeGap = 6;    // above and below it, to the chart's edges
+    constexpr int kGap = 14;     // right of the box and left of it, to the plot
+    constexpr int kEdgeGap = 6;  // above and below it, to the chart's edges
     const QRectF frame = m_chart->rect();
     const QSize wanted = m_legend->sizeHint();
     const int frameWidth = 2 * m_legendScroll->frameWidth();

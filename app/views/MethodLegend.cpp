@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr int kPadding = 4;   // inside the box, around the lines
-constexpr int kSwatch = 10;   // the colour square
-constexpr int kSwatchGap = 6; // between the square and the name
-constexpr int kLineGap = 1;   // between two lines
+constexpr int kPadding = 4;    // inside the box, around the lines
+constexpr int kSwatch = 10;    // the colour square
+constexpr int kSwatchGap = 6;  // between the square and the name
+constexpr int kLineGap = 1;    // between two lines
 
 }  // namespace
 
@@ -35,10 +35,7 @@ void MethodLegend::setEntries(const QStringList &names, const QList<QColor> &col
     update();
 }
 
-int MethodLegend::lineHeight() const
-{
-    return std::max(QFontMetrics(font()).height(), kSwatch) + kLineGap;
-}
+int MethodLegend::lineHeight() const { return std::max(QFontMetrics(font()).height(), kSwatch) + kLineGap; }
 
 QSize MethodLegend::sizeHint() const
 {
@@ -68,7 +65,6 @@ void MethodLegend::paintEvent(QPaintEvent *)
         painter.setBrush(color);
         painter.drawRect(swatch.adjusted(0, 0, -1, -1));
         painter.setPen(QColor(20, 20, 20));
-        painter.drawText(line.adjusted(kSwatch + kSwatchGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         m_names.at(i));
+        painter.drawText(line.adjusted(kSwatch + kSwatchGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_names.at(i));
     }
 }

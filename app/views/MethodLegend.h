@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <QWidget>
 
-
 class MethodLegend : public QWidget {
     Q_OBJECT
 public:

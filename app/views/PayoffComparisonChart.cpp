@@ -5,8 +5,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QLegend>
-#include <QLinearGradient>
 #include <QLineSeries>
+#include <QLinearGradient>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -55,7 +55,7 @@ QAreaSeries *filledArea(QLineSeries *edge, const QString &title)
     return area;
 }
 
-} // namespace
+}  // namespace
 
 PayoffComparisonChart::PayoffComparisonChart(QWidget *parent) : QWidget(parent)
 {
@@ -156,10 +156,7 @@ void PayoffComparisonChart::showMoneyTicks()
     m_moneyAxis->setRange(0, moneyTop > 0 ? moneyTop : 1);
 }
 
-void PayoffComparisonChart::setSelectedTitle(const QString &title)
-{
-    m_selectedArea->setName(title);
-}
+void PayoffComparisonChart::setSelectedTitle(const QString &title) { m_selectedArea->setName(title); }
 
 void PayoffComparisonChart::set3dLook(bool on)
 {
@@ -170,20 +167,11 @@ void PayoffComparisonChart::set3dLook(bool on)
     m_depth->setVisible(on);
 }
 
-void PayoffComparisonChart::repaintShortlyAfterStart()
-{
-    m_firstRepaintTimer->start();
-}
+void PayoffComparisonChart::repaintShortlyAfterStart() { m_firstRepaintTimer->start(); }
 
-QList<QPointF> PayoffComparisonChart::minimumOnlyPoints() const
-{
-    return m_minimumOnlyEdge->points();
-}
+QList<QPointF> PayoffComparisonChart::minimumOnlyPoints() const { return m_minimumOnlyEdge->points(); }
 
-QList<QPointF> PayoffComparisonChart::selectedPoints() const
-{
-    return m_selectedEdge->points();
-}
+QList<QPointF> PayoffComparisonChart::selectedPoints() const { return m_selectedEdge->points(); }
 
 void PayoffComparisonChart::paintFronts()
 {

@@ -46,10 +46,10 @@ ResultGrid::ResultGrid(PlanResults &results, QList<ResultColumn> columns, QWidge
     setRowCount(kMethodCount + 1);
     // The current cell starts in column 0 of the first row, as in any grid
     // without fixed columns.
-    selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::ClearAndSelect |
-                                                                (options().testFlag(Option::RowSelect)
-                                                                     ? QItemSelectionModel::Rows
-                                                                     : QItemSelectionModel::NoUpdate));
+    selectionModel()->setCurrentIndex(
+        model()->index(0, 0),
+        QItemSelectionModel::ClearAndSelect |
+            (options().testFlag(Option::RowSelect) ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
 
     connect(this, &CaptionedGrid::cellColorsRequested, this, &ResultGrid::setCellColors);
     connect(this, &CaptionedGrid::cellPainted, this,

@@ -19,10 +19,7 @@ QString monthsOrYearsText(int months)
     return QString::fromStdString(monthsText(months, decimal));
 }
 
-QString moneyText(double amount)
-{
-    return formatMaskText(amount, "$#0.##,");
-}
+QString moneyText(double amount) { return formatMaskText(amount, "$#0.##,"); }
 
 QString noResultText() { return QStringLiteral("\u2014"); }
 

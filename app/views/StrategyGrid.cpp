@@ -73,15 +73,16 @@ StrategyGrid::StrategyGrid(QWidget *parent) : CaptionedGrid(parent)
         nameWidth = std::max(nameWidth, widthToFit(numberedMethodName(named), font()));
     }
     setCellWidth(0, nameWidth);
-    setCellWidth(1, std::max({102, widthToFit(monthsOrYearsText(888), font()), widthToFit(moneyText(888888.88), font())}));
+    setCellWidth(1,
+                 std::max({102, widthToFit(monthsOrYearsText(888), font()), widthToFit(moneyText(888888.88), font())}));
     setColumnCaptions({QStringLiteral(" Method"), QString()});
     setRowCount(kRows);
     // The current cell starts in column 0 of the first row, as in any grid
     // without fixed columns.
-    selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::ClearAndSelect |
-                                                                (options().testFlag(Option::RowSelect)
-                                                                     ? QItemSelectionModel::Rows
-                                                                     : QItemSelectionModel::NoUpdate));
+    selectionModel()->setCurrentIndex(
+        model()->index(0, 0),
+        QItemSelectionModel::ClearAndSelect |
+            (options().testFlag(Option::RowSelect) ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
 
     connect(this, &CaptionedGrid::cellColorsRequested, this,
             [this](int col, int row, CellStates state, QBrush &brush, QFont &font, QColor &color) {

@@ -81,12 +81,6 @@ void WealthBox::showNoResult()
                                     .arg(monthLimitYearsText()));
 }
 
-void WealthBox::showNothingLost()
-{
-    m_lostMoneyEdit->showAmount(QStringLiteral("$"));
-}
+void WealthBox::showNothingLost() { m_lostMoneyEdit->showAmount(QStringLiteral("$")); }
 
-QString WealthBox::amountText() const
-{
-    return m_lostMoneyEdit->text();
-}
+QString WealthBox::amountText() const { return m_lostMoneyEdit->text(); }

@@ -5,8 +5,7 @@
 
 FlowLayout::FlowLayout(int horizontalSpacing, int verticalSpacing, QWidget *parent)
     : QLayout(parent), m_horizontalSpacing(horizontalSpacing), m_verticalSpacing(verticalSpacing)
-{
-}
+{}
 
 FlowLayout::~FlowLayout()
 {

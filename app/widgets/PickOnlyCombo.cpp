@@ -29,8 +29,7 @@ void PickOnlyCombo::keyPressEvent(QKeyEvent *event)
 
 bool PickOnlyCombo::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == view() && event->type() == QEvent::KeyPress &&
-        isTypedCharacter(static_cast<QKeyEvent *>(event)))
+    if (watched == view() && event->type() == QEvent::KeyPress && isTypedCharacter(static_cast<QKeyEvent *>(event)))
         return true;
     return QComboBox::eventFilter(watched, event);
 }

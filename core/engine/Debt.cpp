@@ -38,13 +38,8 @@ std::string cutToChars(const std::string &text, std::size_t maxChars)
 }
 
 Debt::Debt(const DebtRecord &r)
-    : name(cutToChars(r.name, kMaxNameChars)),
-      balance(r.balance),
-      minPayment(r.minPayment),
-      consolidationPayment(r.consolidationPayment),
-      apr(r.apr),
-      consolidationApr(r.consolidationApr),
-      order(r.order),
+    : name(cutToChars(r.name, kMaxNameChars)), balance(r.balance), minPayment(r.minPayment),
+      consolidationPayment(r.consolidationPayment), apr(r.apr), consolidationApr(r.consolidationApr), order(r.order),
       payDay(r.payDay)
 {
     if (holdsControlCharacters(name)) {
@@ -71,6 +66,12 @@ double Debt::paymentRatio() const { return minPayment == 0 ? kNoMinimumRatio : b
 DebtRecord Debt::toRecord() const
 {
     const bool nameAsGiven = !m_nameWithControls.empty() && name == nameAsShown(m_nameWithControls);
-    return DebtRecord{nameAsGiven ? m_nameWithControls : name, balance, minPayment, consolidationPayment, apr,
-                      consolidationApr, order, payDay};
+    return DebtRecord{nameAsGiven ? m_nameWithControls : name,
+                      balance,
+                      minPayment,
+                      consolidationPayment,
+                      apr,
+                      consolidationApr,
+                      order,
+                      payDay};
 }

@@ -18,12 +18,10 @@ const char *const kMustFill = "You must fill in this field.";
 const char *const kBadValue = "Please enter a valid value.";
 const char *const kBadPayDay =
     "Please enter number between 1 and 31.\nThis is a day of the month when your payment is due.";
-const char *const kMinTooLow =
-    "The minimum payment is too low.\nYou would not be able to pay off your debt.\n"
-    "Please try monthly payments higher than: ";
-const char *const kConsTooLow =
-    "The debt consolidation is too low.\nYou would not be able to pay off your debt.\n"
-    "Please try monthly payments higher than: ";
+const char *const kMinTooLow = "The minimum payment is too low.\nYou would not be able to pay off your debt.\n"
+                               "Please try monthly payments higher than: ";
+const char *const kConsTooLow = "The debt consolidation is too low.\nYou would not be able to pay off your debt.\n"
+                                "Please try monthly payments higher than: ";
 
 constexpr DebtField kDecimalBoxes[] = {DebtField::Balance, DebtField::MinPayment, DebtField::ConsolidationPayment,
                                        DebtField::Apr, DebtField::ConsolidationApr};
@@ -209,8 +207,7 @@ DebtCheckResult checkDebtEntry(const DebtEntry &entry, const Plan &debts, const 
         return refuse(DebtField::MinPayment, kMinTooLow + fixed2(currentLimit, reader.decimalPoint));
     const double consolidationLimit = minimumPaymentLimit(v.balance, v.consolidationApr);
     if (!(v.consolidationPayment > consolidationLimit))
-        return refuse(DebtField::ConsolidationPayment,
-                      kConsTooLow + fixed2(consolidationLimit, reader.decimalPoint));
+        return refuse(DebtField::ConsolidationPayment, kConsTooLow + fixed2(consolidationLimit, reader.decimalPoint));
     return result;
 }
 
@@ -235,7 +232,7 @@ double largestFailingPayment(double balance, double apr)
     // even power), so the first passing step is found by doubling and halving
     // instead; the answer is the same whole-dollar step.
     constexpr double kMaxSteps = 9007199254740992.0;  // 2^53
-    double failing = 0;  // steps known to fail
+    double failing = 0;                               // steps known to fail
     double passing = 1;
     while (paymentTooSmall(start + passing, balance, apr)) {
         failing = passing;

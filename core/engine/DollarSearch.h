@@ -16,7 +16,7 @@ struct DollarBracket {
 // time; at most `maxDoublings` doublings. The bracket's low end is the last
 // amount that did not (0 when `start` already does). Nothing when no amount
 // tried ends in time.
-template <typename EndsInTime>
+template<typename EndsInTime>
 std::optional<DollarBracket> doubleUntil(EndsInTime &&endsInTime, double start, int maxDoublings)
 {
     double low = 0;
@@ -32,8 +32,7 @@ std::optional<DollarBracket> doubleUntil(EndsInTime &&endsInTime, double start, 
 
 // Halves the bracket until its ends are one dollar apart and returns its high
 // end: an amount that ends in time while one dollar less does not.
-template <typename EndsInTime>
-double bisectToDollar(EndsInTime &&endsInTime, DollarBracket bracket)
+template<typename EndsInTime> double bisectToDollar(EndsInTime &&endsInTime, DollarBracket bracket)
 {
     while (bracket.high - bracket.low > 1) {
         const double middle = std::floor((bracket.low + bracket.high) / 2);

@@ -13,14 +13,14 @@
 
 // The debt value a method ranks debts by.
 enum class RankKey {
-    Balance,               // the starting balance for the list, the month's balance for the target
+    Balance,  // the starting balance for the list, the month's balance for the target
     Apr,
     MinPayment,
     ConsolidationPayment,
-    MinimumOnlyMonths,     // how long "Minimum payments only" takes for the debt
-    PaymentRatio,          // balance / minimum payment
-    Order,                 // the user's order number
-    None,                  // the even split and "Minimum payments only" rank nothing
+    MinimumOnlyMonths,  // how long "Minimum payments only" takes for the debt
+    PaymentRatio,       // balance / minimum payment
+    Order,              // the user's order number
+    None,               // the even split and "Minimum payments only" rank nothing
 };
 
 struct MethodInfo {
@@ -28,8 +28,8 @@ struct MethodInfo {
     std::string_view name;  // the display name
     int position;           // display position, 1 to 13
     RankKey key;
-    bool greatestFirst;     // ranks the greatest key first
-    bool consolidation;     // pays the consolidation payment at the consolidation rate
+    bool greatestFirst;  // ranks the greatest key first
+    bool consolidation;  // pays the consolidation payment at the consolidation rate
 };
 
 // In index order: kMethodCatalogue[methodSlot(m)] is method m.
@@ -85,7 +85,10 @@ inline constexpr bool isDescending(PayoffMethod m) { return isKnownMethod(m) && 
 
 // The methods that rank by the balance: the starting balance for the list
 // order, the working balance of the month for the target.
-inline constexpr bool ranksByBalance(PayoffMethod m) { return isKnownMethod(m) && methodInfo(m).key == RankKey::Balance; }
+inline constexpr bool ranksByBalance(PayoffMethod m)
+{
+    return isKnownMethod(m) && methodInfo(m).key == RankKey::Balance;
+}
 
 // Checks the table once, at compile time: every row in its index's place and
 // every display position taken once.

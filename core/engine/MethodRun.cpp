@@ -232,17 +232,11 @@ void splitPool(MethodRun &run, double pool)
 // are, and would otherwise load every one of them again for every debt.
 struct RunArrays {
     explicit RunArrays(MethodRun &run)
-        : run(run),
-          basePayment(run.basePayment.data()),
-          rate(run.rate.data()),
-          currentBalance(run.currentBalance.data()),
-          lastPayment(run.lastPayment.data()),
-          extraShare(run.extraShare.data()),
-          open(run.open.data()),
-          evenSplit(run.method == PayoffMethod::EvenSplit),
+        : run(run), basePayment(run.basePayment.data()), rate(run.rate.data()),
+          currentBalance(run.currentBalance.data()), lastPayment(run.lastPayment.data()),
+          extraShare(run.extraShare.data()), open(run.open.data()), evenSplit(run.method == PayoffMethod::EvenSplit),
           target(run.target)
-    {
-    }
+    {}
     MethodRun &run;
     const double *basePayment;
     const double *rate;
@@ -289,8 +283,8 @@ struct ExtraAmounts {
 };
 
 // Records a month computed for debt i and adds it to the run's sums.
-inline void record(const RunArrays &a, std::size_t i, double payment, double interest, double balance,
-                   double &top, double &planned)
+inline void record(const RunArrays &a, std::size_t i, double payment, double interest, double balance, double &top,
+                   double &planned)
 {
     a.currentBalance[i] = balance;
     a.run.recordMonth(i, {payment, interest, balance});

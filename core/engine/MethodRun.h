@@ -39,7 +39,7 @@ struct MethodRun {
     std::vector<double> currentBalance;
     std::vector<double> lastPayment;
     std::vector<double> extraShare;
-    std::vector<LoggedDebt> logged;      // each debt's months in `log`
+    std::vector<LoggedDebt> logged;  // each debt's months in `log`
     RunLog log;
     // A month of this debt failed: it takes no further part in the run.
     std::vector<unsigned char> faulted;
@@ -53,13 +53,13 @@ struct MethodRun {
     std::vector<std::pair<double, std::size_t>> unspentOrder;  // spendUnspent's heap of them
     // What all debts paid in each month so far, summed in list order.
     std::vector<double> paidByMonth;
-    double baseSum = 0;   // B, fixed for the run
-    double lastPool = 0;  // the last pool the even split shared out
-    double pool = 0;      // this month's pool
-    double planned = 0;   // what the debts are due in the coming month
-    double top = 0;       // the largest balance after the last month
-    int target = -1;      // list position, -1 for none
-    int months = 0;       // months simulated
+    double baseSum = 0;     // B, fixed for the run
+    double lastPool = 0;    // the last pool the even split shared out
+    double pool = 0;        // this month's pool
+    double planned = 0;     // what the debts are due in the coming month
+    double top = 0;         // the largest balance after the last month
+    int target = -1;        // list position, -1 for none
+    int months = 0;         // months simulated
     std::size_t first = 0;  // the run's slots in the shared batch
     std::size_t end = 0;
 

@@ -18,7 +18,7 @@ namespace {
 // independent chains of divisions that the processor can overlap. Day 1
 // charges the balance before the payment; days 2 to `days` compound on what is
 // left; what stays below 1.00 is dropped.
-template <int K>
+template<int K>
 void chargeGroup(const double *start, const double *payment, const double *rate, double *balance, double *interest,
                  int days)
 {
@@ -64,7 +64,7 @@ void chargeWide(std::size_t n, const double *__restrict start, const double *__r
 // that holds them; lanes beyond n charge nothing on a zero balance and are
 // dropped), so that all of their chains run at the same time instead of one
 // group after the other.
-template <int K>
+template<int K>
 void chargePadded(std::size_t n, const double *start, const double *payment, const double *rate, double *balance,
                   double *interest, int days)
 {

@@ -33,10 +33,7 @@ inline double plannedFrom(double currentBalance, double due)
 inline double paymentOf(double due, double currentBalance) { return due > currentBalance ? currentBalance : due; }
 
 // Monthly interest is charged on what is left after the payment.
-inline double monthlyInterest(double balance, double payment, double rate)
-{
-    return rate * (balance - payment) / 1200;
-}
+inline double monthlyInterest(double balance, double payment, double rate) { return rate * (balance - payment) / 1200; }
 
 // One day's interest on `balance`, daily interest: the one formula every
 // daily month uses (dailyMonth here, MonthBatch across many debts).

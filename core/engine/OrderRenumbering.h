@@ -60,7 +60,7 @@ private:
     void raise(int node);     // +1 to every order of the subtree
     void passDown(int node);  // hands the node's pending raises to its children
     void resize(int node);
-    int countBelow(std::int64_t value);  // orders in the list that are below `value`
+    int countBelow(std::int64_t value);                      // orders in the list that are below `value`
     void split(int node, int count, int &first, int &rest);  // the first `count` orders, and the rest
     int merge(int first, int rest);
 

@@ -25,8 +25,8 @@ bool ranksBefore(const Debt &x, double keyX, const Debt &y, double keyY, PayoffM
         return a.order < b.order;
     if (const int c = a.name.compare(b.name))
         return c < 0;
-    for (const auto field : {&Debt::balance, &Debt::minPayment, &Debt::consolidationPayment, &Debt::apr,
-                             &Debt::consolidationApr})
+    for (const auto field :
+         {&Debt::balance, &Debt::minPayment, &Debt::consolidationPayment, &Debt::apr, &Debt::consolidationApr})
         if (const int c = threeWayCompare(a.*field, b.*field))
             return c < 0;
     return a.payDay < b.payDay;

@@ -34,7 +34,7 @@ bool ranksBefore(const Debt &a, double keyA, const Debt &b, double keyB, PayoffM
 // bestDebt (below) over `count` list positions, position(0) .. position(count - 1),
 // in increasing order: a caller that knows every other debt to be finished
 // passes only the rest, and gets the debt bestDebt over all of them gives.
-template <typename Position, typename Unfinished, typename Key>
+template<typename Position, typename Unfinished, typename Key>
 int bestDebtAmong(std::size_t count, Position position, int target, bool greatest, Unfinished unfinished, Key key)
 {
     double best = greatest ? 0 : 1.7e38;
@@ -56,7 +56,7 @@ int bestDebtAmong(std::size_t count, Position position, int target, bool greates
 // the first with the least key (strictly less than the best so far, from
 // 1.7e38) or the last with the greatest key (greater than or equal to the
 // best so far, from 0). Returns `target` when no debt qualifies.
-template <typename Unfinished, typename Key>
+template<typename Unfinished, typename Key>
 int bestDebt(std::size_t n, int target, bool greatest, Unfinished unfinished, Key key)
 {
     return bestDebtAmong(

@@ -15,7 +15,7 @@ namespace {
 
 // Sets `least` on the first row with the smallest value and `greatest` on the
 // first row with the largest one, among the rows `counts` takes part.
-template <typename Value, typename Counts, typename Mark>
+template<typename Value, typename Counts, typename Mark>
 void markColumn(std::vector<MethodResult> &rows, Value value, Counts counts, Mark least, Mark greatest)
 {
     std::size_t lo = rows.size();
@@ -57,7 +57,6 @@ double fundStep(double fund, double budget, double fundRate, bool first)
     return first ? budget + budget * fundRate / 100 : fund + budget + fund * fundRate / 100;
 }
 
-
 // The monthly budget of method m's savings plan: every debt's base payment.
 double budgetOf(const Plan &plan, bool consolidation)
 {
@@ -75,7 +74,7 @@ double budgetOf(const Plan &plan, bool consolidation)
 // pass, held in locals so that they stay in registers: two independent chains
 // of divisions that overlap.
 std::array<double, kMethodCount> savingsPlans(const Plan &plan, const std::array<RunSummary, kMethodCount> &runs,
-                                               double fundRate)
+                                              double fundRate)
 {
     // Months of deposits each method of a budget gets, shortest first.
     struct WantedMark {
@@ -124,8 +123,7 @@ std::array<double, kMethodCount> savingsPlans(const Plan &plan, const std::array
 // minimum payments alone would have finished, the whole monthly budget goes
 // into a fund that earns fundRate percent a month. The first deposit already
 // earns a month's interest; every later one is added after that month's.
-double savingsPlan(const Plan &plan, const std::array<RunSummary, kMethodCount> &runs, PayoffMethod m,
-                   double fundRate)
+double savingsPlan(const Plan &plan, const std::array<RunSummary, kMethodCount> &runs, PayoffMethod m, double fundRate)
 {
     if (!isKnownMethod(m) || m == PayoffMethod::MinimumOnly)
         return 0;
@@ -201,4 +199,3 @@ void ResultTable::sort(ResultSortKey key, bool descending)
         return descending ? c > 0 : c < 0;
     });
 }
-

@@ -30,5 +30,4 @@ private:
 // From the month after method m's last payment until the month in which
 // minimum payments alone would have finished, the whole monthly budget goes
 // into a fund that earns fundRate percent a month.
-double savingsPlan(const Plan &plan, const std::array<RunSummary, kMethodCount> &runs, PayoffMethod m,
-                   double fundRate);
+double savingsPlan(const Plan &plan, const std::array<RunSummary, kMethodCount> &runs, PayoffMethod m, double fundRate);

@@ -63,8 +63,7 @@ public:
 
     // Calls visit(entries, debts, count) for each block's part of the log, in
     // order.
-    template <typename Visit>
-    void eachBlock(Visit visit) const
+    template<typename Visit> void eachBlock(Visit visit) const
     {
         const std::uint32_t blockSize = 1u << m_shift;
         for (std::uint32_t first = 0; first < m_size; first += blockSize) {
@@ -124,8 +123,7 @@ struct LoggedDebt {
 // A finished run's months, debt by debt (ByDebt): the months of the debt at
 // run position p, first to last, are months[start[p]] to
 // months[start[p + 1] - 1]. `Month` is what is kept of each month.
-template <typename Month>
-struct ByDebt {
+template<typename Month> struct ByDebt {
     std::vector<Month> months;
     std::vector<std::size_t> start;
     std::vector<std::size_t> cursor;  // the gathering's write position per run position
@@ -144,7 +142,7 @@ struct MonthAmounts {
 // within a debt is the month order. The debts are laid out in run order, the
 // order each month of the log holds them in, so that the pass writes forward
 // through the months of the debts rather than all over them.
-template <typename Month, typename Keep>
+template<typename Month, typename Keep>
 void gatherByDebt(const RunLog &log, const std::vector<LoggedDebt> &logged, ByDebt<Month> &out, Keep keep)
 {
     const std::size_t n = logged.size();

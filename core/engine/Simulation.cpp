@@ -385,7 +385,8 @@ std::array<RunSummary, kMethodCount> Simulation::runAll(std::vector<double> *min
         runMethods(methods.data(), kFirstGroup, extra, space, m_onFault, read);
         runMethods(methods.data() + kFirstGroup, methods.size() - kFirstGroup, extra, space, m_onFault, read);
     } else {
-        runOnThreads(methods, [&] { runMinimum(minimumReadout); }, read);
+        runOnThreads(
+            methods, [&] { runMinimum(minimumReadout); }, read);
     }
     if (minimumDebtLeft)
         endDebtLeft(*minimumDebtLeft);
@@ -486,8 +487,7 @@ MethodSchedules Simulation::schedules(PayoffMethod m, RunSummary *summary)
     MethodSchedules schedules(static_cast<std::size_t>(m_plan.debtCount()));
     RunSummary own;
     if (isKnownMethod(m))
-        runOne(m, m_plan.inputs().extraPayment,
-               RunReadout{summary ? summary : &own, &schedules});
+        runOne(m, m_plan.inputs().extraPayment, RunReadout{summary ? summary : &own, &schedules});
     return schedules;
 }
 

@@ -6,8 +6,7 @@
 #include <cmath>
 #include <type_traits>
 
-template <typename T>
-int threeWayCompare(T a, T b)
+template<typename T> int threeWayCompare(T a, T b)
 {
     if (a < b)
         return -1;

@@ -128,8 +128,7 @@ double paidIn(const MethodRun &run)
 // The two balance methods rank by what each debt still owes after the month's
 // payment, which changes every month: their first choice takes one pass over
 // all the months, with the heap's rule for equal keys.
-template <typename MonthAt>
-int firstChoice(const MethodRun &run, std::size_t count, MonthAt month)
+template<typename MonthAt> int firstChoice(const MethodRun &run, std::size_t count, MonthAt month)
 {
     const bool greatest = isDescending(run.method);
     int best = -1;
@@ -263,4 +262,3 @@ void spendUnspentSettled(MethodRun &run, double &paid, MonthBatch &batch)
     }
     paid = paidIn(run);
 }
-

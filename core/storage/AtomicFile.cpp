@@ -60,15 +60,9 @@ struct Location {
     const char *folderText() const { return folder.empty() ? "." : folder.c_str(); }
 };
 
-AtomicWriteResult failure(int err)
-{
-    return {false, ioErrorMessage(err)};
-}
+AtomicWriteResult failure(int err) { return {false, ioErrorMessage(err)}; }
 
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
+bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 std::uint32_t randomTemporaryNumber()
 {
@@ -137,10 +131,7 @@ int resolveTarget(const std::string &path, fs::path &target)
     return ELOOP;
 }
 
-int openFolder(const Location &where)
-{
-    return ::open(where.folderText(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
+int openFolder(const Location &where) { return ::open(where.folderText(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
 
 // Reading the umask from /proc leaves it alone; setting it to read it back
 // would change it for a moment for every thread of the process.
@@ -255,8 +246,8 @@ int removeDeadIn(int folderFd, const std::string &documentName)
 
 // Creates the temporary file private (0600, never through a link, never an
 // existing file) and locks it. EEXIST when every drawn name was taken.
-int createTemporary(int folderFd, const std::string &documentName, const AtomicFileCalls &calls,
-                    FileDescriptor &file, std::string &tempName)
+int createTemporary(int folderFd, const std::string &documentName, const AtomicFileCalls &calls, FileDescriptor &file,
+                    std::string &tempName)
 {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {

@@ -172,10 +172,11 @@ std::optional<FileDamage> damageIn(const DebtRecord &r, int number)
     const auto debtValue = [number](DebtField field, double value) {
         return FileDamage{.kind = FileDamage::Kind::DebtValue, .debt = number, .field = field, .value = value};
     };
-    const std::pair<DebtField, double> amounts[] = {
-        {DebtField::Balance, r.balance}, {DebtField::MinPayment, r.minPayment},
-        {DebtField::ConsolidationPayment, r.consolidationPayment}, {DebtField::Apr, r.apr},
-        {DebtField::ConsolidationApr, r.consolidationApr}};
+    const std::pair<DebtField, double> amounts[] = {{DebtField::Balance, r.balance},
+                                                    {DebtField::MinPayment, r.minPayment},
+                                                    {DebtField::ConsolidationPayment, r.consolidationPayment},
+                                                    {DebtField::Apr, r.apr},
+                                                    {DebtField::ConsolidationApr, r.consolidationApr}};
     for (const auto &[field, value] : amounts)
         if (!std::isfinite(value))
             return debtValue(field, value);
@@ -188,8 +189,7 @@ std::optional<FileDamage> damageIn(const DebtRecord &r, int number)
 // so a huge count in a short file costs one failed read, not memory. The
 // whole file is read and checked before the list is touched, so a damaged
 // file changes nothing; a short one keeps the debts before the cut.
-template <class Source>
-DataFileResult decode(Source &source, Plan &debts, UserInfoRecord &info)
+template<class Source> DataFileResult decode(Source &source, Plan &debts, UserInfoRecord &info)
 {
     DataFileResult result;
     std::uint8_t buffer[kDebtRecordSize];
@@ -239,8 +239,8 @@ DataFileResult decode(Source &source, Plan &debts, UserInfoRecord &info)
         std::uint8_t probe;
         std::string none;
         if (userInfoRead && source.read(&probe, 1, none))
-            return damaged({.kind = FileDamage::Kind::BytesAfterUserInfo,
-                            .value = static_cast<double>(1 + source.bytesLeft())});
+            return damaged(
+                {.kind = FileDamage::Kind::BytesAfterUserInfo, .value = static_cast<double>(1 + source.bytesLeft())});
     }
 
     // The orders are renumbered as when the user adds the debts by hand, one
@@ -287,14 +287,12 @@ std::string ioErrorMessage(int err)
 {
     switch (err) {
     case ENOENT:
-    case ENOTDIR:
-        return "File not found";
+    case ENOTDIR: return "File not found";
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:  // a folder where the file should be
-    case ETXTBSY:
-        return "File access denied";
+    case ETXTBSY: return "File access denied";
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:

@@ -29,10 +29,7 @@ std::string numberText(double value)
     return ec == std::errc() ? std::string(buffer, end) : std::string("?");
 }
 
-std::string debtsText(std::int32_t count)
-{
-    return std::to_string(count) + (count == 1 ? " debt" : " debts");
-}
+std::string debtsText(std::int32_t count) { return std::to_string(count) + (count == 1 ? " debt" : " debts"); }
 
 }  // namespace
 
@@ -44,8 +41,7 @@ std::string damageText(const FileDamage &damage)
     case FileDamage::Kind::BytesAfterUserInfo:
         return std::to_string(static_cast<long long>(damage.value)) +
                (damage.value == 1 ? " byte follows" : " bytes follow") + " its User Info";
-    case FileDamage::Kind::DebtValue:
-        break;
+    case FileDamage::Kind::DebtValue: break;
     }
     std::string text = "debt " + std::to_string(damage.debt) + " has " + fieldWithArticle(damage.field);
     if (!std::isfinite(damage.value))

@@ -8,8 +8,7 @@ namespace {
 
 constexpr const char *kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                          "July",    "August",   "September", "October", "November", "December"};
-constexpr const char *kWeekdayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                          "Thursday", "Friday", "Saturday"};
+constexpr const char *kWeekdayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 // Days from 1970-01-01 to a Gregorian date (H. Hinnant's days_from_civil).
 long long daysFromCivil(long long y, unsigned m, unsigned d)
@@ -140,8 +139,8 @@ std::string formatNumber(double value, const MaskShape &shape, char decimalSep, 
         intPart.insert(intPart.begin(), '0');
 
     // A value that rounds to zero shows without a sign ("$0", not "-$0").
-    const bool zero = intPart.find_first_not_of('0') == std::string::npos &&
-                      fracPart.find_first_not_of('0') == std::string::npos;
+    const bool zero =
+        intPart.find_first_not_of('0') == std::string::npos && fracPart.find_first_not_of('0') == std::string::npos;
 
     // Negative numbers carry a leading "-" before the whole text, currency
     // sign included ("-$1,234.5"): the masks have no negative section.
@@ -157,20 +156,11 @@ std::string formatNumber(double value, const MaskShape &shape, char decimalSep, 
 
 }  // namespace
 
-std::string monthName(int month)
-{
-    return month >= 1 && month <= 12 ? kMonthNames[month - 1] : std::string();
-}
+std::string monthName(int month) { return month >= 1 && month <= 12 ? kMonthNames[month - 1] : std::string(); }
 
-std::string monthYearText(int month, int year)
-{
-    return monthName(month) + ", " + std::to_string(year);
-}
+std::string monthYearText(int month, int year) { return monthName(month) + ", " + std::to_string(year); }
 
-std::string weekdayName(int day)
-{
-    return kWeekdayNames[day >= 0 && day <= 6 ? day : 0];
-}
+std::string weekdayName(int day) { return kWeekdayNames[day >= 0 && day <= 6 ? day : 0]; }
 
 int daysInMonth(int month, int year)
 {

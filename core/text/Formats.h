@@ -21,8 +21,7 @@ double fileTimeToDateTime(std::time_t fileTime);
 // separators. Values are rounded to the last shown decimal, halves away from
 // zero, on their 15-significant-digit decimal form (so 1.005 shows as 1.01).
 //   "$#0.##,"  "#0.##,"  "#.##"  ".##"  "$.##,"  "$#0.##"  "#0.##"
-std::string formatMask(double value, const std::string &mask, char decimalSep = '.',
-                       char thousandsSep = ',');
+std::string formatMask(double value, const std::string &mask, char decimalSep = '.', char thousandsSep = ',');
 // "%.1f" with halves away from zero.
 std::string formatFixed1(double value, char decimalSep = '.');
 // "%d months or %.1f years".

@@ -88,8 +88,8 @@ void layoutDay(const CalendarDay &day, const QRectF &cell, Measures &measures, s
 {
     const std::size_t firstText = texts.size();
     if (!day.totalText.isEmpty()) {
-        const QRectF totalArea(cell.left() + kPadding, cell.top() + kTotalTop,
-                               kCellWidth - kCornerBox - 2 * kPadding, kLinesTop - kTotalTop);
+        const QRectF totalArea(cell.left() + kPadding, cell.top() + kTotalTop, kCellWidth - kCornerBox - 2 * kPadding,
+                               kLinesTop - kTotalTop);
         // An amount too wide for the space beside the corner box is set smaller.
         const TextMeasure *total = &measures.of(kLineSizes[0], true);
         for (double size : kLineSizes) {
@@ -160,9 +160,9 @@ void layoutNoteEntry(const Continued &entry, int month, double left, double widt
     const QString title = QString::fromStdString(monthName(month)).left(3) + QLatin1Char(' ') +
                           QString::number(entry.day) + QStringLiteral(", continued:");
     const double titleWidth = heading.widthMm(title);
-    const QStringList wrapped = wrapText(entry.lines.join(kNoteSeparator),
-                                         width - titleWidth - kHeadingGap - kTextWidthSlack,
-                                         width - kNoteIndent - kTextWidthSlack, body, AmountBreak::Avoided);
+    const QStringList wrapped =
+        wrapText(entry.lines.join(kNoteSeparator), width - titleWidth - kHeadingGap - kTextWidthSlack,
+                 width - kNoteIndent - kTextWidthSlack, body, AmountBreak::Avoided);
     const QRectF noArea;  // set when the note is placed
     for (qsizetype k = 0; k < wrapped.size(); ++k) {
         NoteLine line;

@@ -19,14 +19,14 @@ class NumberText;
 
 struct CalendarDebt {
     QString name;
-    int payDay = 1;  // day of the month the payment is due, 1 to 31
+    int payDay = 1;                // day of the month the payment is due, 1 to 31
     std::vector<double> payments;  // entry k: the payment in the k-th month of the plan
 };
 
 struct CalendarInput {
     int planMonth = 1;  // 1 to 12
     int planYear = 2000;
-    int daysPrior = 7;  // 0 to kMaxDaysPrior
+    int daysPrior = 7;                // 0 to kMaxDaysPrior
     std::vector<CalendarDebt> debts;  // in list order
     // False when the method's run stopped at the engine's month limit with
     // money still owed: the payments end there, not because all is paid.
@@ -53,18 +53,18 @@ struct ShownPaymentOn {
 
 // The day a payment is shown on, and what its cell says.
 struct CalendarDay {
-    int day = 0;            // of the page's month
-    QStringList lines;      // "amount-name", one per payment, debts in list order
-    double total = 0;       // the payments' sum
-    QString totalText;      // "($total)", empty when the total is not above 0
+    int day = 0;                           // of the page's month
+    QStringList lines;                     // "amount-name", one per payment, debts in list order
+    double total = 0;                      // the payments' sum
+    QString totalText;                     // "($total)", empty when the total is not above 0
     std::vector<ShownPaymentOn> payments;  // what the lines say, in their order
 };
 
 struct CalendarPage {
     int month = 1;
     int year = 2000;
-    QString title;  // "March, 2004"
-    QString notice;  // under the title; kUnfinishedCalendarNotice or empty
+    QString title;                  // "March, 2004"
+    QString notice;                 // under the title; kUnfinishedCalendarNotice or empty
     std::vector<CalendarDay> days;  // only days with payments, in day order
 
     // The payments of `day`, or nullptr for a day without any.

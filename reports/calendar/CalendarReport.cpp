@@ -15,8 +15,7 @@ const QColor kSilver(192, 192, 192);
 
 CalendarReport::CalendarReport(std::vector<CalendarPage> pages)
     : m_pages(std::move(pages)), m_sheets(layoutCalendar(m_pages))
-{
-}
+{}
 
 QPageLayout CalendarReport::pageLayout() const { return portraitPage(QPageSize(QPageSize::A4)); }
 
@@ -95,8 +94,8 @@ void CalendarReport::drawMonth(ReportCanvas &canvas, const CalendarPage &page, d
                 lastRow = r;
 
             canvas.setPen(Qt::black);
-            canvas.rectangle(canvas.deviceX(x + kCellWidth - kCornerBox), top, right,
-                             canvas.deviceY(y + kCornerBox), paid ? QColor(Qt::black) : kSilver);
+            canvas.rectangle(canvas.deviceX(x + kCellWidth - kCornerBox), top, right, canvas.deviceY(y + kCornerBox),
+                             paid ? QColor(Qt::black) : kSilver);
             // The day's number starts one device unit inside the corner box;
             // days 1 to 9 two millimetres further right, near its middle.
             const double shift = dayCount <= 9 ? 2 : 0;

@@ -3,8 +3,7 @@
 
 #include "core/engine/PlanResults.h"
 
-CalendarInput calendarInput(const PlanResults &results, int planMonth, int planYear, int daysPrior,
-                            PayoffMethod method)
+CalendarInput calendarInput(const PlanResults &results, int planMonth, int planYear, int daysPrior, PayoffMethod method)
 {
     CalendarInput input;
     input.planMonth = planMonth;

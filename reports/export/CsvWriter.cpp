@@ -75,8 +75,7 @@ CsvCell CsvCell::numberText(std::string text)
     return cell;
 }
 
-CsvWriter::CsvWriter(const std::vector<std::string> &header, bool byteOrderMark)
-    : m_columns(header.size())
+CsvWriter::CsvWriter(const std::vector<std::string> &header, bool byteOrderMark) : m_columns(header.size())
 {
     if (byteOrderMark)
         m_text = "\xEF\xBB\xBF";
@@ -108,7 +107,4 @@ std::string CsvWriter::field(std::string_view text)
     return quotedWhereNeeded(text);
 }
 
-std::string CsvWriter::written(const CsvCell &cell)
-{
-    return cell.isNumber() ? cell.text() : field(cell.text());
-}
+std::string CsvWriter::written(const CsvCell &cell) { return cell.isNumber() ? cell.text() : field(cell.text()); }

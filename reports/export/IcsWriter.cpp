@@ -83,8 +83,8 @@ std::string utcDateTimeValue(std::chrono::sys_seconds stamp)
     const sys_days dayStart = floor<days>(stamp);
     const hh_mm_ss time{stamp - dayStart};
     return dateValue(year_month_day{dayStart}) + "T" + twoDigits(static_cast<int>(time.hours().count())) +
-           twoDigits(static_cast<int>(time.minutes().count())) +
-           twoDigits(static_cast<int>(time.seconds().count())) + "Z";
+           twoDigits(static_cast<int>(time.minutes().count())) + twoDigits(static_cast<int>(time.seconds().count())) +
+           "Z";
 }
 
 // 64-bit FNV-1a: small, stable across platforms and runs, and enough to tell
@@ -109,8 +109,7 @@ std::string joined(const std::vector<std::string> &parts, std::string_view separ
     return out;
 }
 
-void addEvent(IcsWriter &ics, const PaymentCalendar &calendar, const CalendarPaymentDay &day,
-              const std::string &stamp)
+void addEvent(IcsWriter &ics, const PaymentCalendar &calendar, const CalendarPaymentDay &day, const std::string &stamp)
 {
     using namespace std::chrono;
     const year_month_day date = checkedDate(day);
@@ -199,8 +198,7 @@ std::string IcsWriter::escapeText(std::string_view text)
             out += c;
             ++i;
             continue;
-        default:
-            break;
+        default: break;
         }
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
             ++i;
@@ -220,9 +218,9 @@ std::string IcsWriter::escapeText(std::string_view text)
 
 std::string paymentEventUid(std::string_view planIdentity, int method, int year, int month, int day)
 {
-    const std::string date = dateValue(std::chrono::year_month_day{
-        std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
-        std::chrono::day{static_cast<unsigned>(day)}});
+    const std::string date =
+        dateValue(std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                                              std::chrono::day{static_cast<unsigned>(day)}});
     // The three parts are hashed with a separator between them, so "ab" + "c"
     // and "a" + "bc" differ.
     std::uint64_t hash = fnv1a(planIdentity);

@@ -28,10 +28,10 @@ struct PaymentCalendar {
     // export to the next, so importing again updates the events instead of
     // adding copies. Only a hash of it is written to the file.
     std::string planIdentity;
-    int method = 0;           // the payoff method whose payments these are
-    std::string methodName;   // shown in each event's description
-    std::chrono::sys_seconds stamp{};  // when the file is made (DTSTAMP), UTC
-    int alarmHour = 9;        // the reminder's local hour on the day, 0 to 23
+    int method = 0;                        // the payoff method whose payments these are
+    std::string methodName;                // shown in each event's description
+    std::chrono::sys_seconds stamp{};      // when the file is made (DTSTAMP), UTC
+    int alarmHour = 9;                     // the reminder's local hour on the day, 0 to 23
     std::vector<CalendarPaymentDay> days;  // each date at most once
 };
 

@@ -46,11 +46,9 @@ QFont reportFont(double pointSize, bool bold)
 }
 
 ReportCanvas::ReportCanvas(QPainter &painter)
-    : m_painter(painter),
-      m_unitsPerTenthMmX(painter.device()->logicalDpiX() / 254.0),
+    : m_painter(painter), m_unitsPerTenthMmX(painter.device()->logicalDpiX() / 254.0),
       m_unitsPerTenthMmY(painter.device()->logicalDpiY() / 254.0)
-{
-}
+{}
 
 int ReportCanvas::deviceX(double mm) const { return static_cast<int>(std::lround(mm * m_unitsPerTenthMmX * 10)); }
 int ReportCanvas::deviceY(double mm) const { return static_cast<int>(std::lround(mm * m_unitsPerTenthMmY * 10)); }

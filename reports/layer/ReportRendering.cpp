@@ -1,9 +1,9 @@
 #include "reports/layer/ReportRendering.h"
 
-#include <QPainter>
-#include <QPdfWriter>
 #include <QBuffer>
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
 
@@ -59,9 +59,9 @@ bool writeReportPdf(const Report &report, const QString &path, QString *error, c
         return false;
     }
     const QByteArray &bytes = buffer.data();
-    const AtomicWriteResult written = writeFileAtomically(
-        QFile::encodeName(path).toStdString(), reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-        static_cast<std::size_t>(bytes.size()));
+    const AtomicWriteResult written = writeFileAtomically(QFile::encodeName(path).toStdString(),
+                                                          reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                                                          static_cast<std::size_t>(bytes.size()));
     if (!written.ok) {
         if (error)
             *error = QStringLiteral("Cannot write \"%1\": %2").arg(path, QString::fromStdString(written.message));

@@ -35,8 +35,8 @@ QStringList breakablePieces(const QString &text, AmountBreak amountBreak)
     QStringList pieces;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool hyphen = text[i] == QLatin1Char('-') &&
-                            !(amountBreak == AmountBreak::Avoided && i > 0 && text[i - 1].isDigit());
+        const bool hyphen =
+            text[i] == QLatin1Char('-') && !(amountBreak == AmountBreak::Avoided && i > 0 && text[i - 1].isDigit());
         const bool spaceRunEnds = isSpace(text[i]) && (i + 1 == text.size() || !isSpace(text[i + 1]));
         if (spaceRunEnds || hyphen) {
             pieces << text.mid(start, i + 1 - start);
@@ -59,16 +59,13 @@ QString shown(QString line)
 }  // namespace
 
 TextMeasure::TextMeasure(double pointSize, bool bold)
-    : m_pointSize(pointSize),
-      m_bold(bold),
-      m_metrics(reportFont(pointSize, bold), referenceDevice()),
+    : m_pointSize(pointSize), m_bold(bold), m_metrics(reportFont(pointSize, bold), referenceDevice()),
       m_lineHeight(m_metrics.height() / kUnitsPerMm),
       // The font's leading, in whole device pixels, can come out negative;
       // lines are never set closer than their own height.
       m_lineSpacing(std::max(m_metrics.lineSpacing(), m_metrics.height()) / kUnitsPerMm),
       m_ascent(m_metrics.ascent() / kUnitsPerMm)
-{
-}
+{}
 
 double TextMeasure::widthMm(const QString &text) const
 {
@@ -105,9 +102,8 @@ QStringList wrapText(const QString &text, double firstWidthMm, double otherWidth
         while (!fits(line + piece)) {
             QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, piece);
             qsizetype cut = line.isEmpty() ? graphemes.toNextBoundary() : 0;
-            for (qsizetype next = graphemes.toNextBoundary(); next > 0 && next < piece.size() &&
-                                                               fits(line + piece.left(next));
-                 next = graphemes.toNextBoundary())
+            for (qsizetype next = graphemes.toNextBoundary();
+                 next > 0 && next < piece.size() && fits(line + piece.left(next)); next = graphemes.toNextBoundary())
                 cut = next;
             lines << shown(line + piece.left(cut));
             line.clear();

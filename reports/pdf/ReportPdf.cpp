@@ -17,8 +17,8 @@ bool writeAmortizationSchedulePdf(const PlanResults &results, int startMonth, in
     return writeReportPdf(report, pdfPath, error);
 }
 
-bool writePaymentCalendarPdf(const PlanResults &results, int startMonth, int startYear, PayoffMethod method, int daysPrior,
-                             const QString &pdfPath, QString *error)
+bool writePaymentCalendarPdf(const PlanResults &results, int startMonth, int startYear, PayoffMethod method,
+                             int daysPrior, const QString &pdfPath, QString *error)
 {
     if (!isValidDaysPrior(daysPrior)) {
         if (error)

@@ -19,5 +19,5 @@ bool writeAmortizationSchedulePdf(const PlanResults &results, int startMonth, in
 // The payment calendar of `method`, each payment `daysPrior` days before
 // its due day. A `daysPrior` outside 0 to 65535 is refused (false, `error`
 // says why).
-bool writePaymentCalendarPdf(const PlanResults &results, int startMonth, int startYear, PayoffMethod method, int daysPrior,
-                             const QString &pdfPath, QString *error = nullptr);
+bool writePaymentCalendarPdf(const PlanResults &results, int startMonth, int startYear, PayoffMethod method,
+                             int daysPrior, const QString &pdfPath, QString *error = nullptr);

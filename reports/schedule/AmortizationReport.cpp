@@ -58,10 +58,7 @@ double columnWidth(const Side &side)
 }
 
 // The right edge of column `i` of a side.
-double columnRight(const Side &side, int i)
-{
-    return side.boxLeft + kColumnsInsetLeft + (i + 1) * columnWidth(side);
-}
+double columnRight(const Side &side, int i) { return side.boxLeft + kColumnsInsetLeft + (i + 1) * columnWidth(side); }
 
 double figureWidth(const Side &side) { return columnWidth(side) - kFigureGap; }
 
@@ -116,10 +113,7 @@ bool AmortizationReport::setPaperSize(const QPageSize &paper)
     return true;
 }
 
-double AmortizationReport::bandWidth() const
-{
-    return m_paper.size(QPageSize::Millimeter).width() - 2 * kMargin;
-}
+double AmortizationReport::bandWidth() const { return m_paper.size(QPageSize::Millimeter).width() - 2 * kMargin; }
 
 void AmortizationReport::fitTexts()
 {
@@ -156,10 +150,7 @@ void AmortizationReport::fitTexts()
     m_boxHeight = std::max(kBoxHeight, m_lowerHeadingLine + spacing + kBelowLastLine);
 }
 
-double AmortizationReport::titleHeight() const
-{
-    return kTitleHeight + m_titleExtra + (m_boxHeight - kBoxHeight);
-}
+double AmortizationReport::titleHeight() const { return kTitleHeight + m_titleExtra + (m_boxHeight - kBoxHeight); }
 
 void AmortizationReport::layOut()
 {
@@ -206,7 +197,7 @@ void AmortizationReport::paintTitle(ReportCanvas &canvas, double top) const
     const double boxBottom = boxTop + m_boxHeight;
     canvas.setPenMm(Qt::black, kBoxLine);
     for (const auto &[boxLeft, boxRight] : {std::pair{0.0, 31.0}, std::pair{kYourSide.boxLeft, kYourSide.boxRight},
-                                             std::pair{kChosenSide.boxLeft, kChosenSide.boxRight}})
+                                            std::pair{kChosenSide.boxLeft, kChosenSide.boxRight}})
         canvas.rectangle(canvas.deviceX(left + boxLeft), canvas.deviceY(boxTop), canvas.deviceX(left + boxRight),
                          canvas.deviceY(boxBottom));
 
@@ -242,8 +233,9 @@ void AmortizationReport::paintRow(ReportCanvas &canvas, double top, const Amorti
     canvas.setPenMm(kGrey, kThinRule);
     canvas.horizontalRule(left, left + bandWidth(), top);
     for (double x : {kYourSide.boxLeft, kYourSide.boxRight})
-        canvas.fillRectangle(canvas.deviceX(left + x), canvas.deviceY(top), canvas.deviceX(left + x) +
-                             canvas.painter().pen().width(), canvas.deviceY(top + kRowHeight), kGrey);
+        canvas.fillRectangle(canvas.deviceX(left + x), canvas.deviceY(top),
+                             canvas.deviceX(left + x) + canvas.painter().pen().width(),
+                             canvas.deviceY(top + kRowHeight), kGrey);
 
     const double textTop = top + m_rowTextTop;
     canvas.setFont(kFigurePoints, true);

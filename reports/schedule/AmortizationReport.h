@@ -21,8 +21,7 @@ class ReportCanvas;
 
 class AmortizationReport : public Report {
 public:
-    explicit AmortizationReport(AmortizationSchedule schedule,
-                                const QPageSize &paper = QPageSize(QPageSize::A4));
+    explicit AmortizationReport(AmortizationSchedule schedule, const QPageSize &paper = QPageSize(QPageSize::A4));
 
     QString title() const override { return m_schedule.title; }
     QPageLayout pageLayout() const override { return portraitPage(m_paper); }
@@ -55,13 +54,13 @@ private:
 
     // Set by fitTexts(), from the schedule and the width of the paper.
     double m_figurePointSize = 9;
-    double m_rowTextTop = 1;       // from a row's top to its month's text
-    double m_figureTopOffset = 0;  // puts the figures on the month's base line
+    double m_rowTextTop = 1;         // from a row's top to its month's text
+    double m_figureTopOffset = 0;    // puts the figures on the month's base line
     double m_headingPointSize = 10;  // the chosen plan's box heading
     double m_totalsPointSize = 10;
     double m_creditorNameX = 0;
     QStringList m_creditorLines;
-    double m_titleExtra = 0;  // the title band's growth for a name's lines after the first
+    double m_titleExtra = 0;        // the title band's growth for a name's lines after the first
     double m_upperHeadingLine = 0;  // in a box, from its top
     double m_lowerHeadingLine = 0;
     double m_boxHeight = 0;

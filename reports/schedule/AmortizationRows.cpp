@@ -11,8 +11,7 @@ constexpr const char *kEndMarker = "***";
 
 // Month k summed over the debts in list order; a debt whose schedule is
 // shorter adds nothing.
-MonthFigures sumMonth(const std::vector<DebtMonths> &debts, std::size_t k,
-                      std::vector<MonthFigures> DebtMonths::*side)
+MonthFigures sumMonth(const std::vector<DebtMonths> &debts, std::size_t k, std::vector<MonthFigures> DebtMonths::*side)
 {
     MonthFigures sum;
     for (const DebtMonths &debt : debts) {

@@ -27,8 +27,8 @@ struct DebtMonths {
 struct AmortizationInput {
     int startMonth = 1;  // 1 to 12
     int startYear = 2000;
-    QString creditorName;  // the one debt reported; empty for all debts
-    QString methodName;    // the chosen plan's method
+    QString creditorName;           // the one debt reported; empty for all debts
+    QString methodName;             // the chosen plan's method
     std::vector<DebtMonths> debts;  // the debts summed, in list order
     // False when that side's run stopped at the month limit with money owed:
     // its rows end without the end marker and its totals are words.
@@ -41,7 +41,7 @@ struct AmortizationInput {
 // `shown` and `figures` are the numbers behind the texts, for exports that
 // write what the report shows.
 struct AmortizationCells {
-    QString balance;    // at the start of the month
+    QString balance;  // at the start of the month
     QString payment;
     QString interest;   // the month's interest in dollars (the "Interest" column)
     QString remaining;  // after the month

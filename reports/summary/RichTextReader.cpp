@@ -26,9 +26,9 @@ struct CharacterState {
     bool italic = false;
     bool underline = false;
     bool strike = false;
-    int colour = 0;       // 0: the automatic colour
+    int colour = 0;  // 0: the automatic colour
     int background = 0;
-    int vertical = 0;     // 1 superscript, -1 subscript
+    int vertical = 0;  // 1 superscript, -1 subscript
 };
 
 struct ParagraphState {
@@ -59,8 +59,7 @@ class Reader {
 public:
     Reader(const QByteArray &rtf, QTextDocument &document, double unitsPerInch)
         : m_rtf(rtf), m_document(document), m_unitsPerTwip(unitsPerInch / kTwipsPerInch), m_cursor(&document)
-    {
-    }
+    {}
 
     RichTextPage read();
 
@@ -74,10 +73,7 @@ private:
     QTextCharFormat charFormat() const;
     QTextBlockFormat blockFormat() const;
     double length(int twips) const { return twips * m_unitsPerTwip; }
-    QColor colour(int index) const
-    {
-        return index > 0 && index < m_colours.size() ? m_colours[index] : QColor();
-    }
+    QColor colour(int index) const { return index > 0 && index < m_colours.size() ? m_colours[index] : QColor(); }
 
     const QByteArray &m_rtf;
     QTextDocument &m_document;
@@ -103,6 +99,7 @@ private:
 // Destinations whose content is not part of the text.
 bool isSkippedDestination(const std::string &word)
 {
+    // clang-format off
     static const char *const skipped[] = {
         "info",      "stylesheet", "pict",     "header",    "headerl",  "headerr",   "headerf",
         "footer",    "footerl",    "footerr",  "footerf",   "footnote", "object",    "fldinst",
@@ -110,6 +107,7 @@ bool isSkippedDestination(const std::string &word)
         "generator", "filetbl",    "revtbl",   "colorschememapping", "latentstyles", "bkmkstart",
         "bkmkend",   "annotation", "atnid",    "atnauthor", "comment",  "txe",       "xe",
         "tc",        "private",    "userprops", "docvar",   "nonshppict", "shppict", "mmathPr"};
+    // clang-format on
     for (const char *s : skipped)
         if (word == s)
             return true;
@@ -281,57 +279,104 @@ void Reader::controlWord(const std::string &word, bool hasParameter, int paramet
 
     CharacterState &ch = s.character;
     ParagraphState &para = s.paragraph;
-    if (word == "uc") s.unicodeSkip = std::max(0, parameter);
-    else if (word == "par") endParagraph();
-    else if (word == "line") text(QString(QChar::LineSeparator));
-    else if (word == "tab" || word == "cell") text(QStringLiteral("\t"));
-    else if (word == "row") endParagraph();
-    else if (word == "page") { endParagraph(); m_pageBreakBefore = true; }
-    else if (word == "pagebb") m_pageBreakBefore = true;
-    else if (word == "emdash") text(QString(QChar(0x2014)));
-    else if (word == "endash") text(QString(QChar(0x2013)));
-    else if (word == "bullet") text(QString(QChar(0x2022)));
-    else if (word == "lquote") text(QString(QChar(0x2018)));
-    else if (word == "rquote") text(QString(QChar(0x2019)));
-    else if (word == "ldblquote") text(QString(QChar(0x201c)));
-    else if (word == "rdblquote") text(QString(QChar(0x201d)));
-    else if (word == "plain") ch = CharacterState{};
-    else if (word == "b") ch.bold = on;
-    else if (word == "i") ch.italic = on;
-    else if (word == "ul") ch.underline = on;
-    else if (word == "ulnone") ch.underline = false;
-    else if (word == "strike") ch.strike = on;
-    else if (word == "super") ch.vertical = 1;
-    else if (word == "sub") ch.vertical = -1;
-    else if (word == "nosupersub") ch.vertical = 0;
-    else if (word == "f") ch.font = parameter;
-    else if (word == "fs") ch.halfPoints = value > 0 ? value : 24;
-    else if (word == "cf") ch.colour = parameter;
-    else if (word == "cb" || word == "highlight") ch.background = parameter;
-    else if (word == "pard") para = ParagraphState{};
-    else if (word == "ql") para.alignment = Qt::AlignLeft;
-    else if (word == "qc") para.alignment = Qt::AlignHCenter;
-    else if (word == "qr") para.alignment = Qt::AlignRight;
-    else if (word == "qj") para.alignment = Qt::AlignJustify;
-    else if (word == "sb") para.spaceBefore = parameter;
-    else if (word == "sa") para.spaceAfter = parameter;
-    else if (word == "li") para.leftIndent = parameter;
-    else if (word == "ri") para.rightIndent = parameter;
-    else if (word == "fi") para.firstIndent = parameter;
-    else if (word == "tqr") para.nextTabType = QTextOption::RightTab;
-    else if (word == "tqc") para.nextTabType = QTextOption::CenterTab;
-    else if (word == "tqdec") para.nextTabType = QTextOption::DelimiterTab;
+    if (word == "uc")
+        s.unicodeSkip = std::max(0, parameter);
+    else if (word == "par")
+        endParagraph();
+    else if (word == "line")
+        text(QString(QChar::LineSeparator));
+    else if (word == "tab" || word == "cell")
+        text(QStringLiteral("\t"));
+    else if (word == "row")
+        endParagraph();
+    else if (word == "page") {
+        endParagraph();
+        m_pageBreakBefore = true;
+    } else if (word == "pagebb")
+        m_pageBreakBefore = true;
+    else if (word == "emdash")
+        text(QString(QChar(0x2014)));
+    else if (word == "endash")
+        text(QString(QChar(0x2013)));
+    else if (word == "bullet")
+        text(QString(QChar(0x2022)));
+    else if (word == "lquote")
+        text(QString(QChar(0x2018)));
+    else if (word == "rquote")
+        text(QString(QChar(0x2019)));
+    else if (word == "ldblquote")
+        text(QString(QChar(0x201c)));
+    else if (word == "rdblquote")
+        text(QString(QChar(0x201d)));
+    else if (word == "plain")
+        ch = CharacterState{};
+    else if (word == "b")
+        ch.bold = on;
+    else if (word == "i")
+        ch.italic = on;
+    else if (word == "ul")
+        ch.underline = on;
+    else if (word == "ulnone")
+        ch.underline = false;
+    else if (word == "strike")
+        ch.strike = on;
+    else if (word == "super")
+        ch.vertical = 1;
+    else if (word == "sub")
+        ch.vertical = -1;
+    else if (word == "nosupersub")
+        ch.vertical = 0;
+    else if (word == "f")
+        ch.font = parameter;
+    else if (word == "fs")
+        ch.halfPoints = value > 0 ? value : 24;
+    else if (word == "cf")
+        ch.colour = parameter;
+    else if (word == "cb" || word == "highlight")
+        ch.background = parameter;
+    else if (word == "pard")
+        para = ParagraphState{};
+    else if (word == "ql")
+        para.alignment = Qt::AlignLeft;
+    else if (word == "qc")
+        para.alignment = Qt::AlignHCenter;
+    else if (word == "qr")
+        para.alignment = Qt::AlignRight;
+    else if (word == "qj")
+        para.alignment = Qt::AlignJustify;
+    else if (word == "sb")
+        para.spaceBefore = parameter;
+    else if (word == "sa")
+        para.spaceAfter = parameter;
+    else if (word == "li")
+        para.leftIndent = parameter;
+    else if (word == "ri")
+        para.rightIndent = parameter;
+    else if (word == "fi")
+        para.firstIndent = parameter;
+    else if (word == "tqr")
+        para.nextTabType = QTextOption::RightTab;
+    else if (word == "tqc")
+        para.nextTabType = QTextOption::CenterTab;
+    else if (word == "tqdec")
+        para.nextTabType = QTextOption::DelimiterTab;
     else if (word == "tx") {
         para.tabs.append({parameter, para.nextTabType});
         para.nextTabType = QTextOption::LeftTab;
-    }
-    else if (word == "brdrb") para.ruleBelow = true;
-    else if (word == "paperw") m_page.paper.setWidth(parameter);
-    else if (word == "paperh") m_page.paper.setHeight(parameter);
-    else if (word == "margl") m_page.margins.setLeft(parameter);
-    else if (word == "margr") m_page.margins.setRight(parameter);
-    else if (word == "margt") m_page.margins.setTop(parameter);
-    else if (word == "margb") m_page.margins.setBottom(parameter);
+    } else if (word == "brdrb")
+        para.ruleBelow = true;
+    else if (word == "paperw")
+        m_page.paper.setWidth(parameter);
+    else if (word == "paperh")
+        m_page.paper.setHeight(parameter);
+    else if (word == "margl")
+        m_page.margins.setLeft(parameter);
+    else if (word == "margr")
+        m_page.margins.setRight(parameter);
+    else if (word == "margt")
+        m_page.margins.setTop(parameter);
+    else if (word == "margb")
+        m_page.margins.setBottom(parameter);
     // Every other control word changes nothing this reader shows.
 }
 

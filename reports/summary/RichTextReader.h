@@ -23,7 +23,7 @@ inline constexpr double kTwipsPerInch = 1440;
 
 // The page set-up the document asks for, in twips (1/1440 inch).
 struct RichTextPage {
-    QSizeF paper;  // empty when the document does not say
+    QSizeF paper;                               // empty when the document does not say
     QMarginsF margins{1800, 1440, 1800, 1440};  // rich text's defaults
 };
 

@@ -70,8 +70,7 @@ std::vector<SummaryReplacement> summaryReplacements(const SummaryFigures &f, con
         {"/TotalMoPmt/", number(f.totalMinPayment)},
         {"/InvestmentAPR/", number(f.yearlyFundRate)},
         {"/SavingsPlan/", drpSavingsKnown ? number(f.drpSavingsPlan) : dashNotKnown},
-        {"/MoInterestEarned/",
-         drpSavingsKnown ? number(f.yearlyFundRate / 100 * f.drpSavingsPlan / 12) : dashNotKnown},
+        {"/MoInterestEarned/", drpSavingsKnown ? number(f.yearlyFundRate / 100 * f.drpSavingsPlan / 12) : dashNotKnown},
         {"/SavingsTimeDRPyears/", years(drpSaved)},
         {"/SavingsTimeDRPmonths/", months(drpSaved)},
         {"/TotalDebt/", number(f.totalDebt)},
@@ -145,7 +144,7 @@ QByteArray fillSummaryDocument(const QByteArray &templateBytes, const SummaryFig
 {
     // 8-bit in, 8-bit out: a template with bytes beyond ASCII keeps them as
     // they were, whatever code page its author wrote it in.
-    const QStringList lines = fillTemplate(splitLines(QString::fromLatin1(templateBytes)),
-                                           summaryReplacements(figures, numbers));
+    const QStringList lines =
+        fillTemplate(splitLines(QString::fromLatin1(templateBytes)), summaryReplacements(figures, numbers));
     return joinLines(lines).toLatin1();
 }

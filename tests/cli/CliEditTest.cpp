@@ -115,9 +115,9 @@ TEST_F(CliEdit, PaymentOfOneMonthsInterestIsRefusedAndACentMoreAccepted)
                   std::string("--min-payment: ") + kTooLow + "15.00");
     // 4200 at 18.9 %: a month's interest of 66.15 is more than the dialog's
     // whole-dollar step of 66.
-    expectRefusal(runCli({"add", file, "--name", "Boat", "--balance", "4200", "--apr", "18.9", "--min-payment",
-                          "66.01"}),
-                  1, std::string("--min-payment: ") + kTooLow + "66.15");
+    expectRefusal(
+        runCli({"add", file, "--name", "Boat", "--balance", "4200", "--apr", "18.9", "--min-payment", "66.01"}), 1,
+        std::string("--min-payment: ") + kTooLow + "66.15");
     expectQuietSuccess(runCli(QStringList{"add", file} << debt << "15.01"));
 }
 
@@ -137,7 +137,8 @@ TEST_F(CliEdit, DamagedAndShortFilesAreNeverWrittenOver)
         QString path;
         std::string message;
     } files[] = {
-        {damaged, "The file \"" + damaged.toStdString() + "\" is damaged: 1 byte follows its User Info. Nothing was loaded."},
+        {damaged,
+         "The file \"" + damaged.toStdString() + "\" is damaged: 1 byte follows its User Info. Nothing was loaded."},
         {cut, "The file \"" + cut.toStdString() + "\" is incomplete: 1 of 3 debts could be read."},
     };
     const QString out = m_dir.filePath("out.pqd");
@@ -185,8 +186,8 @@ TEST_F(CliEdit, FilesOfEarlierVersionsWorkInEveryCommand)
     }
     EXPECT_NE(runCli({"show", file}).out.find("Tab card"), std::string::npos);
     EXPECT_NE(runCli({"calendar", file, "--method", "2", "--format", "csv"}).out.find("Tab card"), std::string::npos);
-    EXPECT_EQ(namesAndOrders(file), (QList<QPair<QString, int>>{
-                                        {"Minus two", -2}, {"Paid-off card", 0}, {"Seven", 7}, {"Tab card", 9}}));
+    EXPECT_EQ(namesAndOrders(file),
+              (QList<QPair<QString, int>>{{"Minus two", -2}, {"Paid-off card", 0}, {"Seven", 7}, {"Tab card", 9}}));
     EXPECT_EQ(bytesOf(file), before);
 
     const QString out = m_dir.filePath("copy.pqd");
@@ -221,13 +222,16 @@ TEST_P(CliAddRemove, SaveTheListInTheUsersOrder)
     const QString file = writeFile(threeDebts(), info);
     const QByteArray before = bytesOf(file);
 
-    expectQuietSuccess(runCli(QStringList{"add", file, "--balance", "1000", "--min-payment", "40", "--apr", "18"}
-                              << c.addOptions));
+    expectQuietSuccess(
+        runCli(QStringList{"add", file, "--balance", "1000", "--min-payment", "40", "--apr", "18"} << c.addOptions));
     EXPECT_EQ(namesAndOrders(file), c.afterAdd);
     expectQuietSuccess(runCli({"remove", file, "--debt", "BOAT"}));  // letter case ignored
     EXPECT_EQ(namesAndOrders(file), c.afterRemove);
     EXPECT_EQ(bytesOf(file) == before, c.sameBytesAfterRemove);
-    EXPECT_EQ(parsedJson(runCli({"show", file, "--format", "json"})).object()["user_info"].toObject()["first_name"].toString(),
+    EXPECT_EQ(parsedJson(runCli({"show", file, "--format", "json"}))
+                  .object()["user_info"]
+                  .toObject()["first_name"]
+                  .toString(),
               QString("Zoë"));
 }
 
@@ -256,8 +260,8 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliAddRemove, ::testing::Values(
 TEST_F(CliEdit, AddCreatesAMissingFile)
 {
     const QString file = m_dir.filePath("new.pqd");
-    expectQuietSuccess(runCli({"add", file, "--name", "Car loan", "--balance", "8000.1", "--min-payment", "240",
-                               "--apr", "6.5"}));
+    expectQuietSuccess(
+        runCli({"add", file, "--name", "Car loan", "--balance", "8000.1", "--min-payment", "240", "--apr", "6.5"}));
     EXPECT_EQ(QFile(file).size(), 695 + 256);
     const QJsonObject shown = parsedJson(runCli({"show", file, "--format", "json"})).object();
     const QJsonArray debts = shown["debts"].toArray();
@@ -273,10 +277,11 @@ TEST_F(CliEdit, AddCreatesAMissingFile)
     EXPECT_EQ(d["pay_day"].toInt(), 1);
     EXPECT_EQ(shown["user_info"].toObject()["first_name"].toString(), QString(""));
 
-    expectRefusal(runCli({"add", m_dir.filePath("no-folder/new.pqd"), "--name", "A", "--balance", "1",
-                          "--min-payment", "1", "--apr", "0"}),
-                  1, "The file \"" + m_dir.filePath("no-folder/new.pqd").toStdString() +
-                         "\" could not be saved: File not found.");
+    expectRefusal(runCli({"add", m_dir.filePath("no-folder/new.pqd"), "--name", "A", "--balance", "1", "--min-payment",
+                          "1", "--apr", "0"}),
+                  1,
+                  "The file \"" + m_dir.filePath("no-folder/new.pqd").toStdString() +
+                      "\" could not be saved: File not found.");
 }
 
 TEST_F(CliEdit, CopyWritesAProgramWrittenFileByteForByte)
@@ -294,7 +299,8 @@ TEST_F(CliEdit, CopyWritesAProgramWrittenFileByteForByte)
         EXPECT_FALSE(bytesOf(out).isEmpty());
     }
     expectRefusal(runCli({"copy", m_dir.filePath("missing.pqd"), m_dir.filePath("copy2.pqd")}), 1,
-                  "The file \"" + m_dir.filePath("missing.pqd").toStdString() + "\" could not be read: File not found.");
+                  "The file \"" + m_dir.filePath("missing.pqd").toStdString() +
+                      "\" could not be read: File not found.");
     expectRefusal(runCli({"copy", sample}), 2, "No file to copy to given");
 }
 

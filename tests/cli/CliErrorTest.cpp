@@ -16,13 +16,10 @@ struct ErrorCase {
     // file in a folder that exists and "NOFOLDER" for one in a folder that
     // does not.
     QStringList arguments;
-    const char *fragment;   // must appear in the message
+    const char *fragment;  // must appear in the message
 };
 
-void PrintTo(const ErrorCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const ErrorCase &c, std::ostream *os) { *os << c.name; }
 
 class CliErrors : public CliTest, public ::testing::WithParamInterface<ErrorCase> {};
 
@@ -55,6 +52,7 @@ TEST_P(CliErrors, FailWithOneLineAndNoOutput)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plan.pqd"});
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliErrors,
     ::testing::Values(
@@ -111,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"CurveStepsForAnotherCommand", {"calendar", "FILE", "--method", "2", "--steps", "5"},
                   "--steps"}),
     [](const ::testing::TestParamInfo<ErrorCase> &info) { return std::string(info.param.name); });
+// clang-format on
 
 struct PeriodCase {
     const char *name;
@@ -119,10 +118,7 @@ struct PeriodCase {
     bool refused;
 };
 
-void PrintTo(const PeriodCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const PeriodCase &c, std::ostream *os) { *os << c.name; }
 
 class CliPeriods : public CliTest, public ::testing::WithParamInterface<PeriodCase> {};
 
@@ -131,8 +127,8 @@ TEST_P(CliPeriods, AreRefusedAsTheWhatIfDialogRefusesThem)
     const PeriodCase &c = GetParam();
     // Total balance 1234.5 + 100.25 shows as "1334.75" under "#0.##".
     const QString file = writeFile({{"A", 1234.5, 100, 100, 12, 12, 1}, {"B", 100.25, 50, 50, 0, 0, 2}});
-    const CliRun run = runCli({"whatif", file, "--method", "2", "--years", QString::number(c.years),
-                                "--months", QString::number(c.months), "--format", "json"});
+    const CliRun run = runCli({"whatif", file, "--method", "2", "--years", QString::number(c.years), "--months",
+                               QString::number(c.months), "--format", "json"});
     if (c.refused) {
         expectFailure(run, "To pay off your debt in 0 years and 0 months you need to have $1334.75. "
                            "If you do not have this money, please enter different time period.");
@@ -142,6 +138,7 @@ TEST_P(CliPeriods, AreRefusedAsTheWhatIfDialogRefusesThem)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cli, CliPeriods,
                          ::testing::Values(PeriodCase{"NoMonths", 0, 0, true},
                                            PeriodCase{"OneMonth", 0, 1, true},
@@ -152,6 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliPeriods,
                          [](const ::testing::TestParamInfo<PeriodCase> &info) {
                              return std::string(info.param.name);
                          });
+// clang-format on
 
 class CliBadFiles : public CliTest {};
 
@@ -163,9 +161,9 @@ TEST_F(CliBadFiles, NeverEndingPlanNamesItsDebts)
         SCOPED_TRACE(command);
         QStringList args = {command, file};
         if (std::string(command) != "results")
-            args << "--method" << "2";
+            args += {"--method", "2"};
         if (std::string(command) == "whatif")
-            args << "--years" << "1" << "--months" << "0";
+            args += {"--years", "1", "--months", "0"};
         expectFailure(runCli(args), "\"Loan shark\"");
     }
     expectFailure(runCli({"results", file}),
@@ -289,4 +287,4 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliDamagedFiles, ::testing::Values(
     [](const ::testing::TestParamInfo<DamagedFileCase> &info) { return std::string(info.param.name); });
 // clang-format on
 
-} // namespace
+}  // namespace

@@ -32,8 +32,7 @@ Plan planOf(const std::vector<TestDebt> &debts)
 
 }  // namespace
 
-QString CliTest::writeFile(const std::vector<TestDebt> &debts, const UserInfoRecord &info,
-                           const QString &name)
+QString CliTest::writeFile(const std::vector<TestDebt> &debts, const UserInfoRecord &info, const QString &name)
 {
     const QString path = m_dir.filePath(name);
     const DataFileResult result = saveDataFile(path.toStdString(), planOf(debts), info);
@@ -41,8 +40,8 @@ QString CliTest::writeFile(const std::vector<TestDebt> &debts, const UserInfoRec
     return path;
 }
 
-PlanResults CliTest::recalculated(const std::vector<TestDebt> &debts, int month, int year, double fundApr,
-                                  double extra, bool daily)
+PlanResults CliTest::recalculated(const std::vector<TestDebt> &debts, int month, int year, double fundApr, double extra,
+                                  bool daily)
 {
     Plan plan = planOf(debts);
     PlanInputs inputs;

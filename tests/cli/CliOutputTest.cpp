@@ -15,8 +15,8 @@
 
 namespace {
 
-const QStringList kPlan = {"--start-month", "3", "--start-year", "2027", "--extra", "25.5",
-                           "--fund-apr", "7.3", "--format", "json"};
+const QStringList kPlan = {"--start-month", "3",          "--start-year", "2027",     "--extra",
+                           "25.5",          "--fund-apr", "7.3",          "--format", "json"};
 
 TEST(jsonNumber, ReadsBackAsTheSameDouble)
 {
@@ -81,8 +81,8 @@ TEST_P(CliOutput, ScheduleListsEveryDebtInAscendingOrder)
     const bool daily = GetParam();
     // Saved out of order, so the file order and the output order differ.
     const std::vector<TestDebt> debts = {{"Car loan", 9000, 240, 200, 6.5, 5, 2},
-                                          {"Visa", 2500, 75, 60, 19.9, 9.5, 1},
-                                          {"Store card", 700, 35, 30, 24.99, 9.5, 3}};
+                                         {"Visa", 2500, 75, 60, 19.9, 9.5, 1},
+                                         {"Store card", 700, 35, 30, 24.99, 9.5, 3}};
     QStringList args = QStringList{"schedule", writeFile(debts), "--method", "0"} + kPlan;
     if (daily)
         args << "--daily";
@@ -96,7 +96,8 @@ TEST_P(CliOutput, ScheduleListsEveryDebtInAscendingOrder)
     int lastOrder = 0;
     for (int i = 0; i < plan.debtCount(); ++i) {
         const Debt &want = *plan.debtAt(i);
-        const PaymentSchedule &schedule = results.schedules(PayoffMethod::LowestBalanceFirst)[static_cast<std::size_t>(i)];
+        const PaymentSchedule &schedule =
+            results.schedules(PayoffMethod::LowestBalanceFirst)[static_cast<std::size_t>(i)];
         EXPECT_GT(want.order, lastOrder);
         lastOrder = want.order;
         const QJsonObject debt = got[i].toObject();
@@ -113,19 +114,20 @@ TEST_P(CliOutput, ScheduleListsEveryDebtInAscendingOrder)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Interest, CliOutput, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool> &info) {
                              return std::string(info.param ? "Daily" : "Monthly");
                          });
+// clang-format on
 
 class CliCommands : public CliTest {};
 
 TEST_F(CliCommands, ScheduleOfOneDebtFindsItWhateverTheLetterCase)
 {
-    const QJsonObject out =
-        parsedJson(runCli({"schedule", writeFile(threeDebts()), "--method", "12", "--debt", "VISA", "--format",
-                           "json", "--start-month", "1", "--start-year", "2027"}))
-            .object();
+    const QJsonObject out = parsedJson(runCli({"schedule", writeFile(threeDebts()), "--method", "12", "--debt", "VISA",
+                                               "--format", "json", "--start-month", "1", "--start-year", "2027"}))
+                                .object();
     const QJsonArray debts = out["debts"].toArray();
     ASSERT_EQ(debts.size(), 1);
     EXPECT_EQ(debts[0].toObject()["name"].toString(), "Visa");
@@ -134,8 +136,8 @@ TEST_F(CliCommands, ScheduleOfOneDebtFindsItWhateverTheLetterCase)
 
 TEST_F(CliCommands, WhatIfAnswersTheSixMonthExample)
 {
-    const CliRun run = runCli({"whatif", writeFile({{"Card", 1000, 100, 100, 12, 12, 1}}), "--method", "2",
-                                "--years", "0", "--months", "6", "--format", "json"});
+    const CliRun run = runCli({"whatif", writeFile({{"Card", 1000, 100, 100, 12, 12, 1}}), "--method", "2", "--years",
+                               "0", "--months", "6", "--format", "json"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "{\"method\":2,\"years\":0,\"months\":6,\"extra\":71}\n");
     EXPECT_EQ(run.err, "");
@@ -147,8 +149,9 @@ TEST_F(CliCommands, WhatIfIgnoresTheExtraOptionButUsesTheStartMonth)
     // reach the solver; --extra must not.
     const std::vector<TestDebt> debts = threeDebts();
     const QString file = writeFile(debts);
-    const QStringList common = {"whatif", file, "--method", "1", "--years", "1", "--months", "0", "--daily",
-                                "--start-month", "2", "--start-year", "2028", "--format", "json"};
+    const QStringList common = {"whatif", file,           "--method", "1",        "--years",
+                                "1",      "--months",     "0",        "--daily",  "--start-month",
+                                "2",      "--start-year", "2028",     "--format", "json"};
     const PlanResults results = recalculated(debts, 2, 2028, 12, 0, true);
     const int want = WhatIfSolver(results.plan()).extraForTerm(PayoffMethod::HighestBalanceFirst, 1, 0);
     EXPECT_EQ(parsedJson(runCli(common)).object()["extra"].toInt(), want);
@@ -162,8 +165,7 @@ TEST_F(CliCommands, ShowKeepsAccentsAndFileOrder)
     info.city = "Besançon";
     info.zip = "     -    ";
     info.email = "zoe@example.org";
-    const QString file = writeFile({{"Crédit €", 1200.5, 40, 35, 17.25, 8, 2}, {"Bank", 300, 20, 20, 0, 0, 1}},
-                                   info);
+    const QString file = writeFile({{"Crédit €", 1200.5, 40, 35, 17.25, 8, 2}, {"Bank", 300, 20, 20, 0, 0, 1}}, info);
     const QJsonObject out = parsedJson(runCli({"show", file, "--format", "json"})).object();
     const QJsonArray debts = out["debts"].toArray();
     ASSERT_EQ(debts.size(), 2);
@@ -189,8 +191,8 @@ TEST_F(CliCommands, ShowKeepsAccentsAndFileOrder)
 TEST_F(CliCommands, CsvQuotesFieldsWithCommasAndQuotes)
 {
     const QString file = writeFile({{"Visa, \"gold\"", 500, 50, 50, 12, 12, 1}});
-    const CliRun run = runCli({"schedule", file, "--method", "2", "--format", "csv", "--start-month", "1",
-                                "--start-year", "2027"});
+    const CliRun run =
+        runCli({"schedule", file, "--method", "2", "--format", "csv", "--start-month", "1", "--start-year", "2027"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, run.out.find("\r\n")), "name,month,payment,interest,balance");
     EXPECT_NE(run.out.find("\r\n\"Visa, \"\"gold\"\"\",1,50,4.5,454.5\r\n"), std::string::npos) << run.out;
@@ -286,12 +288,14 @@ TEST_P(CliCsv, CreditorNamesNeverBecomeFormulas)
     EXPECT_EQ(written, expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Commands, CliCsv,
     ::testing::Values(CsvCommandRow{"show", {"show"}, 0, {1, 2, 3, 4, 5, 6, 7}},
                       CsvCommandRow{"schedule", {"schedule", "--method", "2"}, 0, {1, 2, 3, 4}},
                       CsvCommandRow{"calendar", {"calendar", "--method", "2"}, 1, {2}}),
     [](const auto &info) { return std::string(info.param.label); });
+// clang-format on
 
 // The table's numeric columns are written as numbers, a negative one
 // included; the same text in a text column is disarmed.
@@ -306,12 +310,12 @@ TEST(renderCsv, NumericColumnsStayPlainNumbers)
 
 TEST_F(CliCommands, TableUsesTheProgramsMoneyAndMonthTexts)
 {
-    const CliRun run = runCli({"results", writeFile({{"Card", 1000, 100, 100, 12, 12, 1}}), "--start-month",
-                                "1", "--start-year", "2027"});
+    const CliRun run = runCli(
+        {"results", writeFile({{"Card", 1000, 100, 100, 12, 12, 1}}), "--start-month", "1", "--start-year", "2027"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("Highest rate first"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("11 months or 0.9 years"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("$1,047.94"), std::string::npos) << run.out;
 }
 
-} // namespace
+}  // namespace

@@ -85,6 +85,7 @@ TEST_P(CliReports, WriteWholePdfFilesWithTheReportsPages)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     SamplePlan, CliReports,
     ::testing::Values(
@@ -101,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"CalendarOfBrellsMethod", {"calendar", PAYQUELL_SAMPLE_PLAN, "--method", "10", "--days-prior", "0"},
                    54}),
     [](const ::testing::TestParamInfo<ReportCase> &info) { return std::string(info.param.name); });
+// clang-format on
 
 class CliCalendar : public CliTest {};
 
@@ -126,7 +128,8 @@ TEST_F(CliCalendar, IcsIsTheWindowsExportAndReadsBack)
     } catch (const IcsError &e) {
         FAIL() << e.what();
     }
-    const std::vector<CalendarPage> pages = paymentCalendarPages(sampleResults(), 3, 2026, PayoffMethod::HighestRateFirst, 7);
+    const std::vector<CalendarPage> pages =
+        paymentCalendarPages(sampleResults(), 3, 2026, PayoffMethod::HighestRateFirst, 7);
     std::size_t days = 0;
     for (const CalendarPage &page : pages)
         days += page.days.size();
@@ -142,7 +145,8 @@ TEST_F(CliCalendar, IcsIsTheWindowsExportAndReadsBack)
 
 TEST_F(CliCalendar, JsonAndCsvHoldThePrintedCalendarsPayments)
 {
-    const QStringList args = QStringList{"calendar", PAYQUELL_SAMPLE_PLAN, "--method", "2", "--days-prior", "3"} + kPlan;
+    const QStringList args =
+        QStringList{"calendar", PAYQUELL_SAMPLE_PLAN, "--method", "2", "--days-prior", "3"} + kPlan;
     const QJsonObject json = parsedJson(runCli(args + QStringList{"--format", "json"})).object();
     EXPECT_EQ(json["method"].toInt(), 2);
     EXPECT_EQ(json["days_prior"].toInt(), 3);
@@ -177,11 +181,11 @@ TEST_F(CliCalendar, JsonAndCsvHoldThePrintedCalendarsPayments)
 TEST_F(CliCalendar, EveryPaymentIsOnTheCalendarHoweverEarly)
 {
     const QString file = m_dir.filePath("two.pqd");
-    const CliRun added = runCli({"add", file, "--name", "Visa", "--balance", "150", "--min-payment", "100", "--apr", "0",
-                                 "--pay-day", "1"});
+    const CliRun added = runCli(
+        {"add", file, "--name", "Visa", "--balance", "150", "--min-payment", "100", "--apr", "0", "--pay-day", "1"});
     ASSERT_EQ(added.exitCode, 0) << added.err;
-    const QStringList args = {"calendar", file, "--method", "2", "--days-prior", "29", "--start-month", "3",
-                              "--start-year", "2025"};
+    const QStringList args = {"calendar",      file, "--method",     "2",   "--days-prior", "29",
+                              "--start-month", "3",  "--start-year", "2025"};
 
     const QJsonArray days = parsedJson(runCli(args + QStringList{"--format", "json"})).object()["days"].toArray();
     ASSERT_EQ(days.size(), 2);
@@ -216,11 +220,10 @@ TEST_F(CliCalendar, EveryPaymentIsOnTheCalendarHoweverEarly)
 
 TEST_F(CliCalendar, CurveIsTheEnginesBitForBit)
 {
-    const QJsonObject json =
-        parsedJson(runCli(QStringList{"curve", PAYQUELL_SAMPLE_PLAN, "--method", "10", "--steps", "20", "--format",
-                                      "json"} +
-                          kPlan))
-            .object();
+    const QJsonObject json = parsedJson(runCli(QStringList{"curve", PAYQUELL_SAMPLE_PLAN, "--method", "10", "--steps",
+                                                           "20", "--format", "json"} +
+                                               kPlan))
+                                 .object();
     const ExtraPaymentCurve curve = computeExtraPaymentCurve(samplePlan(), PayoffMethod::LowestPaymentRatioFirst, 20);
     const QJsonArray points = json["points"].toArray();
     ASSERT_EQ(points.size(), static_cast<qsizetype>(curve.points.size()));

@@ -18,9 +18,9 @@
 #include <limits>
 #include <memory>
 
+#include "app/Seams.h"
 #include "app/dialogs/DebtDialog.h"
 #include "app/pages/CreditorsView.h"
-#include "app/Seams.h"
 #include "core/engine/Debt.h"
 #include "core/engine/Plan.h"
 #include "tests/support/QtTestMain.h"
@@ -28,8 +28,8 @@
 namespace {
 
 using DialogFill = QStringList;  // the eight boxes in tab order: name .. pay date
-const QStringList kBoxNames = {"nameEdit", "balanceEdit", "minPaymentEdit", "consolidationPaymentEdit",
-                               "aprEdit", "consolidationAprEdit", "orderEdit", "payDayEdit"};
+const QStringList kBoxNames = {"nameEdit", "balanceEdit",          "minPaymentEdit", "consolidationPaymentEdit",
+                               "aprEdit",  "consolidationAprEdit", "orderEdit",      "payDayEdit"};
 
 QLineEdit *box(DebtDialog *dialog, const QString &name)
 {
@@ -276,6 +276,7 @@ void CreditorsTest::selectDebt(const QString &name)
 
 void CreditorsTest::dialogChecks_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("edit");  // false: "Add"; true: "Edit" of Visa
     QTest::addColumn<QString>("locale");
     QTest::addColumn<DialogFill>("boxes");
@@ -392,6 +393,7 @@ void CreditorsTest::dialogChecks_data()
         << true << us << debtNamed("mastercard")
         << "'mastercard' is already in your creditors list. Please use different name" << "nameEdit";
     QTest::newRow("edit: renamed to a new name") << true << us << debtNamed("Visa Gold") << "" << "";
+    // clang-format on
 }
 
 void CreditorsTest::dialogChecks()
@@ -447,6 +449,7 @@ void CreditorsTest::dialogChecks()
 // own texts read back to their values in the user's locale.
 void CreditorsTest::moneyBoxesReadWhatTheListShows_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("balance");
     QTest::addColumn<double>("value");
@@ -457,6 +460,7 @@ void CreditorsTest::moneyBoxesReadWhatTheListShows_data()
     QTest::newRow("German 4.200,50 €") << "de_DE" << QString::fromUtf8("4.200,50 €") << 4200.5;
     QTest::newRow("German as the list shows it, $4.200,5") << "de_DE" << "$4.200,5" << 4200.5;
     QTest::newRow("Swiss, the list's stand-in separator, $4,200.5") << "de_CH" << "$4,200.5" << 4200.5;
+    // clang-format on
 }
 
 void CreditorsTest::moneyBoxesReadWhatTheListShows()
@@ -479,7 +483,8 @@ void CreditorsTest::moneyBoxesReadWhatTheListShows()
     // What the list shows for it reads back to the same amount.
     const int row = int(column(grid(), 0).indexOf("Amex")) + 1;
     withDialog([&](DebtDialog *dlg) {
-        fill(dlg, {"Amex 2", grid()->cellText(1, row), grid()->cellText(2, row), grid()->cellText(3, row), "0", "0", "4", "15"});
+        fill(dlg, {"Amex 2", grid()->cellText(1, row), grid()->cellText(2, row), grid()->cellText(3, row), "0", "0",
+                   "4", "15"});
         clickOk(dlg);
     });
     m_view->addDebt();
@@ -489,6 +494,7 @@ void CreditorsTest::moneyBoxesReadWhatTheListShows()
 
 void CreditorsTest::enterAndEscapeInDialog_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("focus");  // the box or button the key goes to
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("debts");
@@ -498,6 +504,7 @@ void CreditorsTest::enterAndEscapeInDialog_data()
     // Regression: Enter on a focused "Cancel" applied the dialog.
     QTest::newRow("Enter on a focused Cancel is Cancel") << "cancelButton" << int(Qt::Key_Return) << 2;
     QTest::newRow("Enter on a focused Ok is Ok") << "okButton" << int(Qt::Key_Return) << 3;
+    // clang-format on
 }
 
 void CreditorsTest::enterAndEscapeInDialog()
@@ -522,6 +529,7 @@ void CreditorsTest::enterAndEscapeInDialog()
 
 void CreditorsTest::addDialogStartsWithNewDebtDefaults_data()
 {
+    // clang-format off
     QTest::addColumn<QList<int>>("orders");  // the list's orders before adding
     QTest::addColumn<QString>("order");      // the order box's first text
     QTest::newRow("after the last, 1 and 2") << QList<int>{1, 2} << "3";
@@ -529,6 +537,7 @@ void CreditorsTest::addDialogStartsWithNewDebtDefaults_data()
     QTest::newRow("empty list") << QList<int>{} << "1";
     QTest::newRow("orders of 0 and below") << QList<int>{-2, 0} << "1";
     QTest::newRow("the largest order") << QList<int>{std::numeric_limits<std::int32_t>::max()} << "2147483647";
+    // clang-format on
 }
 
 // As payquell-cli add does: the consolidation terms follow the current ones
@@ -606,8 +615,10 @@ void CreditorsTest::unitsStandBesideTheirBoxes()
     DebtDialog dlg(*m_debts, false);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    const QMap<QString, QString> units = {{"balanceEdit", "$"},  {"minPaymentEdit", "$"},
-                                          {"consolidationPaymentEdit", "$"}, {"aprEdit", "%"},
+    const QMap<QString, QString> units = {{"balanceEdit", "$"},
+                                          {"minPaymentEdit", "$"},
+                                          {"consolidationPaymentEdit", "$"},
+                                          {"aprEdit", "%"},
                                           {"consolidationAprEdit", "%"}};
     for (const QString &name : kBoxNames) {
         QLineEdit *edit = box(&dlg, name);
@@ -725,7 +736,10 @@ void CreditorsTest::deleteOnlyDebtLeavesBlankRow()
     // Nothing left to delete or edit: no question, no dialog.
     m_messages.clear();
     bool dialog = false;
-    Seams::setDialogResponder([&](QDialog *) { dialog = true; return 0; });
+    Seams::setDialogResponder([&](QDialog *) {
+        dialog = true;
+        return 0;
+    });
     m_view->deleteSelectedDebt();
     m_view->editSelectedDebt();
     QVERIFY(m_messages.isEmpty());
@@ -779,6 +793,7 @@ void CreditorsTest::headerClicksSortBalance()
 
 void CreditorsTest::clickOnBorderOrBelowHeaderDoesNotSort_data()
 {
+    // clang-format off
     QTest::addColumn<int>("dx");  // from the border between columns 0 and 1
     QTest::addColumn<int>("y");
     QTest::addColumn<int>("sortCol");
@@ -787,6 +802,7 @@ void CreditorsTest::clickOnBorderOrBelowHeaderDoesNotSort_data()
     QTest::newRow("2 px right of it") << 2 << 8 << 0;
     QTest::newRow("3 px right of it sorts") << 3 << 8 << 1;
     QTest::newRow("below the header") << 20 << 30 << 0;
+    // clang-format on
 }
 
 void CreditorsTest::clickOnBorderOrBelowHeaderDoesNotSort()
@@ -806,6 +822,7 @@ void CreditorsTest::clickOnBorderOrBelowHeaderDoesNotSort()
 // without a drag in between, sorts.
 void CreditorsTest::dragOnTheHeaderNeverSorts_data()
 {
+    // clang-format off
     QTest::addColumn<int>("pressDx");  // from the border between columns 0 and 1
     QTest::addColumn<int>("releaseDx");
     QTest::addColumn<int>("sortCol");
@@ -814,6 +831,7 @@ void CreditorsTest::dragOnTheHeaderNeverSorts_data()
     QTest::newRow("pressed in Balance, dragged 30 px inside it") << 10 << 40 << 0;
     QTest::newRow("pressed in Debt Name, released in Balance") << -20 << 20 << 0;
     QTest::newRow("pressed and released in Balance sorts") << 20 << 21 << 1;
+    // clang-format on
 }
 
 void CreditorsTest::dragOnTheHeaderNeverSorts()
@@ -836,9 +854,11 @@ void CreditorsTest::dragOnTheHeaderNeverSorts()
 
 void CreditorsTest::rowOpensEditDialog_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("doubleClick");
     QTest::newRow("Enter on the row") << false;
     QTest::newRow("double click on the row") << true;
+    // clang-format on
 }
 
 void CreditorsTest::rowOpensEditDialog()
@@ -870,9 +890,11 @@ void CreditorsTest::rowOpensEditDialog()
 // current debt. Only a row opens its debt; the header does not either.
 void CreditorsTest::doubleClickOffTheRowsOpensNothing_data()
 {
+    // clang-format off
     QTest::addColumn<int>("y");  // in the grid
     QTest::newRow("below the rows") << 200;
     QTest::newRow("on the header") << 8;
+    // clang-format on
 }
 
 void CreditorsTest::doubleClickOffTheRowsOpensNothing()
@@ -881,7 +903,10 @@ void CreditorsTest::doubleClickOffTheRowsOpensNothing()
     showView();
     selectDebt("Visa");
     bool opened = false;
-    Seams::setDialogResponder([&](QDialog *) { opened = true; return 0; });
+    Seams::setDialogResponder([&](QDialog *) {
+        opened = true;
+        return 0;
+    });
     QPoint local;
     QWidget *target = grid()->widgetAt(QPoint(40, y), &local);
     QTest::mouseDClick(target, Qt::LeftButton, {}, local);
@@ -957,6 +982,7 @@ void CreditorsTest::columnsKeepMinimumWidth()
 // 2-pixel insets, would not fit: no caption is cut off in the user's font.
 void CreditorsTest::columnsStartWideEnoughForMinimumAndCaption_data()
 {
+    // clang-format off
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("atLeast");  // the start width, or the minimum when larger
     QTest::newRow("Debt Name") << 0 << 94;
@@ -967,6 +993,7 @@ void CreditorsTest::columnsStartWideEnoughForMinimumAndCaption_data()
     QTest::newRow("Debt Cons. APR") << 5 << 107;
     QTest::newRow("Order: 53 widened to its minimum") << 6 << 64;
     QTest::newRow("Due Day") << 7 << 64;
+    // clang-format on
 }
 
 void CreditorsTest::columnsStartWideEnoughForMinimumAndCaption()

@@ -31,10 +31,7 @@ namespace {
 
 constexpr uid_t kOtherUser = 65534;  // "nobody"
 
-bool isRoot()
-{
-    return ::geteuid() == 0;
-}
+bool isRoot() { return ::geteuid() == 0; }
 
 mode_t modeOf(const std::string &path)
 {
@@ -103,10 +100,9 @@ protected:
     fs::path m_dir;
 };
 
-template <class Row>
-class AtomicFileTable : public AtomicFileTest, public ::testing::WithParamInterface<Row> {};
+template<class Row> class AtomicFileTable : public AtomicFileTest, public ::testing::WithParamInterface<Row> {};
 
-#define PRINT_BY_LABEL(Row) \
+#define PRINT_BY_LABEL(Row)                                                                                            \
     [[maybe_unused]] std::ostream &operator<<(std::ostream &os, const Row &row) { return os << row.label; }
 
 const auto kRowName = [](const auto &info) { return testdata::rowName(info.param.label); };
@@ -141,7 +137,8 @@ TEST_P(FolderFlush, ComesAfterTheRenameInTheDocumentsFolder)
     AtomicFileCalls calls;
     calls.syncFolder = [&](int folderFd) {
         ++flushes;
-        struct stat flushed {}, expected {};
+        struct stat flushed {
+        }, expected{};
         ::fstat(folderFd, &flushed);
         ::stat(targetFolder.c_str(), &expected);
         EXPECT_TRUE(flushed.st_dev == expected.st_dev && flushed.st_ino == expected.st_ino)
@@ -161,6 +158,7 @@ TEST_P(FolderFlush, ComesAfterTheRenameInTheDocumentsFolder)
     EXPECT_EQ(fs::is_symlink(document), row.throughLinkIntoOtherFolder);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Save, FolderFlush,
     ::testing::Values(FolderFlushRow{"flushed", false, 0, ""},
@@ -169,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderFlushRow{"through a link, the target's folder is flushed", true, 0, ""},
                       FolderFlushRow{"through a link, flush fails", true, EIO, "I/O error 5"}),
     kRowName);
+// clang-format on
 
 // ---------------------------------------------------------------------------
 // Temporary files of dead saves go; nothing else does.
@@ -201,10 +200,18 @@ TEST_P(DeadTemporaries, OnlyUnlockedOnesOfThisDocumentAreRemoved)
     // Names close to the pattern, and things of the pattern that are no
     // temporary file of this user.
     writeText(path("victim"), "keep me");
-    std::vector<std::string> kept{"debt.pqd",           "debt.pqd.~89abcdef", "victim",
-                                  "other.pqd.~0123abcd", "xdebt.pqd.~0123abcd", "debt.pqd.~short",
-                                  "debt.pqd.~0123abc",  "debt.pqd.~0123abcde", "debt.pqd.~0123ABCD",
-                                  "debt.pqd.bak",       "debt.pqd~0123abcd",   "debt.pqd.~0123abcd.bak"};
+    std::vector<std::string> kept{"debt.pqd",
+                                  "debt.pqd.~89abcdef",
+                                  "victim",
+                                  "other.pqd.~0123abcd",
+                                  "xdebt.pqd.~0123abcd",
+                                  "debt.pqd.~short",
+                                  "debt.pqd.~0123abc",
+                                  "debt.pqd.~0123abcde",
+                                  "debt.pqd.~0123ABCD",
+                                  "debt.pqd.bak",
+                                  "debt.pqd~0123abcd",
+                                  "debt.pqd.~0123abcd.bak"};
     for (const std::string &name : kept)
         if (!fs::exists(path(name)))
             writeText(path(name), "not ours");
@@ -220,9 +227,7 @@ TEST_P(DeadTemporaries, OnlyUnlockedOnesOfThisDocumentAreRemoved)
     std::sort(kept.begin(), kept.end());
 
     switch (GetParam().cleaner) {
-    case Cleaner::Save:
-        EXPECT_TRUE(saveDataFile(document, debts, {}).ok);
-        break;
+    case Cleaner::Save: EXPECT_TRUE(saveDataFile(document, debts, {}).ok); break;
     case Cleaner::Load: {
         Plan loaded;
         UserInfoRecord info;
@@ -241,11 +246,13 @@ TEST_P(DeadTemporaries, OnlyUnlockedOnesOfThisDocumentAreRemoved)
     EXPECT_EQ(readAll(path("debt.pqd.~89abcdef")), "being written");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cleanup, DeadTemporaries,
                          ::testing::Values(CleanerRow{"by the next save", Cleaner::Save},
                                            CleanerRow{"by the next load", Cleaner::Load},
                                            CleanerRow{"by removeDeadTemporaries", Cleaner::RemoveDeadTemporaries}),
                          kRowName);
+// clang-format on
 
 TEST_F(AtomicFileTest, AKilledSaveLeavesTheOldDocumentAndTheNextLoadRemovesItsFile)
 {
@@ -397,6 +404,7 @@ TEST_P(PrivateTemporary, HasTheDocumentsModeBeforeTheFirstByte)
     EXPECT_EQ(createdName.rfind("debt.pqd.~", 0), 0u) << createdName;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Save, PrivateTemporary,
     ::testing::Values(PrivateModeRow{"private document", 022, 0600, 0600},
@@ -406,6 +414,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PrivateModeRow{"new document, umask 077", 077, -1, 0600},
                       PrivateModeRow{"new document, umask 0", 0, -1, 0666}),
     kRowName);
+// clang-format on
 
 // A save by a user who may not give the new file the document's group: the
 // document's group bits must not pass to the user's own group. The save runs
@@ -663,10 +672,12 @@ TEST_P(TemporaryNames, AllTakenSaysWhatHappened)
     EXPECT_EQ(entries().size(), static_cast<std::size_t>(row.taken) + 1) << "only the document was added to";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Save, TemporaryNames,
                          ::testing::Values(NamesTakenRow{"the last draw is free", kTemporaryNameAttempts - 1},
                                            NamesTakenRow{"every draw is taken", kTemporaryNameAttempts}),
                          kRowName);
+// clang-format on
 
 // ---------------------------------------------------------------------------
 // Writing: partial and interrupted writes are carried on; a failure keeps the
@@ -694,26 +705,21 @@ TEST_P(AtomicWrite, EndsWithTheNewOrTheOldFileWhole)
     seam.write = [&](int fd, const void *data, std::size_t size) -> ssize_t {
         ++calls;
         switch (row.behaviour) {
-        case WriteBehaviour::OneByteAtATime:
-            return ::write(fd, data, 1);
+        case WriteBehaviour::OneByteAtATime: return ::write(fd, data, 1);
         case WriteBehaviour::InterruptedOnce:
             if (calls == 1) {
                 errno = EINTR;
                 return -1;
             }
             break;
-        case WriteBehaviour::DiskFull:
-            errno = ENOSPC;
-            return -1;
+        case WriteBehaviour::DiskFull: errno = ENOSPC; return -1;
         case WriteBehaviour::DiskFullAfterSomeBytes:
             if (calls > 1) {
                 errno = ENOSPC;
                 return -1;
             }
             return ::write(fd, data, size / 2);
-        case WriteBehaviour::IoError:
-            errno = EIO;
-            return -1;
+        case WriteBehaviour::IoError: errno = EIO; return -1;
         }
         return ::write(fd, data, size);
     };
@@ -726,6 +732,7 @@ TEST_P(AtomicWrite, EndsWithTheNewOrTheOldFileWhole)
     EXPECT_EQ(entries(), std::vector<std::string>{"debt.pqd"});
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Save, AtomicWrite,
     ::testing::Values(WriteRow{"one byte per write", WriteBehaviour::OneByteAtATime, ""},
@@ -734,5 +741,6 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteRow{"disk full half way", WriteBehaviour::DiskFullAfterSomeBytes, "Disk full"},
                       WriteRow{"input output error", WriteBehaviour::IoError, "I/O error 5"}),
     kRowName);
+// clang-format on
 
 }  // namespace

@@ -55,8 +55,8 @@ void expectSameDebts(const Plan &a, const Plan &b)
         EXPECT_EQ(x.name, y.name);
         EXPECT_EQ(x.order, y.order);
         EXPECT_EQ(x.payDay, y.payDay);
-        for (const auto field : {&Debt::balance, &Debt::minPayment, &Debt::consolidationPayment, &Debt::apr,
-                                 &Debt::consolidationApr})
+        for (const auto field :
+             {&Debt::balance, &Debt::minPayment, &Debt::consolidationPayment, &Debt::apr, &Debt::consolidationApr})
             EXPECT_TRUE(sameBits(x.*field, y.*field));
         EXPECT_TRUE(sameBits(x.paymentRatio(), y.paymentRatio()));
         EXPECT_EQ(a.indexOfDebt(x.name), b.indexOfDebt(x.name));

@@ -15,10 +15,7 @@ struct CodecCase {
     std::string stored;  // Windows-1252 bytes
 };
 
-std::ostream &operator<<(std::ostream &os, const CodecCase &c)
-{
-    return os << c.label;
-}
+std::ostream &operator<<(std::ostream &os, const CodecCase &c) { return os << c.label; }
 
 class Cp1252RoundTripTest : public ::testing::TestWithParam<CodecCase> {};
 
@@ -46,10 +43,7 @@ struct LossyCase {
     std::string stored;
 };
 
-std::ostream &operator<<(std::ostream &os, const LossyCase &c)
-{
-    return os << c.label;
-}
+std::ostream &operator<<(std::ostream &os, const LossyCase &c) { return os << c.label; }
 
 class Cp1252LossyTest : public ::testing::TestWithParam<LossyCase> {};
 
@@ -78,10 +72,7 @@ struct OutsideCase {
     std::vector<std::string> outside;
 };
 
-std::ostream &operator<<(std::ostream &os, const OutsideCase &c)
-{
-    return os << c.label;
-}
+std::ostream &operator<<(std::ostream &os, const OutsideCase &c) { return os << c.label; }
 
 class Cp1252OutsideTest : public ::testing::TestWithParam<OutsideCase> {};
 

@@ -238,8 +238,8 @@ TEST_P(DamagedLayout, LoadsNothingAndSaysWhatIsWrong)
         debts.addDebt({"Old", 500, 50, 50, 10, 10, 1, 1});
         UserInfoRecord info;
         info.firstName = "unchanged";
-        const DataFileResult r = fromFile ? loadDataFile(path.string(), debts, info)
-                                          : decodeDataFile(file.data(), file.size(), debts, info);
+        const DataFileResult r =
+            fromFile ? loadDataFile(path.string(), debts, info) : decodeDataFile(file.data(), file.size(), debts, info);
         EXPECT_FALSE(r.ok);
         ASSERT_TRUE(r.damage.has_value());
         EXPECT_EQ(r.message, c.text);
@@ -307,7 +307,7 @@ TEST(DamagedFileEdges, DamageBeforeTheCutLoadsNothing)
 // The one-line messages of a failed load, whatever failed.
 struct MessageCase {
     const char *label;
-    std::int32_t count;     // INT_MIN: fewer than four bytes
+    std::int32_t count;  // INT_MIN: fewer than four bytes
     int wholeRecords;
     std::size_t tailBytes;  // of the next debt record, or of the user info once all records are there
     const char *message;
@@ -409,10 +409,8 @@ TEST_F(AskBeforeSaving, AfterALoadThatDidNotReadTheFileWhole)
         std::string path;
         bool ask;
     } cases[] = {
-        {"whole", write("whole.pqd", whole), false},
-        {"missing", (m_dir / "missing.pqd").string(), false},
-        {"damaged", write("damaged.pqd", damaged), true},
-        {"short", write("short.pqd", cut), true},
+        {"whole", write("whole.pqd", whole), false},      {"missing", (m_dir / "missing.pqd").string(), false},
+        {"damaged", write("damaged.pqd", damaged), true}, {"short", write("short.pqd", cut), true},
         {"a folder", (m_dir / "folder").string(), true},
     };
     for (const auto &c : cases) {

@@ -30,16 +30,15 @@ inline void putDouble(std::vector<std::uint8_t> &out, double d)
 
 // A short string of `width` characters from raw (already Windows-1252) bytes;
 // `lengthByte` < 0 means the true length.
-inline void putShort(std::vector<std::uint8_t> &out, std::size_t width, const std::string &bytes,
-                     int lengthByte = -1)
+inline void putShort(std::vector<std::uint8_t> &out, std::size_t width, const std::string &bytes, int lengthByte = -1)
 {
     out.push_back(static_cast<std::uint8_t>(lengthByte >= 0 ? lengthByte : static_cast<int>(bytes.size())));
     for (std::size_t i = 0; i < width; ++i)
         out.push_back(i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : 0);
 }
 
-inline void putDebt(std::vector<std::uint8_t> &out, const std::string &name, std::int32_t order,
-                    double balance = 1000, std::int32_t payDay = 15, int lengthByte = -1)
+inline void putDebt(std::vector<std::uint8_t> &out, const std::string &name, std::int32_t order, double balance = 1000,
+                    std::int32_t payDay = 15, int lengthByte = -1)
 {
     putShort(out, 200, name, lengthByte);
     out.insert(out.end(), 7, 0);

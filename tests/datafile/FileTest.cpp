@@ -131,10 +131,7 @@ struct LoadFailure {
     const char *message;
 };
 
-std::ostream &operator<<(std::ostream &os, const LoadFailure &c)
-{
-    return os << c.label;
-}
+std::ostream &operator<<(std::ostream &os, const LoadFailure &c) { return os << c.label; }
 
 class DataFileLoadFailure : public DataFileIo, public ::testing::WithParamInterface<LoadFailure> {};
 
@@ -154,6 +151,7 @@ TEST_P(DataFileLoadFailure, ReportsTheFileError)
     EXPECT_EQ(info.firstName, "Kept");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Load, DataFileLoadFailure,
                          ::testing::Values(LoadFailure{"missing file", "nothing.pqd", "File not found"},
                                            LoadFailure{"missing folder", "none/debt.pqd", "File not found"},
@@ -162,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Load, DataFileLoadFailure,
                                            LoadFailure{"a named pipe, without waiting", "pipe",
                                                        "File access denied"}),
                          [](const auto &info) { return rowName(info.param.label); });
+// clang-format on
 
 TEST_F(DataFileIo, TruncatedFileLoadsTheDebtsBeforeTheCut)
 {
@@ -171,8 +170,8 @@ TEST_F(DataFileIo, TruncatedFileLoadsTheDebtsBeforeTheCut)
     putDebt(bytes, "First", 1);
     putDebt(bytes, "Second", 2);
     bytes.resize(bytes.size() + 40);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     Plan debts;
     UserInfoRecord info;
     const DataFileResult r = loadDataFile(path, debts, info);
@@ -194,10 +193,7 @@ struct SaveFailure {
     bool needsNonRoot;  // permissions do not stop root
 };
 
-std::ostream &operator<<(std::ostream &os, const SaveFailure &c)
-{
-    return os << c.label;
-}
+std::ostream &operator<<(std::ostream &os, const SaveFailure &c) { return os << c.label; }
 
 class DataFileSaveFailure : public DataFileIo, public ::testing::WithParamInterface<SaveFailure> {};
 
@@ -225,15 +221,9 @@ TEST_P(DataFileSaveFailure, LeavesTheOldFileWhole)
         target = pathOf("pipe.pqd");
         ASSERT_EQ(mkfifo(target.c_str(), 0600), 0);
         break;
-    case Breakage::MissingFolder:
-        target = pathOf("missing/debt.pqd");
-        break;
-    case Breakage::ReadOnlyFolder:
-        fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
-        break;
-    case Breakage::ReadOnlyFile:
-        fs::permissions(target, fs::perms::owner_read);
-        break;
+    case Breakage::MissingFolder: target = pathOf("missing/debt.pqd"); break;
+    case Breakage::ReadOnlyFolder: fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec); break;
+    case Breakage::ReadOnlyFile: fs::permissions(target, fs::perms::owner_read); break;
     case Breakage::WriteFails:
         // A file size limit makes the write fail part way, for root as well.
         std::signal(SIGXFSZ, SIG_IGN);

@@ -113,10 +113,7 @@ struct OrderCase {
     std::vector<std::int32_t> reloaded;
 };
 
-std::ostream &operator<<(std::ostream &os, const OrderCase &c)
-{
-    return os << c.label;
-}
+std::ostream &operator<<(std::ostream &os, const OrderCase &c) { return os << c.label; }
 
 class DataFileOrderTest : public ::testing::TestWithParam<OrderCase> {};
 
@@ -138,12 +135,14 @@ TEST_P(DataFileOrderTest, ReloadRenumbersLikeAddingByHand)
     EXPECT_EQ(orders, c.reloaded);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Orders, DataFileOrderTest,
                          ::testing::Values(OrderCase{"two then one", {2, 1}, {3, 1}},
                                            OrderCase{"one then two", {1, 2}, {1, 2}},
                                            OrderCase{"ascending three", {1, 2, 3}, {1, 2, 3}},
                                            OrderCase{"equal orders", {1, 1}, {2, 1}}),
                          [](const auto &info) { return rowName(info.param.label); });
+// clang-format on
 
 // A count of 0 reads no debt records: the user info follows at offset 4, and
 // the 695 bytes are the empty document. (A negative count is a damaged file.)
@@ -170,13 +169,10 @@ struct ShortCase {
     int wholeRecords;       // complete debt records in the file
     std::size_t tailBytes;  // bytes of the next record (or of the user info)
     bool withUserInfo;
-    int debtsKept;          // -1: the old list stays, the count was never read
+    int debtsKept;  // -1: the old list stays, the count was never read
 };
 
-std::ostream &operator<<(std::ostream &os, const ShortCase &c)
-{
-    return os << c.label;
-}
+std::ostream &operator<<(std::ostream &os, const ShortCase &c) { return os << c.label; }
 
 class DataFileShortTest : public ::testing::TestWithParam<ShortCase> {};
 
@@ -235,8 +231,8 @@ TEST(DataFileLayout, OverlongLengthBytesAreCutToTheirFieldWidth)
     putDebt(file, repeat("n", 200), 1, 1000, 15, /*lengthByte=*/255);
     std::vector<std::uint8_t> userInfo;
     putUserInfo(userInfo, repeat("f", 35));
-    userInfo[0] = 250;         // "First Name", width 35
-    userInfo[395] = 200;       // "Zip", width 11
+    userInfo[0] = 250;    // "First Name", width 35
+    userInfo[395] = 200;  // "Zip", width 11
     file.insert(file.end(), userInfo.begin(), userInfo.end());
 
     Plan debts;
@@ -253,10 +249,7 @@ struct CutCase {
     std::string character;  // UTF-8
 };
 
-std::ostream &operator<<(std::ostream &os, const CutCase &c)
-{
-    return os << c.label;
-}
+std::ostream &operator<<(std::ostream &os, const CutCase &c) { return os << c.label; }
 
 class DataFileNameCutTest : public ::testing::TestWithParam<CutCase> {};
 
@@ -279,9 +272,11 @@ TEST_P(DataFileNameCutTest, LongTextsAreCutByCharacters)
     EXPECT_EQ(back.address, repeat(ch, 255));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cut, DataFileNameCutTest,
                          ::testing::Values(CutCase{"ascii", "a"}, CutCase{"e_acute", "\xC3\xA9"},
                                            CutCase{"euro", "\xE2\x82\xAC"}),
                          [](const auto &info) { return std::string(info.param.label); });
+// clang-format on
 
 }  // namespace

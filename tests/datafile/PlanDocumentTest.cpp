@@ -114,6 +114,7 @@ TEST_P(PlanDocumentCutFile, KeepsWhatTheFileDidNotReplace)
     EXPECT_EQ(doc.isChanged(), c.changedAfter);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Load, PlanDocumentCutFile,
     ::testing::Values(CutFile{"whole_file", 2, 0, 2, true, false},
@@ -123,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CutFile{"cut_inside_the_user_info", 2, 4 + 2 * 256 + 100, 2, false, true},
                       CutFile{"no_debts_whole", 0, 0, 0, true, false}),
     [](const auto &info) { return std::string(info.param.label); });
+// clang-format on
 
 // An import or an open replaces the document by one read into a scratch
 // document first. The orders must come over as the scratch load left them,

@@ -80,8 +80,8 @@ std::vector<std::int32_t> compareBothWays(const std::vector<std::int32_t> &exist
     fillWithOrders(atOnce, existing);
     const std::vector<DebtRecord> records = recordsWithOrders(added);
     for (const DebtRecord &r : records)
-        oneByOne.addDebt({r.name, r.balance, r.minPayment, r.consolidationPayment, r.apr, r.consolidationApr, r.order,
-                          r.payDay});
+        oneByOne.addDebt(
+            {r.name, r.balance, r.minPayment, r.consolidationPayment, r.apr, r.consolidationApr, r.order, r.payDay});
     atOnce.addDebts(records);
     expectSameList(oneByOne, atOnce);
     std::vector<std::int32_t> orders;
@@ -130,8 +130,8 @@ TEST(AddDebtsOrdersSweep, MatchAddingOneByOne)
     for (int round = 0; round < 300; ++round) {
         // Narrow ranges collide most; near the largest order the renumbering
         // stops there; wide ones are sparse.
-        const std::int32_t ranges[][2] = {{1, 2 + round % 20}, {-6, -4 + round % 20}, {kTop - 12, kTop},
-                                          {1, 500000}, {1, 5000000}};
+        const std::int32_t ranges[][2] = {
+            {1, 2 + round % 20}, {-6, -4 + round % 20}, {kTop - 12, kTop}, {1, 500000}, {1, 5000000}};
         const auto &range = ranges[round % 5];
         std::uniform_int_distribution<std::int32_t> order(range[0], range[1]);
         std::uniform_int_distribution<int> size(0, 40);

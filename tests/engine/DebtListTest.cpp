@@ -160,6 +160,7 @@ TEST_P(IndexOfDebtTest, IgnoresLetterCase)
     EXPECT_EQ(plan.indexOfDebt(GetParam().looked), GetParam().found ? 1 : -1);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Names, IndexOfDebtTest,
     ::testing::Values(NameCase{"ascii", "Visa Gold", "vISA gOLD", true},
@@ -173,18 +174,23 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"invalid_bytes_match_themselves", "A\xFF", "a\xFF", true},
                       NameCase{"invalid_byte_is_not_its_latin1_letter", "\xE9", "\xC3\xA9", false}),
     [](const auto &info) { return std::string(info.param.label); });
+// clang-format on
 
 TEST_F(DebtListTest, SortDebtsByNameComparesCharacterCodes)
 {
     add("car", 100, 10, 5, 1);
     add("Visa", 200, 20, 5, 2);
-    add("\xC3\x89" "cole", 300, 30, 5, 3);
+    add("\xC3\x89"
+        "cole",
+        300, 30, 5, 3);
     plan.sortDebts(DebtSortKey::Name, false);
     EXPECT_EQ(plan.debtAt(0)->name, "Visa");
     EXPECT_EQ(plan.debtAt(1)->name, "car");
-    EXPECT_EQ(plan.debtAt(2)->name, "\xC3\x89" "cole");
+    EXPECT_EQ(plan.debtAt(2)->name, "\xC3\x89"
+                                    "cole");
     plan.sortDebts(DebtSortKey::Name, true);
-    EXPECT_EQ(plan.debtAt(0)->name, "\xC3\x89" "cole");
+    EXPECT_EQ(plan.debtAt(0)->name, "\xC3\x89"
+                                    "cole");
 }
 
 struct SortCase {
@@ -210,6 +216,7 @@ TEST_P(SortDebtsTest, SortsByTheChosenColumn)
     EXPECT_EQ(names, GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Columns, SortDebtsTest,
     ::testing::Values(SortCase{"balance", DebtSortKey::Balance, false, {"B", "C", "A"}},
@@ -221,5 +228,6 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"order_descending", DebtSortKey::Order, true, {"C", "B", "A"}},
                       SortCase{"pay_day", DebtSortKey::PayDay, false, {"B", "C", "A"}}),
     [](const auto &info) { return std::string(info.param.label); });
+// clang-format on
 
 }  // namespace

@@ -44,6 +44,7 @@ std::string repeat(const std::string &piece, int n)
     return s;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Names, CutToCharsTest,
     ::testing::Values(CutCase{"ascii_250_to_200", repeat("a", 250), 200, repeat("a", 200)},
@@ -55,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A run of stray continuation bytes counts as one character per four bytes.
                       CutCase{"stray_continuation_bytes", "a" + repeat("\x80", 9), 2, "a" + repeat("\x80", 7)}),
     [](const auto &info) { return std::string(info.param.label); });
+// clang-format on
 
 TEST(DebtTest, LongNameIsCutTo200Characters)
 {
@@ -70,7 +72,9 @@ TEST(DebtTest, LongNameIsCutTo200Characters)
 // goes back to the file as it came while the debt keeps that name.
 TEST(DebtTest, ControlCharactersShowAsSpacesAndGoBackToTheFileAsGiven)
 {
-    const std::string given = "Car\tloan\r\n\x1b" "A\xC2\x85" "B\x7f";
+    const std::string given = "Car\tloan\r\n\x1b"
+                              "A\xC2\x85"
+                              "B\x7f";
     Plan plan;
     plan.addDebt({given, 100, 10, 10, 0, 0, 1, 1});
     plan.addDebt({"Plain", 100, 10, 10, 0, 0, 2, 1});

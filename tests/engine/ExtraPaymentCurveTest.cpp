@@ -21,7 +21,10 @@ constexpr int kStartMonth = 3;
 constexpr int kStartYear = 2026;
 constexpr double kFundRate = 1;
 
-PlanInputs planWith(double extra, bool daily = false) { return PlanInputs{kStartMonth, kStartYear, extra, daily, kFundRate}; }
+PlanInputs planWith(double extra, bool daily = false)
+{
+    return PlanInputs{kStartMonth, kStartYear, extra, daily, kFundRate};
+}
 
 enum class CurvePlan { Sample, ThreeCards, TenDebts, EndsWithinAYear, Household };
 
@@ -185,6 +188,7 @@ TEST_P(ExtraPaymentCurveTest, LeavesThePlanAndItsResultsAsTheyWere)
     EXPECT_TRUE(stateOf(plan, results) == before);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Plans, ExtraPaymentCurveTest,
                          ::testing::Combine(::testing::Values(CurvePlan::Sample, CurvePlan::ThreeCards,
                                                               CurvePlan::TenDebts, CurvePlan::EndsWithinAYear),
@@ -197,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Plans, ExtraPaymentCurveTest,
                                     std::to_string(methodIndex(std::get<1>(info.param))) +
                                     (std::get<2>(info.param) ? "_daily" : "_monthly");
                          });
+// clang-format on
 
 TEST(ExtraPaymentCurveEdgeTest, StepsAreEvenlySpacedToTheCent)
 {
@@ -283,7 +288,8 @@ TEST(ExtraPaymentCurveEdgeTest, EachPointIsAFreshRunOfTheMethod)
                 fresh.setInputs(planWith(point.extra, daily));
                 fresh.sortInUserOrder();
                 const RunSummary run = Simulation(fresh).run(method, point.extra);
-                SCOPED_TRACE(testing::Message() << "method " << methodIndex(method) << ", daily " << daily << ", extra " << point.extra);
+                SCOPED_TRACE(testing::Message()
+                             << "method " << methodIndex(method) << ", daily " << daily << ", extra " << point.extra);
                 EXPECT_EQ(point.months, run.months);
                 EXPECT_EQ(point.totalPaid, run.totals.paid);
                 EXPECT_EQ(point.interestPaid, run.totals.interest);

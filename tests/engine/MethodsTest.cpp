@@ -23,9 +23,9 @@ const PayoffMethod kNegative = static_cast<PayoffMethod>(-1);
 TEST(MethodsTest, DisplayPositionsFollowTheDisplayOrder)
 {
     const std::vector<std::pair<PayoffMethod, int>> positions = {
-        {HighestRateFirst, 1}, {LowestBalanceFirst, 2}, {HighestBalanceFirst, 3}, {SmallestPaymentFirst, 4},
-        {EvenSplit, 10},       {UserOrder, 12},         {MinimumOnly, 13},        {kUnknown, -1},
-        {kNegative, -1}};
+        {HighestRateFirst, 1},     {LowestBalanceFirst, 2}, {HighestBalanceFirst, 3},
+        {SmallestPaymentFirst, 4}, {EvenSplit, 10},         {UserOrder, 12},
+        {MinimumOnly, 13},         {kUnknown, -1},          {kNegative, -1}};
     for (const auto &[m, p] : positions)
         EXPECT_EQ(methodPosition(m), p) << "method " << m;
     EXPECT_EQ(methodAtPosition(1), HighestRateFirst);
@@ -68,8 +68,7 @@ TEST(MethodsTest, MethodNames)
 // order (Ranking.h) and the reference simulation's, which the runs are
 // compared with bit for bit (PlanInvariantTest); the plan's own list follows
 // only "User specified" (Plan::sortInUserOrder).
-class SortForMethodTest : public PlanTest,
-                          public ::testing::WithParamInterface<std::pair<PayoffMethod, std::string>> {
+class SortForMethodTest : public PlanTest, public ::testing::WithParamInterface<std::pair<PayoffMethod, std::string>> {
 protected:
     void SetUp() override
     {
@@ -114,6 +113,7 @@ TEST_P(SortForMethodTest, SortsByTheMethodsKey)
 
 using ExpectedOrder = std::pair<PayoffMethod, std::string>;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Methods, SortForMethodTest,
                          ::testing::Values(ExpectedOrder{LowestBalanceFirst, "QPR"},
                                            ExpectedOrder{HighestBalanceFirst, "RPQ"},
@@ -128,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Methods, SortForMethodTest,
                                            ExpectedOrder{LowestPaymentRatioFirst, "PQR"},
                                            ExpectedOrder{UserOrder, "QRP"}),
                          [](const auto &info) { return "method_" + std::to_string(methodIndex(info.param.first)); });
+// clang-format on
 
 // The target choice of the reference simulation, which the product's runs
 // are compared with bit for bit (PlanInvariantTest).

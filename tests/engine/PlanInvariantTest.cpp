@@ -206,9 +206,8 @@ TEST_P(PlanInvariantTest, EveryMonthPaysTheBudgetOrAllThatIsOwed)
                         owed += month == 0 ? debts.debtAt(i)->balance : s[month - 1].balance;
                     }
                 }
-                const std::string where =
-                    "trial " + std::to_string(trial) + ", method " + std::to_string(methodIndex(m)) + ", month " +
-                    std::to_string(k);
+                const std::string where = "trial " + std::to_string(trial) + ", method " +
+                                          std::to_string(methodIndex(m)) + ", month " + std::to_string(k);
                 ASSERT_LE(paid, budget * (1 + 1e-12)) << where;
                 if (m != EvenSplit) {
                     ASSERT_NEAR(paid, std::min(budget, owed), 0.01) << where;

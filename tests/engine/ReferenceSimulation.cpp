@@ -29,8 +29,7 @@ auto rankTuple(const ReferenceDebt &d, PayoffMethod m)
 {
     const Debt &v = d.values;
     return std::tuple(comparable(d.rankKey(m)), v.order, v.name, comparable(v.balance), comparable(v.minPayment),
-                      comparable(v.consolidationPayment), comparable(v.apr), comparable(v.consolidationApr),
-                      v.payDay);
+                      comparable(v.consolidationPayment), comparable(v.apr), comparable(v.consolidationApr), v.payDay);
 }
 
 }  // namespace

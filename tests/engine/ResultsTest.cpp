@@ -36,15 +36,14 @@ TEST_P(SavingsPlanTest, DepositsTheBudgetUntilMinimumPaymentsWouldHaveFinished)
     EXPECT_NEAR(savingsPlan(plan, runs, HighestRateFirst, 1), GetParam().second, 1e-9);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(MethodMonths, SavingsPlanTest,
                          ::testing::Values(std::pair{12, 202.00}, std::pair{11, 404.02}, std::pair{10, 608.0602},
                                            std::pair{13, 0.0}, std::pair{20, 0.0}),
                          [](const auto &info) { return std::to_string(info.param.first) + "_months"; });
+// clang-format on
 
-TEST_F(SavingsPlanTest, MinimumOnlyHasNoSavingsPlan)
-{
-    EXPECT_EQ(savingsPlan(plan, runs, MinimumOnly, 1), 0);
-}
+TEST_F(SavingsPlanTest, MinimumOnlyHasNoSavingsPlan) { EXPECT_EQ(savingsPlan(plan, runs, MinimumOnly, 1), 0); }
 
 TEST_F(SavingsPlanTest, ConsolidationMethodsDepositTheConsolidationPayments)
 {
@@ -111,8 +110,7 @@ TEST_F(ResultsTest, OneDebtMarksTheFirstAndTheBaselineRows)
     EXPECT_EQ(baseline.savingsPlan, 0);
     EXPECT_GT(first.savingsPlan, 0);
     EXPECT_TRUE(first.leastMonths && first.leastPaid && first.leastInterest && first.greatestSavings);
-    EXPECT_TRUE(baseline.greatestMonths && baseline.greatestPaid && baseline.greatestInterest &&
-                baseline.leastSavings);
+    EXPECT_TRUE(baseline.greatestMonths && baseline.greatestPaid && baseline.greatestInterest && baseline.leastSavings);
     int marks = 0;
     for (const MethodResult &r : results.rows())
         marks += r.leastMonths + r.greatestMonths + r.leastPaid + r.greatestPaid + r.leastInterest +

@@ -48,8 +48,10 @@ int main(int argc, char **argv)
         {text("Two\nlines"), text("May, 2026"), money(1.005), money(2.675), money(0)},
         {text("CR\r\nLF"), text(""), money(99.995), money(1e9 + 0.125), money(40196.73537336003)},
         {text("\""), text(","), money(5), money(5.1), money(5.12)},
-        {text(" spaced, \"quoted\"\r\nand more "), text("Cr\xc3\xa9" "dit \xe2\x82\xac"), money(7), money(8),
-         money(9)},
+        {text(" spaced, \"quoted\"\r\nand more "),
+         text("Cr\xc3\xa9"
+              "dit \xe2\x82\xac"),
+         money(7), money(8), money(9)},
     };
 
     CsvWriter csv(header);

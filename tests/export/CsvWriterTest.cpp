@@ -20,12 +20,12 @@ TEST_P(CsvFieldTest, QuotesOnlyWhenItMust)
 }
 
 // The first element of a case, its name, names the test.
-template <typename Case>
-std::string caseName(const ::testing::TestParamInfo<Case> &info)
+template<typename Case> std::string caseName(const ::testing::TestParamInfo<Case> &info)
 {
     return std::get<0>(info.param);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Fields, CsvFieldTest,
                          ::testing::Values(std::tuple{"plain", "Visa", "Visa"}, std::tuple{"empty", "", ""},
                                            std::tuple{"spaces_kept", " spaced ", " spaced "},
@@ -37,9 +37,11 @@ INSTANTIATE_TEST_SUITE_P(Fields, CsvFieldTest,
                                            std::tuple{"semicolon", "semi;colon", "semi;colon"},
                                            std::tuple{"utf8", "Cr\xc3\xa9" "dit", "Cr\xc3\xa9" "dit"}),
                          caseName<CsvFieldTest::ParamType>);
+// clang-format on
 
 // A text a spreadsheet would run as a formula gets a "'" in front; the
 // quoting rules then apply to the whole field.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Formulas, CsvFieldTest,
     ::testing::Values(std::tuple{"equals_sign", "=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
@@ -50,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::tuple{"equals_sign_inside", "a=1", "a=1"}, std::tuple{"space_first", " =1", " =1"},
                       std::tuple{"quote_first", "'=1", "'=1"}),
     caseName<CsvFieldTest::ParamType>);
+// clang-format on
 
 // Comma as the C++ global locale's decimal point and a dot for thousands, as
 // in much of Europe: the written numbers must not follow it.
@@ -71,6 +74,7 @@ TEST_P(CsvNumberTest, DotDecimalsNoThousandsRoundedAsTheReports)
     EXPECT_EQ(text, written);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Numbers, CsvNumberTest,
     ::testing::Values(std::tuple{"thousands", 1234.5, 2, "1234.50"},
@@ -82,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::tuple{"fifteen_digits", 1e15, 2, "1000000000000000.00"},
                       std::tuple{"three_decimals", 0.125, 3, "0.125"}),
     caseName<CsvNumberTest::ParamType>);
+// clang-format on
 
 TEST(CsvWriterTest, RecordsEndInCrlfUnderTheHeader)
 {
@@ -91,7 +96,8 @@ TEST(CsvWriterTest, RecordsEndInCrlfUnderTheHeader)
     EXPECT_EQ(csv.text(), "name,payment\r\n\"Visa, Gold\",25.00\r\n\"Two\nlines\",-7\r\n");
 
     CsvWriter marked({"a"}, true);
-    EXPECT_EQ(marked.text(), "\xEF\xBB\xBF" "a\r\n");
+    EXPECT_EQ(marked.text(), "\xEF\xBB\xBF"
+                             "a\r\n");
 }
 
 // Number cells are written as they are, a negative amount included; a

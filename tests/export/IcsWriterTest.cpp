@@ -179,6 +179,7 @@ TEST_P(IcsEscapeTest, CreditorNameSurvivesTheRoundTrip)
     EXPECT_EQ(text(*event.childrenNamed("VALARM")[0], "DESCRIPTION"), "Payments to send: 10-" + readBack + " ($10)");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Names, IcsEscapeTest,
     ::testing::Values(std::tuple{"comma", "Visa, Gold", "Visa, Gold"},
@@ -195,6 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
         return name;
     });
+// clang-format on
 
 TEST(IcsWriterTest, UidsStayTheSameAcrossExportsAndDifferPerDayMethodAndPlan)
 {
@@ -252,10 +254,12 @@ std::string foldCaseName(const ::testing::TestParamInfo<IcsFoldTest::ParamType> 
     return std::string(kOctets[character.size() - 1]) + "_" + std::to_string(count);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Characters, IcsFoldTest,
                          ::testing::Combine(::testing::Values("a", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x92\xb3"),
                                             ::testing::Values(60, 61, 62, 63, 200)),
                          foldCaseName);
+// clang-format on
 
 TEST(IcsWriterTest, ContentLinesFoldAtSeventyFiveOctets)
 {
@@ -274,8 +278,8 @@ TEST(IcsWriterTest, ContentLinesFoldAtSeventyFiveOctets)
 TEST(IcsWriterTest, EventEndsTheNextDayAndRemindsAtTheChosenHour)
 {
     const std::vector<std::tuple<int, int, int, std::string>> cases = {
-        {2027, 3, 5, "20270306"}, {2027, 12, 31, "20280101"}, {2027, 2, 28, "20270301"},
-        {2028, 2, 28, "20280229"}, {2028, 2, 29, "20280301"}, {2026, 4, 30, "20260501"}};
+        {2027, 3, 5, "20270306"},  {2027, 12, 31, "20280101"}, {2027, 2, 28, "20270301"},
+        {2028, 2, 28, "20280229"}, {2028, 2, 29, "20280301"},  {2026, 4, 30, "20260501"}};
     for (const auto &[year, month, day, end] : cases) {
         PaymentCalendar calendar = oneDay({{"Visa", 1}}, year, month, day);
         calendar.alarmHour = 7;
@@ -320,7 +324,8 @@ TEST(StrictIcsParserTest, RefusesEachFault)
         EXPECT_NE(at, std::string::npos) << from;
         return at == std::string::npos ? out : out.replace(at, from.size(), to);
     };
-    const std::string event = valid.substr(valid.find("BEGIN:VEVENT"), valid.find("END:VCALENDAR") - valid.find("BEGIN:VEVENT"));
+    const std::string event =
+        valid.substr(valid.find("BEGIN:VEVENT"), valid.find("END:VCALENDAR") - valid.find("BEGIN:VEVENT"));
     const std::vector<std::pair<const char *, std::string>> faults = {
         {"LF line end", replaced("VERSION:2.0\r\n", "VERSION:2.0\n")},
         {"bare CR", replaced("CALSCALE:GREGORIAN", "CALSCALE:GREG\rORIAN")},

@@ -34,8 +34,11 @@ bool isWholeUtf8(const std::string &text)
 {
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t length = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3
-                                          : (c >= 0xF0 && c <= 0xF4) ? 4 : 0;
+        std::size_t length = c < 0x80                   ? 1
+                             : (c >= 0xC2 && c <= 0xDF) ? 2
+                             : (c >= 0xE0 && c <= 0xEF) ? 3
+                             : (c >= 0xF0 && c <= 0xF4) ? 4
+                                                        : 0;
         if (length == 0 || i + length > text.size())
             return false;
         for (std::size_t k = 1; k < length; ++k)
@@ -194,8 +197,7 @@ bool isDuration(const std::string &value)
             ++first;
         if (first == 3)
             return false;
-        for (int unit = first + 1; unit < 3 && number(kUnits[unit]); ++unit) {
-        }
+        for (int unit = first + 1; unit < 3 && number(kUnits[unit]); ++unit) {}
     } else if (!days) {
         return false;
     }
@@ -216,8 +218,7 @@ void checkText(const IcsComponent &component, const std::string &name, int line)
 void checkOnce(const IcsComponent &component, const std::string &name, int line)
 {
     if (component.count(name) != 1)
-        fail(line, component.name + " needs exactly one " + name + ", has " +
-                       std::to_string(component.count(name)));
+        fail(line, component.name + " needs exactly one " + name + ", has " + std::to_string(component.count(name)));
 }
 
 void checkAtMostOnce(const IcsComponent &component, const std::string &name, int line)
@@ -319,15 +320,10 @@ std::string unescapeIcsText(const std::string &value)
         switch (value[i]) {
         case '\\':
         case ';':
-        case ',':
-            out += value[i];
-            break;
+        case ',': out += value[i]; break;
         case 'n':
-        case 'N':
-            out += '\n';
-            break;
-        default:
-            throw IcsError(std::string("an unknown escape \\") + value[i]);
+        case 'N': out += '\n'; break;
+        default: throw IcsError(std::string("an unknown escape \\") + value[i]);
         }
     }
     return out;

@@ -28,10 +28,7 @@ struct MaskCase {
     const char *expected;
 };
 
-std::ostream &operator<<(std::ostream &os, const MaskCase &c)
-{
-    return os << c.label;
-}
+std::ostream &operator<<(std::ostream &os, const MaskCase &c) { return os << c.label; }
 
 class FormatMaskTest : public ::testing::TestWithParam<MaskCase> {};
 
@@ -104,18 +101,13 @@ struct Fixed1Case {
     const char *expected;
 };
 
-std::ostream &operator<<(std::ostream &os, const Fixed1Case &c)
-{
-    return os << c.label;
-}
+std::ostream &operator<<(std::ostream &os, const Fixed1Case &c) { return os << c.label; }
 
 class FormatFixed1Test : public ::testing::TestWithParam<Fixed1Case> {};
 
-TEST_P(FormatFixed1Test, RoundsHalvesAwayFromZero)
-{
-    EXPECT_EQ(formatFixed1(GetParam().value), GetParam().expected);
-}
+TEST_P(FormatFixed1Test, RoundsHalvesAwayFromZero) { EXPECT_EQ(formatFixed1(GetParam().value), GetParam().expected); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Fixed1, FormatFixed1Test,
                          ::testing::Values(Fixed1Case{"quarter up", 1.25, "1.3"},
                                            Fixed1Case{"small quarter up", 0.25, "0.3"},
@@ -127,24 +119,20 @@ INSTANTIATE_TEST_SUITE_P(Fixed1, FormatFixed1Test,
                                            Fixed1Case{"negative to zero", -0.04, "0.0"},
                                            Fixed1Case{"thousand no grouping", 1234.56, "1234.6"}),
                          [](const auto &info) { return rowName(info.param.label); });
+// clang-format on
 
 struct MonthsCase {
     int months;
     const char *expected;
 };
 
-std::ostream &operator<<(std::ostream &os, const MonthsCase &c)
-{
-    return os << c.months;
-}
+std::ostream &operator<<(std::ostream &os, const MonthsCase &c) { return os << c.months; }
 
 class MonthsToStrTest : public ::testing::TestWithParam<MonthsCase> {};
 
-TEST_P(MonthsToStrTest, Text)
-{
-    EXPECT_EQ(monthsText(GetParam().months), GetParam().expected);
-}
+TEST_P(MonthsToStrTest, Text) { EXPECT_EQ(monthsText(GetParam().months), GetParam().expected); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Months, MonthsToStrTest,
                          ::testing::Values(MonthsCase{30, "30 months or 2.5 years"},
                                            MonthsCase{15, "15 months or 1.3 years"},
@@ -153,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Months, MonthsToStrTest,
                                            MonthsCase{1, "1 months or 0.1 years"},
                                            MonthsCase{6000, "6000 months or 500.0 years"}),
                          [](const auto &info) { return "m" + std::to_string(info.param.months); });
+// clang-format on
 
 TEST(CalendarNames, MonthsAndWeekdays)
 {
@@ -173,18 +162,13 @@ struct DaysCase {
     int month, year, days;
 };
 
-std::ostream &operator<<(std::ostream &os, const DaysCase &c)
-{
-    return os << c.month << "/" << c.year;
-}
+std::ostream &operator<<(std::ostream &os, const DaysCase &c) { return os << c.month << "/" << c.year; }
 
 class DaysInMonthTest : public ::testing::TestWithParam<DaysCase> {};
 
-TEST_P(DaysInMonthTest, Length)
-{
-    EXPECT_EQ(daysInMonth(GetParam().month, GetParam().year), GetParam().days);
-}
+TEST_P(DaysInMonthTest, Length) { EXPECT_EQ(daysInMonth(GetParam().month, GetParam().year), GetParam().days); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Calendar, DaysInMonthTest,
                          ::testing::Values(DaysCase{1, 2027, 31}, DaysCase{4, 2027, 30},
                                            DaysCase{2, 2027, 28}, DaysCase{2, 2028, 29},
@@ -194,6 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Calendar, DaysInMonthTest,
                              return "m" + std::to_string(info.param.month) + "_" +
                                     std::to_string(info.param.year);
                          });
+// clang-format on
 
 // fileTimeToDateTime reads the local time zone; pin it to UTC for exact values.
 class FileTimeTest : public ::testing::Test {
@@ -223,9 +208,9 @@ private:
 
 TEST_F(FileTimeTest, DaysSince1899WithTimeOfDay)
 {
-    EXPECT_DOUBLE_EQ(fileTimeToDateTime(0), 25569.0);             // 1970-01-01 00:00
-    EXPECT_DOUBLE_EQ(fileTimeToDateTime(43200), 25569.5);         // 12:00 the same day
-    EXPECT_DOUBLE_EQ(fileTimeToDateTime(946684800), 36526.0);     // 2000-01-01
+    EXPECT_DOUBLE_EQ(fileTimeToDateTime(0), 25569.0);                   // 1970-01-01 00:00
+    EXPECT_DOUBLE_EQ(fileTimeToDateTime(43200), 25569.5);               // 12:00 the same day
+    EXPECT_DOUBLE_EQ(fileTimeToDateTime(946684800), 36526.0);           // 2000-01-01
     EXPECT_DOUBLE_EQ(fileTimeToDateTime(951782400 + 21600), 36585.25);  // 2000-02-29 06:00
 }
 

@@ -28,9 +28,8 @@ void check(bool condition, const char *what)
 
 bool sameInfo(const UserInfoRecord &a, const UserInfoRecord &b)
 {
-    return a.firstName == b.firstName && a.lastName == b.lastName && a.address == b.address &&
-           a.city == b.city && a.state == b.state && a.zip == b.zip && a.phone == b.phone && a.fax == b.fax &&
-           a.email == b.email;
+    return a.firstName == b.firstName && a.lastName == b.lastName && a.address == b.address && a.city == b.city &&
+           a.state == b.state && a.zip == b.zip && a.phone == b.phone && a.fax == b.fax && a.email == b.email;
 }
 
 }  // namespace

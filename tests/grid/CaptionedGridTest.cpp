@@ -46,7 +46,8 @@ bool hasInk(const QImage &image, const QRect &area, QColor background)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
             if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
-                    std::abs(c.blue() - background.blue()) > 120)
+                    std::abs(c.blue() - background.blue()) >
+                120)
                 return true;
         }
     return false;
@@ -78,11 +79,13 @@ private slots:
 
 void CaptionedGridTest::setCellTextIfChangedRepaintsOnlyChanges_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("written");
     QTest::addColumn<bool>("repainted");
     QTest::newRow("same text") << QStringLiteral("Visa") << false;
     QTest::newRow("other letter case") << QStringLiteral("VISA") << true;
     QTest::newRow("other text") << QStringLiteral("Visa Gold") << true;
+    // clang-format on
 }
 
 void CaptionedGridTest::setCellTextIfChangedRepaintsOnlyChanges()
@@ -114,12 +117,14 @@ void CaptionedGridTest::setCellTextIfChangedRepaintsOnlyChanges()
 
 void CaptionedGridTest::removeRows_data()
 {
+    // clang-format off
     QTest::addColumn<int>("dataRows");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("five data rows leave the header and the last")
         << 5 << QStringList{QStringLiteral("head"), QStringLiteral("r5c0")};
     QTest::newRow("one data row, count 0, changes nothing")
         << 1 << QStringList{QStringLiteral("head"), QStringLiteral("r1c0")};
+    // clang-format on
 }
 
 void CaptionedGridTest::removeRows()
@@ -135,6 +140,7 @@ void CaptionedGridTest::removeRows()
 
 void CaptionedGridTest::deleteRow_data()
 {
+    // clang-format off
     QTest::addColumn<int>("dataRows");
     QTest::addColumn<int>("deleted");
     QTest::addColumn<QStringList>("expected");
@@ -145,6 +151,7 @@ void CaptionedGridTest::deleteRow_data()
     QTest::newRow("the only data row stays, emptied") << 1 << 1 << QStringList{QStringLiteral("head"), QString()};
     QTest::newRow("the header is never deleted")
         << 2 << 0 << QStringList{QStringLiteral("head"), QStringLiteral("r1c0"), QStringLiteral("r2c0")};
+    // clang-format on
 }
 
 void CaptionedGridTest::deleteRow()
@@ -160,6 +167,7 @@ void CaptionedGridTest::deleteRow()
 
 void CaptionedGridTest::columnCaptions_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("more lines than columns")
@@ -167,6 +175,7 @@ void CaptionedGridTest::columnCaptions_data()
         << QStringList{"   Debt Name", "   Balance", "   Order"};
     QTest::newRow("fewer lines than columns")
         << QStringList{"   Method"} << QStringList{"   Method", "", ""};
+    // clang-format on
 }
 
 void CaptionedGridTest::columnCaptions()
@@ -219,12 +228,14 @@ void CaptionedGridTest::colourThenAlignmentPerCell()
 
 void CaptionedGridTest::raisedEdges_data()
 {
+    // clang-format off
     QTest::addColumn<unsigned>("lines");
     QTest::addColumn<bool>("edges");
     using Option = CaptionedGrid::Option;
     QTest::newRow("both directions") << (Option::VerticalLines | Option::HorizontalLines).toInt() << true;
     QTest::newRow("no vertical lines") << CaptionedGrid::Options(Option::HorizontalLines).toInt() << false;
     QTest::newRow("no horizontal lines") << CaptionedGrid::Options(Option::VerticalLines).toInt() << false;
+    // clang-format on
 }
 
 void CaptionedGridTest::raisedEdges()
@@ -238,10 +249,9 @@ void CaptionedGridTest::raisedEdges()
     QPalette pal = grid->palette();
     pal.setColor(QPalette::HighlightedText, QColor(0, 255, 0));
     grid->setPalette(pal);
-    QObject::connect(grid.get(), &CaptionedGrid::cellColorsRequested,
-                     [](int, int, CaptionedGrid::CellStates, QBrush &brush, QFont &, QColor &) {
-                         brush = QColor(255, 0, 0);
-                     });
+    QObject::connect(
+        grid.get(), &CaptionedGrid::cellColorsRequested,
+        [](int, int, CaptionedGrid::CellStates, QBrush &brush, QFont &, QColor &) { brush = QColor(255, 0, 0); });
     show(*grid);
 
     const QImage image = grid->viewport()->grab().toImage();
@@ -283,10 +293,12 @@ void CaptionedGridTest::longTextDrawnCutTo255()
 
 void CaptionedGridTest::userDragsColumnBorder_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("sizing");
     QTest::addColumn<int>("width");
     QTest::newRow("column sizing on") << true << 90;
     QTest::newRow("column sizing off") << false << 60;
+    // clang-format on
 }
 
 void CaptionedGridTest::userDragsColumnBorder()
@@ -295,8 +307,8 @@ void CaptionedGridTest::userDragsColumnBorder()
     QFETCH(int, width);
     auto grid = makeGrid(2);
     using Option = CaptionedGrid::Option;
-    CaptionedGrid::Options options = Option::FixedVerticalLines | Option::FixedHorizontalLines |
-                                     Option::VerticalLines | Option::HorizontalLines;
+    CaptionedGrid::Options options =
+        Option::FixedVerticalLines | Option::FixedHorizontalLines | Option::VerticalLines | Option::HorizontalLines;
     options.setFlag(Option::ColumnSizing, sizing);
     grid->setOptions(options);
     grid->setCellWidth(0, 60);

@@ -77,6 +77,7 @@ private slots:
 
 void AmortizationTest::rowsEndWhenBothSidesArePaidOff_data()
 {
+    // clang-format off
     QTest::addColumn<int>("yourMonths");
     QTest::addColumn<int>("chosenMonths");
     QTest::addColumn<int>("rows");
@@ -84,6 +85,7 @@ void AmortizationTest::rowsEndWhenBothSidesArePaidOff_data()
     QTest::newRow("both end in the same month") << 12 << 12 << 12;
     QTest::newRow("chosen plan longer than minimum payments") << 10 << 15 << 15;
     QTest::newRow("nothing owed: one row of end markers") << 0 << 0 << 1;
+    // clang-format on
 }
 
 void AmortizationTest::rowsEndWhenBothSidesArePaidOff()
@@ -117,8 +119,8 @@ void AmortizationTest::totalsSumOnlyThePrintedRows()
     input.methodName = QStringLiteral("Lowest balance first");
     input.debts.push_back(DebtMonths{{{100, 10, 910}, {100, 9.1, 819.1}, {100, 8.19, 727.29}, {735, 7.71, 0}},
                                      {{600, 10, 410}, {420, 10, 0}}});
-    input.debts.push_back(DebtMonths{{{50, 2, 152}, {50, 1.52, 103.52}, {50, 1.04, 54.56}, {55.11, 0.55, 0}},
-                                     {{202.5, 2.5, 0}}});
+    input.debts.push_back(
+        DebtMonths{{{50, 2, 152}, {50, 1.52, 103.52}, {50, 1.04, 54.56}, {55.11, 0.55, 0}}, {{202.5, 2.5, 0}}});
     const AmortizationSchedule s = buildAmortizationSchedule(input, NumberText());
 
     QCOMPARE(static_cast<int>(s.rows.size()), 4);
@@ -135,6 +137,7 @@ void AmortizationTest::totalsSumOnlyThePrintedRows()
 
 void AmortizationTest::totalTexts_data()
 {
+    // clang-format off
     QTest::addColumn<double>("payment");
     QTest::addColumn<double>("interest");
     QTest::addColumn<QString>("paymentText");
@@ -142,6 +145,7 @@ void AmortizationTest::totalTexts_data()
     QTest::newRow("interest-free debt: a zero total prints empty") << 500.0 << 0.0 << "500" << "";
     QTest::newRow("no dollar sign, no thousands separator") << 12345.5 << 34.5 << "12345.5" << "34.5";
     QTest::newRow("rounded to the cent") << 100.006 << 0.004 << "100.01" << "";
+    // clang-format on
 }
 
 void AmortizationTest::totalTexts()
@@ -160,6 +164,7 @@ void AmortizationTest::totalTexts()
 
 void AmortizationTest::oneCreditorOrAll_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("creditor");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("name");
@@ -168,6 +173,7 @@ void AmortizationTest::oneCreditorOrAll_data()
                                                              << "$4,200";
     QTest::newRow("all debts") << "" << "" << "" << "$5,150";
     QTest::newRow("an unknown name reports all debts") << "Nobody" << "" << "" << "$5,150";
+    // clang-format on
 }
 
 void AmortizationTest::oneCreditorOrAll()
@@ -209,6 +215,7 @@ void AmortizationTest::oneCreditorOrAll()
 
 void AmortizationTest::bandsAreStackedOnPages_data()
 {
+    // clang-format off
     QTest::addColumn<int>("months");
     QTest::addColumn<int>("paper");
     QTest::addColumn<int>("pages");
@@ -217,6 +224,7 @@ void AmortizationTest::bandsAreStackedOnPages_data()
     QTest::newRow("60 rows on Letter") << 60 << int(QPageSize::Letter) << 2 << 43;
     QTest::newRow("totals pushed onto a page of their own") << 98 << int(QPageSize::A4) << 3 << 46;
     QTest::newRow("everything on one page") << 20 << int(QPageSize::A4) << 1 << 20;
+    // clang-format on
 }
 
 void AmortizationTest::bandsAreStackedOnPages()
@@ -265,9 +273,9 @@ void AmortizationTest::writesARealPdf()
     // the second page only rows, and the totals band after the 14th row
     // with the heavy rule at its top.
     const QImage first = renderReportPage(report, 0, 254);
-    QVERIFY(hasInk(first, QRect(700, 100, 700, 50)));   // "Amortization schedule"
+    QVERIFY(hasInk(first, QRect(700, 100, 700, 50)));  // "Amortization schedule"
     QVERIFY(hasBlackRule(first, 375, 390, 100, 1990));
-    QVERIFY(hasInk(first, QRect(100, 395, 190, 40)));   // "January" of the first row
+    QVERIFY(hasInk(first, QRect(100, 395, 190, 40)));  // "January" of the first row
     const QImage last = renderReportPage(report, 1, 254);
     const int totalsTop = 100 + 14 * 53;
     QVERIFY(!hasBlackRule(last, 100, totalsTop - 5, 100, 1990));
@@ -277,6 +285,7 @@ void AmortizationTest::writesARealPdf()
 
 void AmortizationTest::textsNeverRunTogether_data()
 {
+    // clang-format off
     QTest::addColumn<double>("balance");
     QTest::addColumn<QString>("creditor");
     QTest::addColumn<double>("leastPoints");
@@ -294,6 +303,7 @@ void AmortizationTest::textsNeverRunTogether_data()
     QTest::newRow("the widest figure on the preview") << 99999999.99 << QString() << 7.0 << 9.0 << 96;
     QTest::newRow("six-figure balances stay at 9 pt") << 172678.52 << QStringLiteral("Mortgage") << 9.0 << 9.0
                                                            << 600;
+    // clang-format on
 }
 
 // Every text painted on every page, as rectangles: none crosses another or
@@ -364,20 +374,22 @@ void AmortizationTest::textsNeverRunTogether()
             for (const QString &text : {cells->balance, cells->payment, cells->interest, cells->remaining})
                 QVERIFY2(text.isEmpty() || painted.contains(text), qPrintable(text));
     const auto withoutSpaces = [](QString text) { return text.remove(QLatin1Char(' ')); };
-    QCOMPARE(withoutSpaces(title), withoutSpaces(QStringLiteral("Amortization schedule") +
-                                                 (creditor.isEmpty() ? QString() : "Credit Payoff Schedule for") +
-                                                 creditor));
+    QCOMPARE(withoutSpaces(title),
+             withoutSpaces(QStringLiteral("Amortization schedule") +
+                           (creditor.isEmpty() ? QString() : "Credit Payoff Schedule for") + creditor));
     QVERIFY(painted.contains(QStringLiteral("Interest")));
     QVERIFY(!painted.contains(QStringLiteral("Apr")));
 }
 
 void AmortizationTest::csvHoldsWhatTheReportShows_data()
 {
+    // clang-format off
     QTest::addColumn<int>("startMonth");
     QTest::addColumn<QString>("firstDate");
     QTest::addColumn<QString>("lastDate");
     QTest::newRow("24 against 60 months from January") << 1 << "2027-01" << "2031-12";
     QTest::newRow("a November start wraps the year") << 11 << "2027-11" << "2032-10";
+    // clang-format on
 }
 
 // A record per row of the report, a side's cells empty from its "***" row

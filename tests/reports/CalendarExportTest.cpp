@@ -65,6 +65,7 @@ private slots:
 
 void CalendarExportTest::eventsAreThePrintedDays_data()
 {
+    // clang-format off
     QTest::addColumn<int>("method");
     QTest::addColumn<int>("daysPrior");
     QTest::newRow("highest rate first, a week early") << 2 << 7;
@@ -74,6 +75,7 @@ void CalendarExportTest::eventsAreThePrintedDays_data()
     QTest::newRow("lowest balance first, 100 days early") << 0 << 100;
     QTest::newRow("highest rate first, 400 days early") << 2 << 400;
     QTest::newRow("minimum payments only: 507 months") << 12 << 7;
+    // clang-format on
 }
 
 void CalendarExportTest::eventsAreThePrintedDays()
@@ -92,9 +94,8 @@ void CalendarExportTest::eventsAreThePrintedDays()
     for (const CalendarPage &page : pages)
         for (const CalendarDay &day : page.days)
             printed << QString::asprintf("%04d%02d%02d|", page.year, page.month, day.day) + day.lines.join(", ") +
-                           QLatin1Char(' ') + day.totalText + QLatin1Char('|') +
-                           QString::fromStdString(methodName(m)) + QLatin1Char('\n') +
-                           day.lines.join(QLatin1Char('\n')) + QLatin1Char('\n') + day.totalText;
+                           QLatin1Char(' ') + day.totalText + QLatin1Char('|') + QString::fromStdString(methodName(m)) +
+                           QLatin1Char('\n') + day.lines.join(QLatin1Char('\n')) + QLatin1Char('\n') + day.totalText;
     QStringList exported;
     for (const IcsComponent *event : events) {
         QCOMPARE(event->property("DTSTAMP").value, std::string("20260301T120000Z"));
@@ -108,7 +109,8 @@ void CalendarExportTest::eventsAreThePrintedDays()
     // Every payment of every schedule, once, on its day: the k-th payment
     // of a debt on its k-th due date less the days prior.
     const auto entry = [](const QDate &date, const QString &name, double amount) {
-        return date.toString(Qt::ISODate) + QLatin1Char(' ') + name + QLatin1Char('=') + QString::number(amount, 'g', 17);
+        return date.toString(Qt::ISODate) + QLatin1Char(' ') + name + QLatin1Char('=') +
+               QString::number(amount, 'g', 17);
     };
     QStringList onThePages;
     for (const CalendarPage &page : pages)
@@ -157,11 +159,13 @@ void CalendarExportTest::uidsFollowThePlanFile()
 
 void CalendarExportTest::creditorNamesSurvive_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::newRow("comma and semicolon") << "Visa, Gold; joint";
     QTest::newRow("backslash") << "C:\\loans\\car";
     QTest::newRow("beyond ASCII") << QString::fromUtf8("Crédit Agricole €");
     QTest::newRow("long enough to fold") << QString(90, QLatin1Char('x')) + QString::fromUtf8("é");
+    // clang-format on
 }
 
 void CalendarExportTest::creditorNamesSurvive()
@@ -170,11 +174,11 @@ void CalendarExportTest::creditorNamesSurvive()
     Plan plan;
     plan.addDebt({name.toStdString(), 1000, 100, 90, 12, 6, 1, 15});
     const IcsComponent calendar =
-        parsed(paymentCalendarIcsFile(resultsOf(plan, PlanInputs{1, 2027, 0, false, 1}), 1, 2027, PayoffMethod::HighestRateFirst, 0, "plan.pqd", kStamp));
+        parsed(paymentCalendarIcsFile(resultsOf(plan, PlanInputs{1, 2027, 0, false, 1}), 1, 2027,
+                                      PayoffMethod::HighestRateFirst, 0, "plan.pqd", kStamp));
     const IcsComponent &first = *calendar.childrenNamed("VEVENT").front();
     QCOMPARE(first.property("DTSTART").value, std::string("20270115"));
-    QCOMPARE(QString::fromStdString(unescapeIcsText(first.property("SUMMARY").value)),
-             "100-" + name + " ($100)");
+    QCOMPARE(QString::fromStdString(unescapeIcsText(first.property("SUMMARY").value)), "100-" + name + " ($100)");
 }
 
 void CalendarExportTest::nothingToExportIsRefused()

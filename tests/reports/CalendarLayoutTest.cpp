@@ -4,13 +4,13 @@
 // payment's amount and full name on the page of its day, as pdftotext reads
 // it back.
 #include <QGuiApplication>
-#include <algorithm>
-#include <cmath>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "core/storage/DataFile.h"
 #include "reports/calendar/CalendarLayout.h"
@@ -48,7 +48,8 @@ CalendarInput debtsOnOneDay(int count)
     input.planYear = 2026;
     input.daysPrior = 7;
     for (int i = 0; i < count; ++i) {
-        const QString name = kLongNames[i % kLongNames.size()] + (i < kLongNames.size() ? QString() : QString::number(i));
+        const QString name =
+            kLongNames[i % kLongNames.size()] + (i < kLongNames.size() ? QString() : QString::number(i));
         input.debts.push_back(CalendarDebt{name.left(60), 27, std::vector<double>(14, 3735.95 + 111.11 * i)});
     }
     return input;
@@ -98,7 +99,8 @@ void checkTextsStayInside(const CalendarReport &report)
                 QVERIFY2(!sheet.continued, qPrintable(what));
                 const QRectF cell = calendarCell(grid, text.day, sheet.cellHeight);
                 const QRectF corner(cell.right() - kCornerBox, cell.top(), kCornerBox, kCornerBox);
-                QVERIFY2(cell.contains(text.area) && page.paymentsOn(text.day), qPrintable(what + " is not in its cell"));
+                QVERIFY2(cell.contains(text.area) && page.paymentsOn(text.day),
+                         qPrintable(what + " is not in its cell"));
                 QVERIFY2(!text.box.intersects(corner), qPrintable(what + " runs into the corner box"));
             } else {
                 QVERIFY2(text.area == sheet.noteArea, qPrintable(what + " is outside the note"));
@@ -211,6 +213,7 @@ private slots:
 
 void CalendarLayoutTest::textsStayInTheirCells_data()
 {
+    // clang-format off
     QTest::addColumn<CalendarInput>("input");
     QTest::addColumn<bool>("notes");
     QTest::newRow("sample plan, highest rate first") << samplePlan(PayoffMethod::HighestRateFirst, 7) << false;
@@ -218,6 +221,7 @@ void CalendarLayoutTest::textsStayInTheirCells_data()
     QTest::newRow("sample plan, Brell's method, 40 days early") << samplePlan(PayoffMethod::LowestPaymentRatioFirst, 40) << false;
     QTest::newRow("ten debts due the same day, names of 60 characters") << debtsOnOneDay(10) << true;
     QTest::newRow("three long names on one day") << debtsOnOneDay(3) << false;
+    // clang-format on
 }
 
 void CalendarLayoutTest::textsStayInTheirCells()
@@ -268,9 +272,11 @@ void CalendarLayoutTest::aLongNoteRunsOnToItsOwnSheets()
 
 void CalendarLayoutTest::thePdfHoldsEveryPaymentOnItsPage_data()
 {
+    // clang-format off
     QTest::addColumn<CalendarInput>("input");
     QTest::newRow("sample plan") << samplePlan(PayoffMethod::HighestRateFirst, 7);
     QTest::newRow("ten debts due the same day") << debtsOnOneDay(10);
+    // clang-format on
 }
 
 void CalendarLayoutTest::thePdfHoldsEveryPaymentOnItsPage()

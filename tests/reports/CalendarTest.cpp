@@ -66,6 +66,7 @@ private slots:
 
 void CalendarTest::paymentDaysAndPages_data()
 {
+    // clang-format off
     QTest::addColumn<int>("payDay");
     QTest::addColumn<QDate>("planStart");
     QTest::addColumn<int>("daysPrior");
@@ -102,6 +103,7 @@ void CalendarTest::paymentDaysAndPages_data()
         << QList<QDate>{{2024, 1, 30}, {2024, 3, 1}, {2024, 3, 31}, {2024, 5, 1}}
         << QStringList{"January, 2024", "February, 2024", "March, 2024", "April, 2024", "May, 2024"};
     QTest::newRow("no payments, no pages") << 5 << QDate(2025, 3, 1) << 7 << 0 << QList<QDate>{} << QStringList{};
+    // clang-format on
 }
 
 void CalendarTest::paymentDaysAndPages()
@@ -164,15 +166,19 @@ void CalendarTest::daysPriorMustNotBeNegative()
     const PlanResults results = resultsOf(plan, PlanInputs{3, 2023, 0, false, 1});
     QTemporaryDir dir;
     QString error;
-    QVERIFY(!writePaymentCalendarPdf(results, 3, 2023, PayoffMethod::HighestRateFirst, -1, dir.filePath("refused.pdf"), &error));
+    QVERIFY(!writePaymentCalendarPdf(results, 3, 2023, PayoffMethod::HighestRateFirst, -1, dir.filePath("refused.pdf"),
+                                     &error));
     QCOMPARE(error, QString::fromLatin1(kDaysPriorRangeMessage));
     QVERIFY(!QFile::exists(dir.filePath("refused.pdf")));
-    QVERIFY(writePaymentCalendarPdf(results, 3, 2023, PayoffMethod::HighestRateFirst, 0, dir.filePath("calendar.pdf"), &error));
-    QCOMPARE(pdfPageCount(fileBytes(dir.filePath("calendar.pdf"))), results.monthsToPayOff(PayoffMethod::HighestRateFirst));
+    QVERIFY(writePaymentCalendarPdf(results, 3, 2023, PayoffMethod::HighestRateFirst, 0, dir.filePath("calendar.pdf"),
+                                    &error));
+    QCOMPARE(pdfPageCount(fileBytes(dir.filePath("calendar.pdf"))),
+             results.monthsToPayOff(PayoffMethod::HighestRateFirst));
 }
 
 void CalendarTest::monthRows_data()
 {
+    // clang-format off
     QTest::addColumn<QDate>("month");
     QTest::addColumn<int>("firstColumn");
     QTest::addColumn<int>("rows");
@@ -180,6 +186,7 @@ void CalendarTest::monthRows_data()
     QTest::newRow("a 28-day February starting on a Sunday uses 4 rows") << QDate(2015, 2, 1) << 0 << 4;
     QTest::newRow("30 days starting on a Saturday use 5 rows") << QDate(2023, 9, 1) << 5 << 5;
     QTest::newRow("29-day February starting on a Thursday") << QDate(2024, 2, 1) << 4 << 5;
+    // clang-format on
 }
 
 void CalendarTest::monthRows()
@@ -194,8 +201,7 @@ void CalendarTest::monthRows()
     // Only the rows used are drawn: the left edge of the first column (black
     // or, before the 1st, silver) runs down each of them and stops under
     // the last.
-    const std::vector<CalendarPage> plan =
-        planCalendar(oneDebt(1, month.month(), month.year(), 0, 1), NumberText());
+    const std::vector<CalendarPage> plan = planCalendar(oneDebt(1, month.month(), month.year(), 0, 1), NumberText());
     const QImage page = renderReportPage(CalendarReport(plan), 0, kDpi);
     for (int r = 0; r < 6; ++r)
         QCOMPARE(hasInk(page, QRect(cellOrigin(r, 0) + QPoint(0, 200), QSize(1, 30)), 250), r < rows);
@@ -246,7 +252,7 @@ void CalendarTest::runThatNeverEndsSaysSoOnEveryPage()
         QCOMPARE(page.notice, QString::fromLatin1(kUnfinishedCalendarNotice));
     const CalendarReport report(std::vector<CalendarPage>{pages.front()});
     const QImage drawn = renderReportPage(report, 0, kDpi);
-    QVERIFY(hasInk(drawn, QRect(500, 152, 1100, 24)));     // the notice's line, under the title
+    QVERIFY(hasInk(drawn, QRect(500, 152, 1100, 24)));       // the notice's line, under the title
     QVERIFY(!hasInk(drawn, QRect(500, 185, 1100, 4), 250));  // clear of the weekday bar
 
     Plan ending;

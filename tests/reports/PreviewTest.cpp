@@ -2,8 +2,8 @@
 // pages only when they are shown, navigates, zooms, prints through the
 // platform's print dialog and saves a PDF, every dialog answered through the
 // seams. And printing on the default printer when there is none.
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -16,11 +16,11 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/SaveFileSeam.h"
+#include "app/Seams.h"
 #include "app/printing/ReportCommands.h"
 #include "app/printing/ReportPreviewWindow.h"
 #include "app/printing/ReportPrinting.h"
-#include "app/SaveFileSeam.h"
-#include "app/Seams.h"
 #include "reports/calendar/CalendarPlan.h"
 #include "reports/calendar/CalendarReport.h"
 #include "reports/layer/NumberText.h"
@@ -60,8 +60,7 @@ struct Messages {
     ~Messages() { Seams::setMessageResponder({}); }
 };
 
-template <typename T>
-T *child(QWidget &window, const char *name)
+template<typename T> T *child(QWidget &window, const char *name)
 {
     T *widget = window.findChild<T *>(QString::fromLatin1(name));
     if (!widget)
@@ -126,6 +125,7 @@ void PreviewTest::opensWithItsFirstPageOnly()
 
 void PreviewTest::navigates_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<int>("page");
     QTest::newRow("next") << QStringList{"nextPageButton"} << 1;
@@ -134,6 +134,7 @@ void PreviewTest::navigates_data()
     QTest::newRow("next at the end stays") << QStringList{"lastPageButton", "nextPageButton"} << 49;
     QTest::newRow("last, then first") << QStringList{"lastPageButton", "firstPageButton"} << 0;
     QTest::newRow("page typed") << QStringList{"type 25"} << 24;
+    // clang-format on
 }
 
 void PreviewTest::navigates()
@@ -192,6 +193,7 @@ void PreviewTest::savesAsPdf()
 
 void PreviewTest::printsThroughTheDialog_data()
 {
+    // clang-format off
     QTest::addColumn<int>("paper");
     QTest::addColumn<int>("pages");
     QTest::addColumn<bool>("accepted");
@@ -199,6 +201,7 @@ void PreviewTest::printsThroughTheDialog_data()
     QTest::newRow("the report's own paper") << int(QPageSize::A4) << 2 << true;
     QTest::newRow("other paper chosen: laid out again") << int(QPageSize::Letter) << 3 << true;
     QTest::newRow("cancelled") << int(QPageSize::A4) << -1 << false;
+    // clang-format on
 }
 
 void PreviewTest::printsThroughTheDialog()
@@ -239,6 +242,7 @@ void PreviewTest::printingWithoutAPrinterSaysSo()
 
 void PreviewTest::reportsPageCommands_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("report");
     QTest::addColumn<bool>("withDebts");
     QTest::addColumn<int>("daysPrior");
@@ -251,6 +255,7 @@ void PreviewTest::reportsPageCommands_data()
                                                  << QString::fromLatin1(kDaysPriorRangeMessage);
     QTest::newRow("no debts: no schedule") << "schedule" << false << 0 << "" << "";
     QTest::newRow("no debts: no calendar") << "calendar" << false << 7 << "" << "";
+    // clang-format on
 }
 
 void PreviewTest::reportsPageCommands()
@@ -281,10 +286,12 @@ void PreviewTest::reportsPageCommands()
         return int(QDialog::Accepted);
     });
     if (report == "schedule")
-        openAmortizationSchedule(nullptr, results, AmortizationRequest{11, 2024, PayoffMethod::HighestRateFirst, "car LOAN"},
+        openAmortizationSchedule(nullptr, results,
+                                 AmortizationRequest{11, 2024, PayoffMethod::HighestRateFirst, "car LOAN"},
                                  ReportDestination::Preview);
     else
-        QCOMPARE(openPaymentCalendar(nullptr, results, CalendarRequest{11, 2024, PayoffMethod::HighestRateFirst, daysPrior},
+        QCOMPARE(openPaymentCalendar(nullptr, results,
+                                     CalendarRequest{11, 2024, PayoffMethod::HighestRateFirst, daysPrior},
                                      ReportDestination::Preview),
                  message.isEmpty());
 

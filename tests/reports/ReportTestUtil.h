@@ -15,8 +15,8 @@
 
 #include "core/engine/Plan.h"
 #include "core/engine/PlanResults.h"
-#include "tests/fixtures/PlanFixtures.h"
 #include "reports/schedule/AmortizationRows.h"
+#include "tests/fixtures/PlanFixtures.h"
 #include "tests/support/QtTestMain.h"
 
 // A schedule of `months` months that pays `start` off in equal parts of the

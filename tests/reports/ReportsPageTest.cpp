@@ -20,12 +20,12 @@
 #include <memory>
 
 #include "app/MainWindow.h"
+#include "app/SaveFileSeam.h"
+#include "app/Seams.h"
 #include "app/printing/ReportExports.h"
 #include "app/printing/ReportPreviewWindow.h"
 #include "app/printing/ReportPrinting.h"
 #include "app/printing/SummaryPrinting.h"
-#include "app/SaveFileSeam.h"
-#include "app/Seams.h"
 #include "app/widgets/PickOnlyCombo.h"
 #include "app/widgets/VetoTabWidget.h"
 #include "core/engine/MethodCatalogue.h"
@@ -41,8 +41,7 @@ namespace {
 
 constexpr int kReportsTab = 5;
 
-template <typename T>
-T *child(const QObject &parent, const char *name)
+template<typename T> T *child(const QObject &parent, const char *name)
 {
     T *found = parent.findChild<T *>(QString::fromLatin1(name));
     if (!found)
@@ -55,29 +54,28 @@ struct Preview {
     bool opened = false;
     QString title;
     int pages = 0;
-    QString creditor;      // the schedule's one creditor
-    QString heading;       // the schedule's right-hand box
-    int rows = 0;          // the schedule's rows
+    QString creditor;        // the schedule's one creditor
+    QString heading;         // the schedule's right-hand box
+    int rows = 0;            // the schedule's rows
     QString firstPageTitle;  // the calendar's first month
     std::vector<CalendarPage> calendarPages;
-    QString summaryText;    // the summary's text as shown
+    QString summaryText;         // the summary's text as shown
     bool savesRichText = false;  // the preview has "Save as RTF..."
 };
 
-const char *const kButtons[] = {"schedulePreviewButton", "schedulePrintButton", "scheduleCsvButton",
-                                "calendarPreviewButton", "calendarPrintButton", "calendarIcsButton",
-                                "printSummaryButton", "summaryPreviewButton", "summaryRtfButton"};
+const char *const kButtons[] = {"schedulePreviewButton", "schedulePrintButton",  "scheduleCsvButton",
+                                "calendarPreviewButton", "calendarPrintButton",  "calendarIcsButton",
+                                "printSummaryButton",    "summaryPreviewButton", "summaryRtfButton"};
 
 // Python's csv module, strict, reads the file; the records come back as JSON.
 QJsonArray pythonCsvRecords(const QString &path)
 {
     QProcess python;
-    python.start(QStringLiteral(PAYQUELL_PYTHON),
-                 {"-c",
-                  "import csv, json, sys\n"
-                  "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                  "    print(json.dumps(list(csv.reader(f, strict=True))))\n",
-                  path});
+    python.start(QStringLiteral(PAYQUELL_PYTHON), {"-c",
+                                                   "import csv, json, sys\n"
+                                                   "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                                   "    print(json.dumps(list(csv.reader(f, strict=True))))\n",
+                                                   path});
     if (!python.waitForFinished(30000) || python.exitCode() != 0)
         qWarning("python: %s", python.readAllStandardError().constData());
     return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
@@ -170,9 +168,11 @@ private slots:
 
 void ReportsPageTest::buttonsFollowTheDebtList_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("withDebts");
     QTest::newRow("no debts: every report button off") << false;
     QTest::newRow("debts: every report button on") << true;
+    // clang-format on
 }
 
 void ReportsPageTest::buttonsFollowTheDebtList()
@@ -214,6 +214,7 @@ void ReportsPageTest::creditorListAndStartingValues()
 
 void ReportsPageTest::previewBuildsTheChosenReport_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("methodItem");
     QTest::addColumn<QString>("creditor");  // ticks "Only for One Creditor"
@@ -242,6 +243,7 @@ void ReportsPageTest::previewBuildsTheChosenReport_data()
                                               << "March, 2026" << -1;
     QTest::newRow("summary") << "summaryPreviewButton" << 0 << "" << 7 << "Summary"
                              << "Prepared for Alex Morgan" << 1;
+    // clang-format on
 }
 
 void ReportsPageTest::previewBuildsTheChosenReport()
@@ -279,8 +281,9 @@ void ReportsPageTest::previewBuildsTheChosenReport()
         // Minimum payments take longest: a row for each of their months.
         const PlanResults &results = w.results();
         const int index = creditor.isEmpty() ? -1 : results.plan().indexOfDebt(creditor.toStdString());
-        QCOMPARE(m_preview.rows, index < 0 ? results.monthsToPayOff(PayoffMethod::MinimumOnly)
-                                           : int(results.schedules(PayoffMethod::MinimumOnly).at(std::size_t(index)).size()));
+        QCOMPARE(m_preview.rows, index < 0
+                                     ? results.monthsToPayOff(PayoffMethod::MinimumOnly)
+                                     : int(results.schedules(PayoffMethod::MinimumOnly).at(std::size_t(index)).size()));
         QCOMPARE(m_preview.pages, pages);
     } else {
         QCOMPARE(m_preview.firstPageTitle, expected);
@@ -290,6 +293,7 @@ void ReportsPageTest::previewBuildsTheChosenReport()
 
 void ReportsPageTest::refusesWhatCannotMakeAReport_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("startYear");
     QTest::addColumn<int>("daysPrior");
@@ -311,6 +315,7 @@ void ReportsPageTest::refusesWhatCannotMakeAReport_data()
                                                      << int(MessageKind::Error) << badYear;
     QTest::newRow("start year no integer: summary") << "printSummaryButton" << "20x6" << 7
                                                     << int(MessageKind::Error) << badYear;
+    // clang-format on
 }
 
 void ReportsPageTest::refusesWhatCannotMakeAReport()
@@ -339,9 +344,11 @@ void ReportsPageTest::refusesWhatCannotMakeAReport()
 
 void ReportsPageTest::printingWithoutAPrinterSaysSo_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("button");
     QTest::newRow("schedule") << "schedulePrintButton";
     QTest::newRow("calendar") << "calendarPrintButton";
+    // clang-format on
 }
 
 void ReportsPageTest::printingWithoutAPrinterSaysSo()
@@ -373,14 +380,13 @@ void ReportsPageTest::summaryGoesToThePrintCommand()
     QTRY_VERIFY(!fileBytes(printed).isEmpty());
     const QByteArray text = fileBytes(printed);
     QVERIFY(text.contains("Prepared for Alex Morgan\\par"));
-    QVERIFY(text.contains("$34,800"));                 // the five balances
+    QVERIFY(text.contains("$34,800"));                  // the five balances
     QVERIFY(text.contains("each month\\tab $0\\par"));  // "abc" as extra payment
     QVERIFY(m_messages.isEmpty());
 
     // "Save as RTF..." writes the very document the command was given.
-    Seams::setSaveFileResponder([&](const QString &, const QString &, const QString &) {
-        return out.filePath("kept.rtf");
-    });
+    Seams::setSaveFileResponder(
+        [&](const QString &, const QString &, const QString &) { return out.filePath("kept.rtf"); });
     click("summaryRtfButton");
     QCOMPARE(fileBytes(out.filePath("kept.rtf")), text);
 }
@@ -441,9 +447,9 @@ void ReportsPageTest::scheduleExportReadsBackAndRemembersItsFolder()
     const QJsonArray first = records[1].toArray();
     QCOMPARE(first[0].toString(), QStringLiteral("1"));
     QCOMPARE(first[1].toString(), QStringLiteral("2026-03"));
-    QCOMPARE(first[2].toString(), QStringLiteral("34800.00"));  // every balance at the start
+    QCOMPARE(first[2].toString(), QStringLiteral("34800.00"));                     // every balance at the start
     QCOMPARE(records[months].toArray()[1].toString(), QStringLiteral("2068-05"));  // 507 months on
-    QCOMPARE(records[months].toArray()[9].toString(), QString());  // the chosen plan ended long before
+    QCOMPARE(records[months].toArray()[9].toString(), QString());                  // the chosen plan ended long before
 
     // The dialog starts in the folder of the last export, also after a restart.
     QVERIFY(suggested[0].endsWith("Amortization schedule - Highest rate first.csv"));

@@ -15,12 +15,12 @@
 #include <QSettings>
 
 #include "app/ChoiceSeam.h"
+#include "app/SaveFileSeam.h"
+#include "app/Seams.h"
 #include "app/printing/ReportCommands.h"
 #include "app/printing/ReportPreviewWindow.h"
 #include "app/printing/SummaryOutput.h"
 #include "app/printing/SummaryPrinting.h"
-#include "app/SaveFileSeam.h"
-#include "app/Seams.h"
 #include "reports/layer/NumberText.h"
 #include "reports/summary/SummaryPrintCommand.h"
 #include "reports/summary/SummaryReport.h"
@@ -151,12 +151,14 @@ void SummaryPrintingTest::missingTemplate()
 
 void SummaryPrintingTest::missingCommandOffersAlternatives_data()
 {
+    // clang-format off
     QTest::addColumn<int>("pick");
     QTest::addColumn<QString>("savedAs");  // the file the choice wrote; empty for none
     QTest::newRow("preview") << 0 << "";
     QTest::newRow("PDF") << 1 << "my summary.pdf";
     QTest::newRow("RTF") << 2 << "my summary.rtf";
     QTest::newRow("cancelled") << -1 << "";
+    // clang-format on
 }
 
 void SummaryPrintingTest::missingCommandOffersAlternatives()
@@ -232,9 +234,8 @@ void SummaryPrintingTest::previewSavesBothWays()
     QCOMPARE(fileBytes(out.filePath("kept.rtf")), filledSummary());
     QVERIFY(messages.shown.isEmpty());
 
-    Seams::setSaveFileResponder([&](const QString &, const QString &, const QString &) {
-        return out.filePath("no such folder/kept.rtf");
-    });
+    Seams::setSaveFileResponder(
+        [&](const QString &, const QString &, const QString &) { return out.filePath("no such folder/kept.rtf"); });
     QVERIFY(!saveSummaryAsRtf(nullptr, filledSummary()));
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown[0].kind, MessageKind::Error);
@@ -251,9 +252,8 @@ void SummaryPrintingTest::noPrinterOffersAlternatives()
     Offers offers;
     offers.pick = 2;
     QTemporaryDir out;
-    Seams::setSaveFileResponder([&](const QString &, const QString &, const QString &) {
-        return out.filePath("summary.rtf");
-    });
+    Seams::setSaveFileResponder(
+        [&](const QString &, const QString &, const QString &) { return out.filePath("summary.rtf"); });
     Plan plan;
     plan.addDebt({"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15});
     const PlanResults results = resultsOf(plan, PlanInputs{1, 2027, 0, false, 1});
@@ -294,7 +294,7 @@ void SummaryPrintingTest::summaryFromTheReportsPage()
     QVERIFY(finished.wait(10000));
     const QByteArray text = fileBytes(printed);
     QVERIFY(text.contains("Prepared for Alex Zo\\u235?\\par"));
-    QVERIFY(text.contains("$16,000"));         // the total debt
+    QVERIFY(text.contains("$16,000"));                  // the total debt
     QVERIFY(text.contains("each month\\tab $0\\par"));  // "abc" as extra payment
     QVERIFY(messages.shown.isEmpty());
     settings.remove(QString::fromLatin1(kSummaryPrintCommandKey));

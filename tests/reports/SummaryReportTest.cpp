@@ -3,11 +3,11 @@
 // template read without one control word left in its text, and the report
 // on pages, as images and as a PDF file.
 #include <QGuiApplication>
-#include <cmath>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <cmath>
 
 #include "reports/layer/NumberText.h"
 #include "reports/layer/ReportRendering.h"
@@ -61,6 +61,7 @@ private slots:
 
 void SummaryReportTest::readsText_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("rtf");
     QTest::addColumn<QStringList>("paragraphs");
     QTest::newRow("paragraphs") << QByteArray("{\\rtf1 One\\par Two\\par}") << QStringList{"One", "Two"};
@@ -86,6 +87,7 @@ void SummaryReportTest::readsText_data()
                                << QStringList{"A\tB\t"};
     QTest::newRow("unbalanced closing brace") << QByteArray("{\\rtf1 x}}} y\\par") << QStringList{"x y"};
     QTest::newRow("truncated") << QByteArray("{\\rtf1 x\\") << QStringList{"x"};
+    // clang-format on
 }
 
 void SummaryReportTest::readsText()
@@ -186,7 +188,7 @@ void SummaryReportTest::pagesImagesAndPdf()
     QVERIFY(std::abs(high.width() - 2 * low.width()) <= 1 && std::abs(high.height() - 2 * low.height()) <= 1);
     // The title, centred near the top, 1100 twips (19.4 mm) down.
     QVERIFY(hasInk(high, QRect(high.width() / 3, 70, high.width() / 3, 25)));
-    QVERIFY(!hasInk(high, QRect(0, 0, high.width(), 60)));  // the top margin stays white
+    QVERIFY(!hasInk(high, QRect(0, 0, high.width(), 60)));   // the top margin stays white
     QVERIFY(!hasInk(high, QRect(0, 0, 40, high.height())));  // and so does the left one
     int matching = 0;
     int inked = 0;

@@ -60,6 +60,7 @@ private slots:
 
 void SummaryTest::fillsPlaceholders_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("templateText");
     QTest::addColumn<QString>("firstName");
     QTest::addColumn<QString>("extra");
@@ -88,6 +89,7 @@ void SummaryTest::fillsPlaceholders_data()
     QTest::newRow("extra payment that is no number") << "$/ExtraPayment/" << "Alex" << "abc" << "$0\r\n";
     QTest::newRow("empty extra payment") << "$/ExtraPayment/" << "Alex" << "" << "$0\r\n";
     QTest::newRow("extra payment with decimals") << "$/ExtraPayment/" << "Alex" << "1250.5" << "$1,250.5\r\n";
+    // clang-format on
 }
 
 void SummaryTest::fillsPlaceholders()
@@ -104,6 +106,7 @@ void SummaryTest::fillsPlaceholders()
 
 void SummaryTest::userTextStaysLiteral_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("richText");
     QTest::newRow("a group and a control word") << "{\\b x}" << "\\{\\\\b x\\}";
@@ -112,6 +115,7 @@ void SummaryTest::userTextStaysLiteral_data()
     QTest::newRow("a character above 32767 is negative") << QString::fromUtf8("한") << "\\u-10916?";
     QTest::newRow("outside the basic plane: two units") << QString::fromUtf8("😀") << "\\u-10179?\\u-8704?";
     QTest::newRow("control characters become spaces") << "a\tb\nc" << "a b c";
+    // clang-format on
 }
 
 // The name is inserted as its escaped form, which a rich-text reader shows
@@ -128,6 +132,7 @@ void SummaryTest::userTextStaysLiteral()
 
 void SummaryTest::linesEndInCrLf_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("CR LF") << "a\r\nb\r\n" << QStringList{"a", "b"};
@@ -135,6 +140,7 @@ void SummaryTest::linesEndInCrLf_data()
     QTest::newRow("an empty line kept") << "a\r\n\r\nb" << QStringList{"a", "", "b"};
     QTest::newRow("LF CR is two breaks") << "a\n\rb" << QStringList{"a", "", "b"};
     QTest::newRow("empty text") << "" << QStringList{};
+    // clang-format on
 }
 
 void SummaryTest::linesEndInCrLf()
@@ -199,6 +205,7 @@ void SummaryTest::figuresComeFromTheNamedMethods()
 
 void SummaryTest::printCommandLine_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("line");
     const QString file = "/tmp/private dir/summary.rtf";
@@ -209,6 +216,7 @@ void SummaryTest::printCommandLine_data()
                                                           << QStringList{"/opt/My Tools/print", "--file=" + file, "-q"};
     QTest::newRow("shell characters are plain text") << "lp; rm -rf ~" << QStringList{"lp;", "rm", "-rf", "~", file};
     QTest::newRow("no program") << "   " << QStringList{};
+    // clang-format on
 }
 
 void SummaryTest::printCommandLine()

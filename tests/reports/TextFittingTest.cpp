@@ -23,6 +23,7 @@ private slots:
 
 void TextFittingTest::wrapsLines_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("width");
     QTest::addColumn<QStringList>("lines");  // empty: only the general rules are checked
@@ -36,6 +37,7 @@ void TextFittingTest::wrapsLines_data()
     QTest::newRow("60 characters with spaces")
         << "99999999.99-Car loan from the dealership on Main Street, second vehicle" << 24.7 << QStringList{};
     QTest::newRow("two spaces in a row") << "12-Visa  Gold  card of the bank" << 12.0 << QStringList{};
+    // clang-format on
 }
 
 // With AmountBreak::Avoided (the calendar's note) an amount stays with its
@@ -92,6 +94,7 @@ void TextFittingTest::aLongWordStartsOnTheLineBegun()
 
 void TextFittingTest::pointSizeToFit_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<double>("room");  // the width, as a share of the widest text's at 9 pt
     QTest::addColumn<bool>("shrinks");
@@ -101,6 +104,7 @@ void TextFittingTest::pointSizeToFit_data()
     QTest::newRow("a little short") << figures << 0.99 << true;
     QTest::newRow("three quarters") << figures << 0.75 << true;
     QTest::newRow("a long plan name") << QStringList{"Debt Consolidation Largest Pmt First Plan"} << 0.8 << true;
+    // clang-format on
 }
 
 // The size returned fits the texts, no more than a twentieth of a point less

@@ -8,8 +8,7 @@
 class TextRecordingEngine : public QPaintEngine {
 public:
     explicit TextRecordingEngine(double unitsPerMm) : QPaintEngine(QPaintEngine::AllFeatures), m_unitsPerMm(unitsPerMm)
-    {
-    }
+    {}
 
     bool begin(QPaintDevice *) override { return true; }
     bool end() override { return true; }
@@ -29,8 +28,8 @@ public:
     void drawLines(const QLine *, int) override {}
     void drawTextItem(const QPointF &p, const QTextItem &item) override
     {
-        const QRectF device = m_transform.mapRect(
-            QRectF(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent()));
+        const QRectF device =
+            m_transform.mapRect(QRectF(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent()));
         texts.push_back(RecordedText{item.text(),
                                      QRectF(device.x() / m_unitsPerMm, device.y() / m_unitsPerMm,
                                             device.width() / m_unitsPerMm, device.height() / m_unitsPerMm),
@@ -46,8 +45,7 @@ private:
 
 TextRecordingDevice::TextRecordingDevice(const QSizeF &paperMm, int dotsPerInch)
     : m_paperMm(paperMm), m_dotsPerInch(dotsPerInch), m_engine(new TextRecordingEngine(dotsPerInch / 25.4))
-{
-}
+{}
 
 TextRecordingDevice::~TextRecordingDevice() = default;
 

@@ -34,8 +34,7 @@ void fill(Plan &plan, const std::vector<SolverDebt> &debts, bool daily)
 {
     int order = 1;
     for (const SolverDebt &d : debts) {
-        plan.addDebt({"D" + std::to_string(order - 1), d.balance, d.minPayment, d.minPayment, d.apr, d.apr, order,
-                      15});
+        plan.addDebt({"D" + std::to_string(order - 1), d.balance, d.minPayment, d.minPayment, d.apr, d.apr, order, 15});
         ++order;
     }
     plan.setInputs(january2027(daily));
@@ -62,10 +61,7 @@ struct SolverCase {
     int expected;
 };
 
-void PrintTo(const SolverCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const SolverCase &c, std::ostream *os) { *os << c.name; }
 
 class ExtraForTermCases : public ::testing::TestWithParam<SolverCase> {};
 
@@ -87,6 +83,7 @@ TEST_P(ExtraForTermCases, AnswersTheSmallestExtraFoundByTheSearch)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Solver, ExtraForTermCases,
     ::testing::Values(
@@ -106,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         // the month limit of a run.
         SolverCase{"NeverEndingPlanCountsAsSlower", {{1000, 10, 24}}, kHighestRate, false, 1000, 0, 10}),
     [](const ::testing::TestParamInfo<SolverCase> &info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(ExtraForTermTest, MonthsAroundTheBumpAreAsDescribed)
 {
@@ -249,6 +247,7 @@ TEST_P(TermAcceptedCases, RefusesPeriodsNoPlanCanMeet)
     EXPECT_EQ(WhatIfSolver::termAccepted(GetParam().years, GetParam().months), GetParam().accepted);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Periods, TermAcceptedCases,
                          ::testing::Values(TermCase{"NoMonths", 0, 0, false}, TermCase{"OneMonth", 0, 1, false},
                                            TermCase{"NegativeYears", -1, 5, false},
@@ -258,6 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Periods, TermAcceptedCases,
                                            TermCase{"OneYearOneMonth", 1, 1, true},
                                            TermCase{"TwelveMonths", 0, 12, true}),
                          [](const ::testing::TestParamInfo<TermCase> &info) { return std::string(info.param.name); });
+// clang-format on
 
 // Random plans under every method that takes an extra payment, monthly and
 // daily: the answer finishes within the period and one dollar less does not.
@@ -299,4 +299,4 @@ TEST(ExtraForTermTest, AnswerAlwaysFinishesWithinThePeriod)
     }
 }
 
-} // namespace
+}  // namespace

@@ -33,10 +33,10 @@ void useProgramSettingsInUsEnglish();
 
 }  // namespace testsupport
 
-#define PAYQUELL_QTEST_WITH_SETUP(TestClass, setUp)                                                   \
-    namespace {                                                                                       \
-    [[maybe_unused]] const bool registered##TestClass = testsupport::registerQtTest(                  \
-        []() -> std::unique_ptr<QObject> { return std::make_unique<TestClass>(); }, setUp);           \
+#define PAYQUELL_QTEST_WITH_SETUP(TestClass, setUp)                                                                    \
+    namespace {                                                                                                        \
+    [[maybe_unused]] const bool registered##TestClass = testsupport::registerQtTest(                                   \
+        []() -> std::unique_ptr<QObject> { return std::make_unique<TestClass>(); }, setUp);                            \
     }
 
 #define PAYQUELL_QTEST(TestClass) PAYQUELL_QTEST_WITH_SETUP(TestClass, nullptr)

@@ -49,10 +49,7 @@ fs::path makeFolder(const fs::path &path)
     return path;
 }
 
-void point(const char *variable, const fs::path &folder)
-{
-    ::setenv(variable, folder.c_str(), 1);
-}
+void point(const char *variable, const fs::path &folder) { ::setenv(variable, folder.c_str(), 1); }
 
 }  // namespace
 

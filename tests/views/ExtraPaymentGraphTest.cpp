@@ -5,16 +5,16 @@
 #include <QChart>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QTabBar>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QTabBar>
 #include <QValueAxis>
 #include <memory>
 #include <sstream>
 
 #include "app/MainWindow.h"
-#include "app/pages/CreditorsView.h"
 #include "app/Seams.h"
+#include "app/pages/CreditorsView.h"
 #include "app/views/ExtraPaymentGraph.h"
 #include "app/widgets/PickOnlyCombo.h"
 #include "app/widgets/VetoTabWidget.h"
@@ -36,8 +36,8 @@ std::string snapshot(const Plan &plan)
         << in.fundRate << '\n';
     for (int i = 0; i < plan.debtCount(); ++i) {
         const Debt &d = *plan.debtAt(i);
-        out << d.name << ' ' << d.balance << ' ' << d.minPayment << ' ' << d.consolidationPayment << ' ' << d.apr
-            << ' ' << d.consolidationApr << ' ' << d.order << ' ' << d.payDay << '\n';
+        out << d.name << ' ' << d.balance << ' ' << d.minPayment << ' ' << d.consolidationPayment << ' ' << d.apr << ' '
+            << d.consolidationApr << ' ' << d.order << ' ' << d.payDay << '\n';
     }
     return out.str();
 }
@@ -82,8 +82,8 @@ void fill(Plan &plan, const QList<int> &orders, double extra)
                               {"Store card", 950, 40, 35, 24.5, 9.9, 0},
                               {"Car loan", 7800, 260, 220, 6.5, 5.5, 0}};
     for (int i = 0; i < 3; ++i)
-        plan.addDebt({debts[i].name, debts[i].balance, debts[i].minPayment, debts[i].consolidationPayment,
-                      debts[i].apr, debts[i].consolidationApr, orders[i], 15});
+        plan.addDebt({debts[i].name, debts[i].balance, debts[i].minPayment, debts[i].consolidationPayment, debts[i].apr,
+                      debts[i].consolidationApr, orders[i], 15});
     plan.setInputs(PlanInputs{3, 2026, extra, false, 1});
     plan.sortInUserOrder();
 }
@@ -151,6 +151,7 @@ private slots:
 
 void ExtraPaymentGraphTest::curveIsTheEnginesAndLeavesThePlanAlone_data()
 {
+    // clang-format off
     QTest::addColumn<QList<int>>("orders");
     QTest::addColumn<int>("sortKey");  // the creditors list's sort column, -1 for none
     QTest::addColumn<int>("method");
@@ -160,6 +161,7 @@ void ExtraPaymentGraphTest::curveIsTheEnginesAndLeavesThePlanAlone_data()
     QTest::newRow("listed by name, user specified") << QList<int>{1, 2, 3} << 0 << int(PayoffMethod::UserOrder);
     QTest::newRow("orders backwards, listed by balance") << QList<int>{3, 1, 2} << 1 << int(PayoffMethod::UserOrder);
     QTest::newRow("even split, listed by name") << QList<int>{1, 2, 3} << 0 << int(PayoffMethod::EvenSplit);
+    // clang-format on
 }
 
 void ExtraPaymentGraphTest::curveIsTheEnginesAndLeavesThePlanAlone()
@@ -222,6 +224,7 @@ void ExtraPaymentGraphTest::computedOnlyWhileShown()
 
 void ExtraPaymentGraphTest::showsBothLinesAndTheOwnExtraPayment_data()
 {
+    // clang-format off
     QTest::addColumn<int>("method");
     QTest::addColumn<double>("extra");
     QTest::addColumn<int>("points");
@@ -229,6 +232,7 @@ void ExtraPaymentGraphTest::showsBothLinesAndTheOwnExtraPayment_data()
     QTest::newRow("no extra payment") << int(PayoffMethod::LowestBalanceFirst) << 0.0 << 51;
     QTest::newRow("an extra payment beyond the curve's end") << int(PayoffMethod::HighestRateFirst) << 20000.0 << -1;
     QTest::newRow("minimum payments only: a single point") << int(PayoffMethod::MinimumOnly) << 0.0 << 1;
+    // clang-format on
 }
 
 void ExtraPaymentGraphTest::showsBothLinesAndTheOwnExtraPayment()
@@ -250,7 +254,8 @@ void ExtraPaymentGraphTest::showsBothLinesAndTheOwnExtraPayment()
     QCOMPARE(graph.monthsSeries()->count(), int(curve.points.size()));
     QCOMPARE(graph.interestSeries()->count(), int(curve.points.size()));
     for (int i = 0; i < graph.monthsSeries()->count(); ++i) {
-        QCOMPARE(graph.monthsSeries()->at(i), QPointF(curve.points[std::size_t(i)].extra, curve.points[std::size_t(i)].months));
+        QCOMPARE(graph.monthsSeries()->at(i),
+                 QPointF(curve.points[std::size_t(i)].extra, curve.points[std::size_t(i)].months));
         QCOMPARE(graph.interestSeries()->at(i).y(), curve.points[std::size_t(i)].interestPaid);
     }
     // The months fall as the extra payment grows, to about a year at the end.

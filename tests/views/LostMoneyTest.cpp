@@ -7,8 +7,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 
-#include "app/dialogs/LostMoneyDialog.h"
 #include "app/Seams.h"
+#include "app/dialogs/LostMoneyDialog.h"
 #include "app/views/LostMoney.h"
 #include "app/views/ViewData.h"
 #include "app/views/WealthBox.h"
@@ -39,6 +39,7 @@ private slots:
 
     void lossAfterOneDayIsADaysFundInterest_data()
     {
+        // clang-format off
         QTest::addColumn<double>("fundApr");
         QTest::addColumn<double>("savingsPlan");
         QTest::addColumn<double>("elapsedDays");
@@ -48,6 +49,7 @@ private slots:
         QTest::newRow("a 360-day year is the whole yearly interest") << 6.0 << 1000.0 << 360.0 << 60.0;
         QTest::newRow("half a day") << 12.0 << 3600.0 << 0.5 << 0.6;
         QTest::newRow("a start in the future loses less than nothing") << 12.0 << 3600.0 << -1.0 << -1.2;
+        // clang-format on
     }
     void lossAfterOneDayIsADaysFundInterest()
     {
@@ -60,10 +62,12 @@ private slots:
 
     void lossOfTheChosenMethodsSavingsPlan_data()
     {
+        // clang-format off
         QTest::addColumn<int>("position");
         QTest::newRow("highest rate first") << 1;
         QTest::newRow("debt consolidation largest pmt first") << 6;
         QTest::newRow("user specified") << 12;
+        // clang-format on
     }
     void lossOfTheChosenMethodsSavingsPlan()
     {
@@ -81,12 +85,14 @@ private slots:
 
     void amountReadsDollarsWithoutALeadingZero_data()
     {
+        // clang-format off
         QTest::addColumn<double>("amount");
         QTest::addColumn<QString>("text");
         QTest::newRow("nothing") << 0.0 << "$";
         QTest::newRow("cents") << 0.45 << "$.45";
         QTest::newRow("thousands, rounded to cents") << 1234.567 << "$1,234.57";
         QTest::newRow("negative") << -3.2 << "-$3.2";
+        // clang-format on
     }
     void amountReadsDollarsWithoutALeadingZero()
     {
@@ -97,6 +103,7 @@ private slots:
 
     void elapsedTimeInMonthsDaysAndHours_data()
     {
+        // clang-format off
         QTest::addColumn<double>("minutes");
         QTest::addColumn<int>("months");
         QTest::addColumn<int>("days");
@@ -109,6 +116,7 @@ private slots:
         QTest::newRow("119.5 minutes round to two hours") << 119.5 << 0 << 0 << 2;
         QTest::newRow("a year of 12 months and 5 days") << 525600.0 << 12 << 5 << 0;
         QTest::newRow("a start an hour ahead") << -61.0 << 0 << 0 << -1;
+        // clang-format on
     }
     void elapsedTimeInMonthsDaysAndHours()
     {
@@ -164,6 +172,7 @@ private slots:
 
     void productPageOpensOrSaysWhyNot_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("opens");
@@ -175,6 +184,7 @@ private slots:
         QTest::newRow("nothing can open it: a message")
             << QString() << "stopLosingButton" << false << "https://payquell.example/" << 1;
         QTest::newRow("cancel opens nothing") << QString() << "cancelButton" << true << QString() << 0;
+        // clang-format on
     }
     void productPageOpensOrSaysWhyNot()
     {

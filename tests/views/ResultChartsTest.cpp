@@ -14,9 +14,9 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <algorithm>
-#include <limits>
-#include <cmath>
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "app/views/AxisTicks.h"
 #include "app/views/ChartLook.h"
@@ -71,9 +71,8 @@ Lab labSeen(const QColor &c, const Matrix *deficiency)
     if (deficiency) {
         std::array<double, 3> seen{};
         for (int i = 0; i < 3; ++i)
-            seen[i] = std::clamp((*deficiency)[i][0] * rgb[0] + (*deficiency)[i][1] * rgb[1] +
-                                     (*deficiency)[i][2] * rgb[2],
-                                 0.0, 1.0);
+            seen[i] = std::clamp(
+                (*deficiency)[i][0] * rgb[0] + (*deficiency)[i][1] * rgb[1] + (*deficiency)[i][2] * rgb[2], 0.0, 1.0);
         rgb = seen;
     }
     const double x = (0.4124 * rgb[0] + 0.3576 * rgb[1] + 0.1805 * rgb[2]) / 0.95047;
@@ -113,9 +112,12 @@ double deltaE2000(const Lab &p, const Lab &q)
     return std::sqrt(std::pow(dL / sl, 2) + std::pow(dC / sc, 2) + std::pow(dH / sh, 2) + rt * (dC / sc) * (dH / sh));
 }
 
-const Matrix kProtanopia{{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
-const Matrix kDeuteranopia{{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
-const Matrix kTritanopia{{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
+const Matrix kProtanopia{
+    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+const Matrix kDeuteranopia{
+    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+const Matrix kTritanopia{
+    {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
 
 // The smallest difference between two colours over normal vision and the
 // three simulated deficiencies.
@@ -140,7 +142,7 @@ void addInterestFreeDebts(Plan &plan)
     addDebts(plan, {{"A", 1000, 250, 250, 0, 0, 1}, {"B", 300, 100, 100, 0, 0, 2}});
 }
 
-} // namespace
+}  // namespace
 
 class ResultChartsTest : public QObject {
     Q_OBJECT
@@ -159,6 +161,7 @@ private slots:
 
     void planPaidOffInKMonthsGivesKPointsEndingInZero_data()
     {
+        // clang-format off
         QTest::addColumn<int>("position");
         QTest::addColumn<double>("extra");
         QTest::addColumn<bool>("daily");
@@ -167,6 +170,7 @@ private slots:
         QTest::newRow("debt consolidation, daily interest") << 6 << 0.0 << true;
         QTest::newRow("disburse extra funds equally, 40 extra") << 10 << 40.0 << false;
         QTest::newRow("minimum payments only") << 13 << 0.0 << false;
+        // clang-format on
     }
     void planPaidOffInKMonthsGivesKPointsEndingInZero()
     {
@@ -216,7 +220,10 @@ private slots:
                     if (std::size_t(month) < schedule.size())
                         total += schedule[month].balance;
                 if (left.at(month) != total)
-                    QFAIL(qPrintable(QString("month %1: %2 instead of %3").arg(month).arg(left.at(month), 0, 'g', 17).arg(total, 0, 'g', 17)));
+                    QFAIL(qPrintable(QString("month %1: %2 instead of %3")
+                                         .arg(month)
+                                         .arg(left.at(month), 0, 'g', 17)
+                                         .arg(total, 0, 'g', 17)));
                 QCOMPARE(total == 0, month == left.size() - 1);
             }
         }
@@ -230,7 +237,7 @@ private slots:
         Plan plan;
         addInterestFreeDebts(plan);
         const PlanResults results = resultsOf(plan, PlanInputs{1, 2027, 0, false, 1});
-        const QList<double> left = debtLeft(results, *methodAtPosition(12)); // "User specified"
+        const QList<double> left = debtLeft(results, *methodAtPosition(12));  // "User specified"
         QCOMPARE(left, (QList<double>{950, 600, 250, 0}));
     }
 
@@ -262,6 +269,7 @@ private slots:
 
     void comparisonChartShowsBothTitlesColoursAndAMoneyAxisFromZero_data()
     {
+        // clang-format off
         QTest::addColumn<QList<double>>("minimumOnly");
         QTest::addColumn<QStringList>("moneyLabels");
         QTest::newRow("tens of thousands")
@@ -270,6 +278,7 @@ private slots:
             << QList<double>{1250, 0} << QStringList{"$0", "$250", "$500", "$750", "$1,000", "$1,250"};
         QTest::newRow("cents") << QList<double>{0.5, 0} << QStringList{"$0", "$0.1", "$0.2", "$0.3", "$0.4", "$0.5"};
         QTest::newRow("nothing owed") << QList<double>{0} << QStringList{"$0"};
+        // clang-format on
     }
     void comparisonChartShowsBothTitlesColoursAndAMoneyAxisFromZero()
     {
@@ -321,6 +330,7 @@ private slots:
 
     void monthLabelsFollowThePlansCalendar_data()
     {
+        // clang-format off
         QTest::addColumn<int>("startMonth");
         QTest::addColumn<int>("startYear");
         QTest::addColumn<int>("points");
@@ -338,6 +348,7 @@ private slots:
             << 12 << 2026 << 30 << QList<double>{1, 13, 25} << QStringList{"2027", "2028", "2029"};
         QTest::newRow("decades of minimum payments: every ten years")
             << 3 << 2026 << 507 << QList<double>{46, 166, 286, 406} << QStringList{"2030", "2040", "2050", "2060"};
+        // clang-format on
     }
     void monthLabelsFollowThePlansCalendar()
     {
@@ -366,6 +377,7 @@ private slots:
 
     void barsFollowTheGivenOrderAndTheAxisEndsFivePercentAboveTheTallest_data()
     {
+        // clang-format off
         QTest::addColumn<int>("numbers");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QList<double>>("values");
@@ -381,6 +393,7 @@ private slots:
         QTest::newRow("no debts: every bar 0, the axis ends at 0")
             << int(AxisNumbers::Money) << QStringList{"Highest rate first", "Minimum payments only"}
             << QList<double>{0, 0} << 0.0 << "$0";
+        // clang-format on
     }
     void barsFollowTheGivenOrderAndTheAxisEndsFivePercentAboveTheTallest()
     {
@@ -446,9 +459,11 @@ private slots:
 
     void barsFollowTheResultListsSortInPlace_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("descending");
         QTest::newRow("interest ascending") << false;
         QTest::newRow("interest descending") << true;
+        // clang-format on
     }
     void barsFollowTheResultListsSortInPlace()
     {
@@ -484,9 +499,11 @@ private slots:
 
     void threeDLookChangesThePicture_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("bars");
         QTest::newRow("payoff comparison") << false;
         QTest::newRow("bar chart") << true;
+        // clang-format on
     }
     void threeDLookChangesThePicture()
     {
@@ -532,11 +549,11 @@ private slots:
             hue = ChartLook::methodColor(b.methods.at(tallest));
         } else {
             const qsizetype mid = c.minimumOnly.size() / 2;
-            probe = comparison.chart()
-                        ->mapToPosition(QPointF(double(mid), c.minimumOnly.at(mid)),
-                                        areaNamed(comparison, "Your Strategy"))
-                        .toPoint() +
-                    QPoint(3, -4);
+            probe =
+                comparison.chart()
+                    ->mapToPosition(QPointF(double(mid), c.minimumOnly.at(mid)), areaNamed(comparison, "Your Strategy"))
+                    .toPoint() +
+                QPoint(3, -4);
             hue = QColor(136, 223, 136);
         }
         const QColor before = flat.pixelColor(probe);

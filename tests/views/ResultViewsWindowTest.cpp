@@ -10,18 +10,18 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QSignalSpy>
-#include <QSettings>
-#include <QSet>
-#include <QScrollBar>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <limits>
 
-#include "app/dialogs/LostMoneyDialog.h"
 #include "app/Document.h"
+#include "app/dialogs/LostMoneyDialog.h"
 #include "app/pages/OverviewBand.h"
 #include "app/views/ChartLook.h"
 #include "app/views/LostMoney.h"
@@ -184,6 +184,7 @@ private slots:
     // and the bars then show the orders they should.
     void headerClicksSortTheSharedList_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("grid");
         // Positive: the middle of that column; negative: the border right of
         // column -n - 1; 99: past the last column.
@@ -198,6 +199,7 @@ private slots:
         QTest::newRow("past the last column: no column") << "summaryGrid" << QList<int>{1, 99} << 1 << false;
         QTest::newRow("total savings plan") << "savingsGrid" << QList<int>{1} << 1 << false;
         QTest::newRow("total savings plan twice") << "savingsGrid" << QList<int>{1, 1} << 1 << true;
+        // clang-format on
     }
     void headerClicksSortTheSharedList()
     {
@@ -211,7 +213,7 @@ private slots:
         QStringList trace;
         w->setRefreshTrace(&trace);
         for (const int click : clicks) {
-            int x = click == 99 ? columnLeft(*g, g->columnCount()) + 20
+            int x = click == 99  ? columnLeft(*g, g->columnCount()) + 20
                     : click >= 0 ? columnLeft(*g, click) + g->cellWidth(click) / 2
                                  : columnLeft(*g, -click) - 1;
             releaseMouseAt(*g, QPoint(x, 5));
@@ -270,9 +272,11 @@ private slots:
     // (every value of the column equal, so row 01 holds both) is yellow.
     void tintsLandOnTheMarkedRows_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("allEqual");
         QTest::newRow("three debts") << false;
         QTest::newRow("every method pays off in one month") << true;
+        // clang-format on
     }
     void tintsLandOnTheMarkedRows()
     {
@@ -344,6 +348,7 @@ private slots:
     // oracle is what the list shows: the least value of column 1.
     void strategiesListMarksTheBestForItsCriterion_data()
     {
+        // clang-format off
         QTest::addColumn<int>("plan");  // see plans below
         QTest::addColumn<int>("criterion");
         QTest::addColumn<bool>("anyMarked");
@@ -357,6 +362,7 @@ private slots:
         // Payments below a month's interest: no method ever pays it off,
         // and no run that stopped at the month limit is a best result.
         QTest::newRow("never paid off") << 3 << int(StrategyGrid::TotalPaid) << false;
+        // clang-format on
     }
     void strategiesListMarksTheBestForItsCriterion()
     {
@@ -517,10 +523,12 @@ private slots:
     // of a 360-day year; no fund interest, nothing lost.
     void lostMoneyAfterOneDay_data()
     {
+        // clang-format off
         QTest::addColumn<double>("fundApr");
         QTest::newRow("fund APR 12") << 12.0;
         QTest::newRow("fund APR 7.5") << 7.5;
         QTest::newRow("fund APR 0") << 0.0;
+        // clang-format on
     }
     void lostMoneyAfterOneDay()
     {
@@ -592,10 +600,12 @@ private slots:
     // the plot, and scrolls when the chart is too low to show them all.
     void graphsLegendsListEveryMethodBesideTheBars_data()
     {
+        // clang-format off
         QTest::addColumn<QSize>("size");  // empty: the window's minimum
         QTest::addColumn<bool>("allShown");
         QTest::newRow("first size, 1024 x 720") << QSize(1024, 720) << true;
         QTest::newRow("minimum size") << QSize() << false;
+        // clang-format on
     }
     void graphsLegendsListEveryMethodBesideTheBars()
     {
@@ -650,8 +660,8 @@ private slots:
             }
             const QString dir = qEnvironmentVariable("PAYQUELL_SHOT_DIR");
             if (!dir.isEmpty())
-                QVERIFY(w->grab().save(QString("%1/graphs-%2-%3.png").arg(dir, charts[type],
-                                                                          size.isValid() ? "first" : "minimum")));
+                QVERIFY(w->grab().save(
+                    QString("%1/graphs-%2-%3.png").arg(dir, charts[type], size.isValid() ? "first" : "minimum")));
         }
         w->setDocumentModified(false);
     }

@@ -179,6 +179,7 @@ private slots:
     // same reason, and says what holds for each group.
     void warningNamesMethodsAndReasons_data()
     {
+        // clang-format off
         QTest::addColumn<QList<SampleDebt>>("debts");
         QTest::addColumn<QStringList>("paragraphs");
         QTest::newRow("consolidation payment below its interest")
@@ -198,6 +199,7 @@ private slots:
                            "Under \"Minimum payments only\", Card A and Card B are never paid off: the minimum "
                            "payment does not cover a month's interest. Please raise them above a month's interest."};
         QTest::newRow("a plan that ends") << QList<SampleDebt>{{"Loan", 2000, 100, 100, 6, 6, 1, 1}} << QStringList{};
+        // clang-format on
     }
     void warningNamesMethodsAndReasons()
     {
@@ -235,8 +237,9 @@ private slots:
         int columnRight = creditors->cellWidth(0);
         for (const char *name : {"balanceTotalLabel", "minPaymentTotalLabel", "consolidationTotalLabel"}) {
             const int columnLeft = columnRight;
-            columnRight += creditors->cellWidth(name == QLatin1String("balanceTotalLabel") ? 1
-                                                : name == QLatin1String("minPaymentTotalLabel") ? 2 : 3);
+            columnRight += creditors->cellWidth(name == QLatin1String("balanceTotalLabel")      ? 1
+                                                : name == QLatin1String("minPaymentTotalLabel") ? 2
+                                                                                                : 3);
             QVERIFY2(child<QLabel>(*w, name)->geometry().left() >= columnLeft, name);
         }
         shoot(*w, "large-total-payment");

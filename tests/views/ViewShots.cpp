@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QPixmap>
 
-#include "app/dialogs/LostMoneyDialog.h"
 #include "app/Seams.h"
+#include "app/dialogs/LostMoneyDialog.h"
 #include "app/views/LostMoney.h"
 #include "app/views/MethodBarChart.h"
 #include "app/views/PayoffComparisonChart.h"

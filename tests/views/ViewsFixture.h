@@ -24,8 +24,7 @@ struct PlanDebt {
 inline void addDebts(Plan &plan, std::initializer_list<PlanDebt> debts)
 {
     for (const PlanDebt &d : debts)
-        plan.addDebt({d.name, d.balance, d.minPayment, d.consolidationPayment, d.apr, d.consolidationApr, d.order,
-                      15});
+        plan.addDebt({d.name, d.balance, d.minPayment, d.consolidationPayment, d.apr, d.consolidationApr, d.order, 15});
 }
 
 // Three credit cards and a car loan's worth of debt, paid off in a few years

@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QSettings>
 
-#include "app/dialogs/DebtDialog.h"
 #include "app/Document.h"
-#include "app/pages/OverviewBand.h"
-#include "app/printing/ReportExports.h"
 #include "app/SaveFileSeam.h"
 #include "app/WindowCommandLine.h"
+#include "app/dialogs/DebtDialog.h"
+#include "app/pages/OverviewBand.h"
+#include "app/printing/ReportExports.h"
 #include "tests/window/WindowFixture.h"
 
 namespace {
@@ -54,21 +54,24 @@ private slots:
         for (QAction *a : menu->actions())
             entries << a->text();
         const QString folder = QDir::toNativeSeparators(m_dir.path());
-        QCOMPARE(entries, QStringList({QString("&1 debt.pqd (%1)").arg(QDir::toNativeSeparators(m_dir.filePath("data"))),
-                                       QString("&2 b.pqd (%1)").arg(folder), QString("&3 a.pqd (%1)").arg(folder)}));
+        QCOMPARE(entries,
+                 QStringList({QString("&1 debt.pqd (%1)").arg(QDir::toNativeSeparators(m_dir.filePath("data"))),
+                              QString("&2 b.pqd (%1)").arg(folder), QString("&3 a.pqd (%1)").arg(folder)}));
         QCOMPARE(menu->actions().at(1)->toolTip(), QDir::toNativeSeparators(otherPath("b.pqd")));
         m_log.messages.clear();
         menu->actions().at(2)->trigger();
         QCOMPARE(debtNames(w->plan()), QStringList{"Car loan"});
         QCOMPARE(w->documentFile(), otherPath("a.pqd"));
         menu->actions().at(2)->trigger();  // b.pqd, now third
-        QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" could not be read: File not found.").arg(otherPath("b.pqd"))});
+        QCOMPARE(m_log.texts(),
+                 QStringList{QString("The file \"%1\" could not be read: File not found.").arg(otherPath("b.pqd"))});
         QCOMPARE(w->recentFiles(), QStringList({otherPath("a.pqd"), documentPath()}));
         QCOMPARE(debtNames(w->plan()), QStringList{"Car loan"});
     }
 
     void startupDocumentFollowsOptionsAndEnvironment_data()
     {
+        // clang-format off
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("environment");
         QTest::addColumn<QString>("expected");
@@ -77,6 +80,7 @@ private slots:
         QTest::newRow("--data=FILE wins over the variable") << QStringList{"payquell", "--data=/plans/b.pqd"} << "/env/c.pqd" << "/plans/b.pqd";
         QTest::newRow("environment variable") << QStringList{"payquell"} << "/env/c.pqd" << "/env/c.pqd";
         QTest::newRow("relative path") << QStringList{"payquell", "--data", "mine.pqd"} << "" << QDir::current().absoluteFilePath("mine.pqd");
+        // clang-format on
     }
     void startupDocumentFollowsOptionsAndEnvironment()
     {
@@ -98,6 +102,7 @@ private slots:
     // meant.
     void commandLineIsReadAsQtProgramsReadIt_data()
     {
+        // clang-format off
         using Action = WindowCommandLine::Action;
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<Action>("action");
@@ -125,6 +130,7 @@ private slots:
         QTest::newRow("a file without --data")
             << QStringList{"plan.pqd"} << Action::Refuse << ""
             << "Unexpected argument 'plan.pqd'; a data file is named with --data FILE.";
+        // clang-format on
     }
     void commandLineIsReadAsQtProgramsReadIt()
     {
@@ -161,7 +167,8 @@ private slots:
             QCOMPARE(debtNames(w->plan()), QStringList{"Car loan"});
             // Saved under a new name, then left untitled by New: the file
             // saved last comes back.
-            Seams::setSaveFileResponder([&](const QString &, const QString &, const QString &) { return otherPath("b.pqd"); });
+            Seams::setSaveFileResponder(
+                [&](const QString &, const QString &, const QString &) { return otherPath("b.pqd"); });
             QVERIFY(w->saveAs());
             w->newDocument();
             QVERIFY(w->close());
@@ -264,8 +271,9 @@ private slots:
                 auto *dialog = qobject_cast<DebtDialog *>(d);
                 if (!dialog)
                     return int(QDialog::Rejected);
-                const QStringList boxes{"nameEdit", "balanceEdit", "minPaymentEdit", "consolidationPaymentEdit",
-                                        "aprEdit", "consolidationAprEdit", "orderEdit", "payDayEdit"};
+                const QStringList boxes{
+                    "nameEdit", "balanceEdit",          "minPaymentEdit", "consolidationPaymentEdit",
+                    "aprEdit",  "consolidationAprEdit", "orderEdit",      "payDayEdit"};
                 const QStringList texts{"Visa", "1000", "50", "40", "18", "10", "1", "15"};
                 for (int i = 0; i < boxes.size(); ++i)
                     child<QLineEdit>(*dialog, qPrintable(boxes[i]))->setText(texts[i]);

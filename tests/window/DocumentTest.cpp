@@ -8,11 +8,11 @@
 #include <random>
 
 #include "app/Document.h"
+#include "app/SaveFileSeam.h"
 #include "app/pages/CreditorsView.h"
 #include "app/pages/DebtPage.h"
 #include "app/pages/OverviewBand.h"
 #include "app/pages/UserInfoPage.h"
-#include "app/SaveFileSeam.h"
 #include "app/widgets/MaskedLineEdit.h"
 #include "tests/window/WindowFixture.h"
 
@@ -177,7 +177,9 @@ private slots:
         f.close();
 
         auto w = showWindow(documentPath());
-        QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" is incomplete: 2 of 3 debts could be read.").arg(documentPath())});
+        QCOMPARE(
+            m_log.texts(),
+            QStringList{QString("The file \"%1\" is incomplete: 2 of 3 debts could be read.").arg(documentPath())});
         QCOMPARE(m_log.messages.first().kind, MessageKind::Error);
         QCOMPARE(debtNames(w->plan()), QStringList({"Car loan", "Visa"}));
         QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString());
@@ -193,6 +195,7 @@ private slots:
     // the debts before the cut and is asked about the same way.
     void damagedStartupDocumentIsNotSavedOverWithoutAsking_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("says");  // after 'The file "NAME" '
         QTest::addColumn<int>("debtsShown");
@@ -206,6 +209,7 @@ private slots:
         QTest::newRow("bytes after the User Info") << whole + QByteArray("\x01", 1)
                                                    << "is damaged: 1 byte follows its User Info. Nothing was loaded." << 0;
         QTest::newRow("cut short") << whole.left(4 + 2 * 256 + 7) << "is incomplete: 2 of 3 debts could be read." << 2;
+        // clang-format on
     }
     void damagedStartupDocumentIsNotSavedOverWithoutAsking()
     {
@@ -225,7 +229,8 @@ private slots:
 
         const QString question =
             QString("The file \"%1\" could not be read whole when it was loaded. Saving replaces what it holds with "
-                    "what the window shows.\nSave over it anyway?").arg(documentPath());
+                    "what the window shows.\nSave over it anyway?")
+                .arg(documentPath());
         QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "Ann");
         m_log.messages.clear();
         m_log.answer = MessageAnswer::No;
@@ -294,12 +299,14 @@ private slots:
     // in the window.
     void newStartsAnUntitledDocument_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("changed");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("saved");
         QTest::newRow("clean: no question") << false << int(MessageAnswer::Cancel) << false;
         QTest::newRow("changed, No") << true << int(MessageAnswer::No) << false;
         QTest::newRow("changed, Yes saves first") << true << int(MessageAnswer::Yes) << true;
+        // clang-format on
     }
     void newStartsAnUntitledDocument()
     {
@@ -353,7 +360,8 @@ private slots:
         // Named, it writes that file and keeps it; the opened file is untouched.
         addDebts(w->plan(), {kDoctor});
         w->setDocumentModified(true);
-        Seams::setSaveFileResponder([&](const QString &, const QString &, const QString &) { return otherPath("fresh.pqd"); });
+        Seams::setSaveFileResponder(
+            [&](const QString &, const QString &, const QString &) { return otherPath("fresh.pqd"); });
         child<QAction>(*w, "saveTool")->trigger();
         QVERIFY(m_log.messages.isEmpty());
         QCOMPARE(w->documentFile(), otherPath("fresh.pqd"));
@@ -428,7 +436,8 @@ private slots:
         QVERIFY(m_log.messages.isEmpty());
         QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "x");
         QVERIFY(!w->save());
-        QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" could not be saved: File access denied.").arg(documentPath())});
+        QCOMPARE(m_log.texts(),
+                 QStringList{QString("The file \"%1\" could not be saved: File access denied.").arg(documentPath())});
         QVERIFY(w->isDocumentModified());
         QCOMPARE(fileBytes(documentPath()), before);
         w->setDocumentModified(false);
@@ -436,12 +445,14 @@ private slots:
 
     void closeQuestion_data()
     {
+        // clang-format off
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("fileChanges");
         QTest::newRow("No closes, file untouched") << int(MessageAnswer::No) << true << false;
         QTest::newRow("Cancel keeps the window") << int(MessageAnswer::Cancel) << false << false;
         QTest::newRow("Yes saves and closes") << int(MessageAnswer::Yes) << true << true;
+        // clang-format on
     }
     void closeQuestion()
     {
@@ -468,12 +479,14 @@ private slots:
     // as shown.
     void importReplacesTheDocumentAndSavesIt_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("changed");
         QTest::addColumn<int>("answer");
         QTest::newRow("clean, Yes: imported") << false << int(MessageAnswer::Yes);
         QTest::newRow("unsaved changes, Yes: imported, the changes gone") << true << int(MessageAnswer::Yes);
         QTest::newRow("clean, Cancel: nothing changes") << false << int(MessageAnswer::Cancel);
         QTest::newRow("unsaved changes, Cancel: nothing changes") << true << int(MessageAnswer::Cancel);
+        // clang-format on
     }
     void importReplacesTheDocumentAndSavesIt()
     {
@@ -481,7 +494,8 @@ private slots:
         QFETCH(int, answer);
         const bool imported = answer == int(MessageAnswer::Yes);
         writeDataFile(documentPath(), {kVisa, kCar, kStore, kDoctor, kStudent}, sampleUserInfo("Jane"));
-        writeDataFile(otherPath("three.pqd"), {kDoctor, kCar, {"Phone", 90, 20, 20, 0, 0, 3, 12}}, sampleUserInfo("Ann"));
+        writeDataFile(otherPath("three.pqd"), {kDoctor, kCar, {"Phone", 90, 20, 20, 0, 0, 3, 12}},
+                      sampleUserInfo("Ann"));
         const QByteArray chosen = fileBytes(otherPath("three.pqd"));
         const QByteArray before = fileBytes(documentPath());
         auto w = showWindow(documentPath());
@@ -523,7 +537,10 @@ private slots:
         const auto withOrders = [](const Plan &debts) {
             QStringList list;
             for (int i = 0; i < debts.debtCount(); ++i)
-                list << QString("%1 %2 %3").arg(QString::fromStdString(debts.debtAt(i)->name)).arg(debts.debtAt(i)->order).arg(debts.debtAt(i)->balance);
+                list << QString("%1 %2 %3")
+                            .arg(QString::fromStdString(debts.debtAt(i)->name))
+                            .arg(debts.debtAt(i)->order)
+                            .arg(debts.debtAt(i)->balance);
             list.sort();
             return list;
         };
@@ -537,18 +554,20 @@ private slots:
     // the file.
     void failedReadChangesNothing_data()
     {
-        QTest::addColumn<QString>("command");  // "import" or "open"
-        QTest::addColumn<QString>("source");  // in the test folder
+        QTest::addColumn<QString>("command");   // "import" or "open"
+        QTest::addColumn<QString>("source");    // in the test folder
         QTest::addColumn<QByteArray>("bytes");  // written there first; empty: not written
-        QTest::addColumn<QString>("says");  // after 'The file "NAME" '
+        QTest::addColumn<QString>("says");      // after 'The file "NAME" '
         writeDataFile(otherPath("whole.pqd"), {kVisa, kCar, kStore}, sampleUserInfo("Bob"));
         const QByteArray whole = fileBytes(otherPath("whole.pqd"));
         for (const char *command : {"import", "open"}) {
-            const auto row = [command](const char *what) -> QTestData & { return QTest::addRow("%s: %s", command, what); };
+            const auto row = [command](const char *what) -> QTestData & {
+                return QTest::addRow("%s: %s", command, what);
+            };
             row("missing source") << command << "nowhere.pqd" << QByteArray() << "could not be read: File not found.";
             row("a folder") << command << "data" << QByteArray() << "could not be read: File access denied.";
-            row("cut inside the second debt") << command << "short.pqd" << whole.left(4 + 256 + 100)
-                                              << "is incomplete: 1 of 3 debts could be read.";
+            row("cut inside the second debt")
+                << command << "short.pqd" << whole.left(4 + 256 + 100) << "is incomplete: 1 of 3 debts could be read.";
             row("cut inside the User Info") << command << "short.pqd" << whole.left(whole.size() - 1)
                                             << "is incomplete: 3 of 3 debts could be read, but not the User Info.";
             row("cut inside the count") << command << "short.pqd" << QByteArray("\x01\x00", 2)
@@ -558,8 +577,7 @@ private slots:
                                          << "is damaged: debt 2 has a due day of 99825678. Nothing was loaded.";
             // Regression: a count that reads as negative (about half of all
             // random files) replaced the plan with no debts and garbage User Info.
-            row("a negative count") << command << "negative.pqd"
-                                    << QByteArray("\xfd\xff\xff\xff", 4) + whole.right(691)
+            row("a negative count") << command << "negative.pqd" << QByteArray("\xfd\xff\xff\xff", 4) + whole.right(691)
                                     << "is damaged: its number of debts is -3. Nothing was loaded.";
             row("bytes after the User Info") << command << "longer.pqd" << whole + QByteArray(20, '\0')
                                              << "is damaged: 20 bytes follow its User Info. Nothing was loaded.";
@@ -693,7 +711,9 @@ private slots:
         Seams::setFileResponder([&](const QString &, const QString &) { return otherPath("short.pqd"); });
         m_log.messages.clear();
         w->importDocument();
-        QCOMPARE(m_log.texts(), QStringList{QString("The file \"%1\" is incomplete: not even its number of debts could be read.").arg(otherPath("short.pqd"))});
+        QCOMPARE(m_log.texts(),
+                 QStringList{QString("The file \"%1\" is incomplete: not even its number of debts could be read.")
+                                 .arg(otherPath("short.pqd"))});
         QCOMPARE(w->plan().debtCount(), 3);
         QCOMPARE(column0(), sorted);
     }
@@ -718,6 +738,7 @@ private slots:
     // when the names are the same, and an untitled document as "Untitled".
     void importQuestionNamesBothFiles_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("source");    // in the test folder, or "document"
         QTest::addColumn<bool>("untitled");     // New first, then one debt added
         QTest::addColumn<QString>("question");  // %1 the document file, %2 the source
@@ -727,6 +748,7 @@ private slots:
                                                             << "Replace the 2 debts of %1 with the 2 debts of %2?";
         QTest::newRow("an untitled document") << "three.pqd" << true
                                               << "Replace the 1 debt of Untitled with the 3 debts of three.pqd?";
+        // clang-format on
     }
     void importQuestionNamesBothFiles()
     {
@@ -800,11 +822,13 @@ private slots:
     // writes it, Recent Files lists it.
     void openMakesTheFileTheDocument_data()
     {
+        // clang-format off
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("opened");
         QTest::newRow("unsaved changes, No: opened") << int(MessageAnswer::No) << true;
         QTest::newRow("unsaved changes, Yes: saved, then opened") << int(MessageAnswer::Yes) << true;
         QTest::newRow("unsaved changes, Cancel: nothing changes") << int(MessageAnswer::Cancel) << false;
+        // clang-format on
     }
     void openMakesTheFileTheDocument()
     {
@@ -857,6 +881,7 @@ private slots:
 
     void saveAsWritesTheNamedFileAndKeepsIt_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("answered");  // the save dialog's answer; empty: cancelled
         QTest::addColumn<QString>("written");   // the file written; empty: none
         QTest::addColumn<bool>("asked");        // whether replacing a file was asked here
@@ -864,6 +889,7 @@ private slots:
         QTest::newRow("named without one: .pqd added") << "copy" << "copy.pqd" << false;
         QTest::newRow("without one, over a file, No") << "existing" << "" << true;
         QTest::newRow("cancelled") << "" << "" << false;
+        // clang-format on
     }
     void saveAsWritesTheNamedFileAndKeepsIt()
     {
@@ -979,7 +1005,8 @@ private slots:
         QFile::setPermissions(tmp + "/a.rtf", QFileDevice::ReadOwner);
 
         QCOMPARE(emptyTempFolder(tmp), 4);
-        QCOMPARE(QDir(tmp).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList{"sub"});
+        QCOMPARE(QDir(tmp).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"sub"});
         QVERIFY(QFile::exists(tmp + "/sub/kept.txt"));
         QVERIFY(QFile::exists(outside + "/precious.txt"));
 

@@ -6,12 +6,14 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenuBar>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabBar>
 
+#include "app/SaveFileSeam.h"
+#include "app/WindowSettings.h"
 #include "app/pages/CreditorsView.h"
 #include "app/pages/DebtPage.h"
 #include "app/pages/GraphsPage.h"
@@ -20,11 +22,9 @@
 #include "app/pages/SavingsPage.h"
 #include "app/pages/SummaryPage.h"
 #include "app/pages/UserInfoPage.h"
-#include "app/SaveFileSeam.h"
 #include "app/widgets/MaskedLineEdit.h"
 #include "app/widgets/PickOnlyCombo.h"
 #include "app/widgets/VetoTabWidget.h"
-#include "app/WindowSettings.h"
 #include "tests/window/WindowFixture.h"
 
 class MainWindowTest : public QObject {
@@ -81,7 +81,12 @@ private slots:
         // menu and from the tool bar.
         for (QAction *a : {child<QAction>(*w, "settingsAction"), child<QAction>(*w, "settingsTool")})
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-        for (QAction *a : {child<QAction>(*w, "newAction"), child<QAction>(*w, "newTool"), child<QAction>(*w, "openAction"), child<QAction>(*w, "openTool"), child<QAction>(*w, "saveAction"), child<QAction>(*w, "saveTool"), child<QAction>(*w, "saveAsAction"), child<QAction>(*w, "saveAsTool"), child<QAction>(*w, "importAction"), child<QAction>(*w, "importTool"), child<QAction>(*w, "closeAction"), child<QAction>(*w, "aboutAction"), child<QAction>(*w, "aboutTool")})
+        for (QAction *a :
+             {child<QAction>(*w, "newAction"), child<QAction>(*w, "newTool"), child<QAction>(*w, "openAction"),
+              child<QAction>(*w, "openTool"), child<QAction>(*w, "saveAction"), child<QAction>(*w, "saveTool"),
+              child<QAction>(*w, "saveAsAction"), child<QAction>(*w, "saveAsTool"), child<QAction>(*w, "importAction"),
+              child<QAction>(*w, "importTool"), child<QAction>(*w, "closeAction"), child<QAction>(*w, "aboutAction"),
+              child<QAction>(*w, "aboutTool")})
             QVERIFY2(a->isEnabled(), qPrintable(a->text()));
         // No debt shown: Edit, Delete and What If are off; reports too.
         QVERIFY(!child<QPushButton>(*w, "editButton")->isEnabled());
@@ -97,6 +102,7 @@ private slots:
     // has a mnemonic.
     void fileCommandsHaveStandardShortcuts_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("fallback");  // where the platform has no standard one
@@ -106,6 +112,7 @@ private slots:
         QTest::newRow("Save") << "saveAction" << int(QKeySequence::Save) << "" << "";
         QTest::newRow("Save As...") << "saveAsAction" << int(QKeySequence::SaveAs) << "Ctrl+Shift+S" << "Save As";
         QTest::newRow("Close") << "closeAction" << int(QKeySequence::Quit) << "Ctrl+Q" << "";
+        // clang-format on
     }
     void fileCommandsHaveStandardShortcuts()
     {
@@ -127,8 +134,14 @@ private slots:
                     QVERIFY2(entry->isSeparator() || entry->text().contains('&'), qPrintable(entry->text()));
         }
         QString asked;
-        Seams::setFileResponder([&](const QString &caption, const QString &) { asked = caption; return QString(); });
-        Seams::setSaveFileResponder([&](const QString &caption, const QString &, const QString &) { asked = caption; return QString(); });
+        Seams::setFileResponder([&](const QString &caption, const QString &) {
+            asked = caption;
+            return QString();
+        });
+        Seams::setSaveFileResponder([&](const QString &caption, const QString &, const QString &) {
+            asked = caption;
+            return QString();
+        });
         QTest::keyClick(child<QWidget>(*w, "creditorsGrid"), shortcut[0].key(), shortcut[0].keyboardModifiers());
         Seams::setFileResponder({});
         Seams::setSaveFileResponder({});
@@ -142,6 +155,7 @@ private slots:
 
     void storedMonthSelectsItsItem_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("index");
         QTest::newRow("Sep is September") << "Sep" << 8;
@@ -149,6 +163,7 @@ private slots:
         QTest::newRow("Jan is January") << "Jan" << 0;
         QTest::newRow("Dec is December") << "Dec" << 11;
         QTest::newRow("unknown text gives today's month") << "Sept" << QDate::currentDate().month() - 1;
+        // clang-format on
     }
     void storedMonthSelectsItsItem()
     {
@@ -162,8 +177,10 @@ private slots:
 
     void settingsSurviveRestart()
     {
-        writeDataFile(documentPath(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}, {"Car loan", 8000, 250, 200, 7.5, 5, 2, 3},
-                                       {"Dentist", 300, 25, 25, 0, 0, 3, 9}},
+        writeDataFile(documentPath(),
+                      {{"Visa", 1000, 50, 40, 18, 10, 1, 15},
+                       {"Car loan", 8000, 250, 200, 7.5, 5, 2, 3},
+                       {"Dentist", 300, 25, 25, 0, 0, 3, 9}},
                       UserInfoRecord{});
         int band = 0;
         QList<int> widths;
@@ -231,9 +248,11 @@ private slots:
     // keys are gone once read. A value already under its new key wins.
     void settingsOfEarlierVersionsCarryOver_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("newerYear");  // already under the new key; empty: none
         QTest::newRow("only the former keys") << QString();
         QTest::newRow("a value under the new key wins") << "2040";
+        // clang-format on
     }
     void settingsOfEarlierVersionsCarryOver()
     {
@@ -292,6 +311,7 @@ private slots:
     // user leaves the page with the value still wrong.
     void invalidPlanInputIsMarkedInPlace_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");  // after emptying the box
         QTest::addColumn<bool>("invalid");
@@ -305,6 +325,7 @@ private slots:
         QTest::newRow("start year emptied") << "startYearEdit" << "" << true << -1.0;
         QTest::newRow("start year 0") << "startYearEdit" << "0" << true << -1.0;
         QTest::newRow("start year 2030") << "startYearEdit" << "2030" << false << -1.0;
+        // clang-format on
     }
     void invalidPlanInputIsMarkedInPlace()
     {
@@ -342,9 +363,11 @@ private slots:
 
     void pageSwitchAfterChangeRecalculatesOnce_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("typeExtra");
         QTest::newRow("User Info box edited") << false;
         QTest::newRow("extra payment typed") << true;
+        // clang-format on
     }
     void pageSwitchAfterChangeRecalculatesOnce()
     {
@@ -374,6 +397,7 @@ private slots:
 
     void inputsRunTheirRefreshSteps_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("input");
         QTest::addColumn<QStringList>("steps");
         const QStringList full{"recalculate", "totalPayment", "summaryTable", "strategyList", "savingsGrid", "graphs"};
@@ -382,6 +406,7 @@ private slots:
         QTest::newRow("fund APR stepped") << "fund" << full;
         QTest::newRow("APR Daily clicked") << "daily"
                                            << QStringList{"recalculate", "summaryTable", "graphs", "strategyList", "savingsGrid"};
+        // clang-format on
     }
     void inputsRunTheirRefreshSteps()
     {
@@ -393,7 +418,8 @@ private slots:
         if (input == "year") {
             child<QLineEdit>(*w, "startYearEdit")->setText("2030");
         } else if (input == "month") {
-            child<PickOnlyCombo>(*w, "startMonthCombo")->setCurrentIndex((child<PickOnlyCombo>(*w, "startMonthCombo")->currentIndex() + 1) % 12);
+            child<PickOnlyCombo>(*w, "startMonthCombo")
+                ->setCurrentIndex((child<PickOnlyCombo>(*w, "startMonthCombo")->currentIndex() + 1) % 12);
         } else if (input == "fund") {
             QTest::keyClick(child<QDoubleSpinBox>(*w, "yearlyFundRateSpin"), Qt::Key_Up);
         } else {
@@ -447,7 +473,8 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(m_log.texts(), QStringList{"Invalid number. Please correct."});
         QCOMPARE(child<VetoTabWidget>(*w, "pages")->currentIndex(), 0);
-        QCOMPARE(child<VetoTabWidget>(*w, "pages")->currentWidget(), static_cast<QWidget *>(child<DebtPage>(*w, "debtPage")));
+        QCOMPARE(child<VetoTabWidget>(*w, "pages")->currentWidget(),
+                 static_cast<QWidget *>(child<DebtPage>(*w, "debtPage")));
         QVERIFY(child<DebtPage>(*w, "debtPage")->isVisible());
         QVERIFY(!child<GraphsPage>(*w, "graphsPage")->isVisible());
         QCOMPARE(w->recalculationCount(), runs);
@@ -470,6 +497,7 @@ private slots:
     // text, and a focused button (which ignores them) passes them on to no one.
     void listKeysActOnlyInTheList_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("target");  // "added": a box added to the window later; "other": another window
         QTest::addColumn<QString>("keys");    // "Delete": the Delete key
         QTest::addColumn<QString>("textAfter");
@@ -488,6 +516,7 @@ private slots:
         QTest::newRow("+ in the list opens one dialog") << "creditorsGrid" << "+" << "" << 1 << false << 3;
         QTest::newRow("- in the list deletes one debt") << "creditorsGrid" << "-" << "" << 0 << true << 2;
         QTest::newRow("Delete in the list deletes one debt") << "creditorsGrid" << "Delete" << "" << 0 << true << 2;
+        // clang-format on
     }
     void listKeysActOnlyInTheList()
     {
@@ -498,7 +527,8 @@ private slots:
         QFETCH(bool, asked);
         QFETCH(int, debtsAfter);
         writeDataFile(documentPath(),
-                      {{"Visa", 1000, 50, 40, 18, 10, 1, 15}, {"Car loan", 8000, 250, 200, 7.5, 5, 2, 3},
+                      {{"Visa", 1000, 50, 40, 18, 10, 1, 15},
+                       {"Car loan", 8000, 250, 200, 7.5, 5, 2, 3},
                        {"Dentist", 300, 25, 25, 0, 0, 3, 9}},
                       UserInfoRecord{});
         auto w = showWindow(documentPath());
@@ -509,7 +539,10 @@ private slots:
         m_log.messages.clear();
         m_log.answer = MessageAnswer::Yes;
         int shown = 0;
-        Seams::setDialogResponder([&](QDialog *) { ++shown; return 0; });
+        Seams::setDialogResponder([&](QDialog *) {
+            ++shown;
+            return 0;
+        });
         if (keys == "Delete")
             QTest::keyClick(typedInto, Qt::Key_Delete);
         else
@@ -517,7 +550,8 @@ private slots:
         Seams::setDialogResponder({});
         QCOMPARE(shown, dialogs);
         // The list shows its debts by name; its first row is current.
-        QCOMPARE(m_log.texts(), asked ? QStringList{"Are you sure you want to delete the debt \"Car loan\"?"} : QStringList{});
+        QCOMPARE(m_log.texts(),
+                 asked ? QStringList{"Are you sure you want to delete the debt \"Car loan\"?"} : QStringList{});
         QCOMPARE(w->plan().debtCount(), debtsAfter);
         if (auto *box = qobject_cast<QLineEdit *>(typedInto))
             QCOMPARE(box->text(), textAfter);
@@ -526,12 +560,14 @@ private slots:
 
     void minusKeyDeletesOnlyWhenDeleteIsEnabled_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("withDebt");
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("debtsAfter");
         QTest::newRow("no debt: nothing asked") << false << int(MessageAnswer::Yes) << 0;
         QTest::newRow("debt shown, answered No") << true << int(MessageAnswer::No) << 1;
         QTest::newRow("debt shown, answered Yes") << true << int(MessageAnswer::Yes) << 0;
+        // clang-format on
     }
     void minusKeyDeletesOnlyWhenDeleteIsEnabled()
     {
@@ -545,7 +581,8 @@ private slots:
         m_log.messages.clear();
         m_log.answer = MessageAnswer(answer);
         QTest::keyClicks(child<QWidget>(*w, "creditorsGrid"), "-");
-        QCOMPARE(m_log.texts(), withDebt ? QStringList{"Are you sure you want to delete the debt \"Visa\"?"} : QStringList{});
+        QCOMPARE(m_log.texts(),
+                 withDebt ? QStringList{"Are you sure you want to delete the debt \"Visa\"?"} : QStringList{});
         QCOMPARE(w->plan().debtCount(), debtsAfter);
         QCOMPARE(child<QPushButton>(*w, "deleteButton")->isEnabled(), debtsAfter > 0);
         w->setDocumentModified(false);
@@ -567,7 +604,8 @@ private slots:
     {
         // Loaded from a file, so no dialog checked the payments: 10 a month
         // never covers 30 % on 10000.
-        writeDataFile(documentPath(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}, {"Loan shark", 10000, 10, 10, 30, 30, 2, 1}},
+        writeDataFile(documentPath(),
+                      {{"Visa", 1000, 50, 40, 18, 10, 1, 15}, {"Loan shark", 10000, 10, 10, 30, 30, 2, 1}},
                       sampleUserInfo("Jane"));
         auto w = showWindow(documentPath());
         QCOMPARE(m_log.messages.size(), 1);
@@ -576,7 +614,8 @@ private slots:
         QVERIFY(!m_log.messages.first().text.contains("Visa"));
         const int runs = w->recalculationCount();
         QTest::keyClick(child<QDoubleSpinBox>(*w, "yearlyFundRateSpin"), Qt::Key_Up);  // same debts stall again
-        child<PickOnlyCombo>(*w, "startMonthCombo")->setCurrentIndex((child<PickOnlyCombo>(*w, "startMonthCombo")->currentIndex() + 1) % 12);
+        child<PickOnlyCombo>(*w, "startMonthCombo")
+            ->setCurrentIndex((child<PickOnlyCombo>(*w, "startMonthCombo")->currentIndex() + 1) % 12);
         QCOMPARE(w->recalculationCount(), runs + 2);
         QCOMPARE(m_log.messages.size(), 1);
         QVERIFY(w->isReady());
@@ -587,6 +626,7 @@ private slots:
     // as they are typed, with a line naming them; the box keeps what it had.
     void userInfoRefusesCharactersTheFileCannotStore_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
@@ -596,6 +636,7 @@ private slots:
         QTest::newRow("Jean-Pierre then a Cyrillic letter in Last Name") << "lastNameEdit" << QString::fromUtf8("Jean-PierreЗ") << "Jean-Pierre" << cyrillic;
         QTest::newRow("a CJK city") << "cityEdit" << QString::fromUtf8("東京") << "" << QString::fromUtf8("The data file cannot store \"京\". Please use other characters.");
         QTest::newRow("Latin-1 in Address is stored") << "addressEdit" << QString::fromUtf8("Straße 5, Zoë") << QString::fromUtf8("Straße 5, Zoë") << "";
+        // clang-format on
     }
     void userInfoRefusesCharactersTheFileCannotStore()
     {
@@ -622,15 +663,18 @@ private slots:
     // others, its text shown in full.
     void barControlsStayWholeDownToTheMinimumSize_data()
     {
+        // clang-format off
         QTest::addColumn<QSize>("size");  // empty: the minimum
         QTest::newRow("minimum size") << QSize();
         QTest::newRow("900 x 600") << QSize(900, 600);
         QTest::newRow("1024 x 720") << QSize(1024, 720);
+        // clang-format on
     }
     void barControlsStayWholeDownToTheMinimumSize()
     {
         QFETCH(QSize, size);
-        writeDataFile(documentPath(), {{"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15}, {"Car loan", 11800, 310, 280, 6.4, 5.9, 2, 3}},
+        writeDataFile(documentPath(),
+                      {{"Visa", 4200, 120, 95, 18.9, 9.5, 1, 15}, {"Car loan", 11800, 310, 280, 6.4, 5.9, 2, 3}},
                       UserInfoRecord{});
         QSettings().setValue("MainWindow/maximized", false);
         auto w = showWindow(documentPath());
@@ -655,7 +699,8 @@ private slots:
             const QRect at(c->mapTo(page, QPoint(0, 0)), c->size());
             QVERIFY2(c->isVisible() && page->rect().contains(at), qPrintable(c->objectName()));
             if (auto *edit = qobject_cast<QLineEdit *>(c))
-                QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) + 8 <= edit->width(), qPrintable(edit->text()));
+                QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) + 8 <= edit->width(),
+                         qPrintable(edit->text()));
             else
                 QVERIFY2(c->width() >= c->sizeHint().width(), qPrintable(c->objectName()));
             for (QWidget *other : controls)
@@ -669,8 +714,9 @@ private slots:
 
         const QString shots = qEnvironmentVariable("PAYQUELL_SHOT_DIR");
         if (!shots.isEmpty())
-            QVERIFY(w->grab().save(shots + (size.isValid() ? QString("/window-%1x%2.png").arg(size.width()).arg(size.height())
-                                                           : QString("/window-minimum.png"))));
+            QVERIFY(w->grab().save(shots + (size.isValid()
+                                                ? QString("/window-%1x%2.png").arg(size.width()).arg(size.height())
+                                                : QString("/window-minimum.png"))));
         w->setDocumentModified(false);
     }
 

@@ -3,16 +3,17 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "Version.h"
 #include "app/dialogs/AboutBox.h"
 #include "app/dialogs/SplashWindow.h"
 #include "tests/window/WindowFixture.h"
-#include "Version.h"
 
 class StartupWindowsTest : public QObject {
     Q_OBJECT
 private slots:
     void splashPlacement_data()
     {
+        // clang-format off
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QPoint>("topLeft");
         QTest::newRow("1024 x 768: halves go to the even pixel") << QSize(1024, 768) << QPoint(380, 246);
@@ -20,6 +21,7 @@ private slots:
         QTest::newRow("1280 x 1024") << QSize(1280, 1024) << QPoint(508, 374);
         QTest::newRow("1366 x 768, .5 rounds down to even") << QSize(1366, 768) << QPoint(550, 246);
         QTest::newRow("screen smaller than the splash") << QSize(200, 100) << QPoint(-32, -88);
+        // clang-format on
     }
     void splashPlacement()
     {
@@ -48,6 +50,7 @@ private slots:
 
     void aboutBoxClosesOnAnyClickOrKey_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("how");
         QTest::newRow("click on the picture") << "image";
         QTest::newRow("click on the name") << "name";
@@ -55,6 +58,7 @@ private slots:
         QTest::newRow("click on the window") << "window";
         QTest::newRow("letter key") << "key";
         QTest::newRow("Escape") << "escape";
+        // clang-format on
     }
     void aboutBoxClosesOnAnyClickOrKey()
     {
@@ -106,7 +110,10 @@ private slots:
         AboutBox about(w.get());
         w->setAboutBox(&about);
         QList<QDialog *> shown;
-        Seams::setDialogResponder([&](QDialog *d) { shown << d; return 1; });
+        Seams::setDialogResponder([&](QDialog *d) {
+            shown << d;
+            return 1;
+        });
         child<QAction>(*w, "aboutAction")->trigger();
         child<QAction>(*w, "aboutTool")->trigger();
         Seams::setDialogResponder({});

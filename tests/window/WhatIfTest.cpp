@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "app/WhatIfFlow.h"
 #include "app/dialogs/WhatIfAnswerDialog.h"
 #include "app/dialogs/WhatIfDialog.h"
-#include "app/WhatIfFlow.h"
 #include "app/widgets/PickOnlyCombo.h"
 #include "core/engine/WhatIfSolver.h"
 #include "tests/window/WindowFixture.h"
@@ -93,6 +93,7 @@ private slots:
 
     void refusedPeriodsAskAgainWithoutCalculating_data()
     {
+        // clang-format off
         QTest::addColumn<int>("years");
         QTest::addColumn<int>("months");
         QTest::addColumn<bool>("refused");
@@ -100,6 +101,7 @@ private slots:
         QTest::newRow("0 years 1 month") << 0 << 1 << true;
         QTest::newRow("0 years 2 months") << 0 << 2 << false;
         QTest::newRow("1 year 0 months") << 1 << 0 << false;
+        // clang-format on
     }
     void refusedPeriodsAskAgainWithoutCalculating()
     {
@@ -208,7 +210,8 @@ private slots:
         });
         const int before = w->recalculationCount();
         ask(*w);
-        QCOMPARE(m_log.texts(), QStringList{"No extra payment up to $1073741824 a month pays off all debts in 5 months"});
+        QCOMPARE(m_log.texts(),
+                 QStringList{"No extra payment up to $1073741824 a month pays off all debts in 5 months"});
         QCOMPARE(m_log.messages.first().kind, MessageKind::Warning);
         QVERIFY(m_answers.answers.isEmpty());
         QCOMPARE(w->recalculationCount(), before + 1);

@@ -54,8 +54,8 @@ struct SampleDebt {
 inline void addDebts(Plan &plan, std::initializer_list<SampleDebt> debts)
 {
     for (const SampleDebt &d : debts)
-        plan.addDebt({d.name, d.balance, d.minPayment, d.consolidationPayment, d.apr, d.consolidationApr, d.order,
-                      d.payDay});
+        plan.addDebt(
+            {d.name, d.balance, d.minPayment, d.consolidationPayment, d.apr, d.consolidationApr, d.order, d.payDay});
 }
 
 inline UserInfoRecord sampleUserInfo(const char *firstName)
@@ -73,8 +73,7 @@ inline UserInfoRecord sampleUserInfo(const char *firstName)
     return info;
 }
 
-inline void writeDataFile(const QString &path, std::initializer_list<SampleDebt> debts,
-                          const UserInfoRecord &info)
+inline void writeDataFile(const QString &path, std::initializer_list<SampleDebt> debts, const UserInfoRecord &info)
 {
     Plan plan;
     addDebts(plan, debts);
@@ -144,8 +143,7 @@ inline QByteArray fileBytes(const QString &path)
 // The widget (or action) named `name` inside `parent`. Every widget a test
 // drives is found by its object name; a name that is not there stops the test
 // program with the name.
-template <typename T>
-T *child(const QObject &parent, const char *name)
+template<typename T> T *child(const QObject &parent, const char *name)
 {
     T *found = parent.findChild<T *>(QString::fromLatin1(name));
     if (!found)
