@@ -40,7 +40,7 @@ std::string cutToChars(const std::string &text, std::size_t maxChars)
 Debt::Debt(const DebtRecord &r)
     : name(cutToChars(r.name, kMaxNameChars)), balance(r.balance), minPayment(r.minPayment),
       consolidationPayment(r.consolidationPayment), apr(r.apr), consolidationApr(r.consolidationApr), order(r.order),
-      payDay(r.payDay)
+      payDay(r.payDay), terms(r.terms)
 {
     if (holdsControlCharacters(name)) {
         std::string shown = nameAsShown(name);
@@ -59,6 +59,7 @@ void Debt::setValues(const DebtRecord &r)
     consolidationApr = r.consolidationApr;
     order = r.order;
     payDay = r.payDay;
+    terms = r.terms;
 }
 
 double Debt::paymentRatio() const { return minPayment == 0 ? kNoMinimumRatio : balance / minPayment; }
@@ -73,5 +74,6 @@ DebtRecord Debt::toRecord() const
                       apr,
                       consolidationApr,
                       order,
-                      payDay};
+                      payDay,
+                      terms};
 }

@@ -1,10 +1,13 @@
-// One debt (Debt): the eight values the user typed, nothing else. Whatever a
+// One debt (Debt): the eight values the user typed and the lender's terms,
+// nothing else. Whatever a
 // simulation works out for it lives in the simulation's runs (MethodRun,
 // MinimumRun), never here.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "core/engine/DebtTerms.h"
 
 // The longest a debt name may be, in characters (not bytes).
 inline constexpr std::size_t kMaxNameChars = 200;
@@ -29,6 +32,7 @@ public:
     double consolidationApr;
     std::int32_t order;
     std::int32_t payDay;
+    DebtTerms terms;  // the default terms unless the user set them
 
     // Takes the record's values as an edit does: the name as shown (control
     // characters as spaces, cut to kMaxNameChars). A name that came with

@@ -1,9 +1,12 @@
 // The eight user values of one debt as the data file holds them (DebtRecord),
-// its text in UTF-8.
+// its text in UTF-8, and the lender's terms the data file keeps in its
+// optional block after the user-info record.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "core/engine/DebtTerms.h"
 
 struct DebtRecord {
     std::string name;
@@ -14,4 +17,5 @@ struct DebtRecord {
     double consolidationApr = 0;
     std::int32_t order = 0;
     std::int32_t payDay = 0;
+    DebtTerms terms;
 };
