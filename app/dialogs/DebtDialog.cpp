@@ -9,11 +9,13 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
 #include <utility>
 
 #include "app/Seams.h"
+#include "app/dialogs/DebtTermsSection.h"
 #include "app/widgets/LocaleText.h"
 #include "core/engine/Debt.h"
 #include "core/engine/DebtChecks.h"
@@ -108,6 +110,24 @@ DebtDialog::DebtDialog(const Plan &debts, bool editMode, QWidget *parent)
     m_payDayEdit = box("payDayEdit", tr("Pay Date:"));
     m_nameEdit->setMaxLength(static_cast<int>(kMaxNameChars));
 
+    m_termsToggle = new QToolButton(this);
+    m_termsToggle->setObjectName("termsToggle");
+    m_termsToggle->setText(tr("Terms"));
+    m_termsToggle->setCheckable(true);
+    m_termsToggle->setAutoRaise(true);
+    m_termsToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_termsToggle->setToolTip(tr("The payment kind, an introductory rate and a one-time fee"));
+    form->addWidget(m_termsToggle, row++, 0, 1, 4);
+    m_terms = new DebtTermsSection(this);
+    row = m_terms->addRowsTo(form, row);
+    connect(m_termsToggle, &QToolButton::toggled, this, &DebtDialog::setTermsShown);
+    setTermsShown(false);
+    // A new introductory rate ends, unless the user says otherwise, after a
+    // year of the plan.
+    const PlanInputs &inputs = debts.inputs();
+    const int lastSerial = PlanMonth{inputs.startYear, inputs.startMonth}.serial() + 11;
+    m_terms->setSuggestedIntroEnd(PlanMonth{lastSerial / 12, lastSerial % 12 + 1});
+
     m_okButton = new QPushButton(tr("Ok"), this);
     m_okButton->setObjectName("okButton");
     m_cancelButton = new QPushButton(tr("Cancel"), this);
@@ -128,8 +148,32 @@ DebtDialog::DebtDialog(const Plan &debts, bool editMode, QWidget *parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    setTabOrderThroughTerms();
     if (!editMode)
         startWithNewDebtDefaults();
+}
+
+// The eight boxes, the section's toggle and boxes, then "Ok" and "Cancel".
+void DebtDialog::setTabOrderThroughTerms()
+{
+    QWidgetList order;
+    for (const DebtField field : kFields)
+        order << box(field);
+    order << m_termsToggle << m_terms->tabOrder() << m_okButton << m_cancelButton;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+bool DebtDialog::isTermsShown() const { return m_termsToggle->isChecked(); }
+
+void DebtDialog::setTermsShown(bool shown)
+{
+    {
+        const QSignalBlocker quiet(m_termsToggle);
+        m_termsToggle->setChecked(shown);
+    }
+    m_termsToggle->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
+    m_terms->setVisible(shown);
 }
 
 // What payquell-cli add takes when an option is left out: the consolidation
@@ -167,6 +211,8 @@ void DebtDialog::fillFrom(const Debt &debt)
     m_consolidationAprEdit->setText(formatMaskText(debt.consolidationApr, "#0.##"));
     m_orderEdit->setText(QString::number(debt.order));
     m_payDayEdit->setText(QString::number(debt.payDay));
+    m_terms->setTerms(debt.terms);
+    setTermsShown(!debt.terms.isDefault());
     m_nameAtOpening = m_nameEdit->text();
 }
 
@@ -180,7 +226,8 @@ void DebtDialog::showEvent(QShowEvent *event)
 }
 
 // Enter and Escape come here from the boxes, which do not take them. Enter
-// presses a focused button (Cancel cancels); anywhere else it is "Ok".
+// presses a focused button (Cancel cancels, "Terms" opens or closes its
+// section); anywhere else it is "Ok".
 void DebtDialog::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
@@ -188,6 +235,8 @@ void DebtDialog::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter:
         if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
             button->click();
+        else if (focusWidget() == m_termsToggle)
+            m_termsToggle->click();
         else
             acceptIfValid();
         return;
@@ -222,6 +271,15 @@ void DebtDialog::acceptIfValid()
         failed->setFocus();
         return;
     }
+    const DebtTermsSection::Reading terms = m_terms->read();
+    if (!terms.terms) {
+        // A closed section is opened, so the box at fault can be seen.
+        setTermsShown(true);
+        Seams::warn(this, terms.problem);
+        terms.box->setFocus();
+        return;
+    }
     m_values = checked.values;
+    m_values.terms = *terms.terms;
     accept();
 }

@@ -5,6 +5,11 @@
 // ever to pay the balance off. The creditors list reads the checked values
 // after the dialog closed. "Add" starts with the defaults payquell-cli add
 // takes; "$" and "%" stand beside the boxes of amounts and rates.
+//
+// Under the eight boxes, "Terms" opens the section of the lender's terms
+// (DebtTermsSection): closed until used, and open from the start for a debt
+// whose terms are not the default ones. Its boxes are checked after the
+// eight, through the same message and focus.
 #pragma once
 
 #include <QDialog>
@@ -15,6 +20,8 @@
 
 class QLineEdit;
 class QPushButton;
+class QToolButton;
+class DebtTermsSection;
 class Debt;
 class Plan;
 
@@ -30,9 +37,13 @@ public:
 
     // Fills the boxes from a debt for editing: amounts and rates "#0.##".
     void fillFrom(const Debt &debt);
-    // The eight boxes as checked (the name trimmed); meaningful once "Ok" has
-    // passed.
+    // The eight boxes as checked (the name trimmed) and the terms; meaningful
+    // once "Ok" has passed.
     const DebtRecord &values() const { return m_values; }
+
+    // The "Terms" section is open.
+    bool isTermsShown() const;
+    void setTermsShown(bool shown);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -45,6 +56,7 @@ private:
     void startWithNewDebtDefaults();
     void followUntilEdited(QLineEdit *source, QLineEdit *follower);
     QLineEdit *box(DebtField field) const;
+    void setTabOrderThroughTerms();
 
     const Plan &m_debts;
     bool m_editMode;
@@ -59,6 +71,8 @@ private:
     QLineEdit *m_consolidationAprEdit = nullptr;      // "Debt Consolidation APR:"
     QLineEdit *m_orderEdit = nullptr;                 // "Order:"
     QLineEdit *m_payDayEdit = nullptr;                // "Pay Date:"
+    QToolButton *m_termsToggle = nullptr;             // "Terms", opens and closes the section
+    DebtTermsSection *m_terms = nullptr;
     QPushButton *m_okButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
 };

@@ -1,0 +1,44 @@
+#include "app/widgets/MonthYearEdit.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+
+#include "app/widgets/LocaleText.h"
+#include "app/widgets/PickOnlyCombo.h"
+#include "core/text/Formats.h"
+
+MonthYearEdit::MonthYearEdit(const QString &name, QWidget *parent) : QWidget(parent)
+{
+    m_monthCombo = new PickOnlyCombo(this);
+    m_monthCombo->setObjectName(name + QStringLiteral("Month"));
+    // The short names the comparison chart's axis shows ("Oct 2031").
+    for (int m = 1; m <= 12; ++m)
+        m_monthCombo->addItem(QString::fromStdString(monthName(m)).left(3));
+    m_yearEdit = new QLineEdit(this);
+    m_yearEdit->setObjectName(name + QStringLiteral("Year"));
+    m_yearEdit->setMaxLength(6);
+    m_yearEdit->setFixedWidth(m_yearEdit->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_monthCombo);
+    row->addWidget(m_yearEdit);
+    row->addStretch(1);
+    // The year box comes after the month in the tab order, as it stands.
+    setFocusProxy(m_monthCombo);
+    connect(m_monthCombo, &QComboBox::activated, this, &MonthYearEdit::edited);
+    connect(m_yearEdit, &QLineEdit::textEdited, this, &MonthYearEdit::edited);
+}
+
+std::optional<PlanMonth> MonthYearEdit::month() const
+{
+    const std::optional<int> year = parseInteger(m_yearEdit->text());
+    if (!year)
+        return std::nullopt;
+    return PlanMonth{*year, m_monthCombo->currentIndex() + 1};
+}
+
+void MonthYearEdit::setMonth(const PlanMonth &month)
+{
+    m_monthCombo->setCurrentIndex(month.month >= 1 && month.month <= 12 ? month.month - 1 : 0);
+    m_yearEdit->setText(QString::number(month.year));
+}
