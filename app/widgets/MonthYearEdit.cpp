@@ -7,13 +7,23 @@
 #include "app/widgets/PickOnlyCombo.h"
 #include "core/text/Formats.h"
 
+namespace {
+
+QString shortMonthName(int month) { return QString::fromStdString(monthName(month)).left(3); }
+
+}  // namespace
+
+QString shortMonthYearText(const PlanMonth &month)
+{
+    return QStringLiteral("%1 %2").arg(shortMonthName(month.month)).arg(month.year);
+}
+
 MonthYearEdit::MonthYearEdit(const QString &name, QWidget *parent) : QWidget(parent)
 {
     m_monthCombo = new PickOnlyCombo(this);
     m_monthCombo->setObjectName(name + QStringLiteral("Month"));
-    // The short names the comparison chart's axis shows ("Oct 2031").
     for (int m = 1; m <= 12; ++m)
-        m_monthCombo->addItem(QString::fromStdString(monthName(m)).left(3));
+        m_monthCombo->addItem(shortMonthName(m));
     m_yearEdit = new QLineEdit(this);
     m_yearEdit->setObjectName(name + QStringLiteral("Year"));
     m_yearEdit->setMaxLength(6);

@@ -11,6 +11,10 @@
 class QLineEdit;
 class PickOnlyCombo;
 
+// "Oct 2031": a month as the month lists and the comparison chart's axis
+// name it, with its year.
+QString shortMonthYearText(const PlanMonth &month);
+
 class MonthYearEdit : public QWidget {
     Q_OBJECT
 public:
