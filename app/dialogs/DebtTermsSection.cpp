@@ -25,8 +25,7 @@ DebtTermsSection::DebtTermsSection(QWidget *dialog) : QObject(dialog)
     m_paymentKindCombo = new PickOnlyCombo(dialog);
     m_paymentKindCombo->setObjectName("paymentKindCombo");
     m_paymentKindCombo->addItem(tr("Card"));
-    m_paymentKindCombo->setItemData(0,
-                                    tr("Under \"Minimum payments only\" the payment shrinks with the balance."),
+    m_paymentKindCombo->setItemData(0, tr("Under \"Minimum payments only\" the payment shrinks with the balance."),
                                     Qt::ToolTipRole);
     m_paymentKindCombo->addItem(tr("Installment"));
     m_paymentKindCombo->setItemData(

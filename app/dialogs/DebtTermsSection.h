@@ -54,13 +54,13 @@ private:
     void followIntroCheck();
     Reading problemAt(QWidget *box, const QString &problem) const;
 
-    QList<QWidget *> m_widgets;  // everything the section shows, labels included
-    PickOnlyCombo *m_paymentKindCombo = nullptr;   // "Payment kind:"
-    QCheckBox *m_introRateCheck = nullptr;         // "Introductory rate"
-    QLineEdit *m_introAprEdit = nullptr;           // "Introductory APR:"
+    QList<QWidget *> m_widgets;                     // everything the section shows, labels included
+    PickOnlyCombo *m_paymentKindCombo = nullptr;    // "Payment kind:"
+    QCheckBox *m_introRateCheck = nullptr;          // "Introductory rate"
+    QLineEdit *m_introAprEdit = nullptr;            // "Introductory APR:"
     MonthYearEdit *m_introLastMonthEdit = nullptr;  // "Applies through:"
-    QCheckBox *m_deferredInterestCheck = nullptr;  // "Deferred interest"
-    QLineEdit *m_feeEdit = nullptr;                // "One-time fee:"
+    QCheckBox *m_deferredInterestCheck = nullptr;   // "Deferred interest"
+    QLineEdit *m_feeEdit = nullptr;                 // "One-time fee:"
     QList<QLabel *> m_introLabels;
     PlanMonth m_suggestedIntroEnd;
 };

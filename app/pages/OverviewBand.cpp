@@ -150,7 +150,8 @@ double OverviewBand::now() const { return m_clock ? m_clock() : dateTimeValue(QD
 void OverviewBand::refreshStrategyList()
 {
     const int criterion = m_strategyCriterionCombo->currentIndex();
-    m_strategyGrid->showResults(m_results.rows(), criterion);
+    const PlanInputs &inputs = m_results.plan().inputs();
+    m_strategyGrid->showResults(m_results.rows(), criterion, PlanMonth{inputs.startYear, inputs.startMonth});
     m_strategyGrid->markBest(bestMethodPositions(m_results, criterion));
 }
 

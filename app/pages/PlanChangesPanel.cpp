@@ -96,9 +96,9 @@ PlanChangesPanel::PlanChangesPanel(QWidget *parent) : QGroupBox(tr("Plan changes
     layout->addLayout(buttons);
 
     // The tab order as the panel reads: the list, the boxes, the buttons.
-    const QWidgetList order = {m_changesGrid,         m_changeKindCombo,   m_changeMonthEdit->monthCombo(),
-                               m_changeMonthEdit->yearEdit(), m_changeAmountEdit, m_addChangeButton,
-                               m_replaceChangeButton, m_removeChangeButton};
+    const QWidgetList order = {
+        m_changesGrid,      m_changeKindCombo, m_changeMonthEdit->monthCombo(), m_changeMonthEdit->yearEdit(),
+        m_changeAmountEdit, m_addChangeButton, m_replaceChangeButton,           m_removeChangeButton};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 

@@ -8,6 +8,7 @@
 #include "app/views/ResultGrid.h"
 #include "app/views/ResultText.h"
 #include "core/engine/MethodResult.h"
+#include "core/engine/PlanResults.h"
 
 namespace {
 
@@ -35,6 +36,12 @@ QString interestColumn(const MethodResult &r) { return runMoneyText(r, r.interes
 
 SummaryPage::SummaryPage(PlanResults &results, QWidget *parent) : QWidget(parent)
 {
+    // The debt-free month comes from the months and the start month the
+    // results were worked out with; it sorts as the time does.
+    const auto debtFreeColumn = [&results](const MethodResult &r) {
+        const PlanInputs &inputs = results.plan().inputs();
+        return debtFreeText(r, PlanMonth{inputs.startYear, inputs.startMonth});
+    };
     // The blanks before each caption leave room for the sort arrow.
     m_summaryGrid = new ResultGrid(results,
                                    {{tr("   Method"), 250, ResultSortKey::Position},
@@ -43,7 +50,8 @@ SummaryPage::SummaryPage(PlanResults &results, QWidget *parent) : QWidget(parent
                                     {tr("   Total amount paid"), 120, ResultSortKey::TotalPaid, totalPaidColumn,
                                      &MethodResult::leastPaid, &MethodResult::greatestPaid},
                                     {tr("   Interest paid"), 86, ResultSortKey::InterestPaid, interestColumn,
-                                     &MethodResult::leastInterest, &MethodResult::greatestInterest}},
+                                     &MethodResult::leastInterest, &MethodResult::greatestInterest},
+                                    {tr("   Debt-free"), 130, ResultSortKey::Months, debtFreeColumn}},
                                    this);
     m_summaryGrid->setObjectName("summaryGrid");
     m_aprDailyCheck = new QCheckBox(tr("APR Daily"), this);

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QPixmap>
+#include <functional>
 #include <optional>
 
 #include "core/engine/SortKeys.h"
@@ -22,7 +23,7 @@ struct ResultColumn {
     int width = 64;
     ResultSortKey sortKey = ResultSortKey::Position;
     // The cell text; none for column 0, which holds the numbered method name.
-    QString (*text)(const MethodResult &) = nullptr;
+    std::function<QString(const MethodResult &)> text;
     // The marks that tint the column; none for an untinted column.
     bool MethodResult::*least = nullptr;
     bool MethodResult::*greatest = nullptr;

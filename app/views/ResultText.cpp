@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "app/widgets/LocaleText.h"
+#include "app/widgets/MonthYearEdit.h"
 #include "core/engine/MethodResult.h"
 #include "core/engine/RunSummary.h"
 #include "core/text/Formats.h"
@@ -30,6 +31,22 @@ QString timeToPayOffText(const MethodResult &row)
     if (row.paidOff)
         return monthsOrYearsText(row.months);
     return row.neverEnds ? QStringLiteral("never") : QStringLiteral("over %1 years").arg(monthLimitYearsText());
+}
+
+PlanMonth lastMonthOfPlan(const PlanMonth &start, int months)
+{
+    const int serial = start.serial() + months - 1;
+    return PlanMonth{serial / 12, serial % 12 + 1};
+}
+
+QString debtFreeText(const MethodResult &row, const PlanMonth &start)
+{
+    if (!row.paidOff)
+        return timeToPayOffText(row);
+    if (row.months <= 0)
+        return QStringLiteral("0 months");
+    const QString count = row.months == 1 ? QStringLiteral("1 month") : QStringLiteral("%1 months").arg(row.months);
+    return QStringLiteral("%1, %2").arg(count, shortMonthYearText(lastMonthOfPlan(start, row.months)));
 }
 
 QString runMoneyText(const MethodResult &row, double amount)

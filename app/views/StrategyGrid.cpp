@@ -56,7 +56,7 @@ StrategyGrid::StrategyGrid(QWidget *parent) : CaptionedGrid(parent)
 {
     setObjectName(QStringLiteral("strategyGrid"));
     setFixedColumnCount(0);
-    setColumnCount(2);
+    setColumnCount(3);
     using Option = CaptionedGrid::Option;
     setOptions(Option::FixedVerticalLines | Option::FixedHorizontalLines | Option::VerticalLines |
                Option::HorizontalLines | Option::RowSizing | Option::ColumnSizing | Option::RowMoving |
@@ -75,7 +75,8 @@ StrategyGrid::StrategyGrid(QWidget *parent) : CaptionedGrid(parent)
     setCellWidth(0, nameWidth);
     setCellWidth(1,
                  std::max({102, widthToFit(monthsOrYearsText(888), font()), widthToFit(moneyText(888888.88), font())}));
-    setColumnCaptions({QStringLiteral(" Method"), QString()});
+    setCellWidth(DebtFreeColumn, widthToFit(QStringLiteral("888 months, Sep 8888"), font()));
+    setColumnCaptions({QStringLiteral(" Method"), QString(), tr(" Debt-free")});
     setRowCount(kRows);
     // The current cell starts in column 0 of the first row, as in any grid
     // without fixed columns.
@@ -104,7 +105,7 @@ StrategyGrid::StrategyGrid(QWidget *parent) : CaptionedGrid(parent)
     });
 }
 
-void StrategyGrid::showResults(const std::vector<MethodResult> &results, int criterion)
+void StrategyGrid::showResults(const std::vector<MethodResult> &results, int criterion, const PlanMonth &start)
 {
     m_filling = true;
     // The rows are found by display position, not by the list's order.
@@ -126,6 +127,7 @@ void StrategyGrid::showResults(const std::vector<MethodResult> &results, int cri
         case InterestPaid: writeCell(1, i + 1, runMoneyText(r, r.interestPaid)); break;
         default: break;
         }
+        writeCell(DebtFreeColumn, i + 1, debtFreeText(r, start));
     }
     m_filling = false;
 }
@@ -152,7 +154,7 @@ void StrategyGrid::widenFor(int col, int row)
 
 int StrategyGrid::widthFor(int col, int row, const QString &text) const
 {
-    if (!isMarkedBest(row))
+    if (!isMarkedBest(row) || col == DebtFreeColumn)
         return widthToFit(text, font());
     return col == 0 ? widthToFit(text, boldOf(font())) : widthToFit(text, font()) + kStarRoom;
 }
@@ -168,7 +170,7 @@ void StrategyGrid::markBest(const std::vector<int> &positions)
     m_best = std::move(best);
     for (int row = 1; row < rowCount(); ++row)
         if (isMarkedBest(row))
-            for (int col = 0; col < 2; ++col)
+            for (int col = NameColumn; col <= ValueColumn; ++col)
                 widenFor(col, row);
     viewport()->update();
 }

@@ -1,10 +1,12 @@
 // The "Strategies " list of the upper band: the thirteen methods, numbered
 // and always in display order, each with the one result the criterion
-// chooses. Picking a row asks for that method.
+// chooses and, in the last column, when it leaves the user debt-free
+// ("58 months, Oct 2031"). Picking a row asks for that method.
 #pragma once
 
 #include <vector>
 
+#include "core/engine/PlanMonth.h"
 #include "grid/CaptionedGrid.h"
 
 struct MethodResult;
@@ -18,11 +20,16 @@ public:
 
     explicit StrategyGrid(QWidget *parent = nullptr);
 
+    // The columns: the numbered name, the criterion's value, the debt-free
+    // month.
+    enum Column { NameColumn = 0, ValueColumn = 1, DebtFreeColumn = 2 };
+
     // Rows 01 to 13 in display order, whatever order `results` is in; the
     // list itself is not touched. Column 1 shows the criterion's value; a
-    // criterion that is none of the three leaves column 1 as it is. Only
-    // cells whose text changes are written.
-    void showResults(const std::vector<MethodResult> &results, int criterion);
+    // criterion that is none of the three leaves column 1 as it is. Column
+    // 2 tells the month each method leaves the user debt-free in, for a plan
+    // that starts in `start`. Only cells whose text changes are written.
+    void showResults(const std::vector<MethodResult> &results, int criterion, const PlanMonth &start);
 
     // The rows of these display positions are marked as the best for the
     // criterion: the name bold, a star at the end of the value. Any other

@@ -150,15 +150,15 @@ private slots:
         const std::vector<MethodResult> &results = w->results().rows();
         auto *summary = child<CaptionedGrid>(*w, "summaryGrid");
         auto *savings = child<CaptionedGrid>(*w, "savingsGrid");
-        QCOMPARE(summary->columnCount(), 4);
+        QCOMPARE(summary->columnCount(), 5);
         QCOMPARE(summary->rowCount(), 14);
         QCOMPARE(savings->rowCount(), 14);
         QCOMPARE(column(*summary, 0), numberedNamesInDisplayOrder());
         QStringList captions, months, paid, interest, plans;
-        for (int c = 0; c < 4; ++c)
+        for (int c = 0; c < 5; ++c)
             captions << summary->cellText(c, 0);
         QCOMPARE(captions, QStringList({"   Method", "   Time to pay off all debts", "   Total amount paid",
-                                        "   Interest paid"}));
+                                        "   Interest paid", "   Debt-free"}));
         QCOMPARE(QStringList({savings->cellText(0, 0), savings->cellText(1, 0)}),
                  QStringList({"   Method", "   Total Savings Plan"}));
         for (const MethodResult &r : results) {
