@@ -35,8 +35,8 @@ QLineEdit *edit(QWidget *dialog, const char *name) { return child<QLineEdit>(dia
 
 void fillNewDebt(DebtDialog *dlg)
 {
-    const std::pair<const char *, const char *> boxes[] = {{"nameEdit", "Store card"}, {"balanceEdit", "2400"},
-                                                           {"minPaymentEdit", "200"},  {"aprEdit", "19.99"}};
+    const std::pair<const char *, const char *> boxes[] = {
+        {"nameEdit", "Store card"}, {"balanceEdit", "2400"}, {"minPaymentEdit", "200"}, {"aprEdit", "19.99"}};
     for (const auto &[name, text] : boxes)
         edit(dlg, name)->setText(text);
 }
@@ -292,11 +292,10 @@ void DebtTermsDialogTest::tabOrderRunsThroughTheSection()
     });
     m_view->addDebt();
     QCOMPARE(closed, (QStringList{"termsToggle", "okButton", "cancelButton"}));
-    QCOMPARE(open, (QStringList{"termsToggle", "paymentKindCombo", "introRateCheck", "feeEdit", "okButton",
-                                "cancelButton"}));
-    QCOMPARE(ticked, (QStringList{"termsToggle", "paymentKindCombo", "introRateCheck", "introAprEdit",
-                                  "introLastMonth", "introLastYear", "deferredInterestCheck", "feeEdit", "okButton",
-                                  "cancelButton"}));
+    QCOMPARE(open,
+             (QStringList{"termsToggle", "paymentKindCombo", "introRateCheck", "feeEdit", "okButton", "cancelButton"}));
+    QCOMPARE(ticked, (QStringList{"termsToggle", "paymentKindCombo", "introRateCheck", "introAprEdit", "introLastMonth",
+                                  "introLastYear", "deferredInterestCheck", "feeEdit", "okButton", "cancelButton"}));
 }
 
 void DebtTermsDialogTest::enterOnTermsOpensItInsteadOfOk()

@@ -103,8 +103,7 @@ void PlanChangesPanelTest::addedChangesListByMonth()
     QCOMPARE(edited.count(), 3);
     QCOMPARE(rows(), (QStringList{"Mar 2027 | One-time payment | $1,500", "Sep 2027 | One-time payment | -$200.5",
                                   "Sep 2027 | Extra from then on | $300"}));
-    const PlanChanges expected{{{PlanMonth{2027, 3}, 1500}, {PlanMonth{2027, 9}, -200.5}},
-                               {{PlanMonth{2027, 9}, 300}}};
+    const PlanChanges expected{{{PlanMonth{2027, 3}, 1500}, {PlanMonth{2027, 9}, -200.5}}, {{PlanMonth{2027, 9}, 300}}};
     QVERIFY(m_panel->changes() == expected);
     // The change just added is the one selected.
     QCOMPARE(grid()->currentRow(), 2);
