@@ -17,6 +17,7 @@
 #include "reports/schedule/AmortizationSource.h"
 #include "reports/summary/SummaryPrintCommand.h"
 #include "reports/summary/SummarySource.h"
+#include "reports/thismonth/ThisMonthReport.h"
 
 namespace {
 
@@ -55,6 +56,11 @@ bool openPaymentCalendar(QWidget *parent, const PlanResults &results, const Cale
         return true;
     deliver(parent, std::make_unique<CalendarReport>(planCalendar(input, NumberText())), destination);
     return true;
+}
+
+void openThisMonthReport(QWidget *parent, const ThisMonthPlan &plan, ReportDestination destination)
+{
+    deliver(parent, std::make_unique<ThisMonthReport>(plan, defaultPaperSize()), destination);
 }
 
 SummaryPrintJob *openSummaryDocument(QWidget *parent, const PlanResults &results, const SummaryRequest &request,

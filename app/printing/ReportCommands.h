@@ -11,6 +11,7 @@
 class PlanResults;
 class QWidget;
 class SummaryPrintJob;
+struct ThisMonthPlan;
 
 enum class ReportDestination { Preview, DefaultPrinter };
 
@@ -35,6 +36,9 @@ void openAmortizationSchedule(QWidget *parent, const PlanResults &results, const
 // (kDaysPriorRangeMessage) and returns false; true otherwise.
 bool openPaymentCalendar(QWidget *parent, const PlanResults &results, const CalendarRequest &request,
                          ReportDestination destination);
+
+// The "This Month" payments previewed or printed on the default printer.
+void openThisMonthReport(QWidget *parent, const ThisMonthPlan &plan, ReportDestination destination);
 
 // What the summary is filled with besides the results.
 struct SummaryRequest {

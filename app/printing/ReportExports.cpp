@@ -15,6 +15,7 @@
 #include "reports/layer/NumberText.h"
 #include "reports/schedule/AmortizationCsv.h"
 #include "reports/schedule/AmortizationSource.h"
+#include "reports/thismonth/ThisMonthCsv.h"
 
 namespace {
 
@@ -113,4 +114,16 @@ bool exportAmortizationSchedule(QWidget *parent, const PlanResults &results, con
     const QString path = askForFile(parent, QStringLiteral("Export to CSV"), QStringLiteral("CSV files (*.csv)"),
                                     QStringLiteral("csv"), fileNameOf(nameParts, QStringLiteral("csv")));
     return !path.isEmpty() && writeExportFile(parent, path, amortizationScheduleCsv(schedule));
+}
+
+bool exportThisMonth(QWidget *parent, const ThisMonthPlan &plan, const QString &methodName)
+{
+    QStringList nameParts = {QStringLiteral("This Month"), methodName};
+    if (!plan.sections.empty())
+        nameParts << QStringLiteral("%1-%2")
+                         .arg(plan.sections.front().year)
+                         .arg(plan.sections.front().month, 2, 10, QLatin1Char('0'));
+    const QString path = askForFile(parent, QStringLiteral("Export to CSV"), QStringLiteral("CSV files (*.csv)"),
+                                    QStringLiteral("csv"), fileNameOf(nameParts, QStringLiteral("csv")));
+    return !path.isEmpty() && writeExportFile(parent, path, thisMonthCsv(plan));
 }

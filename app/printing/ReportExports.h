@@ -1,6 +1,6 @@
-// What the Reports page's export buttons do: the payment calendar as an
-// iCalendar file ("Export to calendar...") and the amortization schedule as
-// a CSV file ("Export to CSV..."). Each asks for the file through
+// What the export buttons do: the payment calendar as an iCalendar file
+// ("Export to calendar..."), the amortization schedule and the "This Month"
+// payments as CSV files ("Export to CSV..."). Each asks for the file through
 // Seams::saveFileName, starting in the folder the last export went to (a
 // stored setting), and writes it atomically, so a failure says what went
 // wrong and leaves no partial file. An empty debt list does nothing.
@@ -13,6 +13,7 @@
 class PlanResults;
 class QSettings;
 class QWidget;
+struct ThisMonthPlan;
 
 inline constexpr char kExportFolderKey[] = "reports/exportFolder";
 
@@ -31,6 +32,10 @@ bool exportPaymentCalendar(QWidget *parent, const PlanResults &results, const Ca
 // The schedule's rows as the report shows them (see AmortizationCsv.h).
 // True when written.
 bool exportAmortizationSchedule(QWidget *parent, const PlanResults &results, const AmortizationRequest &request);
+
+// The "This Month" payments (see ThisMonthCsv.h), named after the method
+// and the first month. True when written.
+bool exportThisMonth(QWidget *parent, const ThisMonthPlan &plan, const QString &methodName);
 
 // Writes `bytes` to `path` atomically; on failure shows "Cannot write ...:"
 // with the reason and returns false.
