@@ -56,9 +56,16 @@ SummaryPage::SummaryPage(PlanResults &results, QWidget *parent) : QWidget(parent
     m_summaryGrid->setObjectName("summaryGrid");
     m_aprDailyCheck = new QCheckBox(tr("APR Daily"), this);
     m_aprDailyCheck->setObjectName("aprDailyCheck");
+    m_lendersInterestCheck = new QCheckBox(tr("Interest as lenders charge it"), this);
+    m_lendersInterestCheck->setObjectName("lendersInterestCheck");
+    m_lendersInterestCheck->setToolTip(
+        tr("Monthly: the month's interest on the opening balance, the payment at the month's end, as loan "
+           "statements show it. With \"APR Daily\": interest day by day, the payment on the debt's due day.\n"
+           "Off: each month's interest is charged after the payment, on what is left."));
 
     auto *right = new QVBoxLayout;
     right->addWidget(m_aprDailyCheck);
+    right->addWidget(m_lendersInterestCheck);
     right->addStretch(1);
     right->addWidget(legendEntry(ResultGrid::kGreatestColor, tr("Greatest"), this));
     right->addWidget(legendEntry(ResultGrid::kLeastColor, tr("Least"), this));
@@ -68,6 +75,7 @@ SummaryPage::SummaryPage(PlanResults &results, QWidget *parent) : QWidget(parent
     layout->addLayout(right);
 
     connect(m_aprDailyCheck, &QCheckBox::toggled, this, &SummaryPage::aprDailyToggled);
+    connect(m_lendersInterestCheck, &QCheckBox::toggled, this, &SummaryPage::lendersInterestToggled);
     connect(m_summaryGrid, &ResultGrid::resultsResorted, this, &SummaryPage::resultsResorted);
 }
 
@@ -75,3 +83,11 @@ void SummaryPage::refresh() { m_summaryGrid->refill(); }
 
 bool SummaryPage::isAprDaily() const { return m_aprDailyCheck->isChecked(); }
 void SummaryPage::setAprDaily(bool daily) { m_aprDailyCheck->setChecked(daily); }
+
+bool SummaryPage::isLendersInterest() const { return m_lendersInterestCheck->isChecked(); }
+
+void SummaryPage::setLendersInterest(bool on)
+{
+    const QSignalBlocker quiet(m_lendersInterestCheck);
+    m_lendersInterestCheck->setChecked(on);
+}
