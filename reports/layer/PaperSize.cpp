@@ -12,8 +12,8 @@ namespace {
 // QLocale's measurementSystem() is no guide: Canada, Mexico and the
 // Philippines measure in metric units and still print on Letter.
 constexpr std::array kLetterTerritories = {
-    QLocale::Belize,    QLocale::Canada,   QLocale::Chile,      QLocale::Colombia,   QLocale::CostaRica,
-    QLocale::Guatemala, QLocale::Mexico,   QLocale::Nicaragua,  QLocale::Panama,     QLocale::Philippines,
+    QLocale::Belize,     QLocale::Canada,     QLocale::Chile,        QLocale::Colombia,  QLocale::CostaRica,
+    QLocale::Guatemala,  QLocale::Mexico,     QLocale::Nicaragua,    QLocale::Panama,    QLocale::Philippines,
     QLocale::PuertoRico, QLocale::ElSalvador, QLocale::UnitedStates, QLocale::Venezuela,
 };
 
@@ -32,8 +32,8 @@ QPageSize paperSizeForLocale(const QString &localeName)
     const QLocale locale(name);
     if (locale.language() == QLocale::C)
         return QPageSize(QPageSize::A4);
-    const bool letter = std::find(kLetterTerritories.begin(), kLetterTerritories.end(), locale.territory()) !=
-                        kLetterTerritories.end();
+    const bool letter =
+        std::find(kLetterTerritories.begin(), kLetterTerritories.end(), locale.territory()) != kLetterTerritories.end();
     return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
 

@@ -55,11 +55,10 @@ TEST_P(CliPaper, EveryPageIsOnThePaperAskedFor)
 {
     const PaperCase &c = GetParam();
     const QString out = m_dir.filePath("report.pdf");
-    const CliRun run =
-        runCli(QStringList{"report", c.report, PAYQUELL_SAMPLE_PLAN, "--method", "2", "--start-month", "3",
-                           "--start-year", "2026", "--pdf", out} +
-                   c.options,
-               localeEnvironment(c.all, c.paper, c.lang));
+    const CliRun run = runCli(QStringList{"report", c.report, PAYQUELL_SAMPLE_PLAN, "--method", "2", "--start-month",
+                                          "3", "--start-year", "2026", "--pdf", out} +
+                                  c.options,
+                              localeEnvironment(c.all, c.paper, c.lang));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const QStringList sizes = pageSizes(out);
@@ -102,8 +101,8 @@ TEST_F(CliPaperChoice, TheScheduleIsLaidOutForLetter)
 TEST_F(CliPaperChoice, OnlyA4OrLetterAndOnlyForReports)
 {
     const QString out = m_dir.filePath("report.pdf");
-    const CliRun legal = runCli({"report", "calendar", PAYQUELL_SAMPLE_PLAN, "--method", "2", "--pdf", out, "--paper",
-                                 "legal"});
+    const CliRun legal =
+        runCli({"report", "calendar", PAYQUELL_SAMPLE_PLAN, "--method", "2", "--pdf", out, "--paper", "legal"});
     EXPECT_EQ(legal.exitCode, 2);
     EXPECT_EQ(legal.err, "payquell-cli: --paper must be a4 or letter, not \"legal\"\n");
     EXPECT_FALSE(QFile::exists(out));
