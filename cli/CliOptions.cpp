@@ -183,7 +183,9 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
 
     if (!parser.parse(arguments))
         usageError(parser.errorText().toStdString());
-    if (parser.isSet("help")) {
+    // --help-all, which addHelpOption() offers too, shows the same text: the
+    // command line takes none of Qt's own options.
+    if (parser.isSet("help") || parser.isSet("help-all")) {
         options.help = true;
         options.helpText = parser.helpText().toStdString();
         return options;
