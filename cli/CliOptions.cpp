@@ -10,6 +10,7 @@
 
 #include "core/engine/Debt.h"
 #include "reports/calendar/CalendarPlan.h"
+#include "reports/layer/PaperSize.h"
 
 namespace {
 
@@ -114,9 +115,9 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
                        "  whatif FILE --method N --years Y --months M  the extra payment for a period\n"
                        "  calendar FILE --method N [--days-prior D]    the payment days (also --format ics)\n"
                        "  curve FILE --method N [--steps K]            months and interest as the extra grows\n"
-                       "  report schedule FILE --method N [--debt NAME] --pdf OUT [--csv OUT]\n"
+                       "  report schedule FILE --method N [--debt NAME] --pdf OUT [--csv OUT] [--paper P]\n"
                        "                                               the printed amortization schedule\n"
-                       "  report calendar FILE --method N [--days-prior D] --pdf OUT\n"
+                       "  report calendar FILE --method N [--days-prior D] --pdf OUT [--paper P]\n"
                        "                                               the printed payment calendar\n"
                        "  add FILE --name N --balance B --min-payment M --apr A\n"
                        "      [--cons-payment C] [--cons-apr CA] [--order O] [--pay-day D]\n"
@@ -156,6 +157,10 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
          "K"},
         {"pdf", "report: the PDF file to write.", "OUT"},
         {"csv", "report schedule: the schedule's rows as a CSV file, as the window exports them.", "OUT"},
+        {"paper",
+         "report: the paper, a4 or letter (default: the locale's, from LC_ALL, LC_PAPER or LANG; Letter for the "
+         "United States, Canada, Mexico, the Philippines and a few more, A4 elsewhere and in the C locale).",
+         "P"},
         {"name",
          QStringLiteral("add: the debt's name, at most %1 characters, no tab, line break or other control character.")
              .arg(kMaxNameChars),
@@ -178,7 +183,9 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
 
     if (!parser.parse(arguments))
         usageError(parser.errorText().toStdString());
-    if (parser.isSet("help")) {
+    // --help-all, which addHelpOption() offers too, shows the same text: the
+    // command line takes none of Qt's own options.
+    if (parser.isSet("help") || parser.isSet("help-all")) {
         options.help = true;
         options.helpText = parser.helpText().toStdString();
         return options;
@@ -279,6 +286,7 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
     onlyFor("steps", curve, "curve");
     onlyFor("pdf", report, "report");
     onlyFor("csv", reportSchedule, "report schedule");
+    onlyFor("paper", report, "report");
 
     if (schedule || whatif || calendar || curve || report) {
         if (!parser.isSet("method"))
@@ -318,6 +326,12 @@ CliOptions parseOptions(const QStringList &arguments, int currentMonth, int curr
         options.pdf = parser.value("pdf").toStdString();
     if (parser.isSet("csv"))
         options.csv = parser.value("csv").toStdString();
+    if (parser.isSet("paper")) {
+        const QString paper = parser.value("paper");
+        if (!paperSizeNamed(paper))
+            usageError("--paper must be a4 or letter, not \"" + paper.toStdString() + "\"");
+        options.paper = paper.toLower().toStdString();
+    }
     if (reportCalendar && options.pdf.empty())
         usageError("report calendar needs --pdf");
     if (reportSchedule && options.pdf.empty() && options.csv.empty())

@@ -42,6 +42,7 @@ struct CliOptions {
     int steps = 50;     // curve
     std::string pdf;    // report: the PDF file to write
     std::string csv;    // report schedule: the CSV file to write
+    std::string paper;  // report: "a4" or "letter"; empty for the locale's paper
 };
 
 // The option of an add dialog box: "name", "balance", "min-payment",

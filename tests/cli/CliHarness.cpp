@@ -3,9 +3,12 @@
 #include <QJsonParseError>
 #include <QProcess>
 
-CliRun runCli(const QStringList &arguments)
+CliRun runCli(const QStringList &arguments) { return runCli(arguments, QProcessEnvironment::systemEnvironment()); }
+
+CliRun runCli(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(PAYQUELL_CLI), arguments);
     CliRun run;
     if (!process.waitForStarted(10000) || !process.waitForFinished(60000)) {

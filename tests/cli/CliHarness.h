@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QJsonDocument>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -21,6 +22,8 @@ struct CliRun {
 };
 
 CliRun runCli(const QStringList &arguments);
+// The same in `environment` instead of the test's own.
+CliRun runCli(const QStringList &arguments, const QProcessEnvironment &environment);
 
 struct TestDebt {
     std::string name;
