@@ -128,8 +128,8 @@ TEST_F(CliEdit, DamagedAndShortFilesAreNeverWrittenOver)
     const QString damaged = writeFile({{"Visa", 2500, 75, 60, 19.9, 9.5, 1}}, {}, "damaged.pqd");
     {
         QFile file(damaged);
-        ASSERT_TRUE(file.open(QIODevice::Append));
-        file.write("x");  // a byte after the User Info
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write("\xff\xff\xff\xff", 4);  // a negative count
     }
     const QString cut = writeFile(threeDebts(), {}, "short.pqd");
     QFile(cut).resize(4 + 256 + 30);
@@ -138,7 +138,7 @@ TEST_F(CliEdit, DamagedAndShortFilesAreNeverWrittenOver)
         std::string message;
     } files[] = {
         {damaged,
-         "The file \"" + damaged.toStdString() + "\" is damaged: 1 byte follows its User Info. Nothing was loaded."},
+         "The file \"" + damaged.toStdString() + "\" is damaged: its number of debts is -1. Nothing was loaded."},
         {cut, "The file \"" + cut.toStdString() + "\" is incomplete: 1 of 3 debts could be read."},
     };
     const QString out = m_dir.filePath("out.pqd");
