@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliAddRefusals, ::testing::Values(
     AddRefusal{"WithoutName", {"--balance", "1000", "--min-payment", "40", "--apr", "18"}, 2, "add needs --name, --balance, --min-payment and --apr"},
     AddRefusal{"OutputFormat", soundDebtWith({"--format", "json"}), 2, "--format does not apply to add"},
     AddRefusal{"PlanInput", soundDebtWith({"--extra", "5"}), 2, "--extra does not apply to add"},
-    AddRefusal{"OptionOfRemove", soundDebtWith({"--debt", "Visa"}), 2, "--debt belongs to schedule, report schedule and remove, not to add"}),
+    AddRefusal{"OptionOfRemove", soundDebtWith({"--debt", "Visa"}), 2, "--debt belongs to schedule, report schedule, remove and terms, not to add"}),
     [](const ::testing::TestParamInfo<AddRefusal> &info) { return std::string(info.param.name); });
 // clang-format on
 
