@@ -47,6 +47,12 @@ void saveDocument(PlanDocument &doc)
         throw CliError(saveFailureMessage(doc.fileName(), result), kExitBadInput);
 }
 
+void saveEditedDocument(PlanDocument &doc)
+{
+    doc.plan().sortInUserOrder();
+    saveDocument(doc);
+}
+
 PlanInputs planInputs(const CliOptions &options)
 {
     PlanInputs inputs;

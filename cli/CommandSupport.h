@@ -27,6 +27,10 @@ void loadWholeFile(const std::string &file, PlanDocument &doc);
 const std::vector<std::string> &notes();
 // Writes `doc` to its file as the window saves it; a failure is an error.
 void saveDocument(PlanDocument &doc);
+// After an edit the window recalculates, which leaves the list in the users'
+// order, and saves it so (a file saved in that order reloads with the same
+// orders): sorts the list so and saves.
+void saveEditedDocument(PlanDocument &doc);
 // The plan inputs the options give (the fund rate a twelfth of --fund-apr).
 PlanInputs planInputs(const CliOptions &options);
 // Runs every method over the document's plan with the plan inputs of the

@@ -10,14 +10,6 @@
 
 namespace {
 
-// After an edit the window recalculates, which leaves the list in the users'
-// order, and saves it so.
-void saveAsTheWindowSaves(PlanDocument &doc)
-{
-    doc.plan().sortInUserOrder();
-    saveDocument(doc);
-}
-
 // The option a refusal of the terms is about: the checks look at the
 // introductory APR, then its month, then the fee.
 const char *refusedTermsOption(const DebtTerms &terms)
@@ -66,7 +58,7 @@ std::string termsCommand(const CliOptions &options)
     if (const auto problem = debtTermsProblem(terms))
         throw CliError(std::string("--") + refusedTermsOption(terms) + ": " + *problem, kExitBadInput);
     plan.debtAt(index)->terms = terms;
-    saveAsTheWindowSaves(doc);
+    saveEditedDocument(doc);
     return {};
 }
 
@@ -114,6 +106,6 @@ std::string changesCommand(const CliOptions &options)
         throw CliError(std::string(payments ? "--add: " : "--extra-from: ") + *problem, kExitBadInput);
     }
     plan.setInputs(inputs);
-    saveAsTheWindowSaves(doc);
+    saveEditedDocument(doc);
     return {};
 }

@@ -11,12 +11,6 @@
 
 namespace {
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class CliEdit : public CliTest {
 protected:
     // (name, order) of every debt, in the file's order.
@@ -26,13 +20,6 @@ protected:
         for (const QJsonValue &d : parsedJson(runCli({"show", path, "--format", "json"})).object()["debts"].toArray())
             list.append({d["name"].toString(), d["order"].toInt()});
         return list;
-    }
-
-    static void expectQuietSuccess(const CliRun &run)
-    {
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "");
     }
 
     static void expectRefusal(const CliRun &run, int exitCode, const std::string &message)

@@ -22,6 +22,9 @@ struct CliRun {
 
 CliRun runCli(const QStringList &arguments);
 
+// The file's bytes; empty when it cannot be read.
+QByteArray bytesOf(const QString &path);
+
 struct TestDebt {
     std::string name;
     double balance;
@@ -42,6 +45,8 @@ protected:
                                     double extra, bool daily);
     // Standard output parsed as JSON; fails the test when it is not.
     static QJsonDocument parsedJson(const CliRun &run);
+    // Exit code 0 and nothing printed, as an editing command succeeds.
+    static void expectQuietSuccess(const CliRun &run);
 
     QTemporaryDir m_dir;
 };

@@ -14,21 +14,8 @@
 
 namespace {
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class CliPlanValues : public CliTest {
 protected:
-    static void expectQuietSuccess(const CliRun &run)
-    {
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "");
-    }
-
     static PlanDocument loaded(const QString &path)
     {
         PlanDocument doc;
