@@ -1,5 +1,6 @@
 #include "tests/cli/CliHarness.h"
 
+#include <QFile>
 #include <QJsonParseError>
 #include <QProcess>
 
@@ -20,6 +21,19 @@ CliRun runCli(const QStringList &arguments, const QProcessEnvironment &environme
     run.out = process.readAllStandardOutput().toStdString();
     run.err = process.readAllStandardError().toStdString();
     return run;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void CliTest::expectQuietSuccess(const CliRun &run)
+{
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
 }
 
 namespace {
