@@ -33,6 +33,16 @@ QString readFailure(const QString &fileName, const DataFileResult &result)
     return QString::fromStdString(loadFailureMessage(shownName(fileName).toStdString(), result));
 }
 
+// A file whose debts and User Info were read, but not its block of plan
+// values (damaged, or of a later version), says so once; its document then
+// asks before it is saved over.
+void warnIfPartlyRead(QWidget *parent, const QString &fileName, const DataFileResult &result)
+{
+    const std::string note = loadNoteMessage(shownName(fileName).toStdString(), result);
+    if (!note.empty())
+        Seams::warn(parent, QString::fromStdString(note));
+}
+
 QString saveFailure(const QString &fileName, const std::string &message)
 {
     DataFileResult failed;
@@ -111,6 +121,7 @@ bool MainWindow::loadDocument(const QString &fileName)
         Seams::showError(this, readFailure(fileName, result));
         return false;
     }
+    warnIfPartlyRead(this, fileName, result);
     setDocumentModified(false);
     m_recentFilesMenu->add(fileName);
     if (m_ready)
@@ -186,10 +197,12 @@ bool MainWindow::openFile(const QString &fileName)
             m_recentFilesMenu->remove(fileName);
         return false;
     }
+    warnIfPartlyRead(this, fileName, read);
     if (!maybeSave())
         return false;
     m_document->takeContentsOf(scratch);
     m_document->setFileName(QFileInfo(fileName).absoluteFilePath().toStdString());
+    m_document->setAskBeforeSaving(scratch.askBeforeSaving());
     setDocumentModified(false);
     m_lastOpenedFile = documentFile();
     m_firstSeen = fileFirstSeen(documentFile());
@@ -285,6 +298,9 @@ void MainWindow::importDocument()
         Seams::showError(this, readFailure(source, read));
         return;
     }
+    // What the source file lost stays lost in the import; the source itself
+    // is not written to.
+    warnIfPartlyRead(this, source, read);
     if (!confirmImport(source, scratch.plan().debtCount()))
         return;
     m_document->takeContentsOf(scratch);

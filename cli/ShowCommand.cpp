@@ -1,5 +1,6 @@
 // payquell-cli show: the debts in the file's order (the order of adding),
-// unchanged by any recalculation, then the User Info.
+// unchanged by any recalculation, then the User Info; for a plan that holds
+// lender terms, plan changes or the lenders' interest switch, those after it.
 #include "cli/Commands.h"
 
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "cli/CommandSupport.h"
 #include "cli/JsonWriter.h"
+#include "cli/PlanValuesOutput.h"
 #include "core/text/Formats.h"
 #include "reports/export/CsvWriter.h"
 
@@ -16,6 +18,8 @@ std::string showCommand(const CliOptions &options)
     loadPlan(options, doc);
     const Plan &plan = doc.plan();
     const UserInfoRecord &u = doc.userInfo();
+    // Without these values the output is what it was before they existed.
+    const bool planValues = showsPlanValues(plan);
     const std::vector<std::pair<const char *, const std::string *>> info = {
         {"first_name", &u.firstName}, {"last_name", &u.lastName},
         {"address", &u.address},      {"city", &u.city},
@@ -39,6 +43,10 @@ std::string showCommand(const CliOptions &options)
             json.numberField("consolidation_apr", d.consolidationApr);
             json.integerField("order", d.order);
             json.integerField("pay_day", d.payDay);
+            if (planValues) {
+                json.key("terms");
+                writeTermsJson(json, d.terms);
+            }
             json.endObject();
         }
         json.endArray();
@@ -47,6 +55,8 @@ std::string showCommand(const CliOptions &options)
         for (const auto &[key, value] : info)
             json.stringField(key, *value);
         json.endObject();
+        if (planValues)
+            writePlanValuesJson(json, plan);
         json.endObject();
         return json.text();
     }
@@ -80,12 +90,12 @@ std::string showCommand(const CliOptions &options)
             user.header.push_back(key);
             user.rows.back().push_back(*value);
         }
-        return renderCsv(debts) + CsvWriter::kRecordEnd + renderCsv(user);
+        return renderCsv(debts) + CsvWriter::kRecordEnd + renderCsv(user) + (planValues ? planValuesCsv(plan) : "");
     }
     const std::vector<const char *> captions = {"First Name", "Last Name", "Address", "City",  "State",
                                                 "Zip",        "Phone",     "Fax",     "E-mail"};
     user.header = {"User Info", ""};
     for (std::size_t i = 0; i < info.size(); ++i)
         user.rows.push_back({captions[i], *info[i].second});
-    return renderTable(debts) + "\n" + renderTable(user);
+    return renderTable(debts) + "\n" + renderTable(user) + (planValues ? planValuesTable(plan) : "");
 }

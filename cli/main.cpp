@@ -2,7 +2,7 @@
 //
 //   payquell-cli show|results|schedule|whatif|calendar|curve FILE [options]
 //   payquell-cli report schedule|calendar FILE [options]
-//   payquell-cli add|remove FILE [options]
+//   payquell-cli add|remove|terms|changes FILE [options]
 //   payquell-cli copy IN OUT
 //
 // Output goes to standard output only when the whole command succeeded; any
@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "cli/CliOptions.h"
+#include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 
 namespace {
@@ -69,6 +70,9 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "payquell-cli: cannot write the output\n");
             return kExitBadInput;
         }
+        // What a load left out of a file the command could still use.
+        for (const std::string &note : notes())
+            std::fprintf(stderr, "payquell-cli: %s\n", note.c_str());
         return 0;
     } catch (const CliError &e) {
         std::fprintf(stderr, "payquell-cli: %s\n", e.what());

@@ -54,7 +54,8 @@ bool openPaymentCalendar(QWidget *parent, const PlanResults &results, const Cale
         calendarInput(results, request.startMonth, request.startYear, request.daysPrior, request.method);
     if (input.debts.empty())
         return true;
-    deliver(parent, std::make_unique<CalendarReport>(planCalendar(input, NumberText())), destination);
+    deliver(parent, std::make_unique<CalendarReport>(planCalendar(input, NumberText()), defaultPaperSize()),
+            destination);
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "app/printing/ReportPrinting.h"
 
 #include <QFileInfo>
-#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -10,6 +9,7 @@
 
 #include "app/SaveFileSeam.h"
 #include "app/Seams.h"
+#include "reports/layer/PaperSize.h"
 #include "reports/layer/Report.h"
 #include "reports/layer/ReportRendering.h"
 
@@ -74,7 +74,9 @@ QPageSize defaultPaperSize()
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     if (!printer.isNull() && printer.defaultPageSize().isValid())
         return printer.defaultPageSize();
-    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+    // The same paper payquell-cli takes: the environment's LC_PAPER locale,
+    // which QLocale does not read.
+    return localePaperSize();
 }
 
 bool printReportWithDialog(QWidget *parent, Report &report)

@@ -38,9 +38,6 @@ std::string damageText(const FileDamage &damage)
     switch (damage.kind) {
     case FileDamage::Kind::NegativeCount:
         return "its number of debts is " + std::to_string(static_cast<long long>(damage.value));
-    case FileDamage::Kind::BytesAfterUserInfo:
-        return std::to_string(static_cast<long long>(damage.value)) +
-               (damage.value == 1 ? " byte follows" : " bytes follow") + " its User Info";
     case FileDamage::Kind::DebtValue: break;
     }
     std::string text = "debt " + std::to_string(damage.debt) + " has " + fieldWithArticle(damage.field);
@@ -68,6 +65,24 @@ std::string loadFailureMessage(const std::string &fileName, const DataFileResult
         return file + " is incomplete: its User Info could not be read.";
     return file + " is incomplete: " + std::to_string(result.debtsRead) + " of " + debtsText(count) +
            " could be read, but not the User Info.";
+}
+
+std::string loadNoteMessage(const std::string &fileName, const DataFileResult &result)
+{
+    if (!result.ok)
+        return {};
+    const std::string file = "The file \"" + fileName + "\"";
+    if (result.blockDamage) {
+        const bool none = result.blockDamage->kind == BlockDamage::Kind::NotABlock;
+        return file + " is damaged after its User Info: " + result.blockDamage->reason + ". Its debts and User Info " +
+               (none ? "were loaded; those bytes were left out."
+                     : "were loaded without the lender terms and plan "
+                       "changes stored after them.");
+    }
+    if (result.unknownValuesSkipped)
+        return file + " holds values of a later version of Payquell that this version does not know. They were "
+                      "skipped, and saving the file drops them.";
+    return {};
 }
 
 std::string saveFailureMessage(const std::string &fileName, const DataFileResult &result)

@@ -43,5 +43,13 @@ void PlanDocument::takeContentsOf(const PlanDocument &other)
                      [](const DebtRecord &a, const DebtRecord &b) { return a.order < b.order; });
     m_plan.clearDebts();
     m_plan.addDebts(std::move(records));
+    // What an imported file holds in its block belongs to its debts and plan
+    // as much as the records do, and comes along with them: a debt's terms
+    // in its record (above), the switch and the changes here, as a load of
+    // that file would set them. The inputs no file holds stay as they are.
+    PlanInputs inputs = m_plan.inputs();
+    inputs.lendersInterest = from.inputs().lendersInterest;
+    inputs.changes = from.inputs().changes;
+    m_plan.setInputs(inputs);
     m_userInfo = other.m_userInfo;
 }

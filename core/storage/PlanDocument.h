@@ -31,9 +31,13 @@ public:
     void setChanged(bool changed = true) { m_changed = changed; }
 
     // True after a load that found the file but could not read it whole (a
-    // damaged or short file): a save would replace what the file holds, so
-    // the user is asked first. Cleared by a successful save.
+    // damaged or short file, or one whose block of plan values was dropped
+    // or held values of a later version): a save would replace what the file
+    // holds, so the user is asked first. Cleared by a successful save.
     bool askBeforeSaving() const { return m_askBeforeSaving; }
+    // For a document that takes the contents of a file read elsewhere
+    // (takeContentsOf) and then that file's name: the question goes along.
+    void setAskBeforeSaving(bool ask) { m_askBeforeSaving = ask; }
 
     // Reads `fileName` (which becomes the document's file); see
     // decodeDataFile. A damaged file changes nothing but the file name. The
@@ -44,9 +48,11 @@ public:
     DataFileResult save();
 
     // Takes the debts and the User Info of `other` as they are: the same
-    // names, values and orders, the debts in ascending order (as a save
-    // after any recalculation writes them). The file name and the changed
-    // flag stay this document's.
+    // names, values, terms and orders, the debts in ascending order (as a
+    // save after any recalculation writes them), and the values the file
+    // keeps beside them (the lenders' interest switch and the plan changes).
+    // The other plan inputs, the file name and the changed flag stay this
+    // document's.
     void takeContentsOf(const PlanDocument &other);
 
 private:

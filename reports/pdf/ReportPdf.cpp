@@ -18,7 +18,7 @@ bool writeAmortizationSchedulePdf(const PlanResults &results, int startMonth, in
 }
 
 bool writePaymentCalendarPdf(const PlanResults &results, int startMonth, int startYear, PayoffMethod method,
-                             int daysPrior, const QString &pdfPath, QString *error)
+                             int daysPrior, const QString &pdfPath, QString *error, const QPageSize &paper)
 {
     if (!isValidDaysPrior(daysPrior)) {
         if (error)
@@ -26,6 +26,6 @@ bool writePaymentCalendarPdf(const PlanResults &results, int startMonth, int sta
         return false;
     }
     const CalendarReport report(
-        planCalendar(calendarInput(results, startMonth, startYear, daysPrior, method), NumberText()));
+        planCalendar(calendarInput(results, startMonth, startYear, daysPrior, method), NumberText()), paper);
     return writeReportPdf(report, pdfPath, error);
 }

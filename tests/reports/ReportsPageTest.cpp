@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -61,6 +62,7 @@ struct Preview {
     std::vector<CalendarPage> calendarPages;
     QString summaryText;         // the summary's text as shown
     bool savesRichText = false;  // the preview has "Save as RTF..."
+    QPageSize paper;             // the paper the report is laid out on
 };
 
 const char *const kButtons[] = {"schedulePreviewButton", "schedulePrintButton",  "scheduleCsvButton",
@@ -128,6 +130,7 @@ private slots:
             m_preview.opened = true;
             m_preview.title = preview->windowTitle();
             m_preview.pages = preview->report().pageCount();
+            m_preview.paper = preview->report().pageLayout().pageSize();
             if (auto *schedule = dynamic_cast<AmortizationReport *>(&preview->report())) {
                 m_preview.creditor = schedule->schedule().creditorName;
                 m_preview.heading = schedule->schedule().chosenHeading;
@@ -160,6 +163,8 @@ private slots:
     void refusesWhatCannotMakeAReport();
     void printingWithoutAPrinterSaysSo_data();
     void printingWithoutAPrinterSaysSo();
+    void withoutAPrinterTheLocaleChoosesThePaper_data();
+    void withoutAPrinterTheLocaleChoosesThePaper();
     void summaryGoesToThePrintCommand();
     void calendarExportReadsBack();
     void scheduleExportReadsBackAndRemembersItsFolder();
@@ -362,6 +367,38 @@ void ReportsPageTest::printingWithoutAPrinterSaysSo()
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].kind, MessageKind::Error);
     QCOMPARE(m_messages[0].text, QString::fromUtf8(kNoPrinterMessage));
+}
+
+void ReportsPageTest::withoutAPrinterTheLocaleChoosesThePaper_data()
+{
+    // clang-format off
+    QTest::addColumn<QByteArray>("paperLocale");  // LC_PAPER
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("paper");  // QPageSize::PageSizeId
+    QTest::newRow("US English, schedule") << QByteArray("en_US.UTF-8") << "schedulePreviewButton" << int(QPageSize::Letter);
+    QTest::newRow("US English, calendar") << QByteArray("en_US.UTF-8") << "calendarPreviewButton" << int(QPageSize::Letter);
+    QTest::newRow("Canadian French, calendar") << QByteArray("fr_CA.UTF-8") << "calendarPreviewButton" << int(QPageSize::Letter);
+    QTest::newRow("German, schedule") << QByteArray("de_DE.UTF-8") << "schedulePreviewButton" << int(QPageSize::A4);
+    QTest::newRow("German, calendar") << QByteArray("de_DE.UTF-8") << "calendarPreviewButton" << int(QPageSize::A4);
+    QTest::newRow("C, summary") << QByteArray("C") << "summaryPreviewButton" << int(QPageSize::A4);
+    // clang-format on
+}
+
+void ReportsPageTest::withoutAPrinterTheLocaleChoosesThePaper()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a printer, whose paper comes first");
+    QFETCH(QByteArray, paperLocale);
+    QFETCH(QString, button);
+    QFETCH(int, paper);
+    const QByteArray before = qgetenv("LC_PAPER");
+    qputenv("LC_PAPER", paperLocale);
+    openSamplePlan();
+    click(button.toLatin1().constData());
+    qputenv("LC_PAPER", before);
+    QVERIFY(m_preview.opened);
+    QVERIFY2(m_preview.paper.isEquivalentTo(QPageSize(QPageSize::PageSizeId(paper))),
+             qPrintable(m_preview.paper.name()));
 }
 
 // The sample plan's User Info and totals reach the print command's file.

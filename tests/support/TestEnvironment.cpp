@@ -63,6 +63,12 @@ TestEnvironment::TestEnvironment(const char *programPath) : m_root(makeRoot(prog
     point("XDG_RUNTIME_DIR", makeFolder(m_root / "runtime"));
     // The program's own data file variable would lead a test to the user's plan.
     ::unsetenv("PAYQUELL_DATA");
+    // Reports are laid out on the paper of the locale that LC_ALL, LC_PAPER
+    // or LANG names: the tests' is the C locale's, A4, whatever the
+    // developer's locale (LC_ALL, which would override LC_PAPER, is dropped).
+    // A test that wants other paper sets LC_PAPER itself.
+    ::unsetenv("LC_ALL");
+    ::setenv("LC_PAPER", "C", 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
 }
 

@@ -45,6 +45,19 @@ QString randomBytesDamage()
     return r.damage ? QString::fromStdString(damageText(*r.damage)) + ". Nothing was loaded." : QString("?");
 }
 
+// Three debts, the first an installment loan, so that the file carries the
+// block of plan values after the User Info; the block's last byte flipped.
+QByteArray fileWithDamagedBlock()
+{
+    Plan plan;
+    addDebts(plan, {kVisa, kCar, kStore});
+    plan.debtAt(0)->terms.kind = DebtKind::Installment;
+    const std::vector<std::uint8_t> bytes = encodeDataFile(plan, sampleUserInfo("Bob"));
+    QByteArray file(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
+    file[file.size() - 1] = char(file[file.size() - 1] ^ 0x10);
+    return file;
+}
+
 // `file` with the due day of debt `debt` (from 1) set to `payDay`.
 QByteArray withPayDay(QByteArray file, int debt, std::int32_t payDay)
 {
@@ -206,8 +219,6 @@ private slots:
                                                << "is damaged: debt 2 has a due day of 99825678. Nothing was loaded." << 0;
         QTest::newRow("a negative count") << QByteArray("\xff\xff\xff\xff", 4) + whole.right(691)
                                           << "is damaged: its number of debts is -1. Nothing was loaded." << 0;
-        QTest::newRow("bytes after the User Info") << whole + QByteArray("\x01", 1)
-                                                   << "is damaged: 1 byte follows its User Info. Nothing was loaded." << 0;
         QTest::newRow("cut short") << whole.left(4 + 2 * 256 + 7) << "is incomplete: 2 of 3 debts could be read." << 2;
         // clang-format on
     }
@@ -258,6 +269,73 @@ private slots:
         QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "e");
         QVERIFY(w->save());
         QVERIFY(m_log.messages.isEmpty());
+    }
+
+    // A damaged block of plan values after the User Info loses only its
+    // values: the debts and the User Info load, at start, by Open and by
+    // Import, a warning says what was left out, and the file it came from is
+    // not saved over without asking.
+    void damagedBlockLoadsTheRestAndIsNotSavedOverWithoutAsking_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("at start") << "start";
+        QTest::newRow("by Open") << "open";
+        QTest::newRow("by Import") << "import";
+    }
+    void damagedBlockLoadsTheRestAndIsNotSavedOverWithoutAsking()
+    {
+        QFETCH(QString, how);
+        const QByteArray damaged = fileWithDamagedBlock();
+        const QString source = how == "start" ? documentPath() : otherPath("blocked.pqd");
+        {
+            QFile f(source);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(damaged);
+        }
+        if (how != "start")
+            writeDataFile(documentPath(), {kDoctor}, sampleUserInfo("Jane"));
+        auto w = showWindow(documentPath());
+        if (how != "start") {
+            Seams::setFileResponder([&](const QString &, const QString &) { return source; });
+            m_log.messages.clear();
+            m_log.answer = MessageAnswer::Yes;
+            if (how == "open")
+                w->openDocument();
+            else
+                w->importDocument();
+        }
+        const QString warning = QString("The file \"%1\" is damaged after its User Info: the block's checksum does "
+                                        "not match its values. Its debts and User Info were loaded without the "
+                                        "lender terms and plan changes stored after them.")
+                                    .arg(source);
+        QCOMPARE(m_log.texts().value(0), warning);
+        QCOMPARE(m_log.messages.first().kind, MessageKind::Warning);
+        QCOMPARE(debtNames(w->plan()), QStringList({"Car loan", "Store card", "Visa"}));
+        QVERIFY(w->plan().debtAt(w->plan().indexOfDebt("Visa"))->terms.isDefault());
+        QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString("Bob"));
+        if (how == "import") {
+            // The document file takes the debts; the damaged file is not written to.
+            QCOMPARE(m_log.texts().size(), 2);
+            QCOMPARE(fileBytes(source), damaged);
+            QCOMPARE(QFileInfo(documentPath()).size(), 695 + 3 * 256);
+            return;
+        }
+        QCOMPARE(w->documentFile(), source);
+        const QString question =
+            QString("The file \"%1\" could not be read whole when it was loaded. Saving replaces what it holds with "
+                    "what the window shows.\nSave over it anyway?")
+                .arg(source);
+        QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "by");
+        m_log.messages.clear();
+        m_log.answer = MessageAnswer::No;
+        QVERIFY(!w->save());
+        QCOMPARE(m_log.texts(), QStringList{question});
+        QCOMPARE(fileBytes(source), damaged);
+        m_log.messages.clear();
+        m_log.answer = MessageAnswer::Yes;
+        QVERIFY(w->save());
+        QCOMPARE(m_log.texts(), QStringList{question});
+        QCOMPARE(QFileInfo(source).size(), 695 + 3 * 256);
     }
 
     void unreadableStartupDocumentIsReportedAndTheWindowComesUp()
@@ -579,10 +657,6 @@ private slots:
             // random files) replaced the plan with no debts and garbage User Info.
             row("a negative count") << command << "negative.pqd" << QByteArray("\xfd\xff\xff\xff", 4) + whole.right(691)
                                     << "is damaged: its number of debts is -3. Nothing was loaded.";
-            row("bytes after the User Info") << command << "longer.pqd" << whole + QByteArray(20, '\0')
-                                             << "is damaged: 20 bytes follow its User Info. Nothing was loaded.";
-            row("a byte after an empty document") << command << "longer.pqd" << QByteArray(696, '\0')
-                                                  << "is damaged: 1 byte follows its User Info. Nothing was loaded.";
         }
     }
     void failedReadChangesNothing()
