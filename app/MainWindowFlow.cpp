@@ -184,10 +184,11 @@ bool MainWindow::recalculate(double extra)
     inputs.dailyInterest = m_summaryPage->isAprDaily();
     inputs.fundRate = m_savingsPage->monthlyFundRate();
     // A recalculation leaves the document's list in user order, which what
-    // reads the list next relies on (the Reports page's creditor list, say).
+    // reads the list next relies on (the Reports page's creditor list, say);
+    // the creditors list keeps its rows, each on its debt.
     Plan &debts = plan();
     debts.setInputs(inputs);
-    debts.sortInUserOrder();
+    m_debtPage->followDebtOrder(debts.sortInUserOrder());
     m_results.recalculate(debts);
     reportRunProblems();
     return true;

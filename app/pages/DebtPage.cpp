@@ -144,6 +144,7 @@ void DebtPage::updateCommandStates()
 
 void DebtPage::redrawCreditors() { m_creditors->redraw(); }
 void DebtPage::sortCreditors() { m_creditors->sortDebts(); }
+void DebtPage::followDebtOrder(const std::vector<int> &former) { m_creditors->followReorder(former); }
 QList<int> DebtPage::creditorsColumnWidths() const { return m_creditors->columnWidths(); }
 void DebtPage::setCreditorsColumnWidths(const QList<int> &widths) { m_creditors->setColumnWidths(widths); }
 int DebtPage::creditorsSortColumn() const { return m_creditors->sortColumn(); }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "core/engine/DebtChecks.h"
 
@@ -29,6 +30,9 @@ public:
     // Rewrites the list from the debts, in list order / sorted as the user chose.
     void redrawCreditors();
     void sortCreditors();
+    // The document's debt list was put in another order (see
+    // CreditorsView::followReorder); the list's rows follow their debts.
+    void followDebtOrder(const std::vector<int> &former);
     // The creditors list's column widths and sort, stored between runs; the
     // sort applies from the next sortCreditors().
     QList<int> creditorsColumnWidths() const;
