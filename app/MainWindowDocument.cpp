@@ -3,7 +3,6 @@
 // closing. The byte format itself is the data file's (DataFile.h).
 #include <QDir>
 #include <QFileInfo>
-#include <QSignalBlocker>
 #include <QUuid>
 
 #include "app/Document.h"
@@ -67,17 +66,7 @@ void MainWindow::updateWindowTitle()
 
 QStringList MainWindow::recentFiles() const { return m_recentFilesMenu->files(); }
 
-void MainWindow::onUserInfoEdited()
-{
-    m_document->setUserInfo(m_userInfoPage->toRecord());
-    setDocumentModified(true);
-}
-
-void MainWindow::showUserInfo()
-{
-    const QSignalBlocker quiet(m_userInfoPage);
-    m_userInfoPage->setRecord(m_document->userInfo());
-}
+void MainWindow::showUserInfo() { m_userInfoPage->refresh(); }
 
 void MainWindow::showDocument()
 {
