@@ -148,6 +148,7 @@ void DebtPage::refresh()
     }
     m_showingInputs = false;
     showTotalPayment();
+    updateCommandStates();
 }
 
 void DebtPage::writeInputs()

@@ -31,8 +31,10 @@ public:
     // The page's refresh, as every page has it: the document's start and
     // extra payment back into the boxes that hold a good value of their own
     // (a box holding a wrong value, or no month chosen, keeps what the user
-    // left there), and the total monthly payment: the extra payment planned
-    // plus the debts' minimum payments.
+    // left there), the total monthly payment (the extra payment planned plus
+    // the debts' minimum payments) and the command states. The creditors
+    // list keeps its rows: the list commands and the document's loading
+    // redraw it.
     void refresh();
 
     // "Edit", "Delete" and "What If..." are enabled while the list shows a debt.
