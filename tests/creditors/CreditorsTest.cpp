@@ -103,6 +103,7 @@ private slots:
     void deleteAnsweredNoKeepsDebt();
     void deleteOnlyDebtLeavesBlankRow();
     void redrawWithNoDebtsLeavesNoStaleRow();
+    void debtWithAnEmptyNameIsARow();
     void headerClicksSortBalance();
     void clickOnBorderOrBelowHeaderDoesNotSort_data();
     void clickOnBorderOrBelowHeaderDoesNotSort();
@@ -756,6 +757,22 @@ void CreditorsTest::redrawWithNoDebtsLeavesNoStaleRow()
     QCOMPARE(grid()->rowCount(), 2);
     QCOMPARE(grid()->cellText(0, 1), QString());
     QVERIFY(!m_view->showsDebt());
+}
+
+// Regression: the list counted as empty while its first cell was, so a debt
+// whose name is empty (only from a file) sorted first could be neither
+// edited nor deleted, nor the list sorted. It is a row like any other.
+void CreditorsTest::debtWithAnEmptyNameIsARow()
+{
+    m_debts->addDebt({"", 700, 30, 25, 18, 9, 3, 15});
+    m_view->sortDebts();
+    QCOMPARE(grid()->cellText(0, 1), QString());
+    QVERIFY(m_view->showsDebt());
+    grid()->setCurrentRow(1);
+    m_view->deleteSelectedDebt();
+    QCOMPARE(m_messages, QStringList{"Are you sure you want to delete the debt \"\"?"});
+    QCOMPARE(m_debts->debtCount(), 2);
+    QCOMPARE(m_debts->indexOfDebt(""), -1);
 }
 
 void CreditorsTest::headerClicksSortBalance()
