@@ -759,6 +759,42 @@ private slots:
         QCOMPARE(fileBytes(w->documentFile()), old);
     }
 
+    // The lender terms, the switch and the plan changes stored after the
+    // User Info ride through the window's recalculations (an input edited,
+    // APR Daily switched) and come back out of a save byte for byte.
+    void blockValuesSurviveRecalculationsAndSaveBackByteForByte()
+    {
+        Plan plan;
+        addDebts(plan, {kVisa, kCar, kStore});
+        plan.debtAt(0)->terms.kind = DebtKind::Installment;
+        plan.debtAt(1)->terms.hasIntro = true;
+        plan.debtAt(1)->terms.intro = IntroRate{0, {2027, 6}, true};
+        plan.debtAt(2)->terms.feePercent = 3;
+        PlanInputs inputs;
+        inputs.lendersInterest = true;
+        inputs.changes = {{{{2027, 3}, 1500}}, {{{2027, 9}, 300}}};
+        plan.setInputs(inputs);
+        const std::vector<std::uint8_t> bytes = encodeDataFile(plan, sampleUserInfo("Bob"));
+        const QByteArray file(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
+        QVERIFY(file.size() > 695 + 3 * 256);
+        {
+            QFile f(documentPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(file);
+        }
+        auto w = showWindow(documentPath());
+        QVERIFY2(m_log.messages.isEmpty(), qPrintable(m_log.texts().join('\n')));
+        child<QLineEdit>(*w, "extraPaymentEdit")->setText("125");
+        QCheckBox *daily = child<QCheckBox>(*w, "aprDailyCheck");
+        daily->click();
+        daily->click();
+        QCOMPARE(w->plan().inputs().changes, inputs.changes);
+        QVERIFY(w->plan().inputs().lendersInterest);
+        w->setDocumentModified(true);
+        QVERIFY(w->save());
+        QCOMPARE(fileBytes(documentPath()), file);
+    }
+
     // The window puts the document's list in ascending order to save it and
     // in user order to recalculate, while the creditors list keeps its rows
     // sorted by balance: Edit and Delete still act on the debt of the row,
