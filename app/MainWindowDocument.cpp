@@ -3,7 +3,6 @@
 // closing. The byte format itself is the data file's (DataFile.h).
 #include <QDir>
 #include <QFileInfo>
-#include <QSignalBlocker>
 #include <QUuid>
 
 #include "app/Document.h"
@@ -77,17 +76,7 @@ void MainWindow::updateWindowTitle()
 
 QStringList MainWindow::recentFiles() const { return m_recentFilesMenu->files(); }
 
-void MainWindow::onUserInfoEdited()
-{
-    m_document->setUserInfo(m_userInfoPage->toRecord());
-    setDocumentModified(true);
-}
-
-void MainWindow::showUserInfo()
-{
-    const QSignalBlocker quiet(m_userInfoPage);
-    m_userInfoPage->setRecord(m_document->userInfo());
-}
+void MainWindow::showUserInfo() { m_userInfoPage->refresh(); }
 
 void MainWindow::showDocument()
 {
@@ -142,9 +131,9 @@ bool MainWindow::prepareToWrite(const QString &fileName)
     QDir().mkpath(target.absolutePath());
     // Written in ascending order, the orders read back as they are; in the
     // order of a re-sorted list a reload would renumber them (saved as 2 then
-    // 1, read back as 3 and 1). The grid matches its rows by name, so the
-    // list's own order is free.
-    plan().sortDebts(DebtSortKey::Order, false);
+    // 1, read back as 3 and 1). The creditors list's rows follow their debts
+    // into the new order.
+    m_debtPage->followDebtOrder(plan().sortDebts(DebtSortKey::Order, false));
     return true;
 }
 
@@ -162,13 +151,7 @@ void MainWindow::newDocument()
         return;
     m_firstSeen.reset();
     m_overviewBand->clearLostMoney();
-    Plan &debts = plan();
-    while (debts.debtCount() > 0) {
-        const int before = debts.debtCount();
-        debts.deleteDebt(debts.debtAt(0)->name);
-        if (debts.debtCount() >= before)  // a name the list cannot find again
-            debts.clearDebts();
-    }
+    plan().clearDebts();
     m_debtPage->redrawCreditors();
     m_document->setFileName({});
     m_untitledKey = QUuid::createUuid().toString(QUuid::WithoutBraces);

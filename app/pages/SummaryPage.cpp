@@ -3,12 +3,14 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/views/ResultGrid.h"
 #include "app/views/ResultText.h"
 #include "core/engine/MethodResult.h"
 #include "core/engine/PlanResults.h"
+#include "core/storage/PlanDocument.h"
 
 namespace {
 
@@ -34,7 +36,8 @@ QString interestColumn(const MethodResult &r) { return runMoneyText(r, r.interes
 
 }  // namespace
 
-SummaryPage::SummaryPage(PlanResults &results, QWidget *parent) : QWidget(parent)
+SummaryPage::SummaryPage(PlanResults &results, PlanDocument &document, QWidget *parent)
+    : QWidget(parent), m_document(document)
 {
     // The debt-free month comes from the months and the start month the
     // results were worked out with; it sorts as the time does.
@@ -74,20 +77,42 @@ SummaryPage::SummaryPage(PlanResults &results, QWidget *parent) : QWidget(parent
     layout->addWidget(m_summaryGrid, 1);
     layout->addLayout(right);
 
-    connect(m_aprDailyCheck, &QCheckBox::toggled, this, &SummaryPage::aprDailyToggled);
-    connect(m_lendersInterestCheck, &QCheckBox::toggled, this, &SummaryPage::lendersInterestToggled);
+    connect(m_aprDailyCheck, &QCheckBox::toggled, this, &SummaryPage::writeAprDaily);
+    connect(m_lendersInterestCheck, &QCheckBox::toggled, this, &SummaryPage::writeLendersInterest);
     connect(m_summaryGrid, &ResultGrid::resultsResorted, this, &SummaryPage::resultsResorted);
+    writeAprDaily();
 }
 
-void SummaryPage::refresh() { m_summaryGrid->refill(); }
+void SummaryPage::refresh()
+{
+    m_summaryGrid->refill();
+    if (m_aprDailyCheck->isChecked() != m_document.inputs().dailyInterest) {
+        const QSignalBlocker quiet(m_aprDailyCheck);
+        m_aprDailyCheck->setChecked(m_document.inputs().dailyInterest);
+    }
+    if (m_lendersInterestCheck->isChecked() != m_document.inputs().lendersInterest) {
+        const QSignalBlocker quiet(m_lendersInterestCheck);
+        m_lendersInterestCheck->setChecked(m_document.inputs().lendersInterest);
+    }
+}
+
+void SummaryPage::writeAprDaily()
+{
+    PlanInputs inputs = m_document.inputs();
+    inputs.dailyInterest = m_aprDailyCheck->isChecked();
+    m_document.setInputs(inputs);
+}
 
 bool SummaryPage::isAprDaily() const { return m_aprDailyCheck->isChecked(); }
 void SummaryPage::setAprDaily(bool daily) { m_aprDailyCheck->setChecked(daily); }
 
 bool SummaryPage::isLendersInterest() const { return m_lendersInterestCheck->isChecked(); }
 
-void SummaryPage::setLendersInterest(bool on)
+// Unlike "APR Daily", a setting of the window, the box is not written at
+// creation: the document's value, from its file, is the one that counts.
+void SummaryPage::writeLendersInterest()
 {
-    const QSignalBlocker quiet(m_lendersInterestCheck);
-    m_lendersInterestCheck->setChecked(on);
+    PlanInputs inputs = m_document.inputs();
+    inputs.lendersInterest = m_lendersInterestCheck->isChecked();
+    m_document.setInputs(inputs);
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class PlanDocument;
 class PlanResults;
 class ResultGrid;
 
@@ -14,29 +15,33 @@ class SummaryPage : public QWidget {
     Q_OBJECT
 public:
     // `results` are the window's; the page's grid sorts their rows.
-    explicit SummaryPage(PlanResults &results, QWidget *parent = nullptr);
+    // "APR Daily" is the document's daily interest, which the page writes
+    // into it whenever the switch changes, and from the start.
+    SummaryPage(PlanResults &results, PlanDocument &document, QWidget *parent = nullptr);
 
     // "APR Daily": daily instead of monthly interest in every simulation.
     bool isAprDaily() const;
     void setAprDaily(bool daily);
-    // "Interest as lenders charge it": a value of the plan, stored in its
-    // data file. Showing the document's value is no edit (no signal).
+    // "Interest as lenders charge it": a value of the plan, kept in its data
+    // file; the box writes it into the document's inputs, refresh() shows
+    // the document's.
     bool isLendersInterest() const;
-    void setLendersInterest(bool on);
 
     // The page's refresh, as every page has it: sorts the shared result list
-    // by the grid's sort state and refills the grid.
+    // by the grid's sort state and refills the grid, and shows the
+    // document's daily interest in "APR Daily" and its lenders' interest.
     void refresh();
 
 signals:
-    void aprDailyToggled(bool daily);
-    // The user switched "Interest as lenders charge it".
-    void lendersInterestToggled(bool on);
     // A header click sorted the shared result list again and refilled the
     // grid.
     void resultsResorted();
 
 private:
+    void writeAprDaily();
+    void writeLendersInterest();
+
+    PlanDocument &m_document;
     ResultGrid *m_summaryGrid = nullptr;
     QCheckBox *m_aprDailyCheck = nullptr;
     QCheckBox *m_lendersInterestCheck = nullptr;  // "Interest as lenders charge it"

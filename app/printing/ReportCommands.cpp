@@ -31,11 +31,17 @@ void deliver(QWidget *parent, std::unique_ptr<Report> report, ReportDestination 
 
 }  // namespace
 
+AmortizationInput amortizationInputFor(const PlanResults &results, const AmortizationRequest &request)
+{
+    if (request.creditor >= 0)
+        return amortizationInput(results, request.startMonth, request.startYear, request.creditor, request.method);
+    return amortizationInput(results, request.startMonth, request.startYear, request.creditorName, request.method);
+}
+
 void openAmortizationSchedule(QWidget *parent, const PlanResults &results, const AmortizationRequest &request,
                               ReportDestination destination)
 {
-    const AmortizationInput input =
-        amortizationInput(results, request.startMonth, request.startYear, request.creditorName, request.method);
+    const AmortizationInput input = amortizationInputFor(results, request);
     if (input.debts.empty())
         return;
     deliver(parent,

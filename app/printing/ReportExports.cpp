@@ -103,8 +103,7 @@ bool exportPaymentCalendar(QWidget *parent, const PlanResults &results, const Ca
 
 bool exportAmortizationSchedule(QWidget *parent, const PlanResults &results, const AmortizationRequest &request)
 {
-    const AmortizationInput input =
-        amortizationInput(results, request.startMonth, request.startYear, request.creditorName, request.method);
+    const AmortizationInput input = amortizationInputFor(results, request);
     if (input.debts.empty())
         return false;
     const AmortizationSchedule schedule = buildAmortizationSchedule(input, NumberText());

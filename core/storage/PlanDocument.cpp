@@ -6,6 +6,14 @@
 
 #include "core/engine/DebtRecord.h"
 
+void PlanDocument::setInputs(const PlanInputs &inputs)
+{
+    const PlanInputs before = m_plan.inputs();
+    m_plan.setInputs(inputs);
+    if (m_inputsListener)
+        m_inputsListener(before);
+}
+
 DataFileResult PlanDocument::load(const std::string &fileName)
 {
     m_fileName = fileName;

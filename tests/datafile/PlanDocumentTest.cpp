@@ -278,4 +278,53 @@ TEST_F(PlanDocumentTest, FailedSaveKeepsTheChangedFlag)
     EXPECT_TRUE(doc.isChanged());
 }
 
+// The inputs are the document's: each setInputs tells the listener once,
+// with the inputs before, the two newer fields riding along; loading, taking
+// another document's contents and saving keep them and tell nobody.
+TEST_F(PlanDocumentTest, InputsTellTheListenerOncePerSetAndOutliveTheDebts)
+{
+    PlanDocument doc;
+    std::vector<PlanInputs> told;
+    doc.setInputsListener([&](const PlanInputs &before) { told.push_back(before); });
+    PlanInputs inputs;
+    inputs.startMonth = 9;
+    inputs.startYear = 2031;
+    inputs.extraPayment = 125.5;
+    inputs.dailyInterest = true;
+    inputs.fundRate = 0.75;
+    inputs.lendersInterest = true;
+    inputs.changes.oneTimePayments.push_back({PlanMonth{2032, 3}, 400});
+    doc.setInputs(inputs);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].startYear, PlanInputs{}.startYear);
+    EXPECT_EQ(doc.inputs().startMonth, 9);
+    EXPECT_EQ(doc.inputs().extraPayment, 125.5);
+    EXPECT_TRUE(doc.inputs().lendersInterest);
+    EXPECT_EQ(doc.inputs().changes, inputs.changes);
+    EXPECT_EQ(&doc.inputs(), &doc.plan().inputs());
+
+    // The same inputs again still tell, once.
+    doc.setInputs(inputs);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1].extraPayment, 125.5);
+
+    edit(doc);
+    doc.setFileName(pathOf("debt.pqd"));
+    ASSERT_TRUE(doc.save().ok);
+    PlanDocument other;
+    other.plan().addDebt({"Other", 100, 10, 10, 5, 5, 1, 1});
+    doc.takeContentsOf(other);
+    ASSERT_TRUE(doc.load(pathOf("debt.pqd")).ok);
+    doc.plan().clearDebts();
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_EQ(doc.inputs().startYear, 2031);
+    EXPECT_TRUE(doc.inputs().dailyInterest);
+    EXPECT_EQ(doc.inputs().changes, inputs.changes);
+
+    doc.setInputsListener({});
+    doc.setInputs(PlanInputs{});
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_EQ(doc.inputs().startYear, PlanInputs{}.startYear);
+}
+
 }  // namespace

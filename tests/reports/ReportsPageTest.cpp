@@ -13,6 +13,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabBar>
@@ -30,6 +31,7 @@
 #include "app/widgets/PickOnlyCombo.h"
 #include "app/widgets/VetoTabWidget.h"
 #include "core/engine/MethodCatalogue.h"
+#include "core/storage/DataFile.h"
 #include "reports/calendar/CalendarPlan.h"
 #include "reports/calendar/CalendarReport.h"
 #include "reports/schedule/AmortizationReport.h"
@@ -159,6 +161,7 @@ private slots:
     void creditorListAndStartingValues();
     void previewBuildsTheChosenReport_data();
     void previewBuildsTheChosenReport();
+    void oneCreditorIsTheDebtOfItsItem();
     void refusesWhatCannotMakeAReport_data();
     void refusesWhatCannotMakeAReport();
     void printingWithoutAPrinterSaysSo_data();
@@ -294,6 +297,53 @@ void ReportsPageTest::previewBuildsTheChosenReport()
         QCOMPARE(m_preview.firstPageTitle, expected);
         QCOMPARE(m_preview.pages, months);
     }
+}
+
+// Regression: the schedule of one creditor found its debt by the item's
+// text, so of two names that differ only in letter case, or in a control
+// character shown as a space (both only from a file), it always showed the
+// first. Each item reports its own debt.
+void ReportsPageTest::oneCreditorIsTheDebtOfItsItem()
+{
+    Plan plan;
+    plan.addDebt({"Visa", 1000, 50, 50, 18, 18, 1, 15});
+    plan.addDebt({"visa", 100, 10, 10, 18, 18, 2, 15});
+    plan.addDebt({"Car\tloan", 3000, 90, 90, 18, 18, 3, 15});
+    plan.addDebt({"Car loan", 200, 20, 20, 18, 18, 4, 15});
+    QVERIFY(saveDataFile(m_dir.filePath("twins.pqd").toStdString(), plan, UserInfoRecord{}).ok);
+    m_window = std::make_unique<MainWindow>(m_dir.filePath("twins.pqd"));
+    m_window->show();
+    child<QLineEdit>(*m_window, "startYearEdit")->setText("2026");
+    QTabBar *bar = child<VetoTabWidget>(*m_window, "pages")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(kReportsTab).center());
+    auto *creditors = child<PickOnlyCombo>(*m_window, "creditorCombo");
+    QCOMPARE(creditors->count(), 4);
+    child<QCheckBox>(*m_window, "oneCreditorCheck")->setChecked(true);
+    // Alphabetical, letter case ignored; names that compare the same in the
+    // order of the list (user order): the debts of orders 3, 4, 1 and 2.
+    const double balances[] = {3000, 200, 1000, 100};
+    const PlanResults &results = m_window->results();
+    QSet<int> rowCounts;
+    for (int item = 0; item < 4; ++item) {
+        creditors->setCurrentIndex(item);
+        m_preview = Preview{};
+        click("schedulePreviewButton");
+        QVERIFY(m_preview.opened);
+        QCOMPARE(m_preview.creditor, creditors->itemText(item));
+        int debt = -1;
+        for (int i = 0; i < results.plan().debtCount(); ++i)
+            if (results.plan().debtAt(i)->balance == balances[item])
+                debt = i;
+        // A row for each month of the longer side: minimum payments or the
+        // chosen method.
+        const int rows = int(std::max(results.schedules(PayoffMethod::MinimumOnly).at(std::size_t(debt)).size(),
+                                      results.schedules(PayoffMethod::HighestRateFirst).at(std::size_t(debt)).size()));
+        QCOMPARE(m_preview.rows, rows);
+        rowCounts << rows;
+    }
+    QCOMPARE(rowCounts.size(), 4);  // four different schedules
+    QVERIFY(m_messages.isEmpty());
+    m_window->setDocumentModified(false);
 }
 
 void ReportsPageTest::refusesWhatCannotMakeAReport_data()

@@ -6,6 +6,7 @@
 #include "app/views/StrategyGrid.h"
 #include "app/views/ViewData.h"
 #include "core/engine/MethodResult.h"
+#include "core/storage/PlanDocument.h"
 #include "tests/views/ViewsFixture.h"
 
 namespace {
@@ -137,7 +138,8 @@ void PayoffFiguresTest::strategiesListAndSummaryTellTheDebtFreeMonth()
     QCOMPARE(list.cellText(StrategyGrid::ValueColumn, 1), QStringLiteral("7 months or 0.6 years"));
     QCOMPARE(list.cellText(StrategyGrid::DebtFreeColumn, 1), QStringLiteral("7 months, May 2027"));
 
-    SummaryPage page(results);
+    PlanDocument document;
+    SummaryPage page(results, document);
     page.refresh();
     const auto *grid = page.findChild<CaptionedGrid *>("summaryGrid");
     QVERIFY(grid);

@@ -9,6 +9,7 @@
 
 #include "app/Document.h"
 #include "app/SaveFileSeam.h"
+#include "app/dialogs/DebtDialog.h"
 #include "app/pages/CreditorsView.h"
 #include "app/pages/DebtPage.h"
 #include "app/pages/OverviewBand.h"
@@ -756,6 +757,91 @@ private slots:
             QVERIFY2(m.kind != MessageKind::Error, qPrintable(m.text));
         QCOMPARE(ordersShown(*w), expected);
         QCOMPARE(fileBytes(w->documentFile()), old);
+    }
+
+    // The lender terms, the switch and the plan changes stored after the
+    // User Info ride through the window's recalculations (an input edited,
+    // APR Daily switched) and come back out of a save byte for byte.
+    void blockValuesSurviveRecalculationsAndSaveBackByteForByte()
+    {
+        Plan plan;
+        addDebts(plan, {kVisa, kCar, kStore});
+        plan.debtAt(0)->terms.kind = DebtKind::Installment;
+        plan.debtAt(1)->terms.hasIntro = true;
+        plan.debtAt(1)->terms.intro = IntroRate{0, {2027, 6}, true};
+        plan.debtAt(2)->terms.feePercent = 3;
+        PlanInputs inputs;
+        inputs.lendersInterest = true;
+        inputs.changes = {{{{2027, 3}, 1500}}, {{{2027, 9}, 300}}};
+        plan.setInputs(inputs);
+        const std::vector<std::uint8_t> bytes = encodeDataFile(plan, sampleUserInfo("Bob"));
+        const QByteArray file(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
+        QVERIFY(file.size() > 695 + 3 * 256);
+        {
+            QFile f(documentPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(file);
+        }
+        auto w = showWindow(documentPath());
+        QVERIFY2(m_log.messages.isEmpty(), qPrintable(m_log.texts().join('\n')));
+        child<QLineEdit>(*w, "extraPaymentEdit")->setText("125");
+        QCheckBox *daily = child<QCheckBox>(*w, "aprDailyCheck");
+        daily->click();
+        daily->click();
+        QCOMPARE(w->plan().inputs().changes, inputs.changes);
+        QVERIFY(w->plan().inputs().lendersInterest);
+        w->setDocumentModified(true);
+        QVERIFY(w->save());
+        QCOMPARE(fileBytes(documentPath()), file);
+    }
+
+    // The window puts the document's list in ascending order to save it and
+    // in user order to recalculate, while the creditors list keeps its rows
+    // sorted by balance: Edit and Delete still act on the debt of the row,
+    // of two names that differ only in letter case.
+    void listCommandsFollowTheirRowsThroughSaveAndRecalculation()
+    {
+        writeDataFile(documentPath(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}, {"visa", 100, 10, 10, 18, 10, 2, 15}},
+                      sampleUserInfo("Jane"));
+        auto w = showWindow(documentPath());
+        CreditorsView *creditors = child<CreditorsView>(*w, "creditors");
+        auto *grid = creditors->findChild<CaptionedGrid *>("creditorsGrid");
+        creditors->setSort(1, false);
+        creditors->sortDebts();
+        QCOMPARE(grid->cellText(1, 1), QString("$100"));
+        w->setDocumentModified(true);
+        QVERIFY(w->save());
+        QCOMPARE(w->plan().debtAt(0)->name, std::string("Visa"));  // ascending order
+
+        Seams::setDialogResponder([](QDialog *d) {
+            auto *dialog = qobject_cast<DebtDialog *>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            child<QLineEdit>(*dialog, "balanceEdit")->setText("555");
+            QTest::mouseClick(child<QPushButton>(*dialog, "okButton"), Qt::LeftButton);
+            return dialog->result();
+        });
+        grid->setCurrentRow(1);
+        QTest::mouseClick(child<QPushButton>(*w, "editButton"), Qt::LeftButton);
+        Seams::setDialogResponder({});
+        const auto balanceOf = [&](int order) {
+            for (int i = 0; i < w->plan().debtCount(); ++i)
+                if (w->plan().debtAt(i)->order == order)
+                    return w->plan().debtAt(i)->balance;
+            return -1.0;
+        };
+        QCOMPARE(balanceOf(2), 555.0);
+        QCOMPARE(balanceOf(1), 1000.0);
+
+        // The edit recalculated (user order), the grid still by balance.
+        QCOMPARE(w->results().plan().debtAt(1)->balance, 555.0);
+        QCOMPARE(grid->cellText(1, 2), QString("$1,000"));
+        m_log.answer = MessageAnswer::Yes;
+        grid->setCurrentRow(2);
+        QTest::mouseClick(child<QPushButton>(*w, "deleteButton"), Qt::LeftButton);
+        QCOMPARE(w->plan().debtCount(), 1);
+        QCOMPARE(balanceOf(2), 555.0);
+        w->setDocumentModified(false);
     }
 
     // A file too short for its count fails before the debt list is touched;
