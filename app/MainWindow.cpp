@@ -28,9 +28,11 @@
 #include "app/pages/ReportsPage.h"
 #include "app/pages/SavingsPage.h"
 #include "app/pages/SummaryPage.h"
+#include "app/pages/ThisMonthPage.h"
 #include "app/pages/UserInfoPage.h"
 #include "app/widgets/LocaleText.h"
 #include "app/widgets/VetoTabWidget.h"
+#include "core/engine/MethodCatalogue.h"
 #include "core/storage/PlanDocument.h"
 #include "core/storage/UserInfoRecord.h"
 
@@ -149,6 +151,9 @@ void MainWindow::createPages()
     userInfoScroll->setFrameShape(QFrame::NoFrame);
     m_pages->addTab(userInfoScroll, tr("User Info"));
     m_pages->addTab(m_reportsPage, tr("Reports"));
+    m_thisMonthPage = new ThisMonthPage(m_results);
+    m_thisMonthPage->setObjectName("thisMonthPage");
+    m_pages->addTab(m_thisMonthPage, tr("This Month"));
 
     m_bandSplitter = new QSplitter(Qt::Vertical);
     m_bandSplitter->setObjectName("bandSplitter");
@@ -196,9 +201,16 @@ void MainWindow::connectPages()
     connect(m_userInfoPage, &UserInfoPage::userInfoChanged, this, [this] { setDocumentModified(true); });
     connect(m_pages, &VetoTabWidget::leaveRequested, this, [this](bool &allowed) { allowed = canLeavePage(); });
     connect(m_pages, &VetoTabWidget::pageSwitched, this, &MainWindow::onPageSwitched);
+    // What follows the payoff comparison's method: the extra-payment graph,
+    // the creditors list's payoff columns and the "This Month" page (until
+    // the user picks another method there). With no method chosen (the row
+    // of "Minimum payments only") they keep the last one.
     connect(m_overviewBand, &OverviewBand::chartMethodChanged, this, [this] {
-        if (const std::optional<PayoffMethod> method = m_overviewBand->chartMethod())
+        if (const std::optional<PayoffMethod> method = m_overviewBand->chartMethod()) {
             m_graphsPage->setExtraPaymentMethod(*method);
+            m_debtPage->showPayoffs(m_results, method);
+            m_thisMonthPage->showMethod(methodPosition(*method));
+        }
     });
     // The reports read the window's latest results with the document's
     // start; a start year box that holds no year stops the report with the

@@ -36,6 +36,7 @@ class VetoTabWidget;
 class ReportsPage;
 class SavingsPage;
 class SummaryPage;
+class ThisMonthPage;
 class OverviewBand;
 class UserInfoPage;
 class WhatIfFlow;
@@ -197,6 +198,7 @@ private:
     GraphsPage *m_graphsPage = nullptr;
     UserInfoPage *m_userInfoPage = nullptr;
     ReportsPage *m_reportsPage = nullptr;
+    ThisMonthPage *m_thisMonthPage = nullptr;
     QTimer *m_lostMoneyTimer = nullptr;
     QLabel *m_inputProblemLabel = nullptr;    // in the status bar
     QLabel *m_unfinishedRunsLabel = nullptr;  // in the status bar: why figures show a dash

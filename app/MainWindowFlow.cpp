@@ -14,6 +14,7 @@
 #include "app/pages/ReportsPage.h"
 #include "app/pages/SavingsPage.h"
 #include "app/pages/SummaryPage.h"
+#include "app/pages/ThisMonthPage.h"
 #include "app/widgets/LocaleText.h"
 #include "app/widgets/VetoTabWidget.h"
 #include "core/engine/MethodCatalogue.h"
@@ -63,6 +64,7 @@ void MainWindow::prepareFirstShowing()
     m_overviewBand->setMethods(methods);
     m_whatIfFlow->prepare(methods);
     m_reportsPage->setMethods(methods, m_storedScheduleMethod);
+    m_thisMonthPage->setMethods(methods);
     // 10.
     m_overviewBand->selectFirstCriterion();
     // 11.
@@ -106,6 +108,11 @@ void MainWindow::refreshAll() { recalculateAndRefresh(RefreshEvent::PlanInputCha
 
 void MainWindow::onPlanInputsChanged(const PlanInputs &before)
 {
+    // The lenders' interest switch and the plan's changes are kept in the
+    // data file, so changing them changes the document.
+    const PlanInputs &now = m_document->inputs();
+    if (before.lendersInterest != now.lendersInterest || before.changes != now.changes)
+        setDocumentModified(true);
     recalculateAndRefresh(before.dailyInterest != m_document->inputs().dailyInterest ? RefreshEvent::AprDailySwitched
                                                                                      : RefreshEvent::PlanInputChanged);
 }
@@ -180,6 +187,10 @@ bool MainWindow::recalculate()
     Plan &debts = plan();
     m_debtPage->followDebtOrder(debts.sortInUserOrder());
     m_results.recalculate(debts);
+    // The pages that show figures of one method follow every recalculation,
+    // whatever else the event refreshes.
+    m_debtPage->showPayoffs(m_results, std::nullopt);
+    m_thisMonthPage->resultsChanged();
     reportRunProblems();
     return true;
 }

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -174,6 +175,16 @@ void DebtDialog::setTermsShown(bool shown)
     }
     m_termsToggle->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
     m_terms->setVisible(shown);
+    // The dialog grows downwards; one that would then reach below the
+    // screen moves up as far as it must.
+    if (isVisible())
+        if (const QScreen *screen = this->screen()) {
+            adjustSize();
+            const QRect available = screen->availableGeometry();
+            const int below = frameGeometry().bottom() - available.bottom();
+            if (below > 0)
+                move(x(), std::max(available.top(), y() - below));
+        }
 }
 
 // What payquell-cli add takes when an option is left out: the consolidation

@@ -15,18 +15,26 @@
 #include "app/Seams.h"
 #include "app/dialogs/DebtDialog.h"
 #include "app/pages/DebtTotals.h"
+#include "app/views/DebtPayoffs.h"
 #include "app/widgets/LocaleText.h"
+#include "core/engine/MethodCatalogue.h"
 #include "core/engine/Plan.h"
+#include "core/engine/PlanResults.h"
 
 namespace {
 
-constexpr int kColumns = 8;
+// The name and the seven values, then the two columns of the payoff
+// figures ("Paid off", "Interest"), which come from the last recalculation
+// and do not sort.
+constexpr int kColumns = 10;
+constexpr int kPaidOffColumn = 8;
+constexpr int kInterestColumn = 9;
 // Start widths; a caption that does not fit its start width in the header's
 // font widens its column (see fitColumnsToCaptions).
-const std::array<int, kColumns> kWidths = {94, 67, 110, 113, 84, 107, 53, 64};
+const std::array<int, kColumns> kWidths = {94, 67, 110, 113, 84, 107, 53, 64, 80, 90};
 // The narrowest the user may drag a column. "Due Day" gets the narrowest of
 // the others: a column dragged to a few pixels shows nothing.
-const std::array<int, kColumns> kMinWidths = {77, 61, 90, 109, 88, 42, 64, 42};
+const std::array<int, kColumns> kMinWidths = {77, 61, 90, 109, 88, 42, 64, 42, 42, 42};
 const QColor kSelectedColor(55, 83, 254);
 
 QFont arial(int pixelSize = 0, int pointSize = 0, bool bold = false)
@@ -70,7 +78,8 @@ CreditorsView::CreditorsView(Plan &debts, QWidget *parent) : QWidget(parent), m_
     const QString pad = QStringLiteral("   ");
     g->setColumnCaptions({pad + tr("Debt Name"), pad + tr("Balance"), pad + tr("Current Min.Pmt."),
                           pad + tr("Debt Cons. Pmt."), pad + tr("Current APR"), pad + tr("Debt Cons. APR"),
-                          pad + tr("Order"), pad + tr("Due Day"), QString()});
+                          pad + tr("Order"), pad + tr("Due Day"), pad + tr("Paid off"), pad + tr("Interest"),
+                          QString()});
     fitColumnsToCaptions();
 
     connect(g, &CaptionedGrid::cellColorsRequested, this,
@@ -112,6 +121,12 @@ CreditorsView::CreditorsView(Plan &debts, QWidget *parent) : QWidget(parent), m_
     }
     for (QLabel *label : {m_balanceTotalLabel, m_minPaymentTotalLabel, m_consolidationTotalLabel})
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_payoffMethodLabel = new QLabel(m_totals);
+    m_payoffMethodLabel->setObjectName("payoffMethodLabel");
+    m_payoffMethodLabel->setFont(arial(0, 9));
+    m_payoffMethodLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_payoffMethodLabel->setToolTip(tr("The method of the payoff comparison, whose figures \"Paid off\" and "
+                                       "\"Interest\" show"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -135,6 +150,7 @@ void CreditorsView::redraw()
     g->setRowCount(count > 0 ? count + 1 : 2);
     m_rowDebts.resize(static_cast<std::size_t>(count));
     std::iota(m_rowDebts.begin(), m_rowDebts.end(), 0);
+    m_payoffTexts.resize(static_cast<std::size_t>(count));
     QStringList longest(kColumns);  // the longest number of each column
     for (int i = 0; i < count; ++i) {
         const Debt &d = *m_debts.debtAt(i);
@@ -153,6 +169,7 @@ void CreditorsView::redraw()
             if (text.size() > longest[c].size())
                 longest[c] = text;
         }
+        writePayoffCells(row);
     }
     widenNumberColumns(longest);
     // Cutting the grid back leaves the former last row in row 1; with no
@@ -168,6 +185,7 @@ void CreditorsView::sortDebts() { sortAndSelect(-1); }
 void CreditorsView::sortAndSelect(int debt)
 {
     const std::vector<int> former = m_debts.sortDebts(sortKey(), m_sortDescending);
+    followPayoffTexts(former);
     redraw();
     // The arrow may have moved or turned.
     m_grid->horizontalHeader()->viewport()->update();
@@ -184,6 +202,58 @@ void CreditorsView::followReorder(const std::vector<int> &former)
             now[static_cast<std::size_t>(former[i])] = static_cast<int>(i);
     for (int &index : m_rowDebts)
         index = index >= 0 && static_cast<std::size_t>(index) < now.size() ? now[static_cast<std::size_t>(index)] : -1;
+    followPayoffTexts(former);
+}
+
+// The texts move with their debts: the debt at index i was at former[i].
+void CreditorsView::followPayoffTexts(const std::vector<int> &former)
+{
+    std::vector<PayoffTexts> moved(former.size());
+    for (std::size_t i = 0; i < former.size(); ++i)
+        if (former[i] >= 0 && static_cast<std::size_t>(former[i]) < m_payoffTexts.size())
+            moved[i] = m_payoffTexts[static_cast<std::size_t>(former[i])];
+    m_payoffTexts = std::move(moved);
+}
+
+void CreditorsView::showPayoffs(const PlanResults &results, std::optional<PayoffMethod> method)
+{
+    if (method)
+        m_payoffMethod = *method;
+    const std::vector<DebtPayoff> payoffs = debtPayoffs(results, m_payoffMethod);
+    const Plan &figured = results.plan();
+    const PlanInputs &inputs = figured.inputs();
+    const PlanMonth start{inputs.startYear, inputs.startMonth};
+    m_payoffTexts.assign(static_cast<std::size_t>(m_debts.debtCount()), PayoffTexts{});
+    for (int i = 0; i < m_debts.debtCount(); ++i) {
+        // Right after a recalculation both lists are in user order, debt for
+        // debt; otherwise (or should they differ) the name finds the debt.
+        const std::string &name = m_debts.debtAt(i)->name;
+        int at = i < figured.debtCount() && figured.debtAt(i)->name == name ? i : figured.indexOfDebt(name);
+        if (at < 0 || static_cast<std::size_t>(at) >= payoffs.size())
+            continue;
+        const DebtPayoff &payoff = payoffs[static_cast<std::size_t>(at)];
+        m_payoffTexts[static_cast<std::size_t>(i)] = {paidOffText(payoff, start), debtInterestText(payoff)};
+    }
+    QStringList longest(kColumns);
+    for (int row = 1; row <= static_cast<int>(m_rowDebts.size()); ++row) {
+        writePayoffCells(row);
+        for (int c : {kPaidOffColumn, kInterestColumn})
+            if (m_grid->cellText(c, row).size() > longest[c].size())
+                longest[c] = m_grid->cellText(c, row);
+    }
+    widenNumberColumns(longest);
+    m_payoffMethodLabel->setText(tr("under \"%1\"").arg(QString::fromStdString(methodName(m_payoffMethod))));
+    updateTotals();
+}
+
+void CreditorsView::writePayoffCells(int row)
+{
+    const int index = debtIndexAt(row);
+    const PayoffTexts texts = index >= 0 && static_cast<std::size_t>(index) < m_payoffTexts.size()
+                                  ? m_payoffTexts[static_cast<std::size_t>(index)]
+                                  : PayoffTexts{};
+    m_grid->setCellTextIfChanged(kPaidOffColumn, row, texts.paidOff);
+    m_grid->setCellTextIfChanged(kInterestColumn, row, texts.interest);
 }
 
 int CreditorsView::debtIndexAt(int row) const
@@ -315,7 +385,7 @@ void CreditorsView::sortByClickedHeader(int x, int y)
     if ((QPoint(x, y) - pressedAt).manhattanLength() >= QApplication::startDragDistance())
         return;
     const int col = columnAt(m_grid, x);
-    if (col < 0 || columnAt(m_grid, pressedAt.x()) != col)
+    if (col < 0 || col >= kPaidOffColumn || columnAt(m_grid, pressedAt.x()) != col)
         return;
     if (col == m_sortColumn)
         m_sortDescending = !m_sortDescending;
@@ -362,7 +432,7 @@ void CreditorsView::widenNumberColumns(const QStringList &longest)
     // The advances of a text's characters are fractions of a pixel; the
     // ellipsis test adds them up unrounded.
     constexpr int kRoundingSlack = 2;
-    for (int c = 1; c <= 7 && c < longest.size(); ++c) {
+    for (int c = 1; c < kColumns && c < longest.size(); ++c) {
         int needed = m_grid->widthToFit(longest[c], m_grid->font()) + kRoundingSlack;
         for (const auto &[col, total] : totalOf)
             if (col == c)
@@ -397,6 +467,18 @@ void CreditorsView::updateTotals()
         label->adjustSize();
         label->move(right - label->width(), (m_totals->height() - label->height()) / 2);
     }
+    // The payoff columns' method, right-aligned under them, never left of the
+    // APR column.
+    int payoffRight = 0;
+    for (int c = 0; c <= kInterestColumn; ++c)
+        payoffRight += m_grid->cellWidth(c);
+    const int room = payoffRight - right - 8;
+    m_payoffMethodLabel->setVisible(totals.count > 0 && room > 0);
+    m_payoffMethodLabel->adjustSize();
+    m_payoffMethodLabel->resize(std::min(m_payoffMethodLabel->width(), std::max(room, 0)),
+                                m_payoffMethodLabel->height());
+    m_payoffMethodLabel->move(payoffRight - m_payoffMethodLabel->width(),
+                              (m_totals->height() - m_payoffMethodLabel->height()) / 2);
 }
 
 // --- Commands ---------------------------------------------------------------
@@ -445,6 +527,8 @@ void CreditorsView::deleteSelectedDebt()
                    tr("Are you sure you want to delete the debt \"%1\"?").arg(name)) != MessageAnswer::Yes)
         return;
     m_debts.deleteDebt(index);
+    if (static_cast<std::size_t>(index) < m_payoffTexts.size())
+        m_payoffTexts.erase(m_payoffTexts.begin() + index);
     // The rows after it move up, and every debt after it in the list is one
     // index lower.
     m_rowDebts.erase(m_rowDebts.begin() + (row - 1));

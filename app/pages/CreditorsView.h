@@ -1,17 +1,24 @@
 // The creditors list of the "Debt" page: the creditors grid, the totals line
 // under it, header-click sorting, and the add, edit and delete commands with
-// their dialog. The page owns the buttons and calls the commands.
+// their dialog. The page owns the buttons and calls the commands. The last
+// two columns, "Paid off" and "Interest", show each debt's payoff month and
+// interest under one method from the window's last results (showPayoffs);
+// the texts stay with their debts through every sort and reorder until the
+// next results come.
 #pragma once
 
 #include <QPixmap>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
+#include "core/engine/PayoffMethod.h"
 #include "core/engine/SortKeys.h"
 #include "grid/CaptionedGrid.h"
 
 class QLabel;
 class Plan;
+class PlanResults;
 
 class CreditorsView : public QWidget {
     Q_OBJECT
@@ -37,8 +44,14 @@ public:
     bool showsDebt() const;
     // Rewrites the debt count and the column sums under the grid.
     void updateTotals();
+    // Each debt's payoff month and interest under `method` (none: the method
+    // shown last, "Highest rate first" at first) from `results`, which must
+    // be of the plan's debts; the method's name stands under the columns.
+    void showPayoffs(const PlanResults &results, std::optional<PayoffMethod> method);
+    PayoffMethod payoffMethod() const { return m_payoffMethod; }
 
-    // The sort state: column 0..7 and direction; zero at start, not stored.
+    // The sort state: column 0..7 (the payoff columns do not sort) and
+    // direction; zero at start, not stored.
     int sortColumn() const { return m_sortColumn; }
     bool isSortDescending() const { return m_sortDescending; }
     // Sets the state only; sortDebts() applies it.
@@ -86,6 +99,15 @@ private:
     // Sorts and redraws as sortDebts(), then makes the row of the debt that
     // was at index `debt` before the sort the current row (none for -1).
     void sortAndSelect(int debt);
+    // The payoff texts follow a reorder of the debt list (see followReorder).
+    void followPayoffTexts(const std::vector<int> &former);
+    // Writes row `row`'s payoff cells from its debt's texts.
+    void writePayoffCells(int row);
+
+    struct PayoffTexts {
+        QString paidOff;
+        QString interest;
+    };
 
     Plan &m_debts;
     CaptionedGrid *m_grid = nullptr;
@@ -96,8 +118,11 @@ private:
     QLabel *m_balanceTotalLabel = nullptr;
     QLabel *m_minPaymentTotalLabel = nullptr;
     QLabel *m_consolidationTotalLabel = nullptr;
-    std::vector<int> m_rowDebts;  // the debt index of each row from row 1 on
-    QPoint m_pressedAt{-1, -1};   // where the last button press in the grid was; none: y < 0
+    QLabel *m_payoffMethodLabel = nullptr;   // under the payoff columns: whose figures they are
+    std::vector<int> m_rowDebts;             // the debt index of each row from row 1 on
+    std::vector<PayoffTexts> m_payoffTexts;  // by debt index
+    PayoffMethod m_payoffMethod = PayoffMethod::HighestRateFirst;
+    QPoint m_pressedAt{-1, -1};  // where the last button press in the grid was; none: y < 0
     int m_sortColumn = 0;
     bool m_sortDescending = false;
     QPixmap m_arrowUp;    // the sort is descending

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
@@ -15,6 +17,7 @@
 
 #include "app/pages/CreditorsView.h"
 #include "app/pages/DebtTotals.h"
+#include "app/pages/PlanChangesPanel.h"
 #include "app/views/AmountBox.h"
 #include "app/widgets/FlowLayout.h"
 #include "app/widgets/LocaleText.h"
@@ -109,9 +112,33 @@ DebtPage::DebtPage(PlanDocument &document, QWidget *parent) : QWidget(parent), m
     bar->addWidget(group({totalLabel, m_totalPaymentEdit}, "totalPaymentGroup"));
     bar->addWidget(group({new QLabel(tr("Start From:"), this), m_startMonthCombo, m_startYearEdit}, "startGroup"));
 
+    // The plan's changes under the list, so that their effect shows in its
+    // payoff columns while they are edited (see PlanChangesPanel); the
+    // splitter between them gives the list what the panel does not need.
+    // In a low window the panel scrolls instead of holding the window up.
+    m_planChangesPanel = new PlanChangesPanel;
+    m_planChangesPanel->setObjectName("planChangesPanel");
+    auto *panelScroll = new QScrollArea(this);
+    panelScroll->setObjectName("planChangesScroll");
+    panelScroll->setWidget(m_planChangesPanel);
+    panelScroll->setWidgetResizable(true);
+    panelScroll->setFrameShape(QFrame::NoFrame);
+    // No higher than the panel needs: the list takes the rest. In a window
+    // at its smallest the panel may shrink to nothing (the splitter brings
+    // it back), so that it does not hold the window's height up.
+    panelScroll->setMaximumHeight(m_planChangesPanel->sizeHint().height());
+    panelScroll->setMinimumHeight(1);
+    m_listSplitter = new QSplitter(Qt::Vertical, this);
+    m_listSplitter->setObjectName("debtListSplitter");
+    m_listSplitter->addWidget(m_creditors);
+    m_listSplitter->addWidget(panelScroll);
+    m_listSplitter->setStretchFactor(0, 1);
+    m_listSplitter->setStretchFactor(1, 0);
+    m_listSplitter->setCollapsible(0, false);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_creditors, 1);
+    layout->addWidget(m_listSplitter, 1);
     layout->addLayout(bar);
 
     connect(m_addButton, &QPushButton::clicked, m_creditors, &CreditorsView::addDebt);
@@ -129,6 +156,7 @@ DebtPage::DebtPage(PlanDocument &document, QWidget *parent) : QWidget(parent), m
     connect(m_extraPaymentEdit, &QLineEdit::textChanged, this, &DebtPage::onExtraPaymentEdited);
     connect(m_startMonthCombo, &QComboBox::currentIndexChanged, this, &DebtPage::onStartEdited);
     connect(m_startYearEdit, &QLineEdit::textChanged, this, &DebtPage::onStartEdited);
+    connect(m_planChangesPanel, &PlanChangesPanel::changesEdited, this, &DebtPage::writeChanges);
 
     updateCommandStates();
     writeInputs();
@@ -147,8 +175,23 @@ void DebtPage::refresh()
         m_extraPaymentEdit->setText(formatMaskText(inputs.extraPayment, "#0.##"));
     }
     m_showingInputs = false;
+    if (m_planChangesPanel->changes() != inputs.changes)
+        m_planChangesPanel->setChanges(inputs.changes);
+    m_planChangesPanel->setSuggestedMonth(PlanMonth{inputs.startYear, inputs.startMonth});
     showTotalPayment();
     updateCommandStates();
+}
+
+void DebtPage::writeChanges()
+{
+    PlanInputs inputs = m_document.inputs();
+    inputs.changes = m_planChangesPanel->changes();
+    m_document.setInputs(inputs);
+}
+
+void DebtPage::showPayoffs(const PlanResults &results, std::optional<PayoffMethod> method)
+{
+    m_creditors->showPayoffs(results, method);
 }
 
 void DebtPage::writeInputs()
@@ -159,6 +202,7 @@ void DebtPage::writeInputs()
     if (const std::optional<int> year = startYear())
         inputs.startYear = *year;
     inputs.extraPayment = extraPayment().value_or(0.0);
+    m_planChangesPanel->setSuggestedMonth(PlanMonth{inputs.startYear, inputs.startMonth});
     m_document.setInputs(inputs);
 }
 

@@ -3,7 +3,9 @@
 // start month and year. The page runs its own list commands, and writes the
 // start and the extra payment into the document whenever their boxes change
 // (the document then tells the window); the window follows the list through
-// the page's signals.
+// the page's signals. Beside the list, the "Plan changes" panel edits the
+// plan's one-time payments and changes of the extra payment, which the page
+// writes into the document's inputs in the same way.
 #pragma once
 
 #include <QWidget>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "core/engine/DebtChecks.h"
+#include "core/engine/PayoffMethod.h"
 
 class QCheckBox;
 class AmountBox;
@@ -18,7 +21,10 @@ class QLineEdit;
 class QPushButton;
 class CreditorsView;
 class PickOnlyCombo;
+class PlanChangesPanel;
 class PlanDocument;
+class PlanResults;
+class QSplitter;
 
 class DebtPage : public QWidget {
     Q_OBJECT
@@ -32,13 +38,16 @@ public:
     // extra payment back into the boxes that hold a good value of their own
     // (a box holding a wrong value, or no month chosen, keeps what the user
     // left there), the total monthly payment (the extra payment planned plus
-    // the debts' minimum payments) and the command states. The creditors
-    // list keeps its rows: the list commands and the document's loading
-    // redraw it.
+    // the debts' minimum payments), the document's plan changes in their
+    // panel and the command states. The creditors list keeps its rows: the
+    // list commands and the document's loading redraw it.
     void refresh();
 
     // "Edit", "Delete" and "What If..." are enabled while the list shows a debt.
     void updateCommandStates();
+    // The list's "Paid off" and "Interest" columns from the window's results,
+    // for `method` (none: the one shown last; see CreditorsView::showPayoffs).
+    void showPayoffs(const PlanResults &results, std::optional<PayoffMethod> method);
     // Rewrites the list from the debts, in list order / sorted as the user chose.
     void redrawCreditors();
     void sortCreditors();
@@ -133,6 +142,8 @@ private:
     void writeInputs();
     void onExtraPaymentEdited();
     void onStartEdited();
+    // The panel's changes into the document's inputs.
+    void writeChanges();
     void showTotalPayment();
 
     QString m_shownProblem;
@@ -148,4 +159,6 @@ private:
     AmountBox *m_totalPaymentEdit = nullptr;  // "Total Mo. Pmt", read-only, as wide as its amount
     PickOnlyCombo *m_startMonthCombo = nullptr;
     QLineEdit *m_startYearEdit = nullptr;  // free text
+    QSplitter *m_listSplitter = nullptr;   // the creditors list | the plan changes
+    PlanChangesPanel *m_planChangesPanel = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "app/pages/PlanChangesPanel.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -73,27 +72,40 @@ PlanChangesPanel::PlanChangesPanel(QWidget *parent) : QGroupBox(tr("Plan changes
     m_replaceChangeButton = button(tr("Change"), "replaceChangeButton");
     m_removeChangeButton = button(tr("Remove"), "removeChangeButton");
 
-    auto *boxes = new QGridLayout;
-    auto *monthLabel = new QLabel(tr("Month:"), this);
-    monthLabel->setBuddy(m_changeMonthEdit->monthCombo());
-    auto *amountLabel = new QLabel(tr("Amount:"), this);
+    // The list at the left, the boxes and buttons beside it in two rows:
+    // the panel is a strip under the creditors list, as wide as the list and
+    // as high as the boxes, so that every column and most rows of the list
+    // stay in view.
+    // The header and three rows; more scroll.
+    m_changesGrid->setFixedHeight(2 * m_changesGrid->frameWidth() + 4 * (m_changesGrid->defaultCellHeight() + 1));
+    int gridWidth = 2 * m_changesGrid->frameWidth() + 20;  // and a scroll bar
+    for (int c = 0; c < 3; ++c)
+        gridWidth += m_changesGrid->cellWidth(c) + 1;
+    m_changesGrid->setFixedWidth(gridWidth);
+    auto *kindRow = new QHBoxLayout;
+    kindRow->addWidget(m_changeKindCombo, 1);
+    kindRow->addWidget(m_addChangeButton);
+    kindRow->addWidget(m_replaceChangeButton);
+    kindRow->addWidget(m_removeChangeButton);
+    auto *entryRow = new QHBoxLayout;
+    entryRow->addWidget(m_changeMonthEdit);
+    auto *amountLabel = new QLabel(QStringLiteral("$"), this);
     amountLabel->setBuddy(m_changeAmountEdit);
-    boxes->addWidget(m_changeKindCombo, 0, 0, 1, 3);
-    boxes->addWidget(monthLabel, 1, 0);
-    boxes->addWidget(m_changeMonthEdit, 1, 2);
-    boxes->addWidget(amountLabel, 2, 0);
-    boxes->addWidget(new QLabel(QStringLiteral("$"), this), 2, 1);
-    boxes->addWidget(m_changeAmountEdit, 2, 2);
-    boxes->setColumnStretch(2, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_addChangeButton);
-    buttons->addWidget(m_replaceChangeButton);
-    buttons->addWidget(m_removeChangeButton);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_changesGrid, 1);
+    entryRow->addWidget(amountLabel);
+    m_changeAmountEdit->setMaximumWidth(
+        m_changeAmountEdit->fontMetrics().horizontalAdvance(QStringLiteral("-1,000,000,000.00")) + 12);
+    entryRow->addWidget(m_changeAmountEdit);
+    entryRow->addStretch(1);
+    auto *boxes = new QVBoxLayout;
+    boxes->setSpacing(4);
+    boxes->addLayout(kindRow);
+    boxes->addLayout(entryRow);
+    boxes->addStretch(1);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 4);
+    layout->addWidget(m_changesGrid);
     layout->addLayout(boxes);
-    layout->addLayout(buttons);
+    layout->addStretch(1);
 
     // The tab order as the panel reads: the list, the boxes, the buttons.
     const QWidgetList order = {
@@ -154,6 +166,10 @@ void PlanChangesPanel::redraw()
         g->setCellTextIfChanged(1, row, r.oneTime ? tr("One-time payment") : tr("Extra from then on"));
         g->setCellTextIfChanged(2, row, formatMaskText(amount, "$#0.##,"));
     }
+    // A list shown afresh has nothing selected, and the boxes offer a new
+    // change in the plan's first month.
+    g->clearSelection();
+    m_changeMonthEdit->setMonth(m_suggestedMonth);
     updateButtonStates();
 }
 
@@ -255,10 +271,12 @@ void PlanChangesPanel::take(const PlanChanges &changes, bool oneTime, const Plan
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const Row &r = m_rows[i];
         const PlanMonth m = r.oneTime ? m_changes.oneTimePayments[r.index].month : m_changes.extraChanges[r.index].from;
-        if (r.oneTime == oneTime && m == month)
+        if (r.oneTime == oneTime && m == month) {
             m_changesGrid->setCurrentRow(int(i) + 1);
+            m_changesGrid->selectRow(int(i));
+        }
     }
-    updateButtonStates();
+    showSelectedInBoxes();
     emit changesEdited();
 }
 

@@ -32,7 +32,7 @@ MonthYearEdit::MonthYearEdit(const QString &name, QWidget *parent) : QWidget(par
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_monthCombo);
     row->addWidget(m_yearEdit);
-    row->addStretch(1);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // The year box comes after the month in the tab order, as it stands.
     setFocusProxy(m_monthCombo);
     connect(m_monthCombo, &QComboBox::activated, this, &MonthYearEdit::edited);

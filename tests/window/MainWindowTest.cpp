@@ -72,7 +72,8 @@ private slots:
         QStringList tabs;
         for (int i = 0; i < child<VetoTabWidget>(*w, "pages")->count(); ++i)
             tabs << child<VetoTabWidget>(*w, "pages")->tabText(i);
-        QCOMPARE(tabs, QStringList({"Debt", "Strategies Summary", "Savings Plan", "Graphs", "User Info", "Reports"}));
+        QCOMPARE(tabs, QStringList({"Debt", "Strategies Summary", "Savings Plan", "Graphs", "User Info", "Reports",
+                                    "This Month"}));
         QCOMPARE(child<PickOnlyCombo>(*w, "startMonthCombo")->count(), 12);
         QCOMPARE(child<PickOnlyCombo>(*w, "startMonthCombo")->itemText(8), QString("Sep"));
         QCOMPARE(child<QComboBox>(*w, "stateCombo")->count(), 52);
