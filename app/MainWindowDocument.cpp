@@ -17,6 +17,7 @@
 #include "core/engine/Plan.h"
 #include "core/storage/DataFile.h"
 #include "core/storage/PlanDocument.h"
+#include "translations/TranslatedText.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ QString shownName(const QString &fileName) { return QDir::toNativeSeparators(fil
 // be read.", "... could not be read: File access denied."
 QString readFailure(const QString &fileName, const DataFileResult &result)
 {
-    return QString::fromStdString(loadFailureMessage(shownName(fileName).toStdString(), result));
+    return translatedText(loadFailureText(shownName(fileName).toStdString(), result));
 }
 
 QString saveFailure(const QString &fileName, const std::string &message)
@@ -38,7 +39,7 @@ QString saveFailure(const QString &fileName, const std::string &message)
     DataFileResult failed;
     failed.ok = false;
     failed.message = message;
-    return QString::fromStdString(saveFailureMessage(shownName(fileName).toStdString(), failed));
+    return translatedText(saveFailureText(shownName(fileName).toStdString(), failed));
 }
 
 }  // namespace

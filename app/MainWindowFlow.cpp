@@ -18,6 +18,7 @@
 #include "app/widgets/VetoTabWidget.h"
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/Plan.h"
+#include "translations/SharedTexts.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void MainWindow::prepareFirstShowing()
     // first run could not be made.
     QStringList methods;
     for (int position = 1; position <= kMethodCount - 1; ++position)
-        methods << QString::fromStdString(methodName(*methodAtPosition(position)));
+        methods << translatedMethodName(*methodAtPosition(position));
     m_overviewBand->setMethods(methods);
     m_whatIfFlow->prepare(methods);
     m_reportsPage->setMethods(methods, m_storedScheduleMethod);

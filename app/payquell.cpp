@@ -14,6 +14,7 @@
 #include "app/WindowCommandLine.h"
 #include "app/dialogs/AboutBox.h"
 #include "app/dialogs/SplashWindow.h"
+#include "translations/Translations.h"
 
 int main(int argc, char *argv[])
 {
@@ -22,6 +23,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName("Payquell");
     QApplication::setApplicationVersion(PAYQUELL_VERSION);
     QApplication::setWindowIcon(QIcon(":/payquell.png"));
+    // The texts in the user's language (German or French), English otherwise.
+    installTranslations();
 
     QCommandLineParser parser;
     const WindowCommandLine commandLine = parseWindowCommandLine(parser, QApplication::arguments());

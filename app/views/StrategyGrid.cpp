@@ -75,7 +75,7 @@ StrategyGrid::StrategyGrid(QWidget *parent) : CaptionedGrid(parent)
     setCellWidth(0, nameWidth);
     setCellWidth(1,
                  std::max({102, widthToFit(monthsOrYearsText(888), font()), widthToFit(moneyText(888888.88), font())}));
-    setColumnCaptions({QStringLiteral(" Method"), QString()});
+    setColumnCaptions({tr(" Method"), QString()});
     setRowCount(kRows);
     // The current cell starts in column 0 of the first row, as in any grid
     // without fixed columns.

@@ -1,9 +1,11 @@
 #include "reports/calendar/CalendarReport.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "core/text/Formats.h"
 #include "reports/layer/ReportCanvas.h"
+#include "translations/CalendarNames.h"
 
 namespace {
 
@@ -36,7 +38,8 @@ void CalendarReport::paintPage(QPainter &painter, int index) const
     const double paperWidth = pageLayout().fullRect(QPageLayout::Millimeter).width();
     canvas.setFont(12, true);
     canvas.textBetween(0, paperWidth, 10.3, Qt::AlignHCenter,
-                       sheet.continued ? page.title + QStringLiteral(" (continued)") : page.title);
+                       sheet.continued ? QCoreApplication::translate("CalendarReport", "%1 (continued)").arg(page.title)
+                                       : page.title);
     if (!page.notice.isEmpty()) {
         // Between the title and the weekday bar.
         canvas.setFont(7.5, false);
@@ -116,7 +119,7 @@ void CalendarReport::drawWeekdayBar(ReportCanvas &canvas) const
     canvas.setFont(10, true, Qt::white);
     canvas.setPen(Qt::white);
     for (int k = 0; k < kGridColumns; ++k) {
-        const QString name = QString::fromStdString(weekdayName(k));
+        const QString name = localeWeekdayName(k);
         const double columnLeft = kGridLeft + kCellWidth * k;
         canvas.text(columnLeft + (kCellWidth - canvas.textWidthMm(name)) / 2, kGridTop - 5, name);
         canvas.line(canvas.deviceX(columnLeft), barTop, canvas.deviceX(columnLeft), barBottom);

@@ -6,6 +6,7 @@
 // in a note under the grid (CalendarLayout).
 #pragma once
 
+#include <QCoreApplication>
 #include <vector>
 
 #include "reports/calendar/CalendarLayout.h"
@@ -18,7 +19,7 @@ class CalendarReport : public Report {
 public:
     explicit CalendarReport(std::vector<CalendarPage> pages);
 
-    QString title() const override { return QStringLiteral("Payment Calendar"); }
+    QString title() const override { return QCoreApplication::translate("CalendarReport", "Payment Calendar"); }
     QPageLayout pageLayout() const override;
     int pageCount() const override { return static_cast<int>(m_sheets.size()); }
     void paintPage(QPainter &painter, int index) const override;

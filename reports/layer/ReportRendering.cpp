@@ -1,6 +1,7 @@
 #include "reports/layer/ReportRendering.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -9,6 +10,7 @@
 
 #include "core/storage/AtomicFile.h"
 #include "reports/layer/Report.h"
+#include "translations/SharedTexts.h"
 
 namespace {
 constexpr int kPdfResolution = 600;
@@ -55,7 +57,7 @@ bool writeReportPdf(const Report &report, const QString &path, QString *error, c
     }
     if (!painted) {
         if (error)
-            *error = QStringLiteral("The PDF file \"%1\" was not written.").arg(path);
+            *error = QCoreApplication::translate("ReportRendering", "The PDF file \"%1\" was not written.").arg(path);
         return false;
     }
     const QByteArray &bytes = buffer.data();
@@ -64,7 +66,7 @@ bool writeReportPdf(const Report &report, const QString &path, QString *error, c
                                                           static_cast<std::size_t>(bytes.size()));
     if (!written.ok) {
         if (error)
-            *error = QStringLiteral("Cannot write \"%1\": %2").arg(path, QString::fromStdString(written.message));
+            *error = cannotWriteText(path, written.message);
         return false;
     }
     return true;

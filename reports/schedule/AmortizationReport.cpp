@@ -1,5 +1,6 @@
 #include "reports/schedule/AmortizationReport.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSet>
 #include <algorithm>
@@ -202,7 +203,8 @@ void AmortizationReport::paintTitle(ReportCanvas &canvas, double top) const
                          canvas.deviceY(boxBottom));
 
     canvas.setFont(kHeadingPoints, true);
-    canvas.text(left + kYourSide.nameX, boxTop + kBoxNameLine, QStringLiteral("Your Plan"));
+    canvas.text(left + kYourSide.nameX, boxTop + kBoxNameLine,
+                QCoreApplication::translate("AmortizationReport", "Your Plan"));
     canvas.setFont(m_headingPointSize, true);
     canvas.text(left + kChosenSide.nameX, boxTop + kBoxNameLine, m_schedule.chosenHeading);
 
@@ -211,16 +213,18 @@ void AmortizationReport::paintTitle(ReportCanvas &canvas, double top) const
     const double upperLine = boxTop + m_upperHeadingLine;
     const double lowerLine = boxTop + m_lowerHeadingLine;
     canvas.setFont(kHeadingPoints, true, kNavy);
-    canvas.text(left + 3.4, lowerLine, QStringLiteral("Date"));
+    canvas.text(left + 3.4, lowerLine, QCoreApplication::translate("AmortizationReport", "Date"));
     for (const Side &side : {kYourSide, kChosenSide}) {
         const auto heading = [&](int column, double y, const QString &text) {
             canvas.textBetween(left + side.boxLeft, left + columnRight(side, column), y, Qt::AlignRight, text);
         };
-        heading(0, lowerLine, QStringLiteral("Balance"));
-        heading(1, lowerLine, QStringLiteral("Payment"));
-        heading(2, lowerLine, QStringLiteral("Interest"));
-        heading(3, upperLine, QStringLiteral("Remaining"));
-        heading(3, lowerLine, QStringLiteral("Balance"));
+        heading(0, lowerLine, QCoreApplication::translate("AmortizationReport", "Balance"));
+        heading(1, lowerLine, QCoreApplication::translate("AmortizationReport", "Payment"));
+        heading(2, lowerLine, QCoreApplication::translate("AmortizationReport", "Interest"));
+        //: The upper line of the heading "Remaining Balance", over two lines.
+        heading(3, upperLine, QCoreApplication::translate("AmortizationReport", "Remaining"));
+        //: The lower line of the heading "Remaining Balance", over two lines.
+        heading(3, lowerLine, QCoreApplication::translate("AmortizationReport", "Balance", "remaining"));
     }
 
     canvas.setPenMm(Qt::black, kHeavyRule);
@@ -266,8 +270,10 @@ void AmortizationReport::paintTotals(ReportCanvas &canvas, double top) const
             canvas.text(left + place.interestLabelX, top + 8.0, totals->unfinishedText.value(1));
             continue;
         }
-        canvas.text(left + place.paymentLabelX, top + 2.4, QStringLiteral("Total Payment:"));
-        canvas.text(left + place.interestLabelX, top + 8.0, QStringLiteral("Total Interest Paid:"));
+        canvas.text(left + place.paymentLabelX, top + 2.4,
+                    QCoreApplication::translate("AmortizationReport", "Total Payment:"));
+        canvas.text(left + place.interestLabelX, top + 8.0,
+                    QCoreApplication::translate("AmortizationReport", "Total Interest Paid:"));
         canvas.setFont(m_totalsPointSize, true);
         canvas.text(left + place.valueX, top + 2.4, totals->paymentText);
         canvas.text(left + place.valueX, top + 8.0, totals->interestText);
