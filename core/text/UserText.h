@@ -15,7 +15,9 @@
 // translations; english() gives it as the core has always written it.
 #pragma once
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #define PQ_TEXT(context, source) context, source
@@ -56,6 +58,17 @@ private:
     const char *m_singular = nullptr;
     long long m_count = 0;
     std::vector<UserText> m_args;
+};
+
+// An error whose message is for the user: what() is its English form, text()
+// the text to translate.
+class UserTextError : public std::runtime_error {
+public:
+    explicit UserTextError(UserText text) : std::runtime_error(text.english()), m_text(std::move(text)) {}
+    const UserText &text() const { return m_text; }
+
+private:
+    UserText m_text;
 };
 
 // `pattern` with %1 .. %9 replaced by args[0] .. args[8] in one pass, so a
