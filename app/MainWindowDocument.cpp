@@ -301,10 +301,7 @@ void MainWindow::importDocument()
 }
 
 namespace {
-QString debtsText(int count)
-{
-    return count == 1 ? MainWindow::tr("the 1 debt") : MainWindow::tr("the %1 debts").arg(count);
-}
+QString debtsText(int count) { return translateCount("MainWindow", "the %n debts", "the %n debt", count); }
 }  // namespace
 
 // Importing replaces what the window shows, and the document file with it:

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/engine/MethodCatalogue.h"
+#include "core/storage/DataFileResult.h"
 #include "core/text/Formats.h"
 #include "translations/TranslatedText.h"
-#include "core/storage/DataFileResult.h"
 
 QString translatedMethodName(PayoffMethod method) { return translatedMethodName(methodName(method)); }
 

@@ -15,6 +15,7 @@
 #include "app/pages/DebtTotals.h"
 #include "app/widgets/LocaleText.h"
 #include "core/engine/Plan.h"
+#include "translations/TranslatedText.h"
 
 namespace {
 
@@ -358,8 +359,7 @@ void CreditorsView::updateTotals()
     m_balanceTotalLabel->setText(sum(totals.balance));
     m_minPaymentTotalLabel->setText(sum(totals.minPayment));
     m_consolidationTotalLabel->setText(sum(totals.consolidationPayment));
-    m_debtCountLabel->setText(totals.count == 1 ? tr("(%1 Debt)").arg(totals.count)
-                                                : tr("(%1 Debts)").arg(totals.count));
+    m_debtCountLabel->setText(translateCount("CreditorsView", "(%n Debts)", "(%n Debt)", totals.count));
 
     m_debtCountLabel->adjustSize();
     m_debtCountLabel->move(3, (m_totals->height() - m_debtCountLabel->height()) / 2);
