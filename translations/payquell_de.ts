@@ -232,8 +232,8 @@
         <source>The file &quot;%1&quot; is incomplete: %2 of %n debts could be read.</source>
         <comment>The file &quot;%1&quot; is incomplete: %2 of %n debt could be read.</comment>
         <translation>
-            <numerusform>Die Datei „%1“ ist unvollständig: %2 von %n Schuld konnten gelesen werden.</numerusform>
-            <numerusform>Die Datei „%1“ ist unvollständig: %2 von %n Schulden konnten gelesen werden.</numerusform>
+            <numerusform>Die Datei „%1“ ist unvollständig (gelesene Schulden: %2 von %n).</numerusform>
+            <numerusform>Die Datei „%1“ ist unvollständig (gelesene Schulden: %2 von %n).</numerusform>
         </translation>
     </message>
     <message>
@@ -244,8 +244,8 @@
         <source>The file &quot;%1&quot; is incomplete: %2 of %n debts could be read, but not the User Info.</source>
         <comment>The file &quot;%1&quot; is incomplete: %2 of %n debt could be read, but not the User Info.</comment>
         <translation>
-            <numerusform>Die Datei „%1“ ist unvollständig: %2 von %n Schuld konnten gelesen werden, die Benutzerdaten aber nicht.</numerusform>
-            <numerusform>Die Datei „%1“ ist unvollständig: %2 von %n Schulden konnten gelesen werden, die Benutzerdaten aber nicht.</numerusform>
+            <numerusform>Die Datei „%1“ ist unvollständig (gelesene Schulden: %2 von %n): Die Benutzerdaten konnten nicht gelesen werden.</numerusform>
+            <numerusform>Die Datei „%1“ ist unvollständig (gelesene Schulden: %2 von %n): Die Benutzerdaten konnten nicht gelesen werden.</numerusform>
         </translation>
     </message>
     <message>

@@ -232,8 +232,8 @@
         <source>The file &quot;%1&quot; is incomplete: %2 of %n debts could be read.</source>
         <comment>The file &quot;%1&quot; is incomplete: %2 of %n debt could be read.</comment>
         <translation>
-            <numerusform>Le fichier «&#xa0;%1&#xa0;» est incomplet&#xa0;: %2 dette sur %n a pu être lue.</numerusform>
-            <numerusform>Le fichier «&#xa0;%1&#xa0;» est incomplet&#xa0;: %2 dettes sur %n ont pu être lues.</numerusform>
+            <numerusform>Le fichier «&#xa0;%1&#xa0;» est incomplet (dette lue&#xa0;: %2 sur %n).</numerusform>
+            <numerusform>Le fichier «&#xa0;%1&#xa0;» est incomplet (dettes lues&#xa0;: %2 sur %n).</numerusform>
         </translation>
     </message>
     <message>
@@ -244,8 +244,8 @@
         <source>The file &quot;%1&quot; is incomplete: %2 of %n debts could be read, but not the User Info.</source>
         <comment>The file &quot;%1&quot; is incomplete: %2 of %n debt could be read, but not the User Info.</comment>
         <translation>
-            <numerusform>Le fichier «&#xa0;%1&#xa0;» est incomplet&#xa0;: %2 dette sur %n a pu être lue, mais pas les informations personnelles.</numerusform>
-            <numerusform>Le fichier «&#xa0;%1&#xa0;» est incomplet&#xa0;: %2 dettes sur %n ont pu être lues, mais pas les informations personnelles.</numerusform>
+            <numerusform>Le fichier «&#xa0;%1&#xa0;» est incomplet (dette lue&#xa0;: %2 sur %n)&#xa0;: les informations personnelles n&apos;ont pas pu être lues.</numerusform>
+            <numerusform>Le fichier «&#xa0;%1&#xa0;» est incomplet (dettes lues&#xa0;: %2 sur %n)&#xa0;: les informations personnelles n&apos;ont pas pu être lues.</numerusform>
         </translation>
     </message>
     <message>
