@@ -957,7 +957,7 @@ Trotzdem überschreiben?</translation>
     </message>
     <message>
         <source>Disburse extra funds equally</source>
-        <translation>Zusatzbetrag gleichmäßig verteilen</translation>
+        <translation>Sondertilgung gleich verteilen</translation>
     </message>
     <message>
         <source>Brell&apos;s method</source>

@@ -266,7 +266,7 @@ void CreditorsView::fitColumnsToCaptions()
     QFont headerFont = m_grid->font();
     headerFont.setBold(true);
     for (int c = 0; c < kColumns; ++c)
-        m_grid->setCellWidth(c, std::max(kWidths[c], m_grid->widthToFit(m_grid->cellText(c, 0), headerFont)));
+        m_grid->setCellWidth(c, std::max(kWidths[c], m_grid->widthToFitWhole(m_grid->cellText(c, 0), headerFont)));
 }
 
 // A column narrower than its minimum is widened back to it. This runs once

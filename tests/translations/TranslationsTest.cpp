@@ -5,6 +5,7 @@
 // from the system, so no generated system locale is needed. With
 // PAYQUELL_SHOTS set to a folder the window leaves pictures of every page
 // and of the debt dialog there, in German and in French.
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/dialogs/DebtDialog.h"
 #include "app/pages/DebtPage.h"
 #include "app/widgets/PickOnlyCombo.h"
 #include "core/storage/DataFileResult.h"
@@ -236,7 +236,9 @@ private slots:
             speak(locale);
             QSettings().clear();
             auto w = showWindow(documentPath());
-            w->resize(1280, 860);
+            // The first start's size, as a new user sees the window.
+            w->showNormal();
+            w->resize(1024, 720);
             QApplication::processEvents();
             const QString language = locale.name().left(2);
             auto *pages = child<QTabWidget>(*w, "pages");
