@@ -10,7 +10,9 @@
 QString localeMonthName(int month);
 // 1 .. 12 -> "Jan" .. "Dec"; empty for anything else.
 QString localeShortMonthName(int month);
-// 0 .. 6 -> "Sunday" .. "Saturday"; any other index gives Sunday, as weekdayName() does.
+// 0 .. 6 -> "Sunday" .. "Saturday" as a column heading, so with a capital
+// first letter in every language ("Lundi"); any other index gives Sunday, as
+// weekdayName() does.
 QString localeWeekdayName(int day);
 // "January, 2027": a month and its year standing alone, as a title, so with a
 // capital first letter in every language ("Janvier 2027").

@@ -13,6 +13,7 @@ namespace {
 const QString kResourceFolder = QStringLiteral(":/i18n");
 
 struct Installed {
+    QString language = QStringLiteral("en");
     QTranslator *own = nullptr;
     QTranslator *qt = nullptr;
     std::optional<QLocale> textLocale;
@@ -81,8 +82,11 @@ QString installTranslations(const QLocale &locale)
         break;
     }
     state.textLocale = locale.language() == QLocale(chosen).language() ? locale : QLocale(chosen);
+    state.language = chosen;
     return chosen;
 }
+
+QString installedLanguage() { return installed().language; }
 
 QLocale textLocale()
 {

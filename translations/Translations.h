@@ -15,6 +15,9 @@
 // Needs a QCoreApplication.
 QString installTranslations(const QLocale &locale = QLocale::system());
 
+// The language installTranslations() chose last; "en" before it runs.
+QString installedLanguage();
+
 // The languages Payquell has translations for, English first ("en", "de", "fr").
 QStringList availableLanguages();
 

@@ -70,6 +70,8 @@ struct TotalsPlace {
 };
 const TotalsPlace kYourTotals{31.8, 25.4, 58.7, columnRight(kYourSide, kColumnCount - 1)};
 const TotalsPlace kChosenTotals{112.2, 105.8, 139.2, columnRight(kChosenSide, kColumnCount - 1)};
+// The least room between a totals label and its value.
+constexpr double kLabelGap = 1.5;
 
 // The figures whose width stands for all of the schedule's. A figure two
 // characters shorter than the longest is narrower than it (a digit or a
@@ -270,10 +272,14 @@ void AmortizationReport::paintTotals(ReportCanvas &canvas, double top) const
             canvas.text(left + place.interestLabelX, top + 8.0, totals->unfinishedText.value(1));
             continue;
         }
-        canvas.text(left + place.paymentLabelX, top + 2.4,
-                    QCoreApplication::translate("AmortizationReport", "Total Payment:"));
-        canvas.text(left + place.interestLabelX, top + 8.0,
-                    QCoreApplication::translate("AmortizationReport", "Total Interest Paid:"));
+        // A label longer than its place (a translation's) ends the gap the
+        // English labels leave before their values, instead of running into them.
+        const auto label = [&](double x, double y, const QString &text) {
+            canvas.text(left + std::min(x, place.valueX - kLabelGap - canvas.textWidthMm(text)), y, text);
+        };
+        label(place.paymentLabelX, top + 2.4, QCoreApplication::translate("AmortizationReport", "Total Payment:"));
+        label(place.interestLabelX, top + 8.0,
+              QCoreApplication::translate("AmortizationReport", "Total Interest Paid:"));
         canvas.setFont(m_totalsPointSize, true);
         canvas.text(left + place.valueX, top + 2.4, totals->paymentText);
         canvas.text(left + place.valueX, top + 8.0, totals->interestText);

@@ -9,14 +9,21 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextDocument>
 
 #include "app/pages/DebtPage.h"
 #include "app/widgets/PickOnlyCombo.h"
 #include "core/storage/DataFileResult.h"
+#include "reports/layer/NumberText.h"
+#include "reports/layer/ReportRendering.h"
+#include "reports/summary/SummaryReport.h"
+#include "reports/summary/SummarySource.h"
+#include "reports/summary/SummaryTemplate.h"
 #include "tests/views/WindowViewsSupport.h"
 #include "translations/CalendarNames.h"
 #include "translations/SharedTexts.h"
@@ -168,7 +175,7 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("English") << "en_US" << "March" << "Sunday" << "March, 2026";
         QTest::newRow("German") << "de_DE" << "März" << "Sonntag" << "März 2026";
-        QTest::newRow("French: the title capitalised") << "fr_FR" << "mars" << "dimanche" << "Mars 2026";
+        QTest::newRow("French: the headings capitalised") << "fr_FR" << "mars" << "Dimanche" << "Mars 2026";
         // Spanish has no translation: English names go with the English texts.
         QTest::newRow("Spanish") << "es_ES" << "March" << "Sunday" << "March, 2026";
         // clang-format on
@@ -194,6 +201,40 @@ private slots:
         installTranslations(QLocale(QLocale::German, QLocale::Germany));
         QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Abbrechen"));
+    }
+
+    void theSummaryTemplateIsInTheLanguage_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("English") << "en_US" << "datsummary" << "Your Debt Payoff Summary";
+        QTest::newRow("German") << "de_DE" << "datsummary_de" << "Ihre Übersicht zur Schuldentilgung";
+        QTest::newRow("French") << "fr_FR" << "datsummary_fr" << "Votre synthèse de remboursement";
+        // clang-format on
+    }
+    void theSummaryTemplateIsInTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, file);
+        QFETCH(QString, heading);
+        speak(QLocale(locale));
+        const QString path = locateSummaryTemplate();
+        QCOMPARE(QFileInfo(path).fileName(), file);
+        Plan plan;
+        addDebts(plan, {kVisa, kCarLoan});
+        plan.setInputs(PlanInputs{3, 2026, 0, false, 1});
+        PlanResults results;
+        results.recalculate(plan);
+        const QByteArray filled = fillSummaryDocument(*readSummaryTemplate(path),
+                                                      summaryFigures(results, "Jane", "Doe", 12, "0"), NumberText());
+        const SummaryReport report(filled);
+        const QString folder = qEnvironmentVariable("PAYQUELL_SHOTS");
+        const QString pdf = folder.isEmpty() ? m_dir.filePath("summary.pdf") : QDir(folder).filePath(file + ".pdf");
+        QVERIFY(writeReportPdf(report, pdf));
+        // The heading as the reader takes it from the template's escapes.
+        QVERIFY2(report.document().toPlainText().contains(heading), qPrintable(file));
     }
 
     void theWindowSpeaksGerman()
