@@ -18,9 +18,13 @@ QString translatedMethodName(const std::string &englishName)
 
 QString cannotWriteText(const QString &path, const std::string &platformMessage)
 {
+    return translatedText(cannotWriteUserText(path, platformMessage));
+}
+
+UserText cannotWriteUserText(const QString &path, const std::string &platformMessage)
+{
     //: %1 is a file's path, %2 why it could not be written ("Disk full").
-    return QCoreApplication::translate("SharedTexts", "Cannot write \"%1\": %2")
-        .arg(path, translatedText(fileErrorText(platformMessage)));
+    return {PQ_TEXT("SharedTexts", "Cannot write \"%1\": %2"), {path.toStdString(), fileErrorText(platformMessage)}};
 }
 
 QString translatedMonthsText(int months, char decimalSep)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/engine/PayoffMethod.h"
+#include "core/text/UserText.h"
 
 // The method's display name ("Highest rate first"); empty for an unknown one.
 QString translatedMethodName(PayoffMethod method);
@@ -15,6 +16,7 @@ QString translatedMethodName(const std::string &englishName);
 // "Cannot write "PATH": Disk full": a file the program writes failed, with the
 // platform's message (AtomicWriteResult::message).
 QString cannotWriteText(const QString &path, const std::string &platformMessage);
+UserText cannotWriteUserText(const QString &path, const std::string &platformMessage);
 
 // "53 months or 4.4 years", the years with one decimal and `decimalSep`.
 QString translatedMonthsText(int months, char decimalSep = '.');

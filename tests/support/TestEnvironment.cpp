@@ -63,6 +63,12 @@ TestEnvironment::TestEnvironment(const char *programPath) : m_root(makeRoot(prog
     point("XDG_RUNTIME_DIR", makeFolder(m_root / "runtime"));
     // The program's own data file variable would lead a test to the user's plan.
     ::unsetenv("PAYQUELL_DATA");
+    // Programs a test starts (payquell-cli, commands of the summary's print)
+    // run in the C locale too, whatever the developer's: English texts and
+    // messages, which the tests expect. LANGUAGE would choose a language even
+    // then.
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    ::unsetenv("LANGUAGE");
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
 }
 

@@ -15,7 +15,8 @@ public:
     // Makes <temp>/<program>-XXXXXX with home/ (HOME), home/.config,
     // home/.local/share, home/.cache (XDG_CONFIG_HOME, XDG_DATA_HOME,
     // XDG_CACHE_HOME) and runtime/ (XDG_RUNTIME_DIR) and points the variables
-    // at them; unsets PAYQUELL_DATA; sets QT_QPA_PLATFORM=offscreen unless it
+    // at them; unsets PAYQUELL_DATA; sets LC_ALL=C.UTF-8 and unsets LANGUAGE,
+    // for the programs a test starts; sets QT_QPA_PLATFORM=offscreen unless it
     // is set. Stops the program with a message when a folder cannot be made.
     explicit TestEnvironment(const char *programPath);
     // Removes the folders, in the process that made them only: a forked
