@@ -9,7 +9,6 @@
 #include "app/AppResources.h"
 #include "app/pages/CreditorsView.h"
 #include "app/views/ResultText.h"
-#include "core/engine/MethodCatalogue.h"
 #include "core/engine/PlanResults.h"
 
 namespace {
@@ -164,12 +163,8 @@ void ResultGrid::fitColumnsToCaptions()
     QFont headerFont = font();
     headerFont.setBold(true);
     int nameWidth = 0;
-    for (int position = 1; position <= kMethodCount; ++position) {
-        MethodResult named;
-        named.position = position;
-        named.name = methodName(*methodAtPosition(position));
-        nameWidth = std::max(nameWidth, widthToFit(numberedMethodName(named), font()));
-    }
+    for (const QString &name : numberedMethodNames())
+        nameWidth = std::max(nameWidth, widthToFit(name, font()));
     for (int c = 0; c < columnCount(); ++c) {
         int width = std::max(m_columns.at(c).width, widthToFit(m_columns.at(c).caption, headerFont));
         if (c == 0)

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "app/widgets/LocaleText.h"
+#include "core/engine/MethodCatalogue.h"
 #include "core/engine/MethodResult.h"
 #include "core/engine/RunSummary.h"
 #include "core/text/Formats.h"
@@ -12,6 +13,18 @@
 QString numberedMethodName(const MethodResult &row)
 {
     return QStringLiteral("%1. %2").arg(row.position, 2, 10, QLatin1Char('0')).arg(translatedMethodName(row.name));
+}
+
+QStringList numberedMethodNames()
+{
+    QStringList names;
+    for (int position = 1; position <= kMethodCount; ++position) {
+        MethodResult named;
+        named.position = position;
+        named.name = methodName(*methodAtPosition(position));
+        names << numberedMethodName(named);
+    }
+    return names;
 }
 
 QString monthsOrYearsText(int months)
