@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -235,6 +236,44 @@ private slots:
         QVERIFY(writeReportPdf(report, pdf));
         // The heading as the reader takes it from the template's escapes.
         QVERIFY2(report.document().toPlainText().contains(heading), qPrintable(file));
+    }
+
+    // payquell-cli takes the language from its environment, as the window
+    // does; Qt reads the locale's name, so no generated system locale is
+    // needed. Only the table speaks it: the JSON and the errors stay English.
+    void theCommandLineTablesSpeakTheLocale_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("German") << "de_DE.UTF-8"
+            << QStringList{"Tilgungsmethode", "Höchster Zinssatz zuerst", "58 Monate oder 4.8 Jahre"};
+        QTest::newRow("French") << "fr_FR.UTF-8"
+            << QStringList{"Méthode de remboursement", "Taux le plus élevé d'abord", "58 mois ou 4.8 ans"};
+        QTest::newRow("English") << "en_US.UTF-8"
+            << QStringList{"Payoff method", "Highest rate first", "58 months or 4.8 years"};
+        // clang-format on
+    }
+    void theCommandLineTablesSpeakTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, expected);
+        const auto run = [&locale](const QStringList &arguments) {
+            QProcess cli;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("LC_ALL", locale);
+            cli.setProcessEnvironment(environment);
+            cli.start(PAYQUELL_CLI, arguments);
+            cli.waitForFinished(60000);
+            return QString::fromUtf8(cli.readAllStandardOutput() + cli.readAllStandardError());
+        };
+        const QStringList plan = {PAYQUELL_SAMPLE_PLAN, "--start-month", "3", "--start-year", "2026"};
+        const QString table = run(QStringList{"results"} + plan);
+        for (const QString &text : expected)
+            QVERIFY2(table.contains(text), qPrintable(table));
+        QVERIFY(run(QStringList{"results"} + plan + QStringList{"--format", "json"})
+                    .contains("\"name\":\"Highest rate first\""));
+        QVERIFY(run({"results", m_dir.filePath("missing.pqd")}).contains("could not be read: File not found"));
     }
 
     void theWindowSpeaksGerman()
