@@ -1628,7 +1628,7 @@ Handeln Sie jetzt!</translation>
 in addition to making minimum payments you will
 need to make extra payment of $%3 each month and utilize
 our &quot;%4&quot; strategy.</source>
-        <translation>Um in %1 Jahren und %2 Monaten schuldenfrei zu sein,
+        <translation>Um in %1 Jahr(en) und %2 Monat(en) schuldenfrei zu sein,
 müssen Sie zusätzlich zu den Mindestzahlungen
 jeden Monat eine Sondertilgung von $%3 leisten und
 unsere Strategie „%4“ anwenden.</translation>

@@ -1628,7 +1628,7 @@ Agissez maintenant&#xa0;!</translation>
 in addition to making minimum payments you will
 need to make extra payment of $%3 each month and utilize
 our &quot;%4&quot; strategy.</source>
-        <translation>Pour être libéré de vos dettes dans %1 ans et %2 mois,
+        <translation>Pour être libéré de vos dettes dans %1 an(s) et %2 mois,
 vous devrez, en plus des paiements minimums,
 verser chaque mois un supplément de $%3 et suivre
 notre stratégie «&#xa0;%4&#xa0;».</translation>

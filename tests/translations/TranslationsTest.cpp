@@ -16,8 +16,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QUrl>
 
+#include "app/dialogs/LostMoneyDialog.h"
+#include "app/dialogs/WhatIfAnswerDialog.h"
 #include "app/pages/DebtPage.h"
+#include "app/views/LostMoney.h"
 #include "app/widgets/PickOnlyCombo.h"
 #include "core/storage/DataFileResult.h"
 #include "reports/layer/NumberText.h"
@@ -335,6 +339,16 @@ private slots:
             });
             pages->setCurrentIndex(0);
             QTest::mouseClick(child<QPushButton>(*w, "addButton"), Qt::LeftButton);
+
+            LostMoneyDialog lostMoney(lostMoneyExplanation(elapsedTime(45.5), "$12.34"),
+                                      QUrl("https://payquell.example/"));
+            lostMoney.show();
+            QApplication::processEvents();
+            shoot(lostMoney, language + "-lost-money-dialog");
+            WhatIfAnswerDialog answer(translatedMethodName(PayoffMethod::HighestRateFirst), 1, 6, 1304);
+            answer.show();
+            QApplication::processEvents();
+            shoot(answer, language + "-what-if-answer");
         }
     }
 };
