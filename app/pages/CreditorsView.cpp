@@ -17,6 +17,7 @@
 #include "app/pages/DebtTotals.h"
 #include "app/widgets/LocaleText.h"
 #include "core/engine/Plan.h"
+#include "translations/TranslatedText.h"
 
 namespace {
 
@@ -292,7 +293,7 @@ void CreditorsView::fitColumnsToCaptions()
     QFont headerFont = m_grid->font();
     headerFont.setBold(true);
     for (int c = 0; c < kColumns; ++c)
-        m_grid->setCellWidth(c, std::max(kWidths[c], m_grid->widthToFit(m_grid->cellText(c, 0), headerFont)));
+        m_grid->setCellWidth(c, std::max(kWidths[c], m_grid->widthToFitWhole(m_grid->cellText(c, 0), headerFont)));
 }
 
 // A column narrower than its minimum is widened back to it. This runs once
@@ -385,8 +386,7 @@ void CreditorsView::updateTotals()
     m_balanceTotalLabel->setText(sum(totals.balance));
     m_minPaymentTotalLabel->setText(sum(totals.minPayment));
     m_consolidationTotalLabel->setText(sum(totals.consolidationPayment));
-    m_debtCountLabel->setText(totals.count == 1 ? tr("(%1 Debt)").arg(totals.count)
-                                                : tr("(%1 Debts)").arg(totals.count));
+    m_debtCountLabel->setText(translateCount("CreditorsView", "(%n Debts)", "(%n Debt)", totals.count));
 
     m_debtCountLabel->adjustSize();
     m_debtCountLabel->move(3, (m_totals->height() - m_debtCountLabel->height()) / 2);
