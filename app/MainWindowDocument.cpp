@@ -16,6 +16,7 @@
 #include "core/engine/Plan.h"
 #include "core/storage/DataFile.h"
 #include "core/storage/PlanDocument.h"
+#include "translations/TranslatedText.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ QString shownName(const QString &fileName) { return QDir::toNativeSeparators(fil
 // be read.", "... could not be read: File access denied."
 QString readFailure(const QString &fileName, const DataFileResult &result)
 {
-    return QString::fromStdString(loadFailureMessage(shownName(fileName).toStdString(), result));
+    return translatedText(loadFailureText(shownName(fileName).toStdString(), result));
 }
 
 // A file whose debts and User Info were read, but not its block of plan
@@ -47,7 +48,7 @@ QString saveFailure(const QString &fileName, const std::string &message)
     DataFileResult failed;
     failed.ok = false;
     failed.message = message;
-    return QString::fromStdString(saveFailureMessage(shownName(fileName).toStdString(), failed));
+    return translatedText(saveFailureText(shownName(fileName).toStdString(), failed));
 }
 
 }  // namespace
@@ -299,10 +300,7 @@ void MainWindow::importDocument()
 }
 
 namespace {
-QString debtsText(int count)
-{
-    return count == 1 ? MainWindow::tr("the 1 debt") : MainWindow::tr("the %1 debts").arg(count);
-}
+QString debtsText(int count) { return translateCount("MainWindow", "the %n debts", "the %n debt", count); }
 }  // namespace
 
 // Importing replaces what the window shows, and the document file with it:

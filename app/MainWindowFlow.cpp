@@ -20,6 +20,7 @@
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/Plan.h"
 #include "core/storage/PlanDocument.h"
+#include "translations/SharedTexts.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void MainWindow::prepareFirstShowing()
     // first run could not be made.
     QStringList methods;
     for (int position = 1; position <= kMethodCount - 1; ++position)
-        methods << QString::fromStdString(methodName(*methodAtPosition(position)));
+        methods << translatedMethodName(*methodAtPosition(position));
     m_overviewBand->setMethods(methods);
     m_whatIfFlow->prepare(methods);
     m_reportsPage->setMethods(methods, m_storedScheduleMethod);

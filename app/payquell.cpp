@@ -14,6 +14,7 @@
 #include "app/WindowCommandLine.h"
 #include "app/dialogs/AboutBox.h"
 #include "app/dialogs/SplashWindow.h"
+#include "translations/Translations.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     nameTheApplication();
     QApplication::setWindowIcon(QIcon(":/payquell.png"));
+    // The texts in the user's language (German or French), English otherwise.
+    installTranslations();
 
     QCommandLineParser parser;
     const WindowCommandLine commandLine = parseWindowCommandLine(parser, QApplication::arguments());

@@ -3,6 +3,8 @@
 // the table form.
 #pragma once
 
+#include <QCoreApplication>
+
 #include <string>
 #include <vector>
 
@@ -41,6 +43,15 @@ PlanInputs planInputs(const CliOptions &options);
 // such month; a plan that never ends is an error naming the debts that are
 // never paid off.
 PlanResults recalculatePlan(const CliOptions &options, PlanDocument &doc);
+// The words of the table form (its headings and the words in its cells), in
+// the language of the loaded translations: TableText::tr("Method"). The
+// JSON and the CSV keep their English keys, for other programs.
+struct TableText {
+    Q_DECLARE_TR_FUNCTIONS(TableText)
+};
+// A translated text as a table cell (UTF-8).
+inline std::string cell(const QString &text) { return text.toStdString(); }
+
 // The table as text or CSV, as options.format asks.
 std::string render(const CliOptions &options, const TextTable &table);
 // "$#0.##," as in the program's grids.

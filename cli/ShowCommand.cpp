@@ -3,6 +3,7 @@
 // lender terms, plan changes or the lenders' interest switch, those after it.
 #include "cli/Commands.h"
 
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -65,9 +66,14 @@ std::string showCommand(const CliOptions &options)
     TextTable debts;
     debts.header = csv ? std::vector<std::string>{"name", "balance",           "min_payment", "consolidation_payment",
                                                   "apr",  "consolidation_apr", "order",       "pay_day"}
-                       : std::vector<std::string>{"Debt Name",       "Balance",     "Current Min.Pmt.",
-                                                  "Debt Cons. Pmt.", "Current APR", "Debt Cons. APR",
-                                                  "Order",           "Due Day"};
+                       : std::vector<std::string>{cell(TableText::tr("Debt Name")),
+                                                  cell(TableText::tr("Balance")),
+                                                  cell(TableText::tr("Current Min.Pmt.")),
+                                                  cell(TableText::tr("Debt Cons. Pmt.")),
+                                                  cell(TableText::tr("Current APR")),
+                                                  cell(TableText::tr("Debt Cons. APR")),
+                                                  cell(TableText::tr("Order")),
+                                                  cell(TableText::tr("Due Day"))};
     debts.rightAligned = {false, true, true, true, true, true, true, true};
     debts.numeric = {false, true, true, true, true, true, true, true};
     for (int i = 0; i < plan.debtCount(); ++i) {
@@ -92,10 +98,11 @@ std::string showCommand(const CliOptions &options)
         }
         return renderCsv(debts) + CsvWriter::kRecordEnd + renderCsv(user) + (planValues ? planValuesCsv(plan) : "");
     }
-    const std::vector<const char *> captions = {"First Name", "Last Name", "Address", "City",  "State",
-                                                "Zip",        "Phone",     "Fax",     "E-mail"};
-    user.header = {"User Info", ""};
+    const QStringList captions = {TableText::tr("First Name"), TableText::tr("Last Name"), TableText::tr("Address"),
+                                  TableText::tr("City"),       TableText::tr("State"),     TableText::tr("Zip"),
+                                  TableText::tr("Phone"),      TableText::tr("Fax"),       TableText::tr("E-mail")};
+    user.header = {cell(TableText::tr("User Info")), ""};
     for (std::size_t i = 0; i < info.size(); ++i)
-        user.rows.push_back({captions[i], *info[i].second});
+        user.rows.push_back({cell(captions[static_cast<qsizetype>(i)]), *info[i].second});
     return renderTable(debts) + "\n" + renderTable(user) + (planValues ? planValuesTable(plan) : "");
 }

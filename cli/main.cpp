@@ -18,6 +18,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
+#include "translations/Translations.h"
 
 namespace {
 
@@ -65,6 +66,10 @@ int main(int argc, char *argv[])
     try {
         const QDate today = QDate::currentDate();
         const CliOptions options = parseOptions(QCoreApplication::arguments(), today.month(), today.year());
+        // The tables and the printed reports in the user's language. The
+        // help and the error messages stay English, as the option names
+        // are, for the scripts that read them: the options are read first.
+        installTranslations();
         const std::string out = options.help ? options.helpText : runCommand(options);
         if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
             std::fprintf(stderr, "payquell-cli: cannot write the output\n");

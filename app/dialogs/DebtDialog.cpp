@@ -21,6 +21,7 @@
 #include "core/engine/Debt.h"
 #include "core/engine/DebtChecks.h"
 #include "core/engine/Plan.h"
+#include "translations/TranslatedText.h"
 
 namespace {
 
@@ -278,7 +279,7 @@ void DebtDialog::acceptIfValid()
     const DebtCheckResult checked = checkDebtEntry(entry, m_debts, localeNumbers());
     if (checked.failure) {
         QLineEdit *failed = box(checked.failure->box);
-        Seams::warn(this, QString::fromStdString(checked.failure->message));
+        Seams::warn(this, translatedText(checked.failure->text));
         failed->setFocus();
         return;
     }

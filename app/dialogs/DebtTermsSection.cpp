@@ -9,11 +9,13 @@
 #include "app/widgets/MonthYearEdit.h"
 #include "app/widgets/PickOnlyCombo.h"
 #include "core/engine/TermsChecks.h"
+#include "translations/TranslatedText.h"
 
 namespace {
 
-const char *const kMustFill = QT_TRANSLATE_NOOP("DebtTermsSection", "You must fill in this field.");
-const char *const kBadValue = QT_TRANSLATE_NOOP("DebtTermsSection", "Please enter a valid value.");
+// The words of the debt's other boxes (DebtChecks).
+QString mustFillText() { return translatedText(UserText(PQ_TEXT("DebtChecks", "You must fill in this field."))); }
+QString badValueText() { return translatedText(UserText(PQ_TEXT("DebtChecks", "Please enter a valid value."))); }
 
 // The items of the payment kind, in the order of DebtKind.
 constexpr DebtKind kKinds[] = {DebtKind::Card, DebtKind::Installment};
@@ -148,19 +150,19 @@ DebtTermsSection::Reading DebtTermsSection::read() const
     if (terms.hasIntro) {
         for (QLineEdit *edit : {m_introAprEdit, yearEdit})
             if (edit->text().trimmed().isEmpty())
-                return problemAt(edit, tr(kMustFill));
+                return problemAt(edit, mustFillText());
         const std::optional<double> apr = number(m_introAprEdit);
         if (!apr)
-            return problemAt(m_introAprEdit, tr(kBadValue));
+            return problemAt(m_introAprEdit, badValueText());
         const std::optional<PlanMonth> last = m_introLastMonthEdit->month();
         if (!last)
-            return problemAt(yearEdit, tr(kBadValue));
+            return problemAt(yearEdit, badValueText());
         terms.intro = IntroRate{*apr, *last, m_deferredInterestCheck->isChecked()};
     }
     if (!m_feeEdit->text().trimmed().isEmpty()) {
         const std::optional<double> fee = number(m_feeEdit);
         if (!fee)
-            return problemAt(m_feeEdit, tr(kBadValue));
+            return problemAt(m_feeEdit, badValueText());
         terms.feePercent = *fee;
     }
     // The shared checks look at the rate, its month and the fee in this
@@ -170,14 +172,14 @@ DebtTermsSection::Reading DebtTermsSection::read() const
     upTo.feePercent = 0;
     if (terms.hasIntro) {
         upTo.intro.lastMonth = PlanMonth{kFirstPlanYear, 1};
-        if (const auto problem = debtTermsProblem(upTo))
-            return problemAt(m_introAprEdit, QString::fromStdString(*problem));
+        if (const auto problem = debtTermsProblemText(upTo))
+            return problemAt(m_introAprEdit, translatedText(*problem));
         upTo.intro.lastMonth = terms.intro.lastMonth;
-        if (const auto problem = debtTermsProblem(upTo))
-            return problemAt(yearEdit, QString::fromStdString(*problem));
+        if (const auto problem = debtTermsProblemText(upTo))
+            return problemAt(yearEdit, translatedText(*problem));
     }
-    if (const auto problem = debtTermsProblem(terms))
-        return problemAt(m_feeEdit, QString::fromStdString(*problem));
+    if (const auto problem = debtTermsProblemText(terms))
+        return problemAt(m_feeEdit, translatedText(*problem));
     Reading reading;
     reading.terms = terms;
     return reading;

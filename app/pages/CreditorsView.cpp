@@ -17,9 +17,10 @@
 #include "app/pages/DebtTotals.h"
 #include "app/views/DebtPayoffs.h"
 #include "app/widgets/LocaleText.h"
-#include "core/engine/MethodCatalogue.h"
 #include "core/engine/Plan.h"
 #include "core/engine/PlanResults.h"
+#include "translations/SharedTexts.h"
+#include "translations/TranslatedText.h"
 
 namespace {
 
@@ -242,7 +243,8 @@ void CreditorsView::showPayoffs(const PlanResults &results, std::optional<Payoff
                 longest[c] = m_grid->cellText(c, row);
     }
     widenNumberColumns(longest);
-    m_payoffMethodLabel->setText(tr("under \"%1\"").arg(QString::fromStdString(methodName(m_payoffMethod))));
+    //: Under the "Paid off" and "Interest" columns: %1 is the method whose figures they show.
+    m_payoffMethodLabel->setText(tr("under \"%1\"").arg(translatedMethodName(m_payoffMethod)));
     updateTotals();
 }
 
@@ -362,7 +364,7 @@ void CreditorsView::fitColumnsToCaptions()
     QFont headerFont = m_grid->font();
     headerFont.setBold(true);
     for (int c = 0; c < kColumns; ++c)
-        m_grid->setCellWidth(c, std::max(kWidths[c], m_grid->widthToFit(m_grid->cellText(c, 0), headerFont)));
+        m_grid->setCellWidth(c, std::max(kWidths[c], m_grid->widthToFitWhole(m_grid->cellText(c, 0), headerFont)));
 }
 
 // A column narrower than its minimum is widened back to it. This runs once
@@ -455,8 +457,7 @@ void CreditorsView::updateTotals()
     m_balanceTotalLabel->setText(sum(totals.balance));
     m_minPaymentTotalLabel->setText(sum(totals.minPayment));
     m_consolidationTotalLabel->setText(sum(totals.consolidationPayment));
-    m_debtCountLabel->setText(totals.count == 1 ? tr("(%1 Debt)").arg(totals.count)
-                                                : tr("(%1 Debts)").arg(totals.count));
+    m_debtCountLabel->setText(translateCount("CreditorsView", "(%n Debts)", "(%n Debt)", totals.count));
 
     m_debtCountLabel->adjustSize();
     m_debtCountLabel->move(3, (m_totals->height() - m_debtCountLabel->height()) / 2);

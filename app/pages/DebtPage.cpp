@@ -24,15 +24,14 @@
 #include "app/widgets/PickOnlyCombo.h"
 #include "core/storage/PlanDocument.h"
 #include "core/text/Formats.h"
+#include "translations/CalendarNames.h"
 
 namespace {
 
-// The month items, also the stored form of the start month.
-constexpr std::array<const char *, 12> kMonths = {
-    QT_TRANSLATE_NOOP("DebtPage", "Jan"), QT_TRANSLATE_NOOP("DebtPage", "Feb"), QT_TRANSLATE_NOOP("DebtPage", "Mar"),
-    QT_TRANSLATE_NOOP("DebtPage", "Apr"), QT_TRANSLATE_NOOP("DebtPage", "May"), QT_TRANSLATE_NOOP("DebtPage", "Jun"),
-    QT_TRANSLATE_NOOP("DebtPage", "Jul"), QT_TRANSLATE_NOOP("DebtPage", "Aug"), QT_TRANSLATE_NOOP("DebtPage", "Sep"),
-    QT_TRANSLATE_NOOP("DebtPage", "Oct"), QT_TRANSLATE_NOOP("DebtPage", "Nov"), QT_TRANSLATE_NOOP("DebtPage", "Dec")};
+// The stored form of the start month, whatever language the items show it
+// in: the items are the locale's short month names.
+constexpr std::array<const char *, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 // Makes `box` as wide as it must be to show `sample` whole, frame and
 // margins included: the boxes of the bar never shrink below that.
 void fitWidthTo(QLineEdit *box, const QString &sample)
@@ -83,8 +82,8 @@ DebtPage::DebtPage(PlanDocument &document, QWidget *parent) : QWidget(parent), m
     m_totalPaymentEdit->setMinimumSample(QStringLiteral("$10,000,000.00"));
     m_startMonthCombo = new PickOnlyCombo(this);
     m_startMonthCombo->setObjectName("startMonthCombo");
-    for (const char *month : kMonths)
-        m_startMonthCombo->addItem(tr(month));
+    for (int month = 1; month <= 12; ++month)
+        m_startMonthCombo->addItem(localeShortMonthName(month));
     // No month until the stored settings or the first showing pick one.
     m_startMonthCombo->setCurrentIndex(-1);
     m_startYearEdit = new QLineEdit(this);

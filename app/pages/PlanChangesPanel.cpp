@@ -15,11 +15,13 @@
 #include "app/widgets/PickOnlyCombo.h"
 #include "core/engine/TermsChecks.h"
 #include "grid/CaptionedGrid.h"
+#include "translations/TranslatedText.h"
 
 namespace {
 
-const char *const kMustFill = QT_TRANSLATE_NOOP("PlanChangesPanel", "You must fill in this field.");
-const char *const kBadValue = QT_TRANSLATE_NOOP("PlanChangesPanel", "Please enter a valid value.");
+// The words of the debt dialog's boxes (DebtChecks).
+QString mustFillText() { return translatedText(UserText(PQ_TEXT("DebtChecks", "You must fill in this field."))); }
+QString badValueText() { return translatedText(UserText(PQ_TEXT("DebtChecks", "Please enter a valid value."))); }
 
 }  // namespace
 
@@ -33,7 +35,7 @@ PlanChangesPanel::PlanChangesPanel(QWidget *parent) : QGroupBox(tr("Plan changes
     using Option = CaptionedGrid::Option;
     m_changesGrid->setOptions(Option::FixedVerticalLines | Option::FixedHorizontalLines | Option::VerticalLines |
                               Option::HorizontalLines | Option::ColumnSizing | Option::RowSelect);
-    m_changesGrid->setColumnCaptions({tr("Month"), tr("Change"), tr("Amount")});
+    m_changesGrid->setColumnCaptions({tr("Month"), tr("Change", "the list's column: what changes"), tr("Amount")});
     m_changesGrid->setElidesText(true);
     m_changesGrid->setDefaultCellHeight(17);
     m_changesGrid->setCellWidth(0, m_changesGrid->widthToFit(QStringLiteral("Sep 20277"), m_changesGrid->font()));
@@ -218,18 +220,18 @@ std::optional<PlanChanges> PlanChangesPanel::withBoxes(PlanChanges changes, std:
     QLineEdit *yearEdit = m_changeMonthEdit->yearEdit();
     for (QLineEdit *edit : {yearEdit, m_changeAmountEdit})
         if (edit->text().trimmed().isEmpty()) {
-            refuse(edit, tr(kMustFill));
+            refuse(edit, mustFillText());
             return std::nullopt;
         }
     const std::optional<PlanMonth> month = m_changeMonthEdit->month();
     if (!month) {
-        refuse(yearEdit, tr(kBadValue));
+        refuse(yearEdit, badValueText());
         return std::nullopt;
     }
     // An amount as typed or as the list shows it ("$1,500").
     const std::optional<double> amount = parseLocaleMoney(m_changeAmountEdit->text().trimmed());
     if (!amount) {
-        refuse(m_changeAmountEdit, tr(kBadValue));
+        refuse(m_changeAmountEdit, badValueText());
         return std::nullopt;
     }
     const bool oneTime = m_changeKindCombo->currentIndex() == OneTimePaymentKind;
@@ -240,9 +242,9 @@ std::optional<PlanChanges> PlanChangesPanel::withBoxes(PlanChanges changes, std:
         alone.extraChanges.push_back(ExtraChange{*month, *amount});
     // The change on its own first: its month (the year box), then its
     // amount; then the list with it, where only its month can clash.
-    if (const auto problem = planChangesProblem(alone)) {
+    if (const auto problem = planChangesProblemText(alone)) {
         refuse(planMonthProblem(*month) ? static_cast<QWidget *>(yearEdit) : m_changeAmountEdit,
-               QString::fromStdString(*problem));
+               translatedText(*problem));
         return std::nullopt;
     }
     if (replacing) {
@@ -255,8 +257,8 @@ std::optional<PlanChanges> PlanChangesPanel::withBoxes(PlanChanges changes, std:
         changes.oneTimePayments.push_back(alone.oneTimePayments.front());
     else
         changes.extraChanges.push_back(alone.extraChanges.front());
-    if (const auto problem = planChangesProblem(changes)) {
-        refuse(m_changeMonthEdit->monthCombo(), QString::fromStdString(*problem));
+    if (const auto problem = planChangesProblemText(changes)) {
+        refuse(m_changeMonthEdit->monthCombo(), translatedText(*problem));
         return std::nullopt;
     }
     return changes;

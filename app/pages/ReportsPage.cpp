@@ -118,13 +118,18 @@ void ReportsPage::setMethods(const QStringList &methods, const QString &schedule
     m_calendarMethodCombo->addItems(methods);
     m_calendarMethodCombo->setCurrentIndex(0);
     m_scheduleMethodCombo->addItems(methods);
+    // The choice is stored by the method's English name, whatever language
+    // the items are shown in; each item holds it as its data.
+    for (int i = 0; i < m_scheduleMethodCombo->count(); ++i)
+        if (const std::optional<PayoffMethod> method = methodAtPosition(i + 1))
+            m_scheduleMethodCombo->setItemData(i, QString::fromStdString(methodName(*method)));
     // A stored method name that is no longer an item selects the first item
     // rather than leaving the schedule without a method.
-    const int stored = m_scheduleMethodCombo->findText(scheduleMethod);
+    const int stored = m_scheduleMethodCombo->findData(scheduleMethod);
     m_scheduleMethodCombo->setCurrentIndex(scheduleMethod.isEmpty() || stored < 0 ? 0 : stored);
 }
 
-QString ReportsPage::scheduleMethod() const { return m_scheduleMethodCombo->currentText(); }
+QString ReportsPage::scheduleMethod() const { return m_scheduleMethodCombo->currentData().toString(); }
 
 void ReportsPage::refresh()
 {
@@ -184,7 +189,7 @@ std::optional<int> ReportsPage::daysPrior()
     const int days = m_daysBeforeDueSpin->value();
     if (isValidDaysPrior(days))
         return days;
-    Seams::warn(this, QString::fromLatin1(kDaysPriorRangeMessage));
+    Seams::warn(this, daysPriorRangeText());
     m_daysBeforeDueSpin->setFocus();
     m_daysBeforeDueSpin->selectAll();
     return std::nullopt;

@@ -44,7 +44,7 @@ public:
     // first; the schedule's the item `scheduleMethod` (the stored choice),
     // or the first when that is empty or no longer an item.
     void setMethods(const QStringList &methods, const QString &scheduleMethod);
-    // The schedule's method, as stored.
+    // The schedule's method, as stored: its English name.
     QString scheduleMethod() const;
 
     // Where the buttons get the plan from; without one they do nothing.

@@ -13,6 +13,7 @@
 #include "grid/CaptionedGrid.h"
 #include "reports/layer/NumberText.h"
 #include "reports/thismonth/ThisMonthSource.h"
+#include "translations/SharedTexts.h"
 
 namespace {
 
@@ -146,7 +147,8 @@ void ThisMonthPage::refresh()
 
 void ThisMonthPage::showLines()
 {
-    m_titleLabel->setText(m_plan.title.isEmpty() ? QString() : m_plan.title + QStringLiteral(", ") + m_plan.subtitle);
+    //: The page's title line: %1 says whose payments they are, %2 the months shown.
+    m_titleLabel->setText(m_plan.title.isEmpty() ? QString() : tr("%1, %2").arg(m_plan.title, m_plan.subtitle));
     m_noticeLabel->setText(m_plan.notice);
     m_noticeLabel->setVisible(!m_plan.notice.isEmpty());
     CaptionedGrid *g = m_paymentsGrid;
@@ -216,5 +218,5 @@ void ThisMonthPage::exportPlanCsv()
 {
     refresh();
     if (const std::optional<PayoffMethod> m = method(); m && !m_plan.lines.empty())
-        exportThisMonth(window(), m_plan, QString::fromStdString(methodName(*m)));
+        exportThisMonth(window(), m_plan, translatedMethodName(*m));
 }

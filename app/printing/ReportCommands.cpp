@@ -1,5 +1,6 @@
 #include "app/printing/ReportCommands.h"
 
+#include <QCoreApplication>
 #include <QPrinterInfo>
 #include <QSettings>
 #include <memory>
@@ -53,7 +54,7 @@ bool openPaymentCalendar(QWidget *parent, const PlanResults &results, const Cale
                          ReportDestination destination)
 {
     if (!isValidDaysPrior(request.daysPrior)) {
-        Seams::warn(parent, QString::fromLatin1(kDaysPriorRangeMessage));
+        Seams::warn(parent, daysPriorRangeText());
         return false;
     }
     const CalendarInput input =
@@ -93,7 +94,7 @@ SummaryPrintJob *openSummaryDocument(QWidget *parent, const PlanResults &results
     case SummaryDestination::Preview: previewSummary(parent, *filled); break;
     case SummaryDestination::RichTextFile: saveSummaryAsRtf(parent, *filled); break;
     case SummaryDestination::PrintCommand:
-        offerSummaryInstead(parent, *filled, QString::fromUtf8(kSummaryNoPrinterMessage));
+        offerSummaryInstead(parent, *filled, QCoreApplication::translate("SummaryPrinting", kSummaryNoPrinterMessage));
         break;
     }
     return nullptr;

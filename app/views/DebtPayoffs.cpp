@@ -1,5 +1,6 @@
 #include "app/views/DebtPayoffs.h"
 
+#include <QCoreApplication>
 #include <unordered_map>
 
 #include "app/views/ResultText.h"
@@ -37,8 +38,10 @@ std::vector<DebtPayoff> debtPayoffs(const PlanResults &results, PayoffMethod m)
 
 QString paidOffText(const DebtPayoff &payoff, const PlanMonth &start)
 {
+    // The words of the methods' time (ResultText), so that both read alike.
     if (!payoff.paidOff)
-        return payoff.tooSlow ? QStringLiteral("over %1 years").arg(monthLimitYearsText()) : QStringLiteral("never");
+        return payoff.tooSlow ? QCoreApplication::translate("ResultText", "over %1 years").arg(monthLimitYearsText())
+                              : QCoreApplication::translate("ResultText", "never");
     if (payoff.months <= 0)
         return QString();
     return shortMonthYearText(lastMonthOfPlan(start, payoff.months));

@@ -1,23 +1,39 @@
 #include "app/views/ResultText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "app/widgets/LocaleText.h"
 #include "app/widgets/MonthYearEdit.h"
+#include "core/engine/MethodCatalogue.h"
 #include "core/engine/MethodResult.h"
 #include "core/engine/RunSummary.h"
 #include "core/text/Formats.h"
+#include "translations/SharedTexts.h"
+#include "translations/TranslatedText.h"
 
 QString numberedMethodName(const MethodResult &row)
 {
-    return QStringLiteral("%1. %2").arg(row.position, 2, 10, QLatin1Char('0')).arg(QString::fromStdString(row.name));
+    return QStringLiteral("%1. %2").arg(row.position, 2, 10, QLatin1Char('0')).arg(translatedMethodName(row.name));
+}
+
+QStringList numberedMethodNames()
+{
+    QStringList names;
+    for (int position = 1; position <= kMethodCount; ++position) {
+        MethodResult named;
+        named.position = position;
+        named.name = methodName(*methodAtPosition(position));
+        names << numberedMethodName(named);
+    }
+    return names;
 }
 
 QString monthsOrYearsText(int months)
 {
     const QString point = QLocale().decimalPoint();
     const char decimal = point.size() == 1 && point.at(0).unicode() < 128 ? char(point.at(0).unicode()) : '.';
-    return QString::fromStdString(monthsText(months, decimal));
+    return translatedMonthsText(months, decimal);
 }
 
 QString moneyText(double amount) { return formatMaskText(amount, "$#0.##,"); }
@@ -30,7 +46,8 @@ QString timeToPayOffText(const MethodResult &row)
 {
     if (row.paidOff)
         return monthsOrYearsText(row.months);
-    return row.neverEnds ? QStringLiteral("never") : QStringLiteral("over %1 years").arg(monthLimitYearsText());
+    return row.neverEnds ? QCoreApplication::translate("ResultText", "never")
+                         : QCoreApplication::translate("ResultText", "over %1 years").arg(monthLimitYearsText());
 }
 
 PlanMonth lastMonthOfPlan(const PlanMonth &start, int months)
@@ -44,9 +61,11 @@ QString debtFreeText(const MethodResult &row, const PlanMonth &start)
     if (!row.paidOff)
         return timeToPayOffText(row);
     if (row.months <= 0)
-        return QStringLiteral("0 months");
-    const QString count = row.months == 1 ? QStringLiteral("1 month") : QStringLiteral("%1 months").arg(row.months);
-    return QStringLiteral("%1, %2").arg(count, shortMonthYearText(lastMonthOfPlan(start, row.months)));
+        return translateCount("ResultText", "%n months", "%n month", 0);
+    //: When a method leaves the user debt-free: %n months from the plan's
+    //: start, %1 the month of the last payment ("58 months, Oct 2031").
+    return translateCount("ResultText", "%n months, %1", "%n month, %1", row.months)
+        .arg(shortMonthYearText(lastMonthOfPlan(start, row.months)));
 }
 
 QString runMoneyText(const MethodResult &row, double amount)

@@ -1,21 +1,18 @@
 #include "app/widgets/MonthYearEdit.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 
 #include "app/widgets/LocaleText.h"
 #include "app/widgets/PickOnlyCombo.h"
-#include "core/text/Formats.h"
-
-namespace {
-
-QString shortMonthName(int month) { return QString::fromStdString(monthName(month)).left(3); }
-
-}  // namespace
+#include "translations/CalendarNames.h"
 
 QString shortMonthYearText(const PlanMonth &month)
 {
-    return QStringLiteral("%1 %2").arg(shortMonthName(month.month)).arg(month.year);
+    //: A month and its year in a list: %1 is the month's short name, %2 the year.
+    return QCoreApplication::translate("MonthYearEdit", "%1 %2")
+        .arg(localeShortMonthName(month.month), QString::number(month.year));
 }
 
 MonthYearEdit::MonthYearEdit(const QString &name, QWidget *parent) : QWidget(parent)
@@ -23,7 +20,7 @@ MonthYearEdit::MonthYearEdit(const QString &name, QWidget *parent) : QWidget(par
     m_monthCombo = new PickOnlyCombo(this);
     m_monthCombo->setObjectName(name + QStringLiteral("Month"));
     for (int m = 1; m <= 12; ++m)
-        m_monthCombo->addItem(shortMonthName(m));
+        m_monthCombo->addItem(localeShortMonthName(m));
     m_yearEdit = new QLineEdit(this);
     m_yearEdit->setObjectName(name + QStringLiteral("Year"));
     m_yearEdit->setMaxLength(6);

@@ -11,8 +11,8 @@
 class QLineEdit;
 class PickOnlyCombo;
 
-// "Oct 2031": a month as the month lists and the comparison chart's axis
-// name it, with its year.
+// "Oct 2031": a month as the month lists name it, with its year, in the
+// language of the texts.
 QString shortMonthYearText(const PlanMonth &month);
 
 class MonthYearEdit : public QWidget {

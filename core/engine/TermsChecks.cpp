@@ -13,57 +13,76 @@ std::string amountLimit() { return formatMask(kMaxDebtAmount, "#0.##,"); }
 
 bool inRange(double value, double low, double high) { return std::isfinite(value) && value >= low && value <= high; }
 
+std::optional<std::string> english(const std::optional<UserText> &text)
+{
+    return text ? std::optional<std::string>(text->english()) : std::nullopt;
+}
+
 }  // namespace
 
-std::optional<std::string> planMonthProblem(const PlanMonth &month)
+std::optional<UserText> planMonthProblemText(const PlanMonth &month)
 {
     if (month.month < 1 || month.month > 12)
-        return "The month must be between 1 and 12.";
+        return UserText(PQ_TEXT("TermsChecks", "The month must be between 1 and 12."));
     if (month.year < kFirstPlanYear || month.year > kLastPlanYear)
-        return "The year must be between " + std::to_string(kFirstPlanYear) + " and " + std::to_string(kLastPlanYear) +
-               ".";
+        return UserText(PQ_TEXT("TermsChecks", "The year must be between %1 and %2."),
+                        {std::to_string(kFirstPlanYear), std::to_string(kLastPlanYear)});
     return std::nullopt;
 }
 
-std::optional<std::string> debtTermsProblem(const DebtTerms &terms)
+std::optional<UserText> debtTermsProblemText(const DebtTerms &terms)
 {
     if (terms.hasIntro) {
         if (!inRange(terms.intro.apr, 0, kMaxDebtAmount))
-            return "The introductory APR must be between 0 and " + amountLimit() + ".";
-        if (const auto problem = planMonthProblem(terms.intro.lastMonth))
-            return "The last month of the introductory rate is not valid: " + *problem;
+            return UserText(PQ_TEXT("TermsChecks", "The introductory APR must be between 0 and %1."), {amountLimit()});
+        if (const auto problem = planMonthProblemText(terms.intro.lastMonth))
+            return UserText(PQ_TEXT("TermsChecks", "The last month of the introductory rate is not valid: %1"),
+                            {*problem});
     }
     if (!inRange(terms.feePercent, 0, kMaxFeePercent))
-        return "The fee must be between 0 and " + formatMask(kMaxFeePercent, "#0") + " percent of the balance.";
+        return UserText(PQ_TEXT("TermsChecks", "The fee must be between 0 and %1 percent of the balance."),
+                        {formatMask(kMaxFeePercent, "#0")});
     return std::nullopt;
 }
 
-std::optional<std::string> planChangesProblem(const PlanChanges &changes)
+std::optional<UserText> planChangesProblemText(const PlanChanges &changes)
 {
     const std::string most = std::to_string(kMaxPlanChanges);
     if (changes.oneTimePayments.size() > kMaxPlanChanges)
-        return "A plan can have at most " + most + " one-time payments.";
+        return UserText(PQ_TEXT("TermsChecks", "A plan can have at most %1 one-time payments."), {most});
     if (changes.extraChanges.size() > kMaxPlanChanges)
-        return "A plan can have at most " + most + " changes of the extra payment.";
+        return UserText(PQ_TEXT("TermsChecks", "A plan can have at most %1 changes of the extra payment."), {most});
     for (const OneTimePayment &p : changes.oneTimePayments) {
-        const std::string which = "The one-time payment of " + planMonthText(p.month);
-        if (const auto problem = planMonthProblem(p.month))
-            return "A one-time payment's month is not valid: " + *problem;
+        const std::string month = planMonthText(p.month);
+        if (const auto problem = planMonthProblemText(p.month))
+            return UserText(PQ_TEXT("TermsChecks", "A one-time payment's month is not valid: %1"), {*problem});
         if (!inRange(p.amount, -kMaxDebtAmount, kMaxDebtAmount))
-            return which + " must be between -" + amountLimit() + " and " + amountLimit() + ".";
+            return UserText(PQ_TEXT("TermsChecks", "The one-time payment of %1 must be between -%2 and %2."),
+                            {month, amountLimit()});
         if (p.amount == 0)
-            return which + " cannot be 0.";
+            return UserText(PQ_TEXT("TermsChecks", "The one-time payment of %1 cannot be 0."), {month});
     }
     std::set<int> months;
     for (const ExtraChange &c : changes.extraChanges) {
-        if (const auto problem = planMonthProblem(c.from))
-            return "A change of the extra payment has a month that is not valid: " + *problem;
+        if (const auto problem = planMonthProblemText(c.from))
+            return UserText(PQ_TEXT("TermsChecks", "A change of the extra payment has a month that is not valid: %1"),
+                            {*problem});
         if (!inRange(c.extra, 0, kMaxDebtAmount))
-            return "The extra payment from " + planMonthText(c.from) + " must be between 0 and " + amountLimit() + ".";
+            return UserText(PQ_TEXT("TermsChecks", "The extra payment from %1 must be between 0 and %2."),
+                            {planMonthText(c.from), amountLimit()});
         if (!months.insert(c.from.serial()).second)
-            return "The extra payment changes twice in " + planMonthText(c.from) + ".";
+            return UserText(PQ_TEXT("TermsChecks", "The extra payment changes twice in %1."), {planMonthText(c.from)});
     }
     return std::nullopt;
+}
+
+std::optional<std::string> planMonthProblem(const PlanMonth &month) { return english(planMonthProblemText(month)); }
+
+std::optional<std::string> debtTermsProblem(const DebtTerms &terms) { return english(debtTermsProblemText(terms)); }
+
+std::optional<std::string> planChangesProblem(const PlanChanges &changes)
+{
+    return english(planChangesProblemText(changes));
 }
 
 std::string planMonthText(const PlanMonth &month)

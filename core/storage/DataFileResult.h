@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/engine/DebtField.h"
+#include "core/text/UserText.h"
 
 // What makes a file damaged, not a plan: something no version of the program
 // writes, or a value the engine cannot compute with. That is a debt record
@@ -69,6 +70,7 @@ struct DataFileResult {
 // "debt 3 has a due day of 99825678", "debt 1 has a balance that is not a
 // finite number", "its number of debts is -5".
 std::string damageText(const FileDamage &damage);
+UserText damageUserText(const FileDamage &damage);
 
 // One line for a load of `fileName` that failed (empty after a success):
 //   The file "NAME" is damaged: debt 3 has a due day of 99825678. Nothing was loaded.
@@ -88,3 +90,11 @@ std::string loadFailureMessage(const std::string &fileName, const DataFileResult
 std::string loadNoteMessage(const std::string &fileName, const DataFileResult &result);
 // "The file "NAME" could not be saved: Disk full." (empty after a success).
 std::string saveFailureMessage(const std::string &fileName, const DataFileResult &result);
+// The same two as texts to translate; their english() are the messages above.
+UserText loadFailureText(const std::string &fileName, const DataFileResult &result);
+UserText saveFailureText(const std::string &fileName, const DataFileResult &result);
+
+// A platform message of DataFileResult::message or AtomicWriteResult::message
+// ("File not found", "I/O error 5", ...) as a text to translate; a message
+// it does not know stays as it is.
+UserText fileErrorText(const std::string &message);

@@ -1,11 +1,13 @@
 #include "reports/calendar/CalendarLayout.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <map>
 #include <memory>
 
 #include "core/text/Formats.h"
 #include "reports/layer/TextFitting.h"
+#include "translations/CalendarNames.h"
 
 namespace {
 
@@ -30,7 +32,8 @@ constexpr double kHeadingGap = 1.5;
 constexpr double kA4Width = 210;
 constexpr double kA4Height = 297;
 
-const QString kContinuedBelow = QStringLiteral("continued below");
+//: The last line of a day's cell whose payments go on in the note under the grid.
+QString continuedBelowText() { return QCoreApplication::translate("CalendarReport", "continued below"); }
 // Between two payments of a note: a middle dot, since names may hold commas;
 // tied to the name before it, so that no line starts with it.
 const QString kNoteSeparator = QStringLiteral(u"\u00A0\u00B7 ");
@@ -139,7 +142,7 @@ void layoutDay(const CalendarDay &day, const QRectF &cell, Measures &measures, s
     }
     if (inCell < wrapped.size()) {
         if (room > 0)
-            texts.push_back(run(kContinuedBelow, area.left(), top, area, *measure));
+            texts.push_back(run(continuedBelowText(), area.left(), top, area, *measure));
         continued.push_back(Continued{day.day, day.lines.mid(static_cast<qsizetype>(inCell))});
     }
     for (std::size_t i = firstText; i < texts.size(); ++i)
@@ -158,8 +161,9 @@ void layoutNoteEntry(const Continued &entry, int month, double left, double widt
 {
     const TextMeasure &heading = measures.of(kNoteSize, true);
     const TextMeasure &body = measures.of(kNoteSize, false);
-    const QString title = QString::fromStdString(monthName(month)).left(3) + QLatin1Char(' ') +
-                          QString::number(entry.day) + QStringLiteral(", continued:");
+    //: The heading of a note under the grid: %1 is the month's short name, %2 the day.
+    const QString title = QCoreApplication::translate("CalendarReport", "%1 %2, continued:")
+                              .arg(localeShortMonthName(month), QString::number(entry.day));
     const double titleWidth = heading.widthMm(title);
     const QStringList wrapped =
         wrapText(entry.lines.join(kNoteSeparator), width - titleWidth - kHeadingGap - kTextWidthSlack,

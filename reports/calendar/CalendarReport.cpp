@@ -1,10 +1,12 @@
 #include "reports/calendar/CalendarReport.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "core/text/Formats.h"
 #include "reports/layer/ReportCanvas.h"
 #include "reports/layer/TextFitting.h"
+#include "translations/CalendarNames.h"
 
 namespace {
 
@@ -44,7 +46,8 @@ void CalendarReport::paintPage(QPainter &painter, int index) const
     const double paperWidth = m_geometry.paperWidth;
     canvas.setFont(12, true);
     canvas.textBetween(0, paperWidth, 10.3, Qt::AlignHCenter,
-                       sheet.continued ? page.title + QStringLiteral(" (continued)") : page.title);
+                       sheet.continued ? QCoreApplication::translate("CalendarReport", "%1 (continued)").arg(page.title)
+                                       : page.title);
     if (!page.notice.isEmpty()) {
         // Between the title and the weekday bar.
         canvas.setFont(7.5, false);
@@ -126,7 +129,7 @@ void CalendarReport::drawWeekdayBar(ReportCanvas &canvas) const
                          Qt::black);
     QStringList names;
     for (int k = 0; k < kGridColumns; ++k)
-        names << QString::fromStdString(weekdayName(k));
+        names << localeWeekdayName(k);
     // 10 pt, or smaller where the cells of narrow paper leave less room.
     canvas.setFont(pointSizeToFit(10, true, names, cellWidth - 1), true, Qt::white);
     canvas.setPen(Qt::white);

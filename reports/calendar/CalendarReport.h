@@ -7,6 +7,7 @@
 // in a note under the grid (CalendarLayout).
 #pragma once
 
+#include <QCoreApplication>
 #include <QPageSize>
 #include <vector>
 
@@ -20,7 +21,7 @@ class CalendarReport : public Report {
 public:
     explicit CalendarReport(std::vector<CalendarPage> pages, const QPageSize &paper = QPageSize(QPageSize::A4));
 
-    QString title() const override { return QStringLiteral("Payment Calendar"); }
+    QString title() const override { return QCoreApplication::translate("CalendarReport", "Payment Calendar"); }
     QPageLayout pageLayout() const override;
     int pageCount() const override { return static_cast<int>(m_sheets.size()); }
     void paintPage(QPainter &painter, int index) const override;

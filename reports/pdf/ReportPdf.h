@@ -11,7 +11,8 @@ class PlanResults;
 
 // The amortization schedule of `method` beside minimum payments, for the
 // debt named `debtName` (letter case ignored) or, when it is empty or
-// unknown, for all debts. On failure returns false and sets `error`.
+// unknown, for all debts. On failure returns false and sets `error`, in
+// English, as payquell-cli prints it.
 bool writeAmortizationSchedulePdf(const PlanResults &results, int startMonth, int startYear, PayoffMethod method,
                                   const QString &debtName, const QString &pdfPath, QString *error = nullptr,
                                   const QPageSize &paper = QPageSize(QPageSize::A4));

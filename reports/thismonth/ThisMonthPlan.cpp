@@ -1,23 +1,37 @@
 #include "reports/thismonth/ThisMonthPlan.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
 #include "core/engine/RunSummary.h"
 #include "core/text/Formats.h"
 #include "reports/layer/NumberText.h"
+#include "translations/CalendarNames.h"
 
 namespace {
 
 // Amounts below half a cent are rounding, as in the engine's months.
 constexpr double kCent = 0.005;
 
-QString monthTitle(int month, int year) { return QString::fromStdString(monthYearText(month, year)); }
+// "March, 2027", as the calendar's pages are titled.
+QString monthTitle(int month, int year) { return localeMonthYearText(month, year); }
 
 QString shortMonthYear(int serial)
 {
-    return QStringLiteral("%1 %2").arg(QString::fromStdString(monthName(serial % 12 + 1)).left(3)).arg(serial / 12);
+    //: A month and its year in a sentence: %1 is the month's short name, %2 the year.
+    return QCoreApplication::translate("ThisMonthPlan", "%1 %2")
+        .arg(localeShortMonthName(serial % 12 + 1), QString::number(serial / 12));
 }
+
+QString dueDateText(const QDate &date)
+{
+    //: A due date in a list: %1 is the month's short name, %2 the day.
+    return QCoreApplication::translate("ThisMonthPlan", "%1 %2", "due date")
+        .arg(localeShortMonthName(date.month()), QString::number(date.day()));
+}
+
+ThisMonthLine noteLine(const QString &text) { return ThisMonthLine{ThisMonthLine::Kind::Note, text, {}, {}, {}}; }
 
 QDate dueDateIn(int payDay, int month, int year)
 {
@@ -59,45 +73,41 @@ void addLines(std::vector<ThisMonthLine> &lines, const ThisMonthSection &s, bool
               int lastSerial, const NumberText &numbers)
 {
     using Kind = ThisMonthLine::Kind;
-    QString heading = monthTitle(s.month, s.year);
-    if (current)
-        heading += QStringLiteral(" (this month)");
-    lines.push_back(ThisMonthLine{Kind::Heading, heading, {}, {}, {}});
+    const QString title = monthTitle(s.month, s.year);
+    //: The heading of the current month: %1 is the month and its year ("March, 2027").
+    lines.push_back(
+        ThisMonthLine{Kind::Heading,
+                      current ? QCoreApplication::translate("ThisMonthPlan", "%1 (this month)").arg(title) : title,
+                      {},
+                      {},
+                      {}});
     switch (s.state) {
     case ThisMonthSection::State::BeforeStart:
-        lines.push_back(ThisMonthLine{
-            Kind::Note,
-            QStringLiteral("The plan starts in %1; nothing is planned before it.").arg(shortMonthYear(startSerial)),
-            {},
-            {},
-            {}});
+        lines.push_back(noteLine(
+            QCoreApplication::translate("ThisMonthPlan", "The plan starts in %1; nothing is planned before it.")
+                .arg(shortMonthYear(startSerial))));
         return;
     case ThisMonthSection::State::AfterEnd:
         // A plan without payments (no debt owed) has no last one to name.
-        lines.push_back(ThisMonthLine{
-            Kind::Note,
+        lines.push_back(noteLine(
             lastSerial < startSerial
-                ? QStringLiteral("Nothing to pay: no debt is owed.")
-                : QStringLiteral("Nothing left to pay after the last payment in %1.").arg(shortMonthYear(lastSerial)),
-            {},
-            {},
-            {}});
+                ? QCoreApplication::translate("ThisMonthPlan", "Nothing to pay: no debt is owed.")
+                : QCoreApplication::translate("ThisMonthPlan", "Nothing left to pay after the last payment in %1.")
+                      .arg(shortMonthYear(lastSerial))));
         return;
     case ThisMonthSection::State::Planned: break;
     }
     if (s.payments.empty()) {
-        lines.push_back(ThisMonthLine{Kind::Note, QStringLiteral("Nothing to pay in this month."), {}, {}, {}});
+        lines.push_back(noteLine(QCoreApplication::translate("ThisMonthPlan", "Nothing to pay in this month.")));
         return;
     }
     for (const ThisMonthPayment &p : s.payments)
-        lines.push_back(
-            ThisMonthLine{Kind::Payment, p.creditor,
-                          QStringLiteral("%1 %2")
-                              .arg(QString::fromStdString(monthName(p.dueDate.month())).left(3))
-                              .arg(p.dueDate.day()),
-                          numbers.mask(p.payment, "$#0.##,"),
-                          p.lastPayment ? QStringLiteral("paid off") : numbers.mask(p.balanceAfter, "$#0.##,")});
-    lines.push_back(ThisMonthLine{Kind::Total, QStringLiteral("Total"), {}, numbers.mask(s.total, "$#0.##,"), {}});
+        lines.push_back(ThisMonthLine{Kind::Payment, p.creditor, dueDateText(p.dueDate),
+                                      numbers.mask(p.payment, "$#0.##,"),
+                                      p.lastPayment ? QCoreApplication::translate("ThisMonthPlan", "paid off")
+                                                    : numbers.mask(p.balanceAfter, "$#0.##,")});
+    lines.push_back(ThisMonthLine{
+        Kind::Total, QCoreApplication::translate("ThisMonthPlan", "Total"), {}, numbers.mask(s.total, "$#0.##,"), {}});
 }
 
 }  // namespace
@@ -105,10 +115,11 @@ void addLines(std::vector<ThisMonthLine> &lines, const ThisMonthSection &s, bool
 ThisMonthPlan thisMonthPlan(const ThisMonthInput &input, const QDate &today, const NumberText &numbers, int months)
 {
     ThisMonthPlan plan;
-    plan.title = QStringLiteral("What to pay under \"%1\"").arg(input.methodName);
+    plan.title = QCoreApplication::translate("ThisMonthPlan", "What to pay under \"%1\"").arg(input.methodName);
     if (!input.paidOff)
-        plan.notice = QStringLiteral("Not paid off within %1 years under this method: the payments go on after these "
-                                     "months.")
+        plan.notice = QCoreApplication::translate(
+                          "ThisMonthPlan",
+                          "Not paid off within %1 years under this method: the payments go on after these months.")
                           .arg(kMonthLimit / 12);
     const int startSerial = input.planYear * 12 + input.planMonth - 1;
     const int todaySerial = today.year() * 12 + today.month() - 1;
@@ -124,8 +135,9 @@ ThisMonthPlan thisMonthPlan(const ThisMonthInput &input, const QDate &today, con
     if (!plan.sections.empty()) {
         const ThisMonthSection &first = plan.sections.front();
         const ThisMonthSection &last = plan.sections.back();
-        plan.subtitle =
-            monthTitle(first.month, first.year) + QStringLiteral(" to ") + monthTitle(last.month, last.year);
+        //: The months shown: %1 the first, %2 the last ("March, 2027").
+        plan.subtitle = QCoreApplication::translate("ThisMonthPlan", "%1 to %2")
+                            .arg(monthTitle(first.month, first.year), monthTitle(last.month, last.year));
     }
     return plan;
 }

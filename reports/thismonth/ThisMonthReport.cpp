@@ -1,5 +1,6 @@
 #include "reports/thismonth/ThisMonthReport.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 
@@ -36,6 +37,8 @@ ThisMonthReport::ThisMonthReport(ThisMonthPlan plan, const QPageSize &paper) : m
 {
     layOut();
 }
+
+QString ThisMonthReport::title() const { return QCoreApplication::translate("ThisMonthReport", "This Month"); }
 
 bool ThisMonthReport::setPaperSize(const QPageSize &paper)
 {
@@ -145,11 +148,14 @@ void ThisMonthReport::paintLine(ReportCanvas &canvas, double top, const ThisMont
         canvas.text(left, y, line.creditor);
         y += heading.lineSpacingMm();
         canvas.setFont(kTextPoints, true, kNavy);
-        canvas.textBetween(left + c.creditorLeft, left + c.creditorRight, y, Qt::AlignLeft, QStringLiteral("Creditor"));
-        canvas.textBetween(left + c.dueLeft, left + c.dueRight, y, Qt::AlignLeft, QStringLiteral("Due"));
-        canvas.textBetween(left + c.paymentLeft, left + c.paymentRight, y, Qt::AlignRight, QStringLiteral("Payment"));
+        canvas.textBetween(left + c.creditorLeft, left + c.creditorRight, y, Qt::AlignLeft,
+                           QCoreApplication::translate("ThisMonthReport", "Creditor"));
+        canvas.textBetween(left + c.dueLeft, left + c.dueRight, y, Qt::AlignLeft,
+                           QCoreApplication::translate("ThisMonthReport", "Due"));
+        canvas.textBetween(left + c.paymentLeft, left + c.paymentRight, y, Qt::AlignRight,
+                           QCoreApplication::translate("ThisMonthReport", "Payment"));
         canvas.textBetween(left + c.balanceLeft, left + c.balanceRight, y, Qt::AlignRight,
-                           QStringLiteral("Balance after"));
+                           QCoreApplication::translate("ThisMonthReport", "Balance after"));
         y += TextMeasure(kTextPoints, true).lineSpacingMm() + kRowPadding;
         canvas.setPenMm(Qt::black, kHeavyRule);
         canvas.horizontalRule(left, left + bandWidth(), y);

@@ -20,7 +20,7 @@ class ThisMonthReport : public Report {
 public:
     explicit ThisMonthReport(ThisMonthPlan plan, const QPageSize &paper = QPageSize(QPageSize::A4));
 
-    QString title() const override { return QStringLiteral("This Month"); }
+    QString title() const override;
     QPageLayout pageLayout() const override { return portraitPage(m_paper); }
     int pageCount() const override { return static_cast<int>(m_pages.size()); }
     void paintPage(QPainter &painter, int index) const override;

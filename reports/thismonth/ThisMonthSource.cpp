@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "core/engine/MethodCatalogue.h"
 #include "core/engine/PlanResults.h"
+#include "translations/SharedTexts.h"
 
 ThisMonthInput thisMonthInput(const PlanResults &results, PayoffMethod method, const QDate &today, int months)
 {
@@ -12,7 +12,7 @@ ThisMonthInput thisMonthInput(const PlanResults &results, PayoffMethod method, c
     const Plan &plan = results.plan();
     input.planMonth = plan.inputs().startMonth;
     input.planYear = plan.inputs().startYear;
-    input.methodName = QString::fromStdString(methodName(method));
+    input.methodName = translatedMethodName(method);
     input.paidOff = results.summary(method).paidOff();
     // Only the months shown are copied: a schedule may run for centuries.
     const int fromStart = (today.year() * 12 + today.month()) - (input.planYear * 12 + input.planMonth);

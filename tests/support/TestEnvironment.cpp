@@ -63,11 +63,15 @@ TestEnvironment::TestEnvironment(const char *programPath) : m_root(makeRoot(prog
     point("XDG_RUNTIME_DIR", makeFolder(m_root / "runtime"));
     // The program's own data file variable would lead a test to the user's plan.
     ::unsetenv("PAYQUELL_DATA");
-    // Reports are laid out on the paper of the locale that LC_ALL, LC_PAPER
-    // or LANG names: the tests' is the C locale's, A4, whatever the
-    // developer's locale (LC_ALL, which would override LC_PAPER, is dropped).
-    // A test that wants other paper sets LC_PAPER itself.
-    ::unsetenv("LC_ALL");
+    // Programs a test starts (payquell-cli, commands of the summary's print)
+    // run in the C locale, whatever the developer's: English texts and
+    // messages, which the tests expect, and A4 paper, the C locale's. Every
+    // locale variable that would override LANG goes (LANGUAGE would choose a
+    // language even then); a test that wants other paper or another language
+    // sets LC_PAPER, LANG or LANGUAGE itself.
+    for (const char *name : {"LC_ALL", "LANGUAGE", "LC_MESSAGES", "LC_NUMERIC", "LC_MONETARY", "LC_TIME"})
+        ::unsetenv(name);
+    ::setenv("LANG", "C.UTF-8", 1);
     ::setenv("LC_PAPER", "C", 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
 }
