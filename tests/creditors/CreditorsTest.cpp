@@ -24,6 +24,7 @@
 #include "app/widgets/LocaleText.h"
 #include "core/engine/Debt.h"
 #include "core/engine/Plan.h"
+#include "tests/creditors/DebtDialogResponder.h"
 #include "tests/support/QtTestMain.h"
 
 namespace {
@@ -253,16 +254,7 @@ void CreditorsTest::loadedDebtWithNegativeAmountsOpensAndIsCorrected()
     QCOMPARE(debt->order, -2);
 }
 
-void CreditorsTest::withDialog(const std::function<void(DebtDialog *)> &respond)
-{
-    Seams::setDialogResponder([respond](QDialog *d) {
-        auto *dlg = qobject_cast<DebtDialog *>(d);
-        if (!dlg)
-            return int(QDialog::Rejected);
-        respond(dlg);
-        return dlg->result();
-    });
-}
+void CreditorsTest::withDialog(const std::function<void(DebtDialog *)> &respond) { answerDebtDialogs(respond); }
 
 void CreditorsTest::clickHeader(int x, int y)
 {

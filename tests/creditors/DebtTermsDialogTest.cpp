@@ -19,6 +19,7 @@
 #include "core/engine/Debt.h"
 #include "core/engine/Plan.h"
 #include "grid/CaptionedGrid.h"
+#include "tests/creditors/DebtDialogResponder.h"
 #include "tests/support/QtTestMain.h"
 
 namespace {
@@ -113,16 +114,7 @@ void DebtTermsDialogTest::cleanup()
     m_debts.reset();
 }
 
-void DebtTermsDialogTest::withDialog(const std::function<void(DebtDialog *)> &respond)
-{
-    Seams::setDialogResponder([respond](QDialog *d) {
-        auto *dlg = qobject_cast<DebtDialog *>(d);
-        if (!dlg)
-            return int(QDialog::Rejected);
-        respond(dlg);
-        return dlg->result();
-    });
-}
+void DebtTermsDialogTest::withDialog(const std::function<void(DebtDialog *)> &respond) { answerDebtDialogs(respond); }
 
 void DebtTermsDialogTest::editVisa()
 {
