@@ -286,6 +286,12 @@ void ThisMonthTest::screenshots()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QVERIFY(page.grab().save(dir + "/this-month-page.png"));
     QVERIFY(writeReportPdf(ThisMonthReport(page.shownPlan()), dir + "/this-month.pdf"));
+    ReportPreviewWindow preview(std::make_unique<ThisMonthReport>(page.shownPlan()));
+    preview.resize(760, 900);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QApplication::processEvents();
+    QVERIFY(preview.grab().save(dir + "/this-month-preview.png"));
 }
 
 PAYQUELL_QTEST(ThisMonthTest)
