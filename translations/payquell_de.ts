@@ -200,14 +200,6 @@
         <source>its number of debts is %1</source>
         <translation>die Anzahl der Schulden ist %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n bytes follow its User Info</source>
-        <comment>%n byte follows its User Info</comment>
-        <translation>
-            <numerusform>auf die Benutzerdaten folgt %n Byte</numerusform>
-            <numerusform>auf die Benutzerdaten folgen %n Bytes</numerusform>
-        </translation>
-    </message>
     <message>
         <source>debt %1 has %2 that is not a finite number</source>
         <translation>bei Schuld %1 ist %2 keine endliche Zahl</translation>
@@ -774,6 +766,10 @@ Trotzdem überschreiben?</translation>
             <numerusform>%n Schuld</numerusform>
             <numerusform>%n Schulden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>Benutzer&amp;handbuch</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1521,25 @@ wären, dieser Betrag zusammen.</translation>
     <message>
         <source>The extra payment changes twice in %1.</source>
         <translation>Die Sondertilgung ändert sich für %1 zweimal.</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuideWindow</name>
+    <message>
+        <source>Payquell User Guide</source>
+        <translation>Payquell-Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -200,14 +200,6 @@
         <source>its number of debts is %1</source>
         <translation>son nombre de dettes est %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n bytes follow its User Info</source>
-        <comment>%n byte follows its User Info</comment>
-        <translation>
-            <numerusform>%n octet suit les informations personnelles</numerusform>
-            <numerusform>%n octets suivent les informations personnelles</numerusform>
-        </translation>
-    </message>
     <message>
         <source>debt %1 has %2 that is not a finite number</source>
         <translation>la dette %1 a %2 qui n&apos;est pas un nombre fini</translation>
@@ -774,6 +766,10 @@ L&apos;écraser quand même&#xa0;?</translation>
             <numerusform>%n dette</numerusform>
             <numerusform>%n dettes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Guide d&apos;utilisation</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1521,25 @@ vos dettes en ne payant que les minimums, sans stratégie.</translation>
     <message>
         <source>The extra payment changes twice in %1.</source>
         <translation>Le versement supplémentaire change deux fois en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuideWindow</name>
+    <message>
+        <source>Payquell User Guide</source>
+        <translation>Guide d&apos;utilisation de Payquell</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guide d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
