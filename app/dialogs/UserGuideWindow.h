@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QUrl>
 
 class QListWidget;
 class QTextBrowser;

@@ -54,6 +54,14 @@ QSet<QString> windowTexts(const QString &language)
     return texts;
 }
 
+// A test row for each language the program has.
+void addEveryLanguage()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : availableLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
 struct GuideFragment {
     QString text;
     QTextCharFormat format;
@@ -208,12 +216,7 @@ private slots:
 
     // Every picture of every guide loads, none is wider than the guide shows
     // it, and every picture compiled in is shown.
-    void everyPictureLoads_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const QString &language : availableLanguages())
-            QTest::newRow(qPrintable(language)) << language;
-    }
+    void everyPictureLoads_data() { addEveryLanguage(); }
     void everyPictureLoads()
     {
         QFETCH(QString, language);
@@ -239,12 +242,7 @@ private slots:
 
     // The guide names buttons, boxes and pages in bold, each as the window
     // shows it in the guide's language.
-    void theGuideNamesTheWindowsTexts_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const QString &language : availableLanguages())
-            QTest::newRow(qPrintable(language)) << language;
-    }
+    void theGuideNamesTheWindowsTexts_data() { addEveryLanguage(); }
     void theGuideNamesTheWindowsTexts()
     {
         QFETCH(QString, language);
