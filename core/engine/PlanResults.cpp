@@ -30,6 +30,7 @@ void PlanResults::clear()
     m_table = ResultTable{};
     m_schedules = {};
     m_debtLeft = {};
+    m_outcomes = {};
 }
 
 const RunSummary &PlanResults::summary(PayoffMethod m) const
@@ -90,5 +91,16 @@ const std::vector<double> &PlanResults::debtLeftByMonth(PayoffMethod m) const
     std::optional<std::vector<double>> &kept = m_debtLeft[methodSlot(m)];
     if (!kept)
         kept = Simulation(m_plan, {}, &m_memory).debtLeftByMonth(m);
+    return *kept;
+}
+
+const std::vector<DebtOutcome> &PlanResults::debtOutcomes(PayoffMethod m) const
+{
+    static const std::vector<DebtOutcome> kNone;
+    if (!isKnownMethod(m))
+        return kNone;
+    std::optional<std::vector<DebtOutcome>> &kept = m_outcomes[methodSlot(m)];
+    if (!kept)
+        kept = Simulation(m_plan, {}, &m_memory).debtOutcomes(m);
     return *kept;
 }
