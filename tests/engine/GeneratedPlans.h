@@ -188,4 +188,3 @@ inline void expectSameSchedules(const ScheduleTable &a, const ScheduleTable &b, 
             expectSameSchedule(a[i][methodSlot(m)], b[i][methodSlot(m)],
                                what + ", D" + std::to_string(i) + ", method " + std::to_string(methodIndex(m)));
 }
-
