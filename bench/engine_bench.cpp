@@ -52,6 +52,46 @@ void BM_Recalculate(benchmark::State &state)
     state.SetLabel(inputs.dailyInterest ? "daily" : "monthly");
 }
 
+// A plan with the lender terms and changes the ruled path reads (PlanRules):
+// every debt with an introductory rate (0 % for a year, or 3.9 % for half a
+// year, every third one deferring interest) and ten one-time payments in the
+// first two years; optionally lenders' interest. One recalculation of all
+// thirteen methods, as the window makes after every change.
+void BM_RecalculateWithTermsAndChanges(benchmark::State &state)
+{
+    Plan plan;
+    fillRealisticPlan(plan, static_cast<int>(state.range(0)));
+    for (int i = 0; i < plan.debtCount(); ++i) {
+        DebtRecord r = plan.debtAt(i)->toRecord();
+        r.terms.hasIntro = true;
+        r.terms.intro = i % 2 ? IntroRate{3.9, {2027, 6}, false} : IntroRate{0, {2027, 12}, i % 3 == 0};
+        plan.editDebt(i, r);
+    }
+    PlanInputs inputs;
+    inputs.startMonth = 1;
+    inputs.startYear = 2027;
+    inputs.extraPayment = 100;
+    inputs.dailyInterest = state.range(1) != 0;
+    inputs.lendersInterest = state.range(2) != 0;
+    inputs.fundRate = 0.5;
+    for (int k = 0; k < 10; ++k)
+        inputs.changes.oneTimePayments.push_back({planMonthAt({2027, 1}, 2 + 2 * k), 500.0 + 100 * k});
+    plan.setInputs(inputs);
+    plan.sortInUserOrder();
+    PlanResults results;
+    results.recalculate(plan);
+    const std::int64_t entries = scheduleEntries(results);
+    for (auto _ : state) {
+        results.recalculate(plan);
+        benchmark::DoNotOptimize(results.rows().data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["debt_months"] = benchmark::Counter(
+        static_cast<double>(entries) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetLabel(std::string(inputs.dailyInterest ? "daily" : "monthly") +
+                   (inputs.lendersInterest ? ", lenders' interest" : ""));
+}
+
 // The yardstick for debt_months: one method ("Highest rate first") over the
 // same plans, written as plainly and tightly as it can be: the debts' values
 // in flat arrays sorted by rate, each month the pool to the first debt still
@@ -146,6 +186,11 @@ void BM_ScalarReference(benchmark::State &state)
 BENCHMARK(BM_Recalculate)
     ->ArgNames({"debts", "daily"})
     ->ArgsProduct({{5, 20, 100, 20000}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecalculateWithTermsAndChanges)
+    ->ArgNames({"debts", "daily", "lenders"})
+    ->ArgsProduct({{20, 100}, {0, 1}, {0, 1}})
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScalarReference)

@@ -14,10 +14,10 @@ struct DeferredInterest {
     std::size_t debt = 0;  // the debt's position in its run
     int lastMonth = 0;     // the last plan month of the introductory rate
     double introApr = 0;
-    double apr = 0;    // the rate that follows it
-    int payDay = 1;    // the debt's due day (lenders' daily interest)
-    int summed = 0;    // the months summed so far: 1 to `summed`
-    double back = 0;   // their regular interest
+    double apr = 0;   // the rate that follows it
+    int payDay = 1;   // the debt's due day (lenders' daily interest)
+    int summed = 0;   // the months summed so far: 1 to `summed`
+    double back = 0;  // their regular interest
 
     // Adds plan month `month`, when it is the next to be summed and one of
     // the introductory months: it opened with `opening`, was paid `payment`

@@ -56,6 +56,7 @@ struct RuledRunState {
     std::vector<double> charge;
     std::vector<int> chargeMonth;
     std::vector<DeferredInterest> deferred;
+    int deferredUntil = 0;  // the last month a deferred charge can fall in
     // (the month after the introductory rate, position), by month, and the
     // next one to apply.
     std::vector<std::pair<int, std::size_t>> rateEnds;

@@ -59,6 +59,7 @@ void MethodRun::startRuled(const Plan &plan, const PlanRules &rules)
     r.charge.assign(n, 0);
     r.chargeMonth.assign(n, 0);
     r.deferred.clear();
+    r.deferredUntil = 0;
     r.rateEnds.clear();
     r.nextRateEnd = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -72,8 +73,10 @@ void MethodRun::startRuled(const Plan &plan, const PlanRules &rules)
         rate[i] = d.terms.intro.apr;
         if (last < kMonthLimit)
             r.rateEnds.emplace_back(last + 1, i);
-        if (d.terms.intro.deferredInterest)
+        if (d.terms.intro.deferredInterest) {
             r.deferred.push_back({i, last, d.terms.intro.apr, r.regularRate[i], d.payDay});
+            r.deferredUntil = std::max(r.deferredUntil, last + 1);
+        }
     }
     std::stable_sort(r.rateEnds.begin(), r.rateEnds.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -84,12 +87,39 @@ namespace {
 bool isEvenSplit(const MethodRun &run) { return run.method == PayoffMethod::EvenSplit; }
 
 // Opens debt i's month: what it opens with and what it owes at its payment.
-void openMonth(MethodRun &run, std::size_t i, int days)
+template<InterestRule Rule> [[gnu::always_inline]] inline void openMonthAs(MethodRun &run, std::size_t i, int days)
 {
     RuledRunState &r = run.ruled;
     const double opening = run.currentBalance[i];
     r.opening[i] = opening;
-    r.owed[i] = owedAtPayment(r.rule, opening, run.rate[i], payDayIn(r.payDay[i], days));
+    r.owed[i] = owedAtPayment(Rule, opening, run.rate[i], payDayIn(r.payDay[i], days));
+}
+
+void openMonth(MethodRun &run, std::size_t i, int days)
+{
+    switch (run.ruled.rule) {
+    case InterestRule::Monthly: openMonthAs<InterestRule::Monthly>(run, i, days); return;
+    case InterestRule::Daily: openMonthAs<InterestRule::Daily>(run, i, days); return;
+    case InterestRule::LendersMonthly: openMonthAs<InterestRule::LendersMonthly>(run, i, days); return;
+    case InterestRule::LendersDaily: openMonthAs<InterestRule::LendersDaily>(run, i, days); return;
+    }
+}
+
+// Every open debt's month, with the rule known once for all of them.
+template<InterestRule Rule> void openMonthsAs(MethodRun &run, int days)
+{
+    for (const std::size_t i : run.open)
+        openMonthAs<Rule>(run, i, days);
+}
+
+void openMonths(MethodRun &run, int days)
+{
+    switch (run.ruled.rule) {
+    case InterestRule::Monthly: openMonthsAs<InterestRule::Monthly>(run, days); return;
+    case InterestRule::Daily: openMonthsAs<InterestRule::Daily>(run, days); return;
+    case InterestRule::LendersMonthly: openMonthsAs<InterestRule::LendersMonthly>(run, days); return;
+    case InterestRule::LendersDaily: openMonthsAs<InterestRule::LendersDaily>(run, days); return;
+    }
 }
 
 // Spreads `amount` over the debts in `most` (each with the most it can take)
@@ -173,7 +203,7 @@ int daysOfMonthBefore(const SimulatedMonth &when)
 bool chargeDeferred(MethodRun &run, const SimulatedMonth &when)
 {
     RuledRunState &r = run.ruled;
-    if (r.deferred.empty())
+    if (r.month > r.deferredUntil)
         return false;
     const int month = r.month;
     const int days = daysInMonth(when.month, when.year);
@@ -241,20 +271,41 @@ void beginRuledMonth(MethodRun &run, const SimulatedMonth &when)
     }
     if (isEvenSplit(run))
         chargeDeferred(run, when);  // no redo: the month before is final already
-    const int days = daysInMonth(when.month, when.year);
-    for (const std::size_t i : run.open)
-        openMonth(run, i, days);
+    openMonths(run, daysInMonth(when.month, when.year));
     run.planned = plannedOfOpen(run);
 }
 
 // The money on top of debt i's base payment, at most what it owes at its
 // payment: the walk's amount, or the even split's share with its part of the
 // month's one-time payments.
-double ruledAmountFor(const MethodRun &run, const ExtraAmounts &amounts, std::size_t i)
+[[gnu::always_inline]] inline double ruledAmountFor(const MethodRun &run, const ExtraAmounts &amounts, std::size_t i)
 {
     const RuledRunState &r = run.ruled;
     const double x = amounts.amountFor(i, r.owed[i].owed);
     return isEvenSplit(run) && r.oneTime != 0 ? x + r.oneTimeShare[i] : x;
+}
+
+// recordRuledMonth with the rule known; the log has room for the month.
+template<InterestRule Rule>
+[[gnu::always_inline]] inline bool recordAs(MethodRun &run, std::size_t i, int month, double opening,
+                                            const OwedAtPayment &at, double payment, double rate, int days,
+                                            const SimulatedMonth &when)
+{
+    RuledRunState &r = run.ruled;
+    double interest;
+    const double balance = settleMonth(Rule, opening, at, payment, rate, days, payDayIn(r.payDay[i], days), interest);
+    if (r.chargeMonth[i] == month)
+        interest = interest + r.charge[i];
+    if (!allFinite(payment, interest, balance)) {
+        markFaulted(run, i, when);
+        return false;
+    }
+    run.lastPayment[i] = payment;
+    run.currentBalance[i] = balance;
+    run.recordMonth(i, {payment, interest, balance});
+    if (balance <= 0)
+        run.extraShare[i] = 0;
+    return true;
 }
 
 double topOfOpen(const MethodRun &run)
@@ -268,7 +319,7 @@ double topOfOpen(const MethodRun &run)
 
 // Monthly and lenders' interest: the walk, each debt's month settled and
 // recorded at once, then the handing on of what is unspent.
-void settleRecorded(MethodRun &run, double pool, const SimulatedMonth &when)
+template<InterestRule Rule> void settleRecordedAs(MethodRun &run, double pool, const SimulatedMonth &when)
 {
     RuledRunState &r = run.ruled;
     const RunArrays a(run);
@@ -277,6 +328,7 @@ void settleRecorded(MethodRun &run, double pool, const SimulatedMonth &when)
     double paid = 0;
     std::size_t kept = 0;
     const std::size_t open = run.open.size();
+    run.log.reserve(static_cast<std::uint32_t>(open));
     for (std::size_t o = 0; o < open; ++o) {
         const std::size_t i = run.open[o];
         const double x = ruledAmountFor(run, amounts, i);
@@ -284,7 +336,7 @@ void settleRecorded(MethodRun &run, double pool, const SimulatedMonth &when)
         if (run.currentBalance[i] <= 0)
             continue;  // paid off: leaves open
         const double payment = paymentOf(run.basePayment[i] + x, r.owed[i].owed);
-        if (!recordRuledMonth(run, i, r.month, r.opening[i], r.owed[i], payment, run.rate[i], days, when))
+        if (!recordAs<Rule>(run, i, r.month, r.opening[i], r.owed[i], payment, run.rate[i], days, when))
             continue;  // a failed month takes nothing from p
         paid += payment;
         amounts.deduct(payment);
@@ -295,6 +347,16 @@ void settleRecorded(MethodRun &run, double pool, const SimulatedMonth &when)
         spendUnspentRecordedWithRules(run, paid, when);
     run.paidByMonth.push_back(paid);
     run.top = topOfOpen(run);
+}
+
+void settleRecorded(MethodRun &run, double pool, const SimulatedMonth &when)
+{
+    switch (run.ruled.rule) {
+    case InterestRule::Monthly: settleRecordedAs<InterestRule::Monthly>(run, pool, when); return;
+    case InterestRule::LendersMonthly: settleRecordedAs<InterestRule::LendersMonthly>(run, pool, when); return;
+    case InterestRule::LendersDaily: settleRecordedAs<InterestRule::LendersDaily>(run, pool, when); return;
+    case InterestRule::Daily: break;  // settled in the batch (settleSettled)
+    }
 }
 
 // The plain daily rule, first half: the payments settled into the batch.
@@ -347,8 +409,7 @@ void recordSettled(MethodRun &run, double pool, const MonthBatch &batch, const S
         run.log.reserve(static_cast<std::uint32_t>(run.end - run.first));
         for (std::size_t j = run.first; j < run.end; ++j) {
             const std::size_t i = batch.index[j];
-            const double interest =
-                r.chargeMonth[i] == r.month ? batch.interest[j] + r.charge[i] : batch.interest[j];
+            const double interest = r.chargeMonth[i] == r.month ? batch.interest[j] + r.charge[i] : batch.interest[j];
             const double balance = batch.newBalance[j];
             run.currentBalance[i] = balance;
             run.recordMonth(i, {batch.payment[j], interest, balance});
@@ -384,25 +445,21 @@ void recordSettled(MethodRun &run, double pool, const MonthBatch &batch, const S
 
 }  // namespace
 
-bool recordRuledMonth(MethodRun &run, std::size_t i, int month, double opening, const OwedAtPayment &at,
-                      double payment, double rate, int days, const SimulatedMonth &when)
+bool recordRuledMonth(MethodRun &run, std::size_t i, int month, double opening, const OwedAtPayment &at, double payment,
+                      double rate, int days, const SimulatedMonth &when)
 {
-    RuledRunState &r = run.ruled;
-    double interest;
-    const double balance = settleMonth(r.rule, opening, at, payment, rate, days, payDayIn(r.payDay[i], days), interest);
-    if (r.chargeMonth[i] == month)
-        interest = interest + r.charge[i];
-    if (!allFinite(payment, interest, balance)) {
-        markFaulted(run, i, when);
-        return false;
-    }
-    run.lastPayment[i] = payment;
-    run.currentBalance[i] = balance;
     run.log.reserve(1);
-    run.recordMonth(i, {payment, interest, balance});
-    if (balance <= 0)
-        run.extraShare[i] = 0;
-    return true;
+    switch (run.ruled.rule) {
+    case InterestRule::Monthly:
+        return recordAs<InterestRule::Monthly>(run, i, month, opening, at, payment, rate, days, when);
+    case InterestRule::Daily:
+        return recordAs<InterestRule::Daily>(run, i, month, opening, at, payment, rate, days, when);
+    case InterestRule::LendersMonthly:
+        return recordAs<InterestRule::LendersMonthly>(run, i, month, opening, at, payment, rate, days, when);
+    case InterestRule::LendersDaily:
+        return recordAs<InterestRule::LendersDaily>(run, i, month, opening, at, payment, rate, days, when);
+    }
+    return false;
 }
 
 // The target's last month is plan month `logged months` (every debt's months
@@ -457,8 +514,7 @@ void settleRunsWithRules(MethodRun *const *runs, std::size_t count, const Simula
     }
 }
 
-void recordRunsWithRules(MethodRun *const *runs, std::size_t count, const SimulatedMonth &when,
-                         const MonthBatch &batch)
+void recordRunsWithRules(MethodRun *const *runs, std::size_t count, const SimulatedMonth &when, const MonthBatch &batch)
 {
     for (std::size_t k = 0; k < count; ++k)
         if (runs[k]->ruled.rule == InterestRule::Daily)

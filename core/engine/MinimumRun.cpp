@@ -8,6 +8,8 @@
 // every plan, and in daily mode one debt alone is a long chain of divisions.
 #include "core/engine/MinimumRun.h"
 
+#include <algorithm>
+
 #include "core/engine/MonthRules.h"
 #include "core/engine/Plan.h"
 #include "core/engine/PlanRules.h"
@@ -151,7 +153,17 @@ void MinimumRun::record(const MonthBatch &batch)
 void MinimumRun::buildWithRules(const Plan &plan, const PlanRules &rules, int month, int year, MonthBatch &batch)
 {
     startRuled(plan, rules);
-    const InterestRule rule = rules.interestRule();
+    switch (rules.interestRule()) {
+    case InterestRule::Monthly: buildAs<InterestRule::Monthly>(month, year, batch); return;
+    case InterestRule::Daily: buildAs<InterestRule::Daily>(month, year, batch); return;
+    case InterestRule::LendersMonthly: buildAs<InterestRule::LendersMonthly>(month, year, batch); return;
+    case InterestRule::LendersDaily: buildAs<InterestRule::LendersDaily>(month, year, batch); return;
+    }
+}
+
+// buildWithRules with the rule known for every month of every debt.
+template<InterestRule rule> void MinimumRun::buildAs(int month, int year, MonthBatch &batch)
+{
     batch.reserve(active.size());
     int daysBefore = 0;
     for (int k = 1; !done(); ++k) {
@@ -167,22 +179,23 @@ void MinimumRun::buildWithRules(const Plan &plan, const PlanRules &rules, int mo
             const double due = minimumDueOf(d.installment, opening, d.share, d.minPayment);
             const OwedAtPayment at = owedAtPayment(rule, opening, rate, payDayIn(d.payDay, days));
             const double payment = paymentOf(due, at.owed);
-            if (rule == InterestRule::Daily) {
+            if constexpr (rule == InterestRule::Daily) {
                 batch.index[j] = active[j];
                 batch.balance[j] = opening;
                 batch.payment[j] = payment;
                 batch.rate[j] = rate;
-                continue;
+            } else {
+                double interest;
+                const double next =
+                    settleMonth(rule, opening, at, payment, rate, days, payDayIn(d.payDay, days), interest);
+                if (d.chargeMonth == k)
+                    interest = interest + d.charge;
+                d.balance = next;
+                if (append(j, payment, interest, next))
+                    active[kept++] = active[j];
             }
-            double interest;
-            const double next = settleMonth(rule, opening, at, payment, rate, days, payDayIn(d.payDay, days), interest);
-            if (d.chargeMonth == k)
-                interest = interest + d.charge;
-            d.balance = next;
-            if (append(j, payment, interest, next))
-                active[kept++] = active[j];
         }
-        if (rule == InterestRule::Daily) {
+        if constexpr (rule == InterestRule::Daily) {
             batch.count = active.size();
             batch.chargeDaily(days);
             for (std::size_t j = 0; j < batch.count; ++j) {
@@ -207,6 +220,7 @@ void MinimumRun::startRuled(const Plan &plan, const PlanRules &rules)
     const std::size_t count = planIndex.size();
     m_ruled.assign(count, RuledDebt{});
     m_deferred.clear();
+    m_lastDeferred = 0;
     for (std::size_t j = 0; j < active.size(); ++j) {
         const std::size_t p = active[j];
         const Debt &d = *plan.debtAt(static_cast<int>(planIndex[p]));
@@ -220,8 +234,10 @@ void MinimumRun::startRuled(const Plan &plan, const PlanRules &rules)
         r.introApr = r.introLast > 0 ? d.terms.intro.apr : 0;
         r.payDay = d.payDay;
         r.installment = d.terms.kind == DebtKind::Installment;
-        if (defersInterest(d, PayoffMethod::MinimumOnly, rules.start()))
+        if (defersInterest(d, PayoffMethod::MinimumOnly, rules.start())) {
             m_deferred.push_back({p, r.introLast, r.introApr, r.apr, d.payDay});
+            m_lastDeferred = std::max(m_lastDeferred, r.introLast + 1);
+        }
     }
 }
 
@@ -230,6 +246,8 @@ void MinimumRun::startRuled(const Plan &plan, const PlanRules &rules)
 // charged the sum (see DeferredInterest).
 void MinimumRun::chargeDeferred(int month, InterestRule rule, int daysBefore)
 {
+    if (month > m_lastDeferred)
+        return;
     for (DeferredInterest &d : m_deferred) {
         const LoggedDebt &l = logged[d.debt];
         RuledDebt &r = m_ruled[d.debt];

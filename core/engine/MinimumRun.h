@@ -11,6 +11,7 @@
 
 #include "core/engine/DeferredInterest.h"
 #include "core/engine/MonthBatch.h"
+#include "core/engine/MonthRules.h"
 #include "core/engine/RunLog.h"
 
 class Plan;
@@ -61,8 +62,10 @@ private:
     };
     std::vector<RuledDebt> m_ruled;
     std::vector<DeferredInterest> m_deferred;  // by block position
+    int m_lastDeferred = 0;                    // the last month a deferred charge can fall in
 
     void startRuled(const Plan &plan, const PlanRules &rules);
+    template<InterestRule rule> void buildAs(int month, int year, MonthBatch &batch);
     void chargeDeferred(int month, InterestRule rule, int daysBefore);
     void settle(MonthBatch &batch);
     void record(const MonthBatch &batch);

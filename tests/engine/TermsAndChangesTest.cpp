@@ -328,8 +328,7 @@ TEST_F(TermsAndChangesTest, AOneTimePaymentReachesTheTargetInItsMonth)
 {
     add("A", 2000, 50, 24);
     add("B", 3000, 60, 12, 2);
-    runFrom2027(HighestRateFirst, 100,
-                [](PlanInputs &in) { in.changes.oneTimePayments.push_back({{2027, 3}, 1000}); });
+    runFrom2027(HighestRateFirst, 100, [](PlanInputs &in) { in.changes.oneTimePayments.push_back({{2027, 3}, 1000}); });
     const PaymentSchedule &a = scheduleOf("A", HighestRateFirst);
     const PaymentSchedule &b = scheduleOf("B", HighestRateFirst);
     EXPECT_EQ(a[0].payment, 150);
