@@ -170,9 +170,9 @@ struct SimulatedMonth {
 // payments (monthly: everything); then, daily, the charged months recorded.
 void settleRuns(MethodRun *const *runs, std::size_t count, const SimulatedMonth &when, MonthBatch &batch);
 void recordRuns(MethodRun *const *runs, std::size_t count, const SimulatedMonth &when, const MonthBatch &batch);
-// The same month of runs on the ruled path (MethodRunRules.cpp). Only the
-// plain daily rule charges in the batch; every other rule settles and records
-// each debt's month in the first half.
+// The same month of runs on the ruled path (MethodRunRules.cpp), which
+// charges the batch itself between the two halves; monthly, each debt's month
+// is settled and recorded in the first half.
 void settleRunsWithRules(MethodRun *const *runs, std::size_t count, const SimulatedMonth &when, MonthBatch &batch);
 void recordRunsWithRules(MethodRun *const *runs, std::size_t count, const SimulatedMonth &when,
                          const MonthBatch &batch);

@@ -16,9 +16,10 @@
 //      ended with the month before (see chargeDeferred);
 //   4. the payment walk, where each debt pays at most what it owes at its
 //      payment, and the handing on of the unspent budget;
-//   5. each month settled by settleMonth (MonthRules.h): monthly and under
-//      lenders' interest debt by debt here; the plain daily rule in the
-//      month's batch, side by side, like the plain path.
+//   5. each month settled by settleMonth (MonthRules.h): monthly debt by
+//      debt here; daily in the month's batch, side by side, like the plain
+//      path (under lenders' daily interest in two halves around the walk,
+//      MonthBatch::accrueToPayDay and accrueAfterPayDay).
 // A plan whose terms and changes change nothing (an introductory rate equal
 // to the APR, a one-time payment of 0) gives the plain path's results to the
 // last bit: every step is the plain step where the rules leave it alone.
@@ -240,8 +241,8 @@ double plannedOfOpen(const MethodRun &run)
     return planned;
 }
 
-// Steps 1 and 2 of the month (see the top of the file).
-void beginRuledMonth(MethodRun &run, const SimulatedMonth &when)
+// Step 1 of the month (see the top of the file).
+void readMonthEvents(MethodRun &run, const SimulatedMonth &when)
 {
     RuledRunState &r = run.ruled;
     const PlanRules &rules = *r.rules;
@@ -271,8 +272,42 @@ void beginRuledMonth(MethodRun &run, const SimulatedMonth &when)
     }
     if (isEvenSplit(run))
         chargeDeferred(run, when);  // no redo: the month before is final already
-    openMonths(run, daysInMonth(when.month, when.year));
-    run.planned = plannedOfOpen(run);
+}
+
+// Step 2 for runs side by side. Under lenders' daily interest what each debt
+// owes on its due day is accrued in the batch, all runs' debts at once.
+void openRunMonths(MethodRun *const *runs, std::size_t count, int days, MonthBatch &batch)
+{
+    if (runs[0]->ruled.rule != InterestRule::LendersDaily) {
+        for (std::size_t k = 0; k < count; ++k) {
+            openMonths(*runs[k], days);
+            runs[k]->planned = plannedOfOpen(*runs[k]);
+        }
+        return;
+    }
+    std::size_t slot = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const MethodRun &run = *runs[k];
+        for (const std::size_t i : run.open) {
+            batch.balance[slot] = run.currentBalance[i];
+            batch.rate[slot] = run.rate[i];
+            batch.payDay[slot] = payDayIn(run.ruled.payDay[i], days);
+            ++slot;
+        }
+    }
+    batch.count = slot;
+    batch.accrueToPayDay();
+    slot = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        MethodRun &run = *runs[k];
+        for (const std::size_t i : run.open) {
+            run.ruled.opening[i] = batch.balance[slot];
+            run.ruled.owed[i] = OwedAtPayment{batch.newBalance[slot], batch.interestBefore[slot]};
+            ++slot;
+        }
+        run.planned = plannedOfOpen(run);
+    }
+    batch.clear();
 }
 
 // The money on top of debt i's base payment, at most what it owes at its
@@ -359,8 +394,8 @@ void settleRecorded(MethodRun &run, double pool, const SimulatedMonth &when)
     }
 }
 
-// The plain daily rule, first half: the payments settled into the batch.
-void settleSettled(MethodRun &run, double pool, MonthBatch &batch)
+// Daily, first half: the payments settled into the batch.
+void settleSettled(MethodRun &run, double pool, const SimulatedMonth &when, MonthBatch &batch)
 {
     RuledRunState &r = run.ruled;
     const RunArrays a(run);
@@ -381,9 +416,16 @@ void settleSettled(MethodRun &run, double pool, MonthBatch &batch)
         paid += payment;
         run.lastPayment[i] = payment;
         batch.index[slot] = i;
-        batch.balance[slot] = r.opening[i];
         batch.payment[slot] = payment;
         batch.rate[slot] = run.rate[i];
+        if (r.rule == InterestRule::LendersDaily) {
+            // The payment on the due day, from what the debt owes then.
+            batch.balance[slot] = r.owed[i].owed;
+            batch.interestBefore[slot] = r.owed[i].interestBefore;
+            batch.payDay[slot] = payDayIn(r.payDay[i], daysInMonth(when.month, when.year));
+        } else {
+            batch.balance[slot] = r.opening[i];
+        }
         ++slot;
         amounts.deduct(payment);
         run.open[kept++] = i;
@@ -396,8 +438,8 @@ void settleSettled(MethodRun &run, double pool, MonthBatch &batch)
     run.paidByMonth.push_back(paid);
 }
 
-// The plain daily rule, second half: the charged months recorded with their
-// deferred interest, or when one of them is not a finite number the whole
+// Daily, second half: the charged months recorded with their deferred
+// interest, or when one of them is not a finite number the whole
 // month again debt by debt, which reports the fault.
 void recordSettled(MethodRun &run, double pool, const MonthBatch &batch, const SimulatedMonth &when)
 {
@@ -493,9 +535,15 @@ void redoMonthWithRules(MethodRun &run, std::size_t t, double x, const Simulated
 
 void settleRunsWithRules(MethodRun *const *runs, std::size_t count, const SimulatedMonth &when, MonthBatch &batch)
 {
+    if (count == 0)
+        return;
+    const InterestRule rule = runs[0]->ruled.rule;  // the plan's, the same for every run
+    const int days = daysInMonth(when.month, when.year);
+    for (std::size_t k = 0; k < count; ++k)
+        readMonthEvents(*runs[k], when);
+    openRunMonths(runs, count, days, batch);
     for (std::size_t k = 0; k < count; ++k) {
         MethodRun &run = *runs[k];
-        beginRuledMonth(run, when);
         run.pool = run.baseSum - run.planned + run.extra;
         if (isEvenSplit(run)) {
             splitPool(run, run.pool);
@@ -507,16 +555,20 @@ void settleRunsWithRules(MethodRun *const *runs, std::size_t count, const Simula
                 run.pool = run.baseSum - run.planned + run.extra;
             }
         }
-        if (run.ruled.rule == InterestRule::Daily)
-            settleSettled(run, run.pool, batch);
+        if (rule == InterestRule::Daily || rule == InterestRule::LendersDaily)
+            settleSettled(run, run.pool, when, batch);
         else
             settleRecorded(run, run.pool, when);
     }
+    if (rule == InterestRule::Daily)
+        batch.chargeDaily(days);
+    else if (rule == InterestRule::LendersDaily)
+        batch.accrueAfterPayDay(days);
 }
 
 void recordRunsWithRules(MethodRun *const *runs, std::size_t count, const SimulatedMonth &when, const MonthBatch &batch)
 {
     for (std::size_t k = 0; k < count; ++k)
-        if (runs[k]->ruled.rule == InterestRule::Daily)
+        if (runs[k]->ruled.rule == InterestRule::Daily || runs[k]->ruled.rule == InterestRule::LendersDaily)
             recordSettled(*runs[k], runs[k]->pool, batch, when);
 }

@@ -148,8 +148,8 @@ void MinimumRun::record(const MonthBatch &batch)
 // regular rate, what the debt opens with (deferred interest added in the
 // month after its introductory rate), its due (a card's share with the floor,
 // an installment's fixed payment), what it owes at its payment, and the month
-// settled by the plan's interest rule. The plain daily rule is charged side
-// by side in the batch, the others debt by debt.
+// settled by the plan's interest rule. Daily interest is charged side by side
+// in the batch, monthly interest debt by debt.
 void MinimumRun::buildWithRules(const Plan &plan, const PlanRules &rules, int month, int year, MonthBatch &batch)
 {
     startRuled(plan, rules);
@@ -164,12 +164,12 @@ void MinimumRun::buildWithRules(const Plan &plan, const PlanRules &rules, int mo
 // buildWithRules with the rule known for every month of every debt.
 template<InterestRule rule> void MinimumRun::buildAs(int month, int year, MonthBatch &batch)
 {
+    constexpr bool daily = rule == InterestRule::Daily || rule == InterestRule::LendersDaily;
     batch.reserve(active.size());
     int daysBefore = 0;
     for (int k = 1; !done(); ++k) {
         const int days = daysInMonth(month, year);
         chargeDeferred(k, rule, daysBefore);
-        batch.clear();
         log.reserve(static_cast<std::uint32_t>(active.size()));
         std::size_t kept = 0;
         for (std::size_t j = 0; j < active.size(); ++j) {
@@ -177,14 +177,16 @@ template<InterestRule rule> void MinimumRun::buildAs(int month, int year, MonthB
             const double rate = rateInMonth(k, d.introLast, d.introApr, d.apr);
             const double opening = d.balance;
             const double due = minimumDueOf(d.installment, opening, d.share, d.minPayment);
-            const OwedAtPayment at = owedAtPayment(rule, opening, rate, payDayIn(d.payDay, days));
-            const double payment = paymentOf(due, at.owed);
-            if constexpr (rule == InterestRule::Daily) {
-                batch.index[j] = active[j];
+            if constexpr (daily) {
+                // Charged side by side below; the payment waits for what the
+                // debt owes on its due day under lenders' interest.
                 batch.balance[j] = opening;
-                batch.payment[j] = payment;
+                batch.payment[j] = rule == InterestRule::Daily ? paymentOf(due, opening) : due;
                 batch.rate[j] = rate;
+                batch.payDay[j] = payDayIn(d.payDay, days);
             } else {
+                const OwedAtPayment at = owedAtPayment(rule, opening, rate, payDayIn(d.payDay, days));
+                const double payment = paymentOf(due, at.owed);
                 double interest;
                 const double next =
                     settleMonth(rule, opening, at, payment, rate, days, payDayIn(d.payDay, days), interest);
@@ -195,9 +197,13 @@ template<InterestRule rule> void MinimumRun::buildAs(int month, int year, MonthB
                     active[kept++] = active[j];
             }
         }
-        if constexpr (rule == InterestRule::Daily) {
+        if constexpr (daily) {
             batch.count = active.size();
-            batch.chargeDaily(days);
+            if constexpr (rule == InterestRule::Daily) {
+                batch.chargeDaily(days);
+            } else {
+                batch.chargeOnPayDays(days);
+            }
             for (std::size_t j = 0; j < batch.count; ++j) {
                 RuledDebt &d = m_ruled[active[j]];
                 const double interest = d.chargeMonth == k ? batch.interest[j] + d.charge : batch.interest[j];

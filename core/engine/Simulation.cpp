@@ -319,16 +319,15 @@ void Simulation::runMethods(const PayoffMethod *methods, std::size_t count, doub
     while (!space.active.empty()) {
         const SimulatedMonth when{month, year, daily, onFault};
         space.batch.clear();
-        if (ruled)
+        if (ruled) {
             settleRunsWithRules(space.active.data(), space.active.size(), when, space.batch);
-        else
-            settleRuns(space.active.data(), space.active.size(), when, space.batch);
-        if (daily)
-            space.batch.chargeDaily(daysInMonth(month, year));
-        if (ruled)
             recordRunsWithRules(space.active.data(), space.active.size(), when, space.batch);
-        else
+        } else {
+            settleRuns(space.active.data(), space.active.size(), when, space.batch);
+            if (daily)
+                space.batch.chargeDaily(daysInMonth(month, year));
             recordRuns(space.active.data(), space.active.size(), when, space.batch);
+        }
 
         if (++month > 12) {
             month = 1;
