@@ -4,8 +4,9 @@
 // other. Charged side by side (day by day across all debts, or a few debts at
 // a time with their balances in registers) they overlap in the processor
 // instead of waiting on one long chain of divisions per debt. Each debt's own
-// arithmetic is exactly that of chargeMonth's daily month (MonthRules.h),
-// step for step, so the results are identical to the bit.
+// arithmetic is exactly that of chargeMonth's daily month (MonthRules.h), or
+// under lenders' daily interest that of owedAtPayment and settleMonth, step
+// for step, so the results are identical to the bit.
 #pragma once
 
 #include <cstddef>
