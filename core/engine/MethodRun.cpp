@@ -293,7 +293,11 @@ void settleMonthly(MethodRun &run, double pool, const SimulatedMonth &when)
 }
 
 // Daily, first half: settles the payments into the run's slots of the batch.
-void settlePayments(MethodRun &run, double pool, MonthBatch &batch)
+// On the ruled path (settleRuledPayments) each debt pays at most what it owes
+// at its payment, the even split adds its part of the month's one-time
+// payments, and under lenders' daily interest the slot holds what the debt
+// owes on its due day (see MonthBatch::accrueAfterPayDay).
+template<bool Ruled> void settlePaymentsOf(MethodRun &run, double pool, const SimulatedMonth &when, MonthBatch &batch)
 {
     const RunArrays a(run);
     ExtraAmounts amounts{a, pool};
@@ -305,36 +309,41 @@ void settlePayments(MethodRun &run, double pool, MonthBatch &batch)
     for (std::size_t o = 0; o < open; ++o) {
         const std::size_t i = a.open[o];
         const double cb = a.currentBalance[i];
-        const double x = amounts.amountFor(i, cb);
+        const double owed = Ruled ? run.ruled.owed[i].owed : cb;
+        double x = amounts.amountFor(i, owed);
+        if constexpr (Ruled)
+            if (a.evenSplit && run.ruled.oneTime != 0)
+                x = x + run.ruled.oneTimeShare[i];
         a.lastPayment[i] = 0;
         if (cb <= 0)
             continue;  // paid off: leaves open
-        const double payment = paymentOf(a.basePayment[i] + x, cb);
+        const double payment = paymentOf(a.basePayment[i] + x, owed);
         paid += payment;
         a.lastPayment[i] = payment;
         batch.index[slot] = i;
-        batch.balance[slot] = cb;
         batch.payment[slot] = payment;
         batch.rate[slot] = a.rate[i];
+        batch.balance[slot] = cb;
+        if constexpr (Ruled) {
+            const RuledRunState &r = run.ruled;
+            if (r.rule == InterestRule::LendersDaily) {
+                batch.balance[slot] = r.owed[i].owed;
+                batch.interestBefore[slot] = r.owed[i].interestBefore;
+                batch.payDay[slot] = payDayIn(r.payDay[i], daysInMonth(when.month, when.year));
+            }
+        }
         ++slot;
         amounts.deduct(payment);
         a.open[kept++] = i;
     }
-    run.open.resize(kept);
-    batch.count = slot;
-    run.end = slot;
-    if (leavesUnspent(run, paid))
-        spendUnspentSettled(run, paid, batch);
-    run.paidByMonth.push_back(paid);
+    endSettledMonth(run, kept, slot, paid, batch);
 }
 
 // Daily, second half: records the charged months, or when one of them is not
 // a finite number does the whole month again debt by debt.
 void recordCharged(MethodRun &run, double pool, const MonthBatch &batch, const SimulatedMonth &when)
 {
-    bool finite = true;
-    for (std::size_t j = run.first; j < run.end; ++j)
-        finite = finite && batch.isFiniteAt(j);
+    const bool finite = chargedFinite(run, batch);
     double top = 0;
     double planned = 0;
     if (finite) {
@@ -383,10 +392,15 @@ void settleRuns(MethodRun *const *runs, std::size_t count, const SimulatedMonth 
         else
             targetStep(run, run.pool, when);
         if (when.daily)
-            settlePayments(run, run.pool, batch);
+            settlePaymentsOf<false>(run, run.pool, when, batch);
         else
             settleMonthly(run, run.pool, when);
     }
+}
+
+void settleRuledPayments(MethodRun &run, double pool, const SimulatedMonth &when, MonthBatch &batch)
+{
+    settlePaymentsOf<true>(run, pool, when, batch);
 }
 
 void recordRuns(MethodRun *const *runs, std::size_t count, const SimulatedMonth &when, const MonthBatch &batch)

@@ -390,52 +390,8 @@ void settleRecorded(MethodRun &run, double pool, const SimulatedMonth &when)
     case InterestRule::Monthly: settleRecordedAs<InterestRule::Monthly>(run, pool, when); return;
     case InterestRule::LendersMonthly: settleRecordedAs<InterestRule::LendersMonthly>(run, pool, when); return;
     case InterestRule::LendersDaily: settleRecordedAs<InterestRule::LendersDaily>(run, pool, when); return;
-    case InterestRule::Daily: break;  // settled in the batch (settleSettled)
+    case InterestRule::Daily: break;  // settled in the batch (settleRuledPayments)
     }
-}
-
-// Daily, first half: the payments settled into the batch.
-void settleSettled(MethodRun &run, double pool, const SimulatedMonth &when, MonthBatch &batch)
-{
-    RuledRunState &r = run.ruled;
-    const RunArrays a(run);
-    ExtraAmounts amounts{a, pool};
-    std::size_t slot = batch.count;
-    run.first = slot;
-    double paid = 0;
-    std::size_t kept = 0;
-    const std::size_t open = run.open.size();
-    for (std::size_t o = 0; o < open; ++o) {
-        const std::size_t i = run.open[o];
-        const double x = ruledAmountFor(run, amounts, i);
-        run.lastPayment[i] = 0;
-        const double cb = run.currentBalance[i];
-        if (cb <= 0)
-            continue;  // paid off: leaves open
-        const double payment = paymentOf(run.basePayment[i] + x, r.owed[i].owed);
-        paid += payment;
-        run.lastPayment[i] = payment;
-        batch.index[slot] = i;
-        batch.payment[slot] = payment;
-        batch.rate[slot] = run.rate[i];
-        if (r.rule == InterestRule::LendersDaily) {
-            // The payment on the due day, from what the debt owes then.
-            batch.balance[slot] = r.owed[i].owed;
-            batch.interestBefore[slot] = r.owed[i].interestBefore;
-            batch.payDay[slot] = payDayIn(r.payDay[i], daysInMonth(when.month, when.year));
-        } else {
-            batch.balance[slot] = r.opening[i];
-        }
-        ++slot;
-        amounts.deduct(payment);
-        run.open[kept++] = i;
-    }
-    run.open.resize(kept);
-    batch.count = slot;
-    run.end = slot;
-    if (leavesUnspent(run, paid))
-        spendUnspentSettled(run, paid, batch);
-    run.paidByMonth.push_back(paid);
 }
 
 // Daily, second half: the charged months recorded with their deferred
@@ -444,9 +400,7 @@ void settleSettled(MethodRun &run, double pool, const SimulatedMonth &when, Mont
 void recordSettled(MethodRun &run, double pool, const MonthBatch &batch, const SimulatedMonth &when)
 {
     RuledRunState &r = run.ruled;
-    bool finite = true;
-    for (std::size_t j = run.first; j < run.end; ++j)
-        finite = finite && batch.isFiniteAt(j);
+    const bool finite = chargedFinite(run, batch);
     if (finite) {
         run.log.reserve(static_cast<std::uint32_t>(run.end - run.first));
         for (std::size_t j = run.first; j < run.end; ++j) {
@@ -556,7 +510,7 @@ void settleRunsWithRules(MethodRun *const *runs, std::size_t count, const Simula
             }
         }
         if (rule == InterestRule::Daily || rule == InterestRule::LendersDaily)
-            settleSettled(run, run.pool, when, batch);
+            settleRuledPayments(run, run.pool, when, batch);
         else
             settleRecorded(run, run.pool, when);
     }

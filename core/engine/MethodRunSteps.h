@@ -58,6 +58,32 @@ bool spendUnspentRecordedWithRules(MethodRun &run, double &paid, const Simulated
 // batch, before the batch charges their interest, and sums `paid` again.
 void spendUnspentSettled(MethodRun &run, double &paid, MonthBatch &batch);
 
+// The end of a daily month's first half: the run's open debts and its slots
+// in the batch as the walk left them, the unspent budget handed on to the
+// settled payments, and what the month paid kept for the redo.
+inline void endSettledMonth(MethodRun &run, std::size_t kept, std::size_t slot, double paid, MonthBatch &batch)
+{
+    run.open.resize(kept);
+    batch.count = slot;
+    run.end = slot;
+    if (leavesUnspent(run, paid))
+        spendUnspentSettled(run, paid, batch);
+    run.paidByMonth.push_back(paid);
+}
+
+// Whether every month the batch charged for the run has finite figures.
+inline bool chargedFinite(const MethodRun &run, const MonthBatch &batch)
+{
+    bool finite = true;
+    for (std::size_t j = run.first; j < run.end; ++j)
+        finite = finite && batch.isFiniteAt(j);
+    return finite;
+}
+
+// Daily on the ruled path: the month's payments settled into the batch (the
+// plain path's walk, see settlePaymentsOf in MethodRun.cpp).
+void settleRuledPayments(MethodRun &run, double pool, const SimulatedMonth &when, MonthBatch &batch);
+
 // Debt i's month `month` on the ruled path: it opened with `opening`, owes
 // `at` at its payment and is paid `payment` (at most at.owed), at `rate` over
 // `days` days; recorded with the month's deferred interest. False, and the

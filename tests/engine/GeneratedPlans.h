@@ -15,6 +15,25 @@
 #include "tests/engine/EngineTestUtil.h"
 #include "tests/engine/ReferenceSimulation.h"
 
+// The order in which a recalculation has always run the methods: the
+// reference's even split walks the debts in the order the one before it
+// left, "Largest term debt first".
+inline constexpr PayoffMethod kRunOrder[] = {
+    PayoffMethod::MinimumOnly,
+    PayoffMethod::HighestRateFirst,
+    PayoffMethod::LowestBalanceFirst,
+    PayoffMethod::HighestBalanceFirst,
+    PayoffMethod::SmallestPaymentFirst,
+    PayoffMethod::LargestPaymentFirst,
+    PayoffMethod::ConsolidationLargestPaymentFirst,
+    PayoffMethod::ConsolidationSmallestPaymentFirst,
+    PayoffMethod::LowestPaymentRatioFirst,
+    PayoffMethod::ShortestTermFirst,
+    PayoffMethod::LongestTermFirst,
+    PayoffMethod::EvenSplit,
+    PayoffMethod::UserOrder,
+};
+
 struct GeneratedPlan {
     struct Debt {
         double balance, minPayment, consolidationPayment, apr, consolidationApr;
@@ -187,4 +206,20 @@ inline void expectSameSchedules(const ScheduleTable &a, const ScheduleTable &b, 
         for (const PayoffMethod m : kAllMethods)
             expectSameSchedule(a[i][methodSlot(m)], b[i][methodSlot(m)],
                                what + ", D" + std::to_string(i) + ", method " + std::to_string(methodIndex(m)));
+}
+
+// The generated plan recalculated as the window does (into `plan` and
+// `results`), and the reference's run of every method on the same plan:
+// their schedules, the same to the last bit.
+inline void expectTheReferencesSchedules(Plan &plan, PlanResults &results, const GeneratedPlan &generated,
+                                         ReferenceSimulation &reference, const std::string &what)
+{
+    load(plan, generated);
+    reference = ReferenceSimulation(plan);
+    plan.setInputs(generated.inputs(0.4));
+    plan.sortInUserOrder();
+    results.recalculate(plan);
+    for (const PayoffMethod m : kRunOrder)
+        reference.run(m, generated.inputs(0.4));
+    expectSameSchedules(schedulesByName(results), schedulesByName(reference), what);
 }

@@ -21,25 +21,6 @@ namespace {
 
 using enum PayoffMethod;
 
-// The order in which a recalculation has always run the methods: the
-// reference's even split walks the debts in the order the one before it
-// left, "Largest term debt first".
-constexpr PayoffMethod kRunOrder[] = {
-    MinimumOnly,
-    HighestRateFirst,
-    LowestBalanceFirst,
-    HighestBalanceFirst,
-    SmallestPaymentFirst,
-    LargestPaymentFirst,
-    ConsolidationLargestPaymentFirst,
-    ConsolidationSmallestPaymentFirst,
-    LowestPaymentRatioFirst,
-    ShortestTermFirst,
-    LongestTermFirst,
-    EvenSplit,
-    UserOrder,
-};
-
 class PlanInvariantTest : public PlanTest, public ::testing::WithParamInterface<bool> {
 protected:
     GeneratedPlan generate(std::mt19937 &random, int trial) const
@@ -98,12 +79,8 @@ TEST_P(PlanInvariantTest, MatchesThePlainDebtByDebtSimulation)
     std::mt19937 random(GetParam() ? 1234u : 4321u);
     for (int trial = 0; trial < 300; ++trial) {
         const GeneratedPlan generated = generate(random, trial);
-        load(plan, generated);
         ReferenceSimulation reference(plan);
-        recalculate(generated.inputs(0.4));
-        for (const PayoffMethod m : kRunOrder)
-            reference.run(m, generated.inputs(0.4));
-        expectSameSchedules(schedulesByName(results), schedulesByName(reference), "trial " + std::to_string(trial));
+        expectTheReferencesSchedules(plan, results, generated, reference, "trial " + std::to_string(trial));
         // The reference's last run, "User specified", left it in the user's order.
         const Plan &debts = results.plan();
         ASSERT_EQ(debts.debtCount(), reference.debtCount());

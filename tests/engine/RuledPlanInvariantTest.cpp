@@ -19,24 +19,6 @@ namespace {
 
 using enum PayoffMethod;
 
-// The order in which a recalculation has always run the methods (see
-// PlanInvariantTest).
-constexpr PayoffMethod kRunOrder[] = {
-    MinimumOnly,
-    HighestRateFirst,
-    LowestBalanceFirst,
-    HighestBalanceFirst,
-    SmallestPaymentFirst,
-    LargestPaymentFirst,
-    ConsolidationLargestPaymentFirst,
-    ConsolidationSmallestPaymentFirst,
-    LowestPaymentRatioFirst,
-    ShortestTermFirst,
-    LongestTermFirst,
-    EvenSplit,
-    UserOrder,
-};
-
 class RuledPlanInvariantTest : public PlanTest, public ::testing::WithParamInterface<bool> {
 protected:
     GeneratedPlan generate(std::mt19937 &random, int trial) const
@@ -57,12 +39,8 @@ TEST_P(RuledPlanInvariantTest, MatchesThePlainDebtByDebtSimulation)
     std::mt19937 random(GetParam() ? 2468u : 1357u);
     for (int trial = 0; trial < 300 && !HasFailure(); ++trial) {
         const GeneratedPlan generated = generate(random, trial);
-        load(plan, generated);
         ReferenceSimulation reference(plan);
-        recalculate(generated.inputs(0.4));
-        for (const PayoffMethod m : kRunOrder)
-            reference.run(m, generated.inputs(0.4));
-        expectSameSchedules(schedulesByName(results), schedulesByName(reference), "trial " + std::to_string(trial));
+        expectTheReferencesSchedules(plan, results, generated, reference, "trial " + std::to_string(trial));
     }
 }
 
