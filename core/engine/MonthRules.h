@@ -122,6 +122,17 @@ inline double startBalanceOf(const Debt &d)
     return d.balance + d.balance * d.terms.feePercent / 100;
 }
 
+// The plan month (1 = the plan's first) of calendar month `m`, counted in 64
+// bits and held to 0 .. kFarPlanMonth: every month before the plan is 0 and
+// every month beyond any run's end kFarPlanMonth, so that a year no calendar
+// has (a hand-made file) cannot overflow the count.
+inline constexpr int kFarPlanMonth = 1000000;
+inline int planMonthWithin(PlanMonth start, PlanMonth m)
+{
+    const long long months = (static_cast<long long>(m.year) - start.year) * 12 + (m.month - start.month) + 1;
+    return months < 0 ? 0 : months > kFarPlanMonth ? kFarPlanMonth : static_cast<int>(months);
+}
+
 // The last plan month (1 = the plan's first) of a debt's introductory rate
 // under method m, or 0 when none applies: no introductory rate, one that ended
 // before the plan starts, or a consolidation method. The introductory rate
@@ -132,8 +143,7 @@ inline int introLastMonthOf(const Debt &d, PayoffMethod m, PlanMonth start)
 {
     if (!d.terms.hasIntro || isConsolidation(m))
         return 0;
-    const int last = planMonthNumber(start, d.terms.intro.lastMonth);
-    return last >= 1 ? last : 0;
+    return planMonthWithin(start, d.terms.intro.lastMonth);
 }
 
 // The APR of plan month `month` of a debt whose introductory rate `introApr`

@@ -12,7 +12,7 @@ PlanRules::PlanRules(const Plan &plan)
 {
     const PlanChanges &changes = plan.inputs().changes;
     for (const ExtraChange &c : changes.extraChanges)
-        m_extraChanges.emplace_back(std::max(1, planMonthNumber(m_start, c.from)), c.extra);
+        m_extraChanges.emplace_back(std::max(1, planMonthWithin(m_start, c.from)), c.extra);
     // Stable: of two changes in one month the later in the list comes last,
     // and the lookup takes the last change of a month.
     std::stable_sort(m_extraChanges.begin(), m_extraChanges.end(),
@@ -20,7 +20,7 @@ PlanRules::PlanRules(const Plan &plan)
 
     std::vector<std::pair<int, double>> payments;
     for (const OneTimePayment &p : changes.oneTimePayments)
-        if (const int month = planMonthNumber(m_start, p.month); month >= 1)
+        if (const int month = planMonthWithin(m_start, p.month); month >= 1)
             payments.emplace_back(month, p.amount);
     std::stable_sort(payments.begin(), payments.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (const auto &[month, amount] : payments) {

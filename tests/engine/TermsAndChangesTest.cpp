@@ -250,6 +250,23 @@ INSTANTIATE_TEST_SUITE_P(Rules, DeferredMonthTest,
                          [](const auto &info) { return std::string(info.param.label); });
 // clang-format on
 
+// Months of years no calendar has (a hand-made file): an introductory rate
+// that ends in such a year lasts the whole plan, a one-time payment or a
+// change of the extra from such a year before counts as long past.
+TEST_F(TermsAndChangesTest, MonthsFarFromThePlanCountAsBeforeOrBeyondIt)
+{
+    addWith("Card", 1200, 100, 12, introThrough(0, {2000000000, 12}));
+    runFrom2027(HighestRateFirst, 0, [](PlanInputs &in) {
+        in.changes.oneTimePayments.push_back({{-2000000000, 1}, 500});
+        in.changes.extraChanges.push_back({{-2000000000, 1}, 100});
+        in.changes.oneTimePayments.push_back({{2000000000, 1}, 500});
+    });
+    const PaymentSchedule &s = scheduleOf("Card", HighestRateFirst);
+    ASSERT_EQ(s.size(), 6u);
+    EXPECT_EQ(s[0].payment, 200);
+    EXPECT_EQ(interestOf("Card", HighestRateFirst), 0);
+}
+
 // The introductory rate replaces the debt's own APR: the consolidation
 // methods, which charge the consolidation APR, keep it from the first month.
 TEST_F(TermsAndChangesTest, ConsolidationMethodsKeepTheConsolidationRate)
