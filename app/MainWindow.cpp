@@ -125,15 +125,15 @@ void MainWindow::createPages()
     m_overviewBand->setObjectName("overviewBand");
     m_pages = new VetoTabWidget;
     m_pages->setObjectName("pages");
-    m_debtPage = new DebtPage(m_document->plan());
+    m_debtPage = new DebtPage(*m_document);
     m_debtPage->setObjectName("debtPage");
-    m_summaryPage = new SummaryPage(m_results);
+    m_summaryPage = new SummaryPage(m_results, *m_document);
     m_summaryPage->setObjectName("summaryPage");
-    m_savingsPage = new SavingsPage(m_results);
+    m_savingsPage = new SavingsPage(m_results, *m_document);
     m_savingsPage->setObjectName("savingsPage");
     m_graphsPage = new GraphsPage(m_results);
     m_graphsPage->setObjectName("graphsPage");
-    m_userInfoPage = new UserInfoPage;
+    m_userInfoPage = new UserInfoPage(*m_document);
     m_userInfoPage->setObjectName("userInfoPage");
     m_reportsPage = new ReportsPage(m_document->plan());
     m_reportsPage->setObjectName("reportsPage");
@@ -184,31 +184,28 @@ void MainWindow::connectPages()
     connect(m_debtPage, &DebtPage::whatIfRequested, this, &MainWindow::showWhatIf);
     connect(m_debtPage, &DebtPage::documentChanged, this, [this] { setDocumentModified(true); });
     connect(m_debtPage, &DebtPage::debtCommandFinished, this, &MainWindow::onDebtCommandFinished);
-    connect(m_debtPage, &DebtPage::startChanged, this, &MainWindow::refreshAll);
     connect(m_debtPage, &DebtPage::invalidInputLeft, this, &MainWindow::checkInputOnLeave);
     connect(m_debtPage, &DebtPage::inputProblemChanged, m_inputProblemLabel, &QLabel::setText);
-    connect(m_debtPage, &DebtPage::extraPaymentChanged, this, &MainWindow::onExtraPaymentChanged);
-    connect(m_summaryPage, &SummaryPage::aprDailyToggled, this, &MainWindow::onAprDailyToggled);
-    connect(m_savingsPage, &SavingsPage::yearlyFundRateChanged, this, &MainWindow::refreshAll);
+    connect(m_debtPage, &DebtPage::extraPaymentEdited, this, [this] { m_planChanged = true; });
+    m_document->setInputsListener([this](const PlanInputs &before) { onPlanInputsChanged(before); });
     // A header click re-sorts the shared result list; the charts follow it.
-    connect(m_summaryPage, &SummaryPage::resultsResorted, this, [this] { refresh(RefreshStep::Graphs, 0); });
-    connect(m_savingsPage, &SavingsPage::resultsResorted, this, [this] { refresh(RefreshStep::Graphs, 0); });
+    connect(m_summaryPage, &SummaryPage::resultsResorted, this, [this] { refresh(RefreshStep::Graphs); });
+    connect(m_savingsPage, &SavingsPage::resultsResorted, this, [this] { refresh(RefreshStep::Graphs); });
     m_overviewBand->setLostMoneyInputs([this] { return m_firstSeen; },
                                        [this] { return m_savingsPage->yearlyFundRate(); });
-    connect(m_userInfoPage, &UserInfoPage::userInfoChanged, this, &MainWindow::onUserInfoEdited);
+    connect(m_userInfoPage, &UserInfoPage::userInfoChanged, this, [this] { setDocumentModified(true); });
     connect(m_pages, &VetoTabWidget::leaveRequested, this, [this](bool &allowed) { allowed = canLeavePage(); });
     connect(m_pages, &VetoTabWidget::pageSwitched, this, &MainWindow::onPageSwitched);
     connect(m_overviewBand, &OverviewBand::chartMethodChanged, this, [this] {
         if (const std::optional<PayoffMethod> method = m_overviewBand->chartMethod())
             m_graphsPage->setExtraPaymentMethod(*method);
     });
-    // The reports read the window's latest results with the inputs they were
-    // made from; a start year that is no year stops the report with the
+    // The reports read the window's latest results with the document's
+    // start; a start year box that holds no year stops the report with the
     // reason (the "Debt" page is not left while it is wrong, so this takes a
     // year set from elsewhere).
     m_reportsPage->setPlanSource([this]() -> std::optional<ReportPlan> {
-        const std::optional<int> year = m_debtPage->startYear();
-        if (!year) {
+        if (!m_debtPage->isStartYearValid()) {
             const QString text = m_debtPage->startYearText();
             Seams::showError(
                 this,
@@ -217,12 +214,13 @@ void MainWindow::connectPages()
                     : tr("'%1' is not a valid integer value").arg(text));
             return std::nullopt;
         }
-        if (m_debtPage->startMonth() < 1)
+        if (!m_debtPage->isStartValid())
             return std::nullopt;
         const UserInfoRecord &info = m_document->userInfo();
+        const PlanInputs &inputs = m_document->inputs();
         return ReportPlan{&m_results,
-                          m_debtPage->startMonth(),
-                          *year,
+                          inputs.startMonth,
+                          inputs.startYear,
                           QString::fromStdString(info.firstName),
                           QString::fromStdString(info.lastName),
                           m_savingsPage->yearlyFundRate(),
@@ -245,6 +243,8 @@ void MainWindow::readSettings()
 {
     QSettings store;
     const WindowSettings s = WindowSettings::read(store);
+    // The pages write the plan's inputs they are given into the document
+    // (before the first showing, which no notification refreshes).
     m_overviewBand->setChart3dLook(s.chart3dLook);
     // A month that is no item leaves the month unselected; the first showing
     // then picks today's month.
@@ -344,11 +344,13 @@ void MainWindow::showWhatIf()
     }
     m_debtPage->setWhatIfBusy(false);
     if (plan) {
-        // The answer becomes the plan: the extra payment ticked and entered,
-        // its method charted; the recalculation below shows all of it.
-        m_debtPage->setExtraPayment(plan->extraPayment);
+        // The answer becomes the plan: its method charted, the extra payment
+        // ticked and entered, and the document's notification of it
+        // recalculates and shows all of it.
         m_overviewBand->selectChartMethod(plan->methodPosition);
         m_planChanged = true;
+        m_debtPage->setExtraPayment(plan->extraPayment);
+    } else {
+        refreshAll();
     }
-    refreshAll();
 }

@@ -2,7 +2,10 @@
 // which things refresh. It holds the document with the plan the user edits,
 // and the results of the plan's last recalculation (PlanResults), which every
 // page that shows results reads; each page is its own class that owns its
-// widgets, and the window wires the pages through their signals and getters.
+// widgets. The pages write the plan's inputs into the document, whose one
+// listener is the window: every input change runs the refresh order from
+// there, and each page's refresh() reads what it shows back from the
+// document and the results.
 //
 //   MainWindow.cpp          creation, layout, commands, stored settings, closing
 //   MainWindowFlow.cpp      the first showing and the recalculation flow
@@ -118,7 +121,8 @@ protected:
 
 private:
     // The views a recalculation refreshes, each a step of the trace, and the
-    // events whose recalculation refreshes a set of them.
+    // events whose recalculation refreshes a set of them. TotalPayment is the
+    // "Debt" page's refresh, which shows the total monthly payment.
     enum class RefreshStep { TotalPayment, SummaryTable, StrategyList, SavingsGrid, Graphs };
     enum class RefreshEvent { PlanInputChanged, AprDailySwitched, PageSwitchedAfterEdits };
     static std::span<const RefreshStep> stepsAfter(RefreshEvent event);
@@ -131,9 +135,7 @@ private:
     void writeSettings();
     void prepareFirstShowing();
 
-    // The User Info page into the document, and the document's User Info
-    // onto the page (which is then no edit).
-    void onUserInfoEdited();
+    // The document's User Info onto its page (which is then no edit).
     void showUserInfo();
     // The creditors list, sorted as the user chose, and the User Info page
     // from the document.
@@ -152,8 +154,9 @@ private:
     // The document's file, or for an untitled document a name of its own
     // (the calendar export makes its events' identities from it).
     QString documentKey() const;
-    void onAprDailyToggled();
-    void onExtraPaymentChanged();
+    // The document's listener: the one entry point of every change of the
+    // plan's inputs. "APR Daily" refreshes in an order of its own.
+    void onPlanInputsChanged(const PlanInputs &before);
     void onDebtCommandFinished();
     // The extra payment or the start year was left holding a wrong value:
     // back to it on the "Debt" page, with one message.
@@ -161,15 +164,15 @@ private:
     bool canLeavePage();
     void onPageSwitched(int index);
 
-    // The plan's inputs from the window and `extra`, the plan in user order,
-    // and the results recalculated from it; false, with nothing recalculated,
-    // when the start year is not a valid year.
-    bool recalculate(double extra);
-    // Once ready: "APR Daily" into the inputs, recalculate with the extra
-    // payment (0 while its box holds no amount), then the event's steps.
+    // The document's plan, put in user order, and the results recalculated
+    // from it with the document's inputs; false, with nothing recalculated,
+    // while the start year's box holds no valid year.
+    bool recalculate();
+    // Once ready: recalculate (an extra payment whose box holds no amount
+    // is planned as 0), then the event's steps.
     void recalculateAndRefresh(RefreshEvent event);
-    void refresh(std::span<const RefreshStep> steps, double extra);
-    void refresh(RefreshStep step, double extra);
+    void refresh(std::span<const RefreshStep> steps);
+    void refresh(RefreshStep step);
     void reportRunProblems();
     void traceStep(const char *name);
 

@@ -3,7 +3,6 @@
 // closing. The byte format itself is the data file's (DataFile.h).
 #include <QDir>
 #include <QFileInfo>
-#include <QSignalBlocker>
 #include <QUuid>
 
 #include "app/Document.h"
@@ -17,6 +16,7 @@
 #include "core/engine/Plan.h"
 #include "core/storage/DataFile.h"
 #include "core/storage/PlanDocument.h"
+#include "translations/TranslatedText.h"
 
 namespace {
 
@@ -30,7 +30,17 @@ QString shownName(const QString &fileName) { return QDir::toNativeSeparators(fil
 // be read.", "... could not be read: File access denied."
 QString readFailure(const QString &fileName, const DataFileResult &result)
 {
-    return QString::fromStdString(loadFailureMessage(shownName(fileName).toStdString(), result));
+    return translatedText(loadFailureText(shownName(fileName).toStdString(), result));
+}
+
+// A file whose debts and User Info were read, but not its block of plan
+// values (damaged, or of a later version), says so once; its document then
+// asks before it is saved over.
+void warnIfPartlyRead(QWidget *parent, const QString &fileName, const DataFileResult &result)
+{
+    const std::string note = loadNoteMessage(shownName(fileName).toStdString(), result);
+    if (!note.empty())
+        Seams::warn(parent, QString::fromStdString(note));
 }
 
 QString saveFailure(const QString &fileName, const std::string &message)
@@ -38,7 +48,7 @@ QString saveFailure(const QString &fileName, const std::string &message)
     DataFileResult failed;
     failed.ok = false;
     failed.message = message;
-    return QString::fromStdString(saveFailureMessage(shownName(fileName).toStdString(), failed));
+    return translatedText(saveFailureText(shownName(fileName).toStdString(), failed));
 }
 
 }  // namespace
@@ -67,17 +77,7 @@ void MainWindow::updateWindowTitle()
 
 QStringList MainWindow::recentFiles() const { return m_recentFilesMenu->files(); }
 
-void MainWindow::onUserInfoEdited()
-{
-    m_document->setUserInfo(m_userInfoPage->toRecord());
-    setDocumentModified(true);
-}
-
-void MainWindow::showUserInfo()
-{
-    const QSignalBlocker quiet(m_userInfoPage);
-    m_userInfoPage->setRecord(m_document->userInfo());
-}
+void MainWindow::showUserInfo() { m_userInfoPage->refresh(); }
 
 void MainWindow::showDocument()
 {
@@ -111,6 +111,7 @@ bool MainWindow::loadDocument(const QString &fileName)
         Seams::showError(this, readFailure(fileName, result));
         return false;
     }
+    warnIfPartlyRead(this, fileName, result);
     setDocumentModified(false);
     m_recentFilesMenu->add(fileName);
     if (m_ready)
@@ -131,9 +132,9 @@ bool MainWindow::prepareToWrite(const QString &fileName)
     QDir().mkpath(target.absolutePath());
     // Written in ascending order, the orders read back as they are; in the
     // order of a re-sorted list a reload would renumber them (saved as 2 then
-    // 1, read back as 3 and 1). The grid matches its rows by name, so the
-    // list's own order is free.
-    plan().sortDebts(DebtSortKey::Order, false);
+    // 1, read back as 3 and 1). The creditors list's rows follow their debts
+    // into the new order.
+    m_debtPage->followDebtOrder(plan().sortDebts(DebtSortKey::Order, false));
     return true;
 }
 
@@ -151,13 +152,7 @@ void MainWindow::newDocument()
         return;
     m_firstSeen.reset();
     m_overviewBand->clearLostMoney();
-    Plan &debts = plan();
-    while (debts.debtCount() > 0) {
-        const int before = debts.debtCount();
-        debts.deleteDebt(debts.debtAt(0)->name);
-        if (debts.debtCount() >= before)  // a name the list cannot find again
-            debts.clearDebts();
-    }
+    plan().clearDebts();
     m_debtPage->redrawCreditors();
     m_document->setFileName({});
     m_untitledKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -186,10 +181,12 @@ bool MainWindow::openFile(const QString &fileName)
             m_recentFilesMenu->remove(fileName);
         return false;
     }
+    warnIfPartlyRead(this, fileName, read);
     if (!maybeSave())
         return false;
     m_document->takeContentsOf(scratch);
     m_document->setFileName(QFileInfo(fileName).absoluteFilePath().toStdString());
+    m_document->setAskBeforeSaving(scratch.askBeforeSaving());
     setDocumentModified(false);
     m_lastOpenedFile = documentFile();
     m_firstSeen = fileFirstSeen(documentFile());
@@ -285,6 +282,9 @@ void MainWindow::importDocument()
         Seams::showError(this, readFailure(source, read));
         return;
     }
+    // What the source file lost stays lost in the import; the source itself
+    // is not written to.
+    warnIfPartlyRead(this, source, read);
     if (!confirmImport(source, scratch.plan().debtCount()))
         return;
     m_document->takeContentsOf(scratch);
@@ -300,10 +300,7 @@ void MainWindow::importDocument()
 }
 
 namespace {
-QString debtsText(int count)
-{
-    return count == 1 ? MainWindow::tr("the 1 debt") : MainWindow::tr("the %1 debts").arg(count);
-}
+QString debtsText(int count) { return translateCount("MainWindow", "the %n debts", "the %n debt", count); }
 }  // namespace
 
 // Importing replaces what the window shows, and the document file with it:

@@ -18,6 +18,8 @@
 #include "app/widgets/VetoTabWidget.h"
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/Plan.h"
+#include "core/storage/PlanDocument.h"
+#include "translations/SharedTexts.h"
 
 namespace {
 
@@ -37,11 +39,11 @@ void MainWindow::prepareFirstShowing()
     // 1. The what-if dialog is created with the method list below.
     // 2. The start-up document; a missing file leaves the document empty.
     loadDocument(documentFile());
-    // 3, 4. The extra payment is the stored one (0 while its box holds no
-    // amount); "APR Daily" travels with every recalculation's inputs.
-    const double extra = m_debtPage->extraPayment().value_or(0.0);
+    // 3, 4. The extra payment and "APR Daily" are the stored ones, which
+    // the pages wrote into the document's inputs (an extra payment whose box
+    // holds no amount as 0).
     // 5.
-    refresh(RefreshStep::TotalPayment, extra);
+    refresh(RefreshStep::TotalPayment);
     // 6. The graph type shown is the item of its text.
     m_graphsPage->reselectGraphType();
     // 7. Today's month and year where the stored settings gave none.
@@ -52,13 +54,13 @@ void MainWindow::prepareFirstShowing()
         m_debtPage->setStartYearText(QString::number(today.year()));
     // 8. The first run. A start year that is no year is marked in its box and
     // the showing goes on, so the window still becomes ready.
-    recalculate(extra);
+    recalculate();
     // 9. The method lists hold display positions 1 to 12. Their names are
     // taken from the display order itself, so they are there even when the
     // first run could not be made.
     QStringList methods;
     for (int position = 1; position <= kMethodCount - 1; ++position)
-        methods << QString::fromStdString(methodName(*methodAtPosition(position)));
+        methods << translatedMethodName(*methodAtPosition(position));
     m_overviewBand->setMethods(methods);
     m_whatIfFlow->prepare(methods);
     m_reportsPage->setMethods(methods, m_storedScheduleMethod);
@@ -66,11 +68,11 @@ void MainWindow::prepareFirstShowing()
     m_overviewBand->selectFirstCriterion();
     // 11.
     m_graphsPage->apply3dLook();
-    refresh(RefreshStep::SummaryTable, extra);
-    refresh(RefreshStep::Graphs, extra);
+    refresh(RefreshStep::SummaryTable);
+    refresh(RefreshStep::Graphs);
     m_graphsPage->showChosenGraph();
-    refresh(RefreshStep::StrategyList, extra);
-    refresh(RefreshStep::SavingsGrid, extra);
+    refresh(RefreshStep::StrategyList);
+    refresh(RefreshStep::SavingsGrid);
     // 12. The button states, without the recalculation a finished debt
     // command adds.
     m_debtPage->updateCommandStates();
@@ -101,13 +103,13 @@ std::span<const MainWindow::RefreshStep> MainWindow::stepsAfter(RefreshEvent eve
     return {};
 }
 
-void MainWindow::refreshAll()
-{
-    m_savingsPage->updateMonthlyFundRate();
-    recalculateAndRefresh(RefreshEvent::PlanInputChanged);
-}
+void MainWindow::refreshAll() { recalculateAndRefresh(RefreshEvent::PlanInputChanged); }
 
-void MainWindow::onAprDailyToggled() { recalculateAndRefresh(RefreshEvent::AprDailySwitched); }
+void MainWindow::onPlanInputsChanged(const PlanInputs &before)
+{
+    recalculateAndRefresh(before.dailyInterest != m_document->inputs().dailyInterest ? RefreshEvent::AprDailySwitched
+                                                                                     : RefreshEvent::PlanInputChanged);
+}
 
 void MainWindow::onPageSwitched(int index)
 {
@@ -117,35 +119,31 @@ void MainWindow::onPageSwitched(int index)
         return;
     // A wrong extra payment stops the switch's refresh (the switch itself
     // was refused already).
-    const std::optional<double> extra = m_debtPage->extraPayment();
-    if (!extra || !recalculate(*extra))
+    if (!m_debtPage->isExtraPaymentValid() || !recalculate())
         return;
-    refresh(stepsAfter(RefreshEvent::PageSwitchedAfterEdits), *extra);
+    refresh(stepsAfter(RefreshEvent::PageSwitchedAfterEdits));
 }
 
 void MainWindow::recalculateAndRefresh(RefreshEvent event)
 {
-    if (!m_ready)
-        return;
     // A wrong extra payment is marked in its box and planned as 0.
-    const double extra = m_debtPage->extraPayment().value_or(0.0);
-    if (!recalculate(extra))
+    if (!m_ready || !recalculate())
         return;
-    refresh(stepsAfter(event), extra);
+    refresh(stepsAfter(event));
 }
 
-void MainWindow::refresh(std::span<const RefreshStep> steps, double extra)
+void MainWindow::refresh(std::span<const RefreshStep> steps)
 {
     for (const RefreshStep step : steps)
-        refresh(step, extra);
+        refresh(step);
 }
 
-void MainWindow::refresh(RefreshStep step, double extra)
+void MainWindow::refresh(RefreshStep step)
 {
     switch (step) {
     case RefreshStep::TotalPayment:
         traceStep("totalPayment");
-        m_debtPage->showTotalPayment(extra);
+        m_debtPage->refresh();
         break;
     case RefreshStep::SummaryTable:
         traceStep("summaryTable");
@@ -167,27 +165,21 @@ void MainWindow::refresh(RefreshStep step, double extra)
     }
 }
 
-bool MainWindow::recalculate(double extra)
+bool MainWindow::recalculate()
 {
-    // A wrong year is marked in its box; the views keep their results.
-    const std::optional<int> year = m_debtPage->startYear();
-    // No month is chosen only before the first showing picks one.
-    if (!year || m_debtPage->startMonth() < 1)
+    // A wrong year is marked in its box; the views keep their results. No
+    // month is chosen only before the first showing picks one.
+    if (!m_debtPage->isStartValid())
         return false;
     ++m_recalculationCount;
     traceStep("recalculate");
     m_paymentErrors.clear();
-    PlanInputs inputs;
-    inputs.startMonth = m_debtPage->startMonth();
-    inputs.startYear = *year;
-    inputs.extraPayment = extra;
-    inputs.dailyInterest = m_summaryPage->isAprDaily();
-    inputs.fundRate = m_savingsPage->monthlyFundRate();
-    // A recalculation leaves the document's list in user order, which what
-    // reads the list next relies on (the Reports page's creditor list, say).
+    // The inputs are the document's, as the pages wrote them. A
+    // recalculation leaves the document's list in user order, which what
+    // reads the list next relies on (the Reports page's creditor list, say);
+    // the creditors list keeps its rows, each on its debt.
     Plan &debts = plan();
-    debts.setInputs(inputs);
-    debts.sortInUserOrder();
+    m_debtPage->followDebtOrder(debts.sortInUserOrder());
     m_results.recalculate(debts);
     reportRunProblems();
     return true;
@@ -231,12 +223,6 @@ void MainWindow::onDebtCommandFinished()
     refreshAll();
     if (firstDebt)
         m_overviewBand->updateLostMoney();
-}
-
-void MainWindow::onExtraPaymentChanged()
-{
-    m_planChanged = true;
-    refreshAll();
 }
 
 void MainWindow::checkInputOnLeave()

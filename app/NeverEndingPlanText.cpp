@@ -8,10 +8,14 @@
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/PlanResults.h"
 #include "core/engine/StalledDebts.h"
+#include "translations/SharedTexts.h"
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("NeverEndingPlanText", text); }
+// The texts' translation context; Words::tr() as in a class of the window.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(NeverEndingPlanText)
+};
 
 // What a method pays each month, which decides the words for its reason.
 enum class PaymentKind {
@@ -43,14 +47,14 @@ bool sameDebts(const std::vector<StalledDebt> &a, const std::vector<StalledDebt>
     return true;
 }
 
-QString quoted(PayoffMethod m) { return QStringLiteral("\"%1\"").arg(QString::fromStdString(methodName(m))); }
+QString quoted(PayoffMethod m) { return QStringLiteral("\"%1\"").arg(translatedMethodName(m)); }
 
 // "A", "A and B", "A, B and C".
 QString joined(const QStringList &items)
 {
     if (items.size() <= 1)
         return items.join(QString());
-    return tr("%1 and %2").arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.last());
+    return Words::tr("%1 and %2").arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.last());
 }
 
 int countOfKind(PaymentKind kind)
@@ -66,13 +70,14 @@ QString methodsPhrase(const MethodGroup &g)
 {
     const int count = int(g.methods.size());
     if (count == kMethodCount)
-        return tr("every method");
+        return Words::tr("every method");
     if (count == kMethodCount - 1 && g.kind != PaymentKind::Shrinking)
-        return tr("every method but %1").arg(quoted(PayoffMethod::MinimumOnly));
+        return Words::tr("every method but %1").arg(quoted(PayoffMethod::MinimumOnly));
     if (g.kind == PaymentKind::Consolidation && count == countOfKind(PaymentKind::Consolidation))
-        return tr("both debt consolidation methods");
+        return Words::tr("both debt consolidation methods");
     if (g.kind == PaymentKind::Fixed && count == countOfKind(PaymentKind::Fixed))
-        return tr("every method but %1 and the two debt consolidation methods").arg(quoted(PayoffMethod::MinimumOnly));
+        return Words::tr("every method but %1 and the two debt consolidation methods")
+            .arg(quoted(PayoffMethod::MinimumOnly));
     QStringList names;
     for (PayoffMethod m : g.methods)
         names << quoted(m);
@@ -88,7 +93,7 @@ QString debtsPhrase(const std::vector<const StalledDebt *> &debts)
     for (std::size_t i = 0; i < debts.size() && i < kNamedDebts; ++i)
         names << QString::fromStdString(debts[i]->name);
     if (int(debts.size()) > kNamedDebts)
-        names << tr("%1 more").arg(int(debts.size()) - kNamedDebts);
+        names << Words::tr("%1 more").arg(int(debts.size()) - kNamedDebts);
     return joined(names);
 }
 
@@ -100,36 +105,54 @@ QString reasonSentence(const MethodGroup &g, StallReason reason, const std::vect
     const QString who = debtsPhrase(debts);
     const QString under = methodsPhrase(g);
     const QString years = monthLimitYearsText();
+    // Whole sentences for one debt and for several, so that a translation
+    // can put its words in its own order.
     switch (reason) {
     case StallReason::NotComputable:
-        return tr("Under %1, %2 cannot be worked out: a month's figures are not numbers. Please check %3 values.")
-            .arg(under, who, one ? tr("its") : tr("their"));
+        return (one ? Words::tr(
+                          "Under %1, %2 cannot be worked out: a month's figures are not numbers. Please check its "
+                          "values.")
+                    : Words::tr("Under %1, %2 cannot be worked out: a month's figures are not numbers. Please check "
+                                "their values."))
+            .arg(under, who);
     case StallReason::PaymentBelowInterest:
         switch (g.kind) {
         case PaymentKind::Shrinking:
-            return tr("Under %1, %2 never paid off: the minimum payment does not cover a month's interest. "
-                      "Please raise %3 above a month's interest.")
-                .arg(under, one ? tr("%1 is").arg(who) : tr("%1 are").arg(who), one ? tr("it") : tr("them"));
+            return (one ? Words::tr("Under %1, %2 is never paid off: the minimum payment does not cover a month's "
+                                    "interest. Please raise it above a month's interest.")
+                        : Words::tr("Under %1, %2 are never paid off: the minimum payment does not cover a month's "
+                                    "interest. Please raise them above a month's interest."))
+                .arg(under, who);
         case PaymentKind::Consolidation:
-            return tr("Under %1, %2 never paid off: the consolidation payment does not cover a month's interest at "
-                      "the consolidation APR. Please raise %3 above a month's interest.")
-                .arg(under, one ? tr("%1 is").arg(who) : tr("%1 are").arg(who),
-                     one ? tr("that payment") : tr("those payments"));
+            return (one ? Words::tr("Under %1, %2 is never paid off: the consolidation payment does not cover a "
+                                    "month's interest at the consolidation APR. Please raise that payment above a "
+                                    "month's interest.")
+                        : Words::tr("Under %1, %2 are never paid off: the consolidation payment does not cover a "
+                                    "month's interest at the consolidation APR. Please raise those payments above a "
+                                    "month's interest."))
+                .arg(under, who);
         case PaymentKind::Fixed:
-            return tr("Under %1, %2 never paid off: %3 not cover a month's interest. "
-                      "Please raise %4 above a month's interest.")
-                .arg(under, one ? tr("%1 is").arg(who) : tr("%1 are").arg(who),
-                     one ? tr("its payment does") : tr("their payments do"), one ? tr("it") : tr("them"));
+            return (one ? Words::tr("Under %1, %2 is never paid off: its payment does not cover a month's interest. "
+                                    "Please raise it above a month's interest.")
+                        : Words::tr("Under %1, %2 are never paid off: their payments do not cover a month's interest. "
+                                    "Please raise them above a month's interest."))
+                .arg(under, who);
         }
         break;
     case StallReason::TooSlow:
         if (g.kind == PaymentKind::Shrinking)
-            return tr("Under %1, whose payment shrinks with the balance, %2 not paid off within %3 years: "
-                      "the payment stays barely above a month's interest. A higher minimum payment shortens it.")
-                .arg(under, one ? tr("%1 is").arg(who) : tr("%1 are").arg(who), years);
-        return tr("Under %1, %2 not paid off within %3 years: %4 too small. Please raise %5.")
-            .arg(under, one ? tr("%1 is").arg(who) : tr("%1 are").arg(who), years,
-                 one ? tr("its payment is") : tr("their payments are"), one ? tr("it") : tr("them"));
+            return (one ? Words::tr("Under %1, whose payment shrinks with the balance, %2 is not paid off within %3 "
+                                    "years: the payment stays barely above a month's interest. A higher minimum "
+                                    "payment shortens it.")
+                        : Words::tr("Under %1, whose payment shrinks with the balance, %2 are not paid off within %3 "
+                                    "years: the payment stays barely above a month's interest. A higher minimum "
+                                    "payment shortens it."))
+                .arg(under, who, years);
+        return (one ? Words::tr("Under %1, %2 is not paid off within %3 years: its payment is too small. Please raise "
+                                "it.")
+                    : Words::tr("Under %1, %2 are not paid off within %3 years: their payments are too small. Please "
+                                "raise them."))
+            .arg(under, who, years);
     }
     return {};
 }
@@ -199,17 +222,21 @@ QString unfinishedRunsNote(const PlanResults &results)
     for (PayoffMethod m : kAllMethods)
         anyEnds = anyEnds || results.neverPaidOff(m).empty();
     if (!anyEnds)
-        return tr("No method pays off within %1 years, so the tables show no figures (%2) and the charts stay empty.")
+        return Words::tr(
+                   "No method pays off within %1 years, so the tables show no figures (%2) and the charts stay empty.")
             .arg(years, noResultText());
     if (!results.neverPaidOff(PayoffMethod::MinimumOnly).empty())
-        return tr("%1 does not pay off within %2 years, so no savings plan and no lost money can be worked out "
-                  "(shown as %3).")
+        return Words::tr("%1 does not pay off within %2 years, so no savings plan and no lost money can be worked out "
+                         "(shown as %3).")
             .arg(quoted(PayoffMethod::MinimumOnly), years, noResultText());
     QStringList names;
     for (int p = 1; p <= kMethodCount; ++p)
         if (const PayoffMethod m = *methodAtPosition(p); !results.neverPaidOff(m).empty())
             names << quoted(m);
     const bool one = names.size() == 1;
-    return tr("%1 %2 not pay off within %3 years, so the tables show no figures for %4 and the charts leave %4 out.")
-        .arg(joined(names), one ? tr("does") : tr("do"), years, one ? tr("it") : tr("them"));
+    return (one ? Words::tr("%1 does not pay off within %2 years, so the tables show no figures for it and the charts "
+                            "leave it out.")
+                : Words::tr("%1 do not pay off within %2 years, so the tables show no figures for them and the charts "
+                            "leave them out."))
+        .arg(joined(names), years);
 }

@@ -11,6 +11,8 @@
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/Plan.h"
 #include "core/engine/WhatIfSolver.h"
+#include "translations/SharedTexts.h"
+#include "translations/TranslatedText.h"
 
 namespace {
 
@@ -69,12 +71,15 @@ std::optional<WhatIfFlow::PlanToUse> WhatIfFlow::run()
     try {
         const BusyCursor busy;
         extra = m_solver(m_plan, *method, years, months);
+    } catch (const UserTextError &e) {
+        Seams::warn(m_window, translatedText(e.text()));
+        return std::nullopt;
     } catch (const std::exception &e) {
         Seams::warn(m_window, QString::fromStdString(e.what()));
         return std::nullopt;
     }
 
-    WhatIfAnswerDialog answer(QString::fromStdString(methodName(*method)), years, months, extra, m_window);
+    WhatIfAnswerDialog answer(translatedMethodName(*method), years, months, extra, m_window);
     if (Seams::exec(&answer) != WhatIfAnswerDialog::UseThisPlan)
         return std::nullopt;
     return PlanToUse{double(extra), position};

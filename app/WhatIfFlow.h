@@ -26,8 +26,9 @@ public:
     // std::exception with the message to show when none can be found.
     using Solver = std::function<int(const Plan &, PayoffMethod, int years, int months)>;
 
-    // `plan` is the document's plan, with the inputs of the window's last
-    // recalculation; the flow only reads it.
+    // `plan` is the document's plan with its inputs, which are those of the
+    // window's last recalculation except while the start year's box holds a
+    // wrong year; the flow only reads it.
     WhatIfFlow(const Plan &plan, QWidget *window);
 
     // Creates the period dialog (once; it keeps its values between uses) and

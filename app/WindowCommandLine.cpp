@@ -1,16 +1,20 @@
 #include "app/WindowCommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 WindowCommandLine parseWindowCommandLine(QCommandLineParser &parser, const QStringList &arguments)
 {
-    parser.setApplicationDescription(QStringLiteral("Plans how to pay off your debts fastest and cheapest."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("WindowCommandLine", "Plans how to pay off your debts fastest and cheapest."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({QStringLiteral("data"),
-                      QStringLiteral("The data file (.pqd) to open instead of the document last used; "
-                                     "without it, the environment variable PAYQUELL_DATA may name one."),
-                      QStringLiteral("FILE")});
+                      QCoreApplication::translate("WindowCommandLine",
+                                                  "The data file (.pqd) to open instead of the document last used; "
+                                                  "without it, the environment variable PAYQUELL_DATA may name one."),
+                      //: The value of the option --data FILE in the help.
+                      QCoreApplication::translate("WindowCommandLine", "FILE")});
 
     WindowCommandLine commandLine;
     if (!parser.parse(arguments)) {
@@ -32,8 +36,9 @@ WindowCommandLine parseWindowCommandLine(QCommandLineParser &parser, const QStri
     // document.
     if (const QStringList rest = parser.positionalArguments(); !rest.isEmpty()) {
         commandLine.action = WindowCommandLine::Action::Refuse;
-        commandLine.error =
-            QStringLiteral("Unexpected argument '%1'; a data file is named with --data FILE.").arg(rest.first());
+        commandLine.error = QCoreApplication::translate(
+                                "WindowCommandLine", "Unexpected argument '%1'; a data file is named with --data FILE.")
+                                .arg(rest.first());
         return commandLine;
     }
     commandLine.dataFile = parser.value(QStringLiteral("data"));

@@ -14,14 +14,56 @@
 #include "app/WindowCommandLine.h"
 #include "app/dialogs/AboutBox.h"
 #include "app/dialogs/SplashWindow.h"
+#include "translations/Translations.h"
+
+namespace {
+
+void nameTheApplication()
+{
+    QCoreApplication::setOrganizationName("Payquell");
+    QCoreApplication::setApplicationName("Payquell");
+    QCoreApplication::setApplicationVersion(PAYQUELL_VERSION);
+}
+
+// True when the command line asks only for -h, --help, -v or --version
+// (--help-all lists the window system's options, so it needs them loaded).
+// Those are answered without a window system, so that they work where there
+// is no display, as in a terminal over ssh. The value of a --data is skipped.
+bool asksOnlyHelpOrVersion(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--data") {
+            ++i;
+            continue;
+        }
+        if (argument == "-h" || argument == "--help" || argument == "-v" || argument == "--version")
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char *argv[])
 {
+    if (asksOnlyHelpOrVersion(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        nameTheApplication();
+        QCommandLineParser parser;
+        // Anything the parser refuses (a wrong argument, or one of the window
+        // system's own such as -platform) is left to the window's path below.
+        if (parseWindowCommandLine(parser, QCoreApplication::arguments()).action != WindowCommandLine::Action::Refuse) {
+            parser.process(QCoreApplication::arguments());
+            return EXIT_SUCCESS;
+        }
+    }
+
     QApplication app(argc, argv);
-    QApplication::setOrganizationName("Payquell");
-    QApplication::setApplicationName("Payquell");
-    QApplication::setApplicationVersion(PAYQUELL_VERSION);
+    nameTheApplication();
     QApplication::setWindowIcon(QIcon(":/payquell.png"));
+    // The texts in the user's language (German or French), English otherwise.
+    installTranslations();
 
     QCommandLineParser parser;
     const WindowCommandLine commandLine = parseWindowCommandLine(parser, QApplication::arguments());

@@ -90,7 +90,7 @@ std::string calendarCommand(const CliOptions &options)
         return render(options, table);
     }
     // The printed calendar's texts: "amount-name" per payment and "($total)".
-    table.header = {"Date", "Payments", "Total"};
+    table.header = {cell(TableText::tr("Date")), cell(TableText::tr("Payments")), cell(TableText::tr("Total"))};
     table.rightAligned = {false, false, true};
     for (const CalendarPaymentDay &day : calendar.days) {
         std::string lines;

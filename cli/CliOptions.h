@@ -6,11 +6,14 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <QStringList>
 
 #include "core/engine/DebtField.h"
+#include "core/engine/DebtTerms.h"
 #include "core/engine/PayoffMethod.h"
+#include "core/engine/PlanChanges.h"
 
 enum class OutputFormat { Table, Json, Csv, Ics };
 
@@ -18,7 +21,7 @@ struct CliOptions {
     bool help = false;
     std::string helpText;
 
-    std::string command;     // show, results, schedule, whatif, report, calendar, curve, add, remove, copy
+    std::string command;  // show, results, schedule, whatif, report, calendar, curve, add, remove, terms, changes, copy
     std::string reportKind;  // report: schedule or calendar
     std::string file;
     std::string outFile;  // copy: where the copy goes
@@ -38,10 +41,25 @@ struct CliOptions {
     // add: the texts of the add dialog's boxes as given, by fieldSlot;
     // nothing for an option left out.
     std::array<std::optional<std::string>, kDebtFieldCount> debtTexts;
+    // terms: what changes of the debt's terms; nothing for what stays.
+    std::optional<DebtKind> kind;
+    std::optional<IntroRate> intro;  // --intro-apr with --intro-until, and --deferred
+    bool noIntro = false;
+    std::optional<double> feePercent;
+
+    // changes, applied in this order: --clear, --remove, --add, --extra-from,
+    // --lenders-interest.
+    bool clearChanges = false;
+    std::vector<PlanMonth> removeMonths;
+    std::vector<OneTimePayment> addPayments;
+    std::vector<ExtraChange> extraFrom;
+    std::optional<bool> lendersInterest;
+
     int daysPrior = 7;  // calendar and report calendar
     int steps = 50;     // curve
     std::string pdf;    // report: the PDF file to write
     std::string csv;    // report schedule: the CSV file to write
+    std::string paper;  // report: "a4" or "letter"; empty for the locale's paper
 };
 
 // The option of an add dialog box: "name", "balance", "min-payment",

@@ -10,20 +10,47 @@
 #include "core/engine/RunSummary.h"
 #include "core/text/Formats.h"
 
-void loadPlan(const CliOptions &options, PlanDocument &doc) { loadWholeFile(options.file, doc); }
+namespace {
 
-void loadWholeFile(const std::string &file, PlanDocument &doc)
+std::vector<std::string> g_notes;
+
+DataFileResult loadReadable(const std::string &file, PlanDocument &doc)
 {
     const DataFileResult result = doc.load(file);
     if (!result.ok)
         throw CliError(loadFailureMessage(file, result), kExitBadInput);
+    return result;
 }
+
+}  // namespace
+
+void loadPlan(const CliOptions &options, PlanDocument &doc)
+{
+    const std::string note = loadNoteMessage(options.file, loadReadable(options.file, doc));
+    if (!note.empty())
+        g_notes.push_back(note);
+}
+
+void loadWholeFile(const std::string &file, PlanDocument &doc)
+{
+    const DataFileResult result = loadReadable(file, doc);
+    if (result.askBeforeOverwrite)
+        throw CliError(loadNoteMessage(file, result) + " Nothing was written.", kExitBadInput);
+}
+
+const std::vector<std::string> &notes() { return g_notes; }
 
 void saveDocument(PlanDocument &doc)
 {
     const DataFileResult result = doc.save();
     if (!result.ok)
         throw CliError(saveFailureMessage(doc.fileName(), result), kExitBadInput);
+}
+
+void saveEditedDocument(PlanDocument &doc)
+{
+    doc.plan().sortInUserOrder();
+    saveDocument(doc);
 }
 
 PlanInputs planInputs(const CliOptions &options)
@@ -90,7 +117,10 @@ std::string unfinishedRunsText(const PlanResults &results)
 PlanResults recalculatePlan(const CliOptions &options, PlanDocument &doc)
 {
     Plan &plan = doc.plan();
-    plan.setInputs(planInputs(options));
+    PlanInputs inputs = planInputs(options);
+    inputs.lendersInterest = plan.inputs().lendersInterest;
+    inputs.changes = plan.inputs().changes;
+    plan.setInputs(inputs);
     plan.sortInUserOrder();
     PlanResults results;
     std::optional<PaymentFault> firstFault;

@@ -16,6 +16,10 @@ std::string runCommand(const CliOptions &options)
         return removeCommand(options);
     if (options.command == "copy")
         return copyCommand(options);
+    if (options.command == "terms")
+        return termsCommand(options);
+    if (options.command == "changes")
+        return changesCommand(options);
     if (options.command == "calendar")
         return calendarCommand(options);
     if (options.command == "curve")

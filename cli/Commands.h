@@ -1,7 +1,7 @@
 // The commands of payquell-cli. Each builds its whole output before anything
 // is printed, so a failure leaves standard output empty. The editing commands
-// (add, remove, copy) print nothing; they save as the window does, through
-// PlanDocument::save.
+// (add, remove, terms, changes, copy) print nothing; they save as the window
+// does, through PlanDocument::save.
 #pragma once
 
 #include <string>
@@ -19,6 +19,8 @@ std::string whatIfCommand(const CliOptions &options);
 std::string addCommand(const CliOptions &options);
 std::string removeCommand(const CliOptions &options);
 std::string copyCommand(const CliOptions &options);
+std::string termsCommand(const CliOptions &options);
+std::string changesCommand(const CliOptions &options);
 std::string calendarCommand(const CliOptions &options);
 std::string curveCommand(const CliOptions &options);
 // Writes the files and returns nothing to print.

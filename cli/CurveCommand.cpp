@@ -40,7 +40,9 @@ std::string curveCommand(const CliOptions &options)
     TextTable table;
     table.header =
         csv ? std::vector<std::string>{"extra", "months", "total_paid", "interest_paid", "paid_off"}
-            : std::vector<std::string>{"Extra payment", "Months", "Total amount paid", "Interest paid", "Paid off"};
+            : std::vector<std::string>{cell(TableText::tr("Extra payment")), cell(TableText::tr("Months")),
+                                       cell(TableText::tr("Total amount paid")), cell(TableText::tr("Interest paid")),
+                                       cell(TableText::tr("Paid off"))};
     table.rightAligned = {true, true, true, true, false};
     table.numeric = {true, true, true, true, false};
     for (const ExtraPaymentPoint &point : curve.points) {
@@ -49,7 +51,8 @@ std::string curveCommand(const CliOptions &options)
                                   jsonNumber(point.interestPaid), point.paidOff ? "true" : "false"});
         else
             table.rows.push_back({money(point.extra), std::to_string(point.months), money(point.totalPaid),
-                                  money(point.interestPaid), point.paidOff ? "yes" : "no"});
+                                  money(point.interestPaid),
+                                  cell(point.paidOff ? TableText::tr("yes") : TableText::tr("no"))});
     }
     return render(options, table);
 }

@@ -11,11 +11,6 @@
 
 namespace {
 
-// After an edit the window recalculates, which leaves the list in the users'
-// order, and saves it so; a file saved in that order reloads with the same
-// orders.
-void sortAsTheWindowSaves(PlanDocument &doc) { doc.plan().sortInUserOrder(); }
-
 // The dialog's messages have line breaks ('\n'); the command line's are one line.
 std::string oneLine(std::string message)
 {
@@ -60,8 +55,7 @@ std::string addCommand(const CliOptions &options)
                        kExitBadInput);
     const DebtRecord &v = checked.values;
     plan.addDebt(v);
-    sortAsTheWindowSaves(doc);
-    saveDocument(doc);
+    saveEditedDocument(doc);
     return {};
 }
 
@@ -73,8 +67,7 @@ std::string removeCommand(const CliOptions &options)
     if (plan.indexOfDebt(*options.debt) < 0)
         throw CliError(options.file + ": no debt named \"" + *options.debt + "\"", kExitBadInput);
     plan.deleteDebt(*options.debt);
-    sortAsTheWindowSaves(doc);
-    saveDocument(doc);
+    saveEditedDocument(doc);
     return {};
 }
 

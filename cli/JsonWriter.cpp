@@ -112,3 +112,9 @@ void JsonWriter::boolean(bool value)
     beforeValue();
     m_out += value ? "true" : "false";
 }
+
+void JsonWriter::null()
+{
+    beforeValue();
+    m_out += "null";
+}

@@ -24,6 +24,7 @@ public:
     void number(double value);
     void integer(long long value);
     void boolean(bool value);
+    void null();
 
     // A key and its value.
     void stringField(std::string_view name, std::string_view text)
@@ -40,6 +41,11 @@ public:
     {
         key(name);
         integer(value);
+    }
+    void booleanField(std::string_view name, bool value)
+    {
+        key(name);
+        boolean(value);
     }
 
     // The text so far, ended by a line feed.

@@ -6,6 +6,7 @@
 #include "cli/CommandSupport.h"
 #include "cli/JsonWriter.h"
 #include "core/text/Formats.h"
+#include "translations/SharedTexts.h"
 
 namespace {
 
@@ -70,9 +71,13 @@ std::string resultsCommand(const CliOptions &options)
     // clang-format off
     table.header = csv ? std::vector<std::string>{"position", "method", "name", "months", "total_paid",
                                                   "interest_paid", "savings_plan", "marks"}
-                       : std::vector<std::string>{"#", "Method", "Payoff method", "Time to pay off all debts",
-                                                  "Total amount paid", "Interest paid",
-                                                  "Total Savings Plan", "Marks"};
+                       : std::vector<std::string>{"#", cell(TableText::tr("Method")),
+                                                  cell(TableText::tr("Payoff method")),
+                                                  cell(TableText::tr("Time to pay off all debts")),
+                                                  cell(TableText::tr("Total amount paid")),
+                                                  cell(TableText::tr("Interest paid")),
+                                                  cell(TableText::tr("Total Savings Plan")),
+                                                  cell(TableText::tr("Marks"))};
     // clang-format on
     table.rightAligned = {true, true, false, false, true, true, true, false};
     table.numeric = {true, true, false, true, true, true, true, false};
@@ -83,9 +88,9 @@ std::string resultsCommand(const CliOptions &options)
                                   jsonNumber(row.totalPaid), jsonNumber(row.interestPaid), jsonNumber(row.savingsPlan),
                                   join(marks(row), " ")});
         else
-            table.rows.push_back({std::to_string(row.position), method, row.name, monthsText(row.months),
-                                  money(row.totalPaid), money(row.interestPaid), money(row.savingsPlan),
-                                  join(marks(row), " ")});
+            table.rows.push_back({std::to_string(row.position), method, cell(translatedMethodName(row.name)),
+                                  cell(translatedMonthsText(row.months)), money(row.totalPaid), money(row.interestPaid),
+                                  money(row.savingsPlan), join(marks(row), " ")});
     }
     return render(options, table);
 }

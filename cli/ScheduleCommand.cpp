@@ -7,6 +7,7 @@
 #include "cli/CommandSupport.h"
 #include "cli/JsonWriter.h"
 #include "core/text/Formats.h"
+#include "translations/CalendarNames.h"
 
 std::string scheduleCommand(const CliOptions &options)
 {
@@ -65,7 +66,9 @@ std::string scheduleCommand(const CliOptions &options)
     const bool csv = options.format == OutputFormat::Csv;
     TextTable table;
     table.header = csv ? std::vector<std::string>{"name", "month", "payment", "interest", "balance"}
-                       : std::vector<std::string>{"Debt Name", "Month", "Payment", "Interest", "Balance"};
+                       : std::vector<std::string>{cell(TableText::tr("Debt Name")), cell(TableText::tr("Month")),
+                                                  cell(TableText::tr("Payment")), cell(TableText::tr("Interest")),
+                                                  cell(TableText::tr("Balance"))};
     table.rightAligned = {false, csv, true, true, true};
     table.numeric = {false, true, true, true, true};
     for (const DebtSchedule &d : debts) {
@@ -78,7 +81,7 @@ std::string scheduleCommand(const CliOptions &options)
                 table.rows.push_back({d.debt->name, std::to_string(k), jsonNumber(entry.payment),
                                       jsonNumber(entry.interest), jsonNumber(entry.balance)});
             else
-                table.rows.push_back({d.debt->name, monthYearText(month, year), money(entry.payment),
+                table.rows.push_back({d.debt->name, cell(localeMonthYearText(month, year)), money(entry.payment),
                                       money(entry.interest), money(entry.balance)});
             if (++month > 12) {
                 month = 1;

@@ -1,12 +1,15 @@
 // payquell-cli show: the debts in the file's order (the order of adding),
-// unchanged by any recalculation, then the User Info.
+// unchanged by any recalculation, then the User Info; for a plan that holds
+// lender terms, plan changes or the lenders' interest switch, those after it.
 #include "cli/Commands.h"
 
+#include <QStringList>
 #include <utility>
 #include <vector>
 
 #include "cli/CommandSupport.h"
 #include "cli/JsonWriter.h"
+#include "cli/PlanValuesOutput.h"
 #include "core/text/Formats.h"
 #include "reports/export/CsvWriter.h"
 
@@ -16,6 +19,8 @@ std::string showCommand(const CliOptions &options)
     loadPlan(options, doc);
     const Plan &plan = doc.plan();
     const UserInfoRecord &u = doc.userInfo();
+    // Without these values the output is what it was before they existed.
+    const bool planValues = showsPlanValues(plan);
     const std::vector<std::pair<const char *, const std::string *>> info = {
         {"first_name", &u.firstName}, {"last_name", &u.lastName},
         {"address", &u.address},      {"city", &u.city},
@@ -39,6 +44,10 @@ std::string showCommand(const CliOptions &options)
             json.numberField("consolidation_apr", d.consolidationApr);
             json.integerField("order", d.order);
             json.integerField("pay_day", d.payDay);
+            if (planValues) {
+                json.key("terms");
+                writeTermsJson(json, d.terms);
+            }
             json.endObject();
         }
         json.endArray();
@@ -47,6 +56,8 @@ std::string showCommand(const CliOptions &options)
         for (const auto &[key, value] : info)
             json.stringField(key, *value);
         json.endObject();
+        if (planValues)
+            writePlanValuesJson(json, plan);
         json.endObject();
         return json.text();
     }
@@ -55,9 +66,14 @@ std::string showCommand(const CliOptions &options)
     TextTable debts;
     debts.header = csv ? std::vector<std::string>{"name", "balance",           "min_payment", "consolidation_payment",
                                                   "apr",  "consolidation_apr", "order",       "pay_day"}
-                       : std::vector<std::string>{"Debt Name",       "Balance",     "Current Min.Pmt.",
-                                                  "Debt Cons. Pmt.", "Current APR", "Debt Cons. APR",
-                                                  "Order",           "Due Day"};
+                       : std::vector<std::string>{cell(TableText::tr("Debt Name")),
+                                                  cell(TableText::tr("Balance")),
+                                                  cell(TableText::tr("Current Min.Pmt.")),
+                                                  cell(TableText::tr("Debt Cons. Pmt.")),
+                                                  cell(TableText::tr("Current APR")),
+                                                  cell(TableText::tr("Debt Cons. APR")),
+                                                  cell(TableText::tr("Order")),
+                                                  cell(TableText::tr("Due Day"))};
     debts.rightAligned = {false, true, true, true, true, true, true, true};
     debts.numeric = {false, true, true, true, true, true, true, true};
     for (int i = 0; i < plan.debtCount(); ++i) {
@@ -80,12 +96,13 @@ std::string showCommand(const CliOptions &options)
             user.header.push_back(key);
             user.rows.back().push_back(*value);
         }
-        return renderCsv(debts) + CsvWriter::kRecordEnd + renderCsv(user);
+        return renderCsv(debts) + CsvWriter::kRecordEnd + renderCsv(user) + (planValues ? planValuesCsv(plan) : "");
     }
-    const std::vector<const char *> captions = {"First Name", "Last Name", "Address", "City",  "State",
-                                                "Zip",        "Phone",     "Fax",     "E-mail"};
-    user.header = {"User Info", ""};
+    const QStringList captions = {TableText::tr("First Name"), TableText::tr("Last Name"), TableText::tr("Address"),
+                                  TableText::tr("City"),       TableText::tr("State"),     TableText::tr("Zip"),
+                                  TableText::tr("Phone"),      TableText::tr("Fax"),       TableText::tr("E-mail")};
+    user.header = {cell(TableText::tr("User Info")), ""};
     for (std::size_t i = 0; i < info.size(); ++i)
-        user.rows.push_back({captions[i], *info[i].second});
-    return renderTable(debts) + "\n" + renderTable(user);
+        user.rows.push_back({cell(captions[static_cast<qsizetype>(i)]), *info[i].second});
+    return renderTable(debts) + "\n" + renderTable(user) + (planValues ? planValuesTable(plan) : "");
 }

@@ -10,6 +10,7 @@
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/WhatIfSolver.h"
 #include "core/text/Formats.h"
+#include "translations/SharedTexts.h"
 
 std::string periodRefusedMessage(double totalBalance)
 {
@@ -52,10 +53,12 @@ std::string whatIfCommand(const CliOptions &options)
     const bool csv = options.format == OutputFormat::Csv;
     TextTable table;
     table.header = csv ? std::vector<std::string>{"method", "name", "years", "months", "extra"}
-                       : std::vector<std::string>{"Method", "Payoff method", "Years", "Months", "Extra payment"};
+                       : std::vector<std::string>{cell(TableText::tr("Method")), cell(TableText::tr("Payoff method")),
+                                                  cell(TableText::tr("Years")), cell(TableText::tr("Months")),
+                                                  cell(TableText::tr("Extra payment"))};
     table.rightAligned = {true, false, true, true, true};
     table.numeric = {true, false, true, true, true};
-    table.rows.push_back({std::to_string(methodIndex(m)), methodName(m), std::to_string(years), std::to_string(months),
-                          csv ? std::to_string(extra) : money(extra)});
+    table.rows.push_back({std::to_string(methodIndex(m)), csv ? methodName(m) : cell(translatedMethodName(m)),
+                          std::to_string(years), std::to_string(months), csv ? std::to_string(extra) : money(extra)});
     return render(options, table);
 }

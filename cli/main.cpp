@@ -2,7 +2,7 @@
 //
 //   payquell-cli show|results|schedule|whatif|calendar|curve FILE [options]
 //   payquell-cli report schedule|calendar FILE [options]
-//   payquell-cli add|remove FILE [options]
+//   payquell-cli add|remove|terms|changes FILE [options]
 //   payquell-cli copy IN OUT
 //
 // Output goes to standard output only when the whole command succeeded; any
@@ -16,7 +16,9 @@
 #include <memory>
 
 #include "cli/CliOptions.h"
+#include "cli/CommandSupport.h"
 #include "cli/Commands.h"
+#include "translations/Translations.h"
 
 namespace {
 
@@ -64,11 +66,18 @@ int main(int argc, char *argv[])
     try {
         const QDate today = QDate::currentDate();
         const CliOptions options = parseOptions(QCoreApplication::arguments(), today.month(), today.year());
+        // The tables and the printed reports in the user's language. The
+        // help and the error messages stay English, as the option names
+        // are, for the scripts that read them: the options are read first.
+        installTranslations();
         const std::string out = options.help ? options.helpText : runCommand(options);
         if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
             std::fprintf(stderr, "payquell-cli: cannot write the output\n");
             return kExitBadInput;
         }
+        // What a load left out of a file the command could still use.
+        for (const std::string &note : notes())
+            std::fprintf(stderr, "payquell-cli: %s\n", note.c_str());
         return 0;
     } catch (const CliError &e) {
         std::fprintf(stderr, "payquell-cli: %s\n", e.what());

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <cmath>
 
 #include "grid/GridParts.h"
 
@@ -190,6 +191,12 @@ void CaptionedGrid::setCellHeight(int row, int height)
 int CaptionedGrid::widthToFit(const QString &text, const QFont &font) const
 {
     return QFontMetrics(font, m_header->viewport()).horizontalAdvance(text.left(kMaxDrawnChars)) + 2 * kTextInset;
+}
+
+int CaptionedGrid::widthToFitWhole(const QString &text, const QFont &font) const
+{
+    const qreal advance = QFontMetricsF(font, m_header->viewport()).horizontalAdvance(text.left(kMaxDrawnChars));
+    return static_cast<int>(std::ceil(advance)) + 2 * kTextInset;
 }
 
 int CaptionedGrid::verticalLineWidth(int col) const

@@ -99,6 +99,10 @@ public:
     int gridLineWidth() const { return 1; }
     // The cell width that shows `text` in `font` whole, insets included.
     int widthToFit(const QString &text, const QFont &font) const;
+    // The same from the text's exact width, rounded up: a column this wide
+    // never cuts the text with "…", which a width rounded to the nearest
+    // pixel may do by a fraction of one.
+    int widthToFitWhole(const QString &text, const QFont &font) const;
 
     QString cellText(int col, int row) const;
     void setCellText(int col, int row, const QString &text);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Draws Payquell's artwork with ImageMagick: the 265 x 137 picture of the
-# splash and about windows (artwork.png) and the application icon
-# (payquell.png, 256 x 256). Run from this folder; the PNGs are committed.
+# splash and about windows (artwork.png), the application icon (payquell.png,
+# 256 x 256) and the icon in the smaller sizes of the desktop's hicolor theme
+# (icons/NxN/payquell.png, scaled down from it). Run from this folder; the
+# PNGs are committed.
 set -euo pipefail
 font=DejaVu-Sans-Bold
 
@@ -21,6 +23,12 @@ emblem() {
 }
 
 emblem 256 payquell.png
+# Scaled down rather than drawn again: at 16 pixels the drawing's strokes and
+# corners would round to nothing. No time stamps, so the files stay the same.
+for size in 16 22 24 32 48 64 128; do
+  mkdir -p "icons/${size}x${size}"
+  convert payquell.png -filter Lanczos -resize "${size}x${size}" -strip "PNG32:icons/${size}x${size}/payquell.png"
+done
 emblem 84 /tmp/payquell-emblem-small.png
 
 convert -size 265x137 gradient:'#eaf6ef'-'#b9dcc8' \

@@ -18,6 +18,7 @@
 #include "core/engine/Debt.h"
 #include "core/engine/DebtChecks.h"
 #include "core/engine/Plan.h"
+#include "translations/TranslatedText.h"
 
 namespace {
 
@@ -218,7 +219,7 @@ void DebtDialog::acceptIfValid()
     const DebtCheckResult checked = checkDebtEntry(entry, m_debts, localeNumbers());
     if (checked.failure) {
         QLineEdit *failed = box(checked.failure->box);
-        Seams::warn(this, QString::fromStdString(checked.failure->message));
+        Seams::warn(this, translatedText(checked.failure->text));
         failed->setFocus();
         return;
     }

@@ -26,7 +26,7 @@ LostMoneyDialog::LostMoneyDialog(const QStringList &explanation, const QUrl &pro
     : QDialog(parent), m_productPage(productPage)
 {
     setObjectName(QStringLiteral("lostMoneyDialog"));
-    setWindowTitle(QStringLiteral("Stop Losing YOUR Money!"));
+    setWindowTitle(tr("Stop Losing YOUR Money!"));
 
     auto *panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -46,11 +46,11 @@ LostMoneyDialog::LostMoneyDialog(const QStringList &explanation, const QUrl &pro
     panelLayout->addWidget(picture, 0, Qt::AlignTop);
     panelLayout->addWidget(m_explanationLabel, 1);
 
-    auto *stopLosingButton = new QPushButton(QStringLiteral("YES, I want to stop losing money"), this);
+    auto *stopLosingButton = new QPushButton(tr("YES, I want to stop losing money"), this);
     stopLosingButton->setObjectName(QStringLiteral("stopLosingButton"));
     stopLosingButton->setDefault(true);
     stopLosingButton->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
-    auto *cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     connect(stopLosingButton, &QPushButton::clicked, this, &LostMoneyDialog::openProductPage);
@@ -99,6 +99,6 @@ void LostMoneyDialog::openProductPage()
     // handler for the address); the user hears about it rather than seeing
     // the button do nothing.
     if (!openUrl(m_productPage))
-        Seams::warn(this, QStringLiteral("The web page %1 could not be opened.").arg(m_productPage.toString()));
+        Seams::warn(this, tr("The web page %1 could not be opened.").arg(m_productPage.toString()));
     accept();
 }

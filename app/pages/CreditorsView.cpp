@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
+#include <numeric>
 #include <utility>
 
 #include "app/AppResources.h"
@@ -15,6 +17,7 @@
 #include "app/pages/DebtTotals.h"
 #include "app/widgets/LocaleText.h"
 #include "core/engine/Plan.h"
+#include "translations/TranslatedText.h"
 
 namespace {
 
@@ -131,6 +134,8 @@ void CreditorsView::redraw()
     g->removeRows(1, g->rowCount() - 2);
     const int count = m_debts.debtCount();
     g->setRowCount(count > 0 ? count + 1 : 2);
+    m_rowDebts.resize(static_cast<std::size_t>(count));
+    std::iota(m_rowDebts.begin(), m_rowDebts.end(), 0);
     QStringList longest(kColumns);  // the longest number of each column
     for (int i = 0; i < count; ++i) {
         const Debt &d = *m_debts.debtAt(i);
@@ -159,12 +164,35 @@ void CreditorsView::redraw()
     updateTotals();
 }
 
-void CreditorsView::sortDebts()
+void CreditorsView::sortDebts() { sortAndSelect(-1); }
+
+void CreditorsView::sortAndSelect(int debt)
 {
-    m_debts.sortDebts(sortKey(), m_sortDescending);
+    const std::vector<int> former = m_debts.sortDebts(sortKey(), m_sortDescending);
     redraw();
     // The arrow may have moved or turned.
     m_grid->horizontalHeader()->viewport()->update();
+    const auto found = std::find(former.begin(), former.end(), debt);
+    if (found != former.end())
+        m_grid->setCurrentRow(static_cast<int>(found - former.begin()) + 1);
+}
+
+void CreditorsView::followReorder(const std::vector<int> &former)
+{
+    std::vector<int> now(former.size(), -1);
+    for (std::size_t i = 0; i < former.size(); ++i)
+        if (former[i] >= 0 && static_cast<std::size_t>(former[i]) < now.size())
+            now[static_cast<std::size_t>(former[i])] = static_cast<int>(i);
+    for (int &index : m_rowDebts)
+        index = index >= 0 && static_cast<std::size_t>(index) < now.size() ? now[static_cast<std::size_t>(index)] : -1;
+}
+
+int CreditorsView::debtIndexAt(int row) const
+{
+    if (row < 1 || static_cast<std::size_t>(row) > m_rowDebts.size())
+        return -1;
+    const int index = m_rowDebts[static_cast<std::size_t>(row - 1)];
+    return index < m_debts.debtCount() ? index : -1;
 }
 
 void CreditorsView::setSort(int column, bool descending)
@@ -222,7 +250,7 @@ int CreditorsView::columnContentLeft(const CaptionedGrid *grid, int col)
     return left;
 }
 
-bool CreditorsView::showsDebt() const { return !m_grid->cellText(0, 1).isEmpty(); }
+bool CreditorsView::showsDebt() const { return !m_rowDebts.empty(); }
 
 void CreditorsView::setCellColors(int row, CaptionedGrid::CellStates state, QBrush &brush, QFont &font, QColor &color)
 {
@@ -265,7 +293,7 @@ void CreditorsView::fitColumnsToCaptions()
     QFont headerFont = m_grid->font();
     headerFont.setBold(true);
     for (int c = 0; c < kColumns; ++c)
-        m_grid->setCellWidth(c, std::max(kWidths[c], m_grid->widthToFit(m_grid->cellText(c, 0), headerFont)));
+        m_grid->setCellWidth(c, std::max(kWidths[c], m_grid->widthToFitWhole(m_grid->cellText(c, 0), headerFont)));
 }
 
 // A column narrower than its minimum is widened back to it. This runs once
@@ -358,8 +386,7 @@ void CreditorsView::updateTotals()
     m_balanceTotalLabel->setText(sum(totals.balance));
     m_minPaymentTotalLabel->setText(sum(totals.minPayment));
     m_consolidationTotalLabel->setText(sum(totals.consolidationPayment));
-    m_debtCountLabel->setText(totals.count == 1 ? tr("(%1 Debt)").arg(totals.count)
-                                                : tr("(%1 Debts)").arg(totals.count));
+    m_debtCountLabel->setText(translateCount("CreditorsView", "(%n Debts)", "(%n Debt)", totals.count));
 
     m_debtCountLabel->adjustSize();
     m_debtCountLabel->move(3, (m_totals->height() - m_debtCountLabel->height()) / 2);
@@ -378,14 +405,9 @@ void CreditorsView::addDebt()
 {
     DebtDialog dialog(m_debts, false, window());
     if (Seams::exec(&dialog) == QDialog::Accepted) {
-        const DebtRecord v = dialog.values();
-        m_debts.addDebt(v);
-        m_debts.sortDebts(sortKey(), m_sortDescending);
-        redraw();
+        m_debts.addDebt(dialog.values());
+        sortAndSelect(m_debts.debtCount() - 1);
         emit documentChanged();
-        const int index = m_debts.indexOfDebt(v.name);
-        if (index >= 0)
-            m_grid->setCurrentRow(index + 1);
     }
     emit commandFinished();
 }
@@ -393,27 +415,20 @@ void CreditorsView::addDebt()
 void CreditorsView::editSelectedDebt()
 {
     const int row = m_grid->currentRow();
-    if (row == 0)
-        return;
-    const std::string oldName = m_grid->cellText(0, row).toStdString();
-    const int found = m_debts.indexOfDebt(oldName);
+    const int found = debtIndexAt(row);
     if (found < 0)
         return;
 
     DebtDialog dialog(m_debts, true, window());
     dialog.fillFrom(*m_debts.debtAt(found));
     if (Seams::exec(&dialog) == QDialog::Accepted) {
-        // The debt is found again by its name: the list may have been
-        // reordered while the dialog was open.
-        const int index = m_debts.indexOfDebt(oldName);
+        // The row's debt is taken again: a reorder of the list while the
+        // dialog was open has moved its index along (followReorder).
+        const int index = debtIndexAt(row);
         if (index >= 0) {
-            const DebtRecord v = dialog.values();
-            m_debts.editDebt(index, v);
-            sortDebts();
+            m_debts.editDebt(index, dialog.values());
+            sortAndSelect(index);
             emit documentChanged();
-            const int now = m_debts.indexOfDebt(v.name);
-            if (now >= 0)
-                m_grid->setCurrentRow(now + 1);
         }
     }
     emit commandFinished();
@@ -422,13 +437,20 @@ void CreditorsView::editSelectedDebt()
 void CreditorsView::deleteSelectedDebt()
 {
     const int row = m_grid->currentRow();
-    if (row == 0 || !showsDebt())
+    const int index = debtIndexAt(row);
+    if (index < 0)
         return;
-    const QString name = m_grid->cellText(0, row);
+    const QString name = QString::fromStdString(m_debts.debtAt(index)->name);
     if (Seams::ask(this, MessageKind::Confirmation, MessageButtons::YesNo,
                    tr("Are you sure you want to delete the debt \"%1\"?").arg(name)) != MessageAnswer::Yes)
         return;
-    m_debts.deleteDebt(name.toStdString());
+    m_debts.deleteDebt(index);
+    // The rows after it move up, and every debt after it in the list is one
+    // index lower.
+    m_rowDebts.erase(m_rowDebts.begin() + (row - 1));
+    for (int &other : m_rowDebts)
+        if (other > index)
+            --other;
     if (m_grid->rowCount() == 2)
         for (int c = 0; c < kColumns; ++c)
             m_grid->setCellTextIfChanged(c, 1, QString());

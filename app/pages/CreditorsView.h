@@ -5,6 +5,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <vector>
 
 #include "core/engine/SortKeys.h"
 #include "grid/CaptionedGrid.h"
@@ -21,7 +22,18 @@ public:
     void redraw();
     // Sorts the debt list by the sort column and direction, then redraws.
     void sortDebts();
-    // True while the grid shows at least one debt (cell (0, 1) is not empty).
+    // The debt list was put in another order elsewhere (a recalculation puts
+    // it in user order, a save in ascending order) while the grid kept its
+    // rows: the debt now at index i was at former[i]. Each row goes on
+    // showing its debt and now carries that debt's new index.
+    void followReorder(const std::vector<int> &former);
+    // The index in the debt list of the debt grid row `row` shows; -1 for the
+    // header, the blank row of an empty list and rows past the last debt.
+    // Every command finds its debt this way, never by a cell's text: two
+    // names may differ only in letter case, or in a control character the
+    // list shows as a space.
+    int debtIndexAt(int row) const;
+    // True while the grid shows at least one debt.
     bool showsDebt() const;
     // Rewrites the debt count and the column sums under the grid.
     void updateTotals();
@@ -71,6 +83,9 @@ private:
     void enforceMinimumWidth(int col);
     // `longest` holds, per column, the longest text of the list.
     void widenNumberColumns(const QStringList &longest);
+    // Sorts and redraws as sortDebts(), then makes the row of the debt that
+    // was at index `debt` before the sort the current row (none for -1).
+    void sortAndSelect(int debt);
 
     Plan &m_debts;
     CaptionedGrid *m_grid = nullptr;
@@ -81,7 +96,8 @@ private:
     QLabel *m_balanceTotalLabel = nullptr;
     QLabel *m_minPaymentTotalLabel = nullptr;
     QLabel *m_consolidationTotalLabel = nullptr;
-    QPoint m_pressedAt{-1, -1};  // where the last button press in the grid was; none: y < 0
+    std::vector<int> m_rowDebts;  // the debt index of each row from row 1 on
+    QPoint m_pressedAt{-1, -1};   // where the last button press in the grid was; none: y < 0
     int m_sortColumn = 0;
     bool m_sortDescending = false;
     QPixmap m_arrowUp;    // the sort is descending

@@ -19,16 +19,16 @@
 #include "app/widgets/FlowLayout.h"
 #include "app/widgets/LocaleText.h"
 #include "app/widgets/PickOnlyCombo.h"
+#include "core/storage/PlanDocument.h"
 #include "core/text/Formats.h"
+#include "translations/CalendarNames.h"
 
 namespace {
 
-// The month items, also the stored form of the start month.
-constexpr std::array<const char *, 12> kMonths = {
-    QT_TRANSLATE_NOOP("DebtPage", "Jan"), QT_TRANSLATE_NOOP("DebtPage", "Feb"), QT_TRANSLATE_NOOP("DebtPage", "Mar"),
-    QT_TRANSLATE_NOOP("DebtPage", "Apr"), QT_TRANSLATE_NOOP("DebtPage", "May"), QT_TRANSLATE_NOOP("DebtPage", "Jun"),
-    QT_TRANSLATE_NOOP("DebtPage", "Jul"), QT_TRANSLATE_NOOP("DebtPage", "Aug"), QT_TRANSLATE_NOOP("DebtPage", "Sep"),
-    QT_TRANSLATE_NOOP("DebtPage", "Oct"), QT_TRANSLATE_NOOP("DebtPage", "Nov"), QT_TRANSLATE_NOOP("DebtPage", "Dec")};
+// The stored form of the start month, whatever language the items show it
+// in: the items are the locale's short month names.
+constexpr std::array<const char *, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 // Makes `box` as wide as it must be to show `sample` whole, frame and
 // margins included: the boxes of the bar never shrink below that.
 void fitWidthTo(QLineEdit *box, const QString &sample)
@@ -53,9 +53,9 @@ QString maxExtraPaymentText() { return QString::fromStdString(formatMask(DebtPag
 
 }  // namespace
 
-DebtPage::DebtPage(Plan &debts, QWidget *parent) : QWidget(parent), m_debts(debts)
+DebtPage::DebtPage(PlanDocument &document, QWidget *parent) : QWidget(parent), m_document(document)
 {
-    m_creditors = new CreditorsView(debts, this);
+    m_creditors = new CreditorsView(document.plan(), this);
     m_creditors->setObjectName("creditors");
 
     const auto button = [this](const QString &text, const char *name) {
@@ -79,8 +79,8 @@ DebtPage::DebtPage(Plan &debts, QWidget *parent) : QWidget(parent), m_debts(debt
     m_totalPaymentEdit->setMinimumSample(QStringLiteral("$10,000,000.00"));
     m_startMonthCombo = new PickOnlyCombo(this);
     m_startMonthCombo->setObjectName("startMonthCombo");
-    for (const char *month : kMonths)
-        m_startMonthCombo->addItem(tr(month));
+    for (int month = 1; month <= 12; ++month)
+        m_startMonthCombo->addItem(localeShortMonthName(month));
     // No month until the stored settings or the first showing pick one.
     m_startMonthCombo->setCurrentIndex(-1);
     m_startYearEdit = new QLineEdit(this);
@@ -119,20 +119,60 @@ DebtPage::DebtPage(Plan &debts, QWidget *parent) : QWidget(parent), m_debts(debt
     connect(m_whatIfButton, &QPushButton::clicked, this, &DebtPage::whatIfRequested);
     connect(m_creditors, &CreditorsView::documentChanged, this, &DebtPage::documentChanged);
     connect(m_creditors, &CreditorsView::commandFinished, this, &DebtPage::debtCommandFinished);
-    // The boxes are marked before the window recalculates with their values.
+    // The boxes are marked before the document takes their values and the
+    // window recalculates with them.
     connect(m_extraPaymentCheck, &QCheckBox::toggled, this, &DebtPage::showInputStates);
     connect(m_extraPaymentEdit, &QLineEdit::textChanged, this, &DebtPage::showInputStates);
     connect(m_startYearEdit, &QLineEdit::textChanged, this, &DebtPage::showInputStates);
-    const auto extraPaymentEdited = [this] {
-        if (!m_settingExtraPayment)
-            emit extraPaymentChanged();
-    };
-    connect(m_extraPaymentCheck, &QCheckBox::toggled, this, extraPaymentEdited);
-    connect(m_extraPaymentEdit, &QLineEdit::textChanged, this, extraPaymentEdited);
-    connect(m_startMonthCombo, &QComboBox::currentIndexChanged, this, &DebtPage::startChanged);
-    connect(m_startYearEdit, &QLineEdit::textChanged, this, &DebtPage::startChanged);
+    connect(m_extraPaymentCheck, &QCheckBox::toggled, this, &DebtPage::onExtraPaymentEdited);
+    connect(m_extraPaymentEdit, &QLineEdit::textChanged, this, &DebtPage::onExtraPaymentEdited);
+    connect(m_startMonthCombo, &QComboBox::currentIndexChanged, this, &DebtPage::onStartEdited);
+    connect(m_startYearEdit, &QLineEdit::textChanged, this, &DebtPage::onStartEdited);
 
     updateCommandStates();
+    writeInputs();
+}
+
+void DebtPage::refresh()
+{
+    const PlanInputs &inputs = m_document.inputs();
+    m_showingInputs = true;
+    if (startMonth() >= 1 && startMonth() != inputs.startMonth)
+        setStartMonth(inputs.startMonth);
+    if (const std::optional<int> year = startYear(); year && *year != inputs.startYear)
+        m_startYearEdit->setText(QString::number(inputs.startYear));
+    if (const std::optional<double> extra = extraPayment(); extra && *extra != inputs.extraPayment) {
+        m_extraPaymentCheck->setChecked(true);
+        m_extraPaymentEdit->setText(formatMaskText(inputs.extraPayment, "#0.##"));
+    }
+    m_showingInputs = false;
+    showTotalPayment();
+    updateCommandStates();
+}
+
+void DebtPage::writeInputs()
+{
+    PlanInputs inputs = m_document.inputs();
+    if (startMonth() >= 1)
+        inputs.startMonth = startMonth();
+    if (const std::optional<int> year = startYear())
+        inputs.startYear = *year;
+    inputs.extraPayment = extraPayment().value_or(0.0);
+    m_document.setInputs(inputs);
+}
+
+void DebtPage::onExtraPaymentEdited()
+{
+    if (m_showingInputs)
+        return;
+    emit extraPaymentEdited();
+    writeInputs();
+}
+
+void DebtPage::onStartEdited()
+{
+    if (!m_showingInputs)
+        writeInputs();
 }
 
 void DebtPage::updateCommandStates()
@@ -144,6 +184,7 @@ void DebtPage::updateCommandStates()
 
 void DebtPage::redrawCreditors() { m_creditors->redraw(); }
 void DebtPage::sortCreditors() { m_creditors->sortDebts(); }
+void DebtPage::followDebtOrder(const std::vector<int> &former) { m_creditors->followReorder(former); }
 QList<int> DebtPage::creditorsColumnWidths() const { return m_creditors->columnWidths(); }
 void DebtPage::setCreditorsColumnWidths(const QList<int> &widths) { m_creditors->setColumnWidths(widths); }
 int DebtPage::creditorsSortColumn() const { return m_creditors->sortColumn(); }
@@ -175,9 +216,9 @@ std::optional<int> DebtPage::startYear() const
 QString DebtPage::inputProblem() const
 {
     QStringList problems;
-    if (isExtraPaymentInvalid())
+    if (!isExtraPaymentValid())
         problems << tr("Extra payment: not an amount from 0 to %1; planned as 0.").arg(maxExtraPaymentText());
-    if (isStartYearInvalid())
+    if (!isStartYearValid())
         problems
             << tr("Start year: not a year from %1 to %2; the results are not updated.").arg(kFirstYear).arg(kLastYear);
     return problems.join(QStringLiteral("  "));
@@ -185,7 +226,7 @@ QString DebtPage::inputProblem() const
 
 bool DebtPage::focusInvalidInput()
 {
-    QLineEdit *box = isExtraPaymentInvalid() ? m_extraPaymentEdit : isStartYearInvalid() ? m_startYearEdit : nullptr;
+    QLineEdit *box = !isExtraPaymentValid() ? m_extraPaymentEdit : !isStartYearValid() ? m_startYearEdit : nullptr;
     if (box)
         box->setFocus();
     return box != nullptr;
@@ -204,8 +245,8 @@ void DebtPage::showInputStates()
         box->setToolTip(invalid ? why : QString());
         box->setProperty("invalid", invalid);
     };
-    mark(m_extraPaymentEdit, isExtraPaymentInvalid(), tr("An amount from 0 to %1").arg(maxExtraPaymentText()));
-    mark(m_startYearEdit, isStartYearInvalid(), tr("A year from %1 to %2").arg(kFirstYear).arg(kLastYear));
+    mark(m_extraPaymentEdit, !isExtraPaymentValid(), tr("An amount from 0 to %1").arg(maxExtraPaymentText()));
+    mark(m_startYearEdit, !isStartYearValid(), tr("A year from %1 to %2").arg(kFirstYear).arg(kLastYear));
     const QString problem = inputProblem();
     if (problem != m_shownProblem) {
         m_shownProblem = problem;
@@ -218,15 +259,17 @@ QString DebtPage::extraPaymentText() const { return m_extraPaymentEdit->text(); 
 
 void DebtPage::restoreExtraPayment(bool on, const QString &text)
 {
-    m_settingExtraPayment = true;
+    m_showingInputs = true;
     m_extraPaymentCheck->setChecked(on);
     m_extraPaymentEdit->setText(text);
-    m_settingExtraPayment = false;
+    m_showingInputs = false;
+    writeInputs();
 }
 
 void DebtPage::setExtraPayment(double amount)
 {
-    // As restoring: the boxes are marked afresh, but nothing is announced.
+    // As restoring: the boxes are marked afresh and the document takes the
+    // amount, but no edit is announced.
     restoreExtraPayment(true, formatMaskText(amount, "#0.##"));
 }
 
@@ -238,9 +281,10 @@ void DebtPage::setWhatIfBusy(bool busy)
         updateCommandStates();
 }
 
-void DebtPage::showTotalPayment(double extra)
+void DebtPage::showTotalPayment()
 {
-    m_totalPaymentEdit->showAmount(formatMaskText(extra + debtTotals(m_debts).minPayment, "$#0.##"));
+    const double extra = m_document.inputs().extraPayment;
+    m_totalPaymentEdit->showAmount(formatMaskText(extra + debtTotals(m_document.plan()).minPayment, "$#0.##"));
 }
 
 int DebtPage::startMonth() const { return m_startMonthCombo->currentIndex() + 1; }
@@ -273,8 +317,8 @@ void DebtPage::focusStartYear() { m_startYearEdit->setFocus(); }
 
 bool DebtPage::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool invalid = (watched == m_startYearEdit && isStartYearInvalid()) ||
-                         (watched == m_extraPaymentEdit && isExtraPaymentInvalid());
+    const bool invalid = (watched == m_startYearEdit && !isStartYearValid()) ||
+                         (watched == m_extraPaymentEdit && !isExtraPaymentValid());
     if (invalid && event->type() == QEvent::FocusOut) {
         // Leaving for another window (a message box, a menu) is no exit, and
         // going to the extra payment's switch lets the user turn a wrong

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "app/Seams.h"
 #include "app/printing/ReportCommands.h"
@@ -116,25 +118,45 @@ void ReportsPage::setMethods(const QStringList &methods, const QString &schedule
     m_calendarMethodCombo->addItems(methods);
     m_calendarMethodCombo->setCurrentIndex(0);
     m_scheduleMethodCombo->addItems(methods);
+    // The choice is stored by the method's English name, whatever language
+    // the items are shown in; each item holds it as its data.
+    for (int i = 0; i < m_scheduleMethodCombo->count(); ++i)
+        if (const std::optional<PayoffMethod> method = methodAtPosition(i + 1))
+            m_scheduleMethodCombo->setItemData(i, QString::fromStdString(methodName(*method)));
     // A stored method name that is no longer an item selects the first item
     // rather than leaving the schedule without a method.
-    const int stored = m_scheduleMethodCombo->findText(scheduleMethod);
+    const int stored = m_scheduleMethodCombo->findData(scheduleMethod);
     m_scheduleMethodCombo->setCurrentIndex(scheduleMethod.isEmpty() || stored < 0 ? 0 : stored);
 }
 
-QString ReportsPage::scheduleMethod() const { return m_scheduleMethodCombo->currentText(); }
+QString ReportsPage::scheduleMethod() const { return m_scheduleMethodCombo->currentData().toString(); }
 
 void ReportsPage::refresh()
 {
     const Plan &debts = m_debts;
-    m_creditorCombo->clear();
-    QStringList names;
+    // A report finds its creditor by the item's place in user order, never by
+    // the item's text: two names may differ only in letter case, or in a
+    // control character shown as a space. A recalculation orders the
+    // results' debts so.
+    Plan inUserOrder = debts;
+    const std::vector<int> former = inUserOrder.sortInUserOrder();
+    std::vector<int> placeOf(former.size());
+    for (std::size_t place = 0; place < former.size(); ++place)
+        placeOf[static_cast<std::size_t>(former[place])] = static_cast<int>(place);
+    struct Item {
+        QString name;
+        int place;
+    };
+    std::vector<Item> items;
     for (int i = 0; i < debts.debtCount(); ++i)
-        names << QString::fromStdString(debts.debtAt(i)->name);
-    const QString first = names.isEmpty() ? QString() : names.first();
-    names.sort(Qt::CaseInsensitive);
-    m_creditorCombo->addItems(names);
-    m_creditorCombo->setCurrentIndex(m_creditorCombo->findText(first));
+        items.push_back({QString::fromStdString(debts.debtAt(i)->name), placeOf[static_cast<std::size_t>(i)]});
+    std::stable_sort(items.begin(), items.end(), [](const Item &a, const Item &b) {
+        return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
+    });
+    m_creditorCombo->clear();
+    for (const Item &item : items)
+        m_creditorCombo->addItem(item.name, item.place);
+    m_creditorCombo->setCurrentIndex(placeOf.empty() ? -1 : m_creditorCombo->findData(placeOf.front()));
 
     setReportButtonsEnabled(debts.debtCount() > 0);
 }
@@ -155,9 +177,11 @@ std::optional<PayoffMethod> ReportsPage::chosenMethod(const PickOnlyCombo *combo
     return methodAtPosition(combo->currentIndex() + 1);
 }
 
-QString ReportsPage::chosenCreditor() const
+int ReportsPage::chosenCreditor() const
 {
-    return m_oneCreditorCheck->isChecked() ? m_creditorCombo->currentText() : QString();
+    return m_oneCreditorCheck->isChecked() && m_creditorCombo->currentIndex() >= 0
+               ? m_creditorCombo->currentData().toInt()
+               : -1;
 }
 
 std::optional<int> ReportsPage::daysPrior()
@@ -165,7 +189,7 @@ std::optional<int> ReportsPage::daysPrior()
     const int days = m_daysBeforeDueSpin->value();
     if (isValidDaysPrior(days))
         return days;
-    Seams::warn(this, QString::fromLatin1(kDaysPriorRangeMessage));
+    Seams::warn(this, daysPriorRangeText());
     m_daysBeforeDueSpin->setFocus();
     m_daysBeforeDueSpin->selectAll();
     return std::nullopt;
@@ -182,9 +206,10 @@ void ReportsPage::showSchedule(bool print)
     const std::optional<ReportPlan> plan = m_planSource && method ? m_planSource() : std::nullopt;
     if (!plan)
         return;
-    openAmortizationSchedule(window(), *plan->results,
-                             AmortizationRequest{plan->startMonth, plan->startYear, *method, chosenCreditor()},
-                             print ? ReportDestination::DefaultPrinter : ReportDestination::Preview);
+    openAmortizationSchedule(
+        window(), *plan->results,
+        AmortizationRequest{plan->startMonth, plan->startYear, *method, QString(), chosenCreditor()},
+        print ? ReportDestination::DefaultPrinter : ReportDestination::Preview);
 }
 
 void ReportsPage::exportScheduleCsv()
@@ -193,8 +218,9 @@ void ReportsPage::exportScheduleCsv()
     const std::optional<ReportPlan> plan = m_planSource && method ? m_planSource() : std::nullopt;
     if (!plan)
         return;
-    exportAmortizationSchedule(window(), *plan->results,
-                               AmortizationRequest{plan->startMonth, plan->startYear, *method, chosenCreditor()});
+    exportAmortizationSchedule(
+        window(), *plan->results,
+        AmortizationRequest{plan->startMonth, plan->startYear, *method, QString(), chosenCreditor()});
 }
 
 void ReportsPage::showCalendar(bool print)

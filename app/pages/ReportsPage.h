@@ -44,7 +44,7 @@ public:
     // first; the schedule's the item `scheduleMethod` (the stored choice),
     // or the first when that is empty or no longer an item.
     void setMethods(const QStringList &methods, const QString &scheduleMethod);
-    // The schedule's method, as stored.
+    // The schedule's method, as stored: its English name.
     QString scheduleMethod() const;
 
     // Where the buttons get the plan from; without one they do nothing.
@@ -53,7 +53,8 @@ public:
     // The page's refresh, as every page has it: refills the creditor list
     // from the document's plan (list order in, alphabetical shown, first debt
     // of the list selected) and enables the report buttons when there are
-    // debts.
+    // debts. Each item carries its debt's place in user order, which is its
+    // index in the plan of the results the reports are made from.
     void refresh();
 
     // The buttons' commands.
@@ -76,8 +77,9 @@ private:
     void showSummary(SummaryDestination destination);
     // The method of a method list's selected item; none without a selection.
     static std::optional<PayoffMethod> chosenMethod(const PickOnlyCombo *combo);
-    // The one creditor reported, or an empty text for every debt.
-    QString chosenCreditor() const;
+    // The one creditor reported, by its index in the results' plan; -1 for
+    // every debt.
+    int chosenCreditor() const;
     // The days-prior count, or nothing after the warning that refuses it.
     std::optional<int> daysPrior();
 

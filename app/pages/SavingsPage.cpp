@@ -4,12 +4,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/views/ResultGrid.h"
 #include "app/views/ResultText.h"
 #include "app/widgets/LocaleText.h"
 #include "core/engine/MethodResult.h"
+#include "core/storage/PlanDocument.h"
 
 namespace {
 
@@ -17,7 +19,8 @@ QString savingsColumn(const MethodResult &r) { return savingsPlanText(r); }
 
 }  // namespace
 
-SavingsPage::SavingsPage(PlanResults &results, QWidget *parent) : QWidget(parent)
+SavingsPage::SavingsPage(PlanResults &results, PlanDocument &document, QWidget *parent)
+    : QWidget(parent), m_document(document)
 {
     // Column 0 sorts by display position, column 1 by the savings plan.
     m_savingsGrid = new ResultGrid(results,
@@ -63,14 +66,39 @@ SavingsPage::SavingsPage(PlanResults &results, QWidget *parent) : QWidget(parent
     layout->addWidget(m_savingsGrid, 1);
     layout->addLayout(right);
 
-    connect(m_yearlyFundRateSpin, &QDoubleSpinBox::valueChanged, this, &SavingsPage::yearlyFundRateChanged);
+    connect(m_yearlyFundRateSpin, &QDoubleSpinBox::valueChanged, this, &SavingsPage::writeFundRate);
     connect(m_savingsGrid, &ResultGrid::resultsResorted, this, &SavingsPage::resultsResorted);
+    writeFundRate();
 }
 
-void SavingsPage::refresh() { m_savingsGrid->refill(); }
+// The spin box is rewritten only when the document holds another rate than
+// it shows: the yearly rate entered is kept as entered (12.34 / 12 * 12 is
+// not always 12.34 again).
+void SavingsPage::refresh()
+{
+    m_savingsGrid->refill();
+    const double monthly = m_document.inputs().fundRate;
+    if (yearlyFundRate() / 12 != monthly) {
+        const QSignalBlocker quiet(m_yearlyFundRateSpin);
+        m_yearlyFundRateSpin->setValue(monthly * 12);
+    }
+    showMonthlyFundRate(monthly);
+}
 
 double SavingsPage::yearlyFundRate() const { return m_yearlyFundRateSpin->value(); }
 void SavingsPage::setYearlyFundRate(double rate) { m_yearlyFundRateSpin->setValue(rate); }
-double SavingsPage::monthlyFundRate() const { return m_yearlyFundRateSpin->value() / 12; }
 
-void SavingsPage::updateMonthlyFundRate() { m_monthlyFundRateEdit->setText(formatMaskText(monthlyFundRate(), ".##")); }
+// The monthly box shows the new rate before the document's listener
+// recalculates with it.
+void SavingsPage::writeFundRate()
+{
+    PlanInputs inputs = m_document.inputs();
+    inputs.fundRate = yearlyFundRate() / 12;
+    showMonthlyFundRate(inputs.fundRate);
+    m_document.setInputs(inputs);
+}
+
+void SavingsPage::showMonthlyFundRate(double monthly)
+{
+    m_monthlyFundRateEdit->setText(formatMaskText(monthly, ".##"));
+}

@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/views/ResultGrid.h"
 #include "app/views/ResultText.h"
 #include "core/engine/MethodResult.h"
+#include "core/storage/PlanDocument.h"
 
 namespace {
 
@@ -33,7 +35,8 @@ QString interestColumn(const MethodResult &r) { return runMoneyText(r, r.interes
 
 }  // namespace
 
-SummaryPage::SummaryPage(PlanResults &results, QWidget *parent) : QWidget(parent)
+SummaryPage::SummaryPage(PlanResults &results, PlanDocument &document, QWidget *parent)
+    : QWidget(parent), m_document(document)
 {
     // The blanks before each caption leave room for the sort arrow.
     m_summaryGrid = new ResultGrid(results,
@@ -59,11 +62,26 @@ SummaryPage::SummaryPage(PlanResults &results, QWidget *parent) : QWidget(parent
     layout->addWidget(m_summaryGrid, 1);
     layout->addLayout(right);
 
-    connect(m_aprDailyCheck, &QCheckBox::toggled, this, &SummaryPage::aprDailyToggled);
+    connect(m_aprDailyCheck, &QCheckBox::toggled, this, &SummaryPage::writeAprDaily);
     connect(m_summaryGrid, &ResultGrid::resultsResorted, this, &SummaryPage::resultsResorted);
+    writeAprDaily();
 }
 
-void SummaryPage::refresh() { m_summaryGrid->refill(); }
+void SummaryPage::refresh()
+{
+    m_summaryGrid->refill();
+    if (m_aprDailyCheck->isChecked() != m_document.inputs().dailyInterest) {
+        const QSignalBlocker quiet(m_aprDailyCheck);
+        m_aprDailyCheck->setChecked(m_document.inputs().dailyInterest);
+    }
+}
+
+void SummaryPage::writeAprDaily()
+{
+    PlanInputs inputs = m_document.inputs();
+    inputs.dailyInterest = m_aprDailyCheck->isChecked();
+    m_document.setInputs(inputs);
+}
 
 bool SummaryPage::isAprDaily() const { return m_aprDailyCheck->isChecked(); }
 void SummaryPage::setAprDaily(bool daily) { m_aprDailyCheck->setChecked(daily); }

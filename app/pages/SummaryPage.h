@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class PlanDocument;
 class PlanResults;
 class ResultGrid;
 
@@ -13,23 +14,28 @@ class SummaryPage : public QWidget {
     Q_OBJECT
 public:
     // `results` are the window's; the page's grid sorts their rows.
-    explicit SummaryPage(PlanResults &results, QWidget *parent = nullptr);
+    // "APR Daily" is the document's daily interest, which the page writes
+    // into it whenever the switch changes, and from the start.
+    SummaryPage(PlanResults &results, PlanDocument &document, QWidget *parent = nullptr);
 
     // "APR Daily": daily instead of monthly interest in every simulation.
     bool isAprDaily() const;
     void setAprDaily(bool daily);
 
     // The page's refresh, as every page has it: sorts the shared result list
-    // by the grid's sort state and refills the grid.
+    // by the grid's sort state and refills the grid, and shows the
+    // document's daily interest in "APR Daily".
     void refresh();
 
 signals:
-    void aprDailyToggled(bool daily);
     // A header click sorted the shared result list again and refilled the
     // grid.
     void resultsResorted();
 
 private:
+    void writeAprDaily();
+
+    PlanDocument &m_document;
     ResultGrid *m_summaryGrid = nullptr;
     QCheckBox *m_aprDailyCheck = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "app/widgets/MaskedLineEdit.h"
 #include "app/widgets/StorableTextValidator.h"
 #include "core/storage/DataFile.h"
+#include "core/storage/PlanDocument.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ const QStringList &UserInfoPage::stateNames()
     return states;
 }
 
-UserInfoPage::UserInfoPage(QWidget *parent) : QWidget(parent)
+UserInfoPage::UserInfoPage(PlanDocument &document, QWidget *parent) : QWidget(parent), m_document(document)
 {
     m_firstNameEdit = limitedEdit(35, "firstNameEdit", this);
     m_lastNameEdit = limitedEdit(35, "lastNameEdit", this);
@@ -123,8 +124,27 @@ UserInfoPage::UserInfoPage(QWidget *parent) : QWidget(parent)
     for (QLineEdit *e :
          {m_firstNameEdit, m_lastNameEdit, m_addressEdit, m_cityEdit, m_emailEdit, static_cast<QLineEdit *>(m_zipEdit),
           static_cast<QLineEdit *>(m_phoneEdit), static_cast<QLineEdit *>(m_faxEdit)})
-        connect(e, &QLineEdit::textChanged, this, &UserInfoPage::userInfoChanged);
-    connect(m_stateCombo, &QComboBox::editTextChanged, this, &UserInfoPage::userInfoChanged);
+        connect(e, &QLineEdit::textChanged, this, &UserInfoPage::onBoxEdited);
+    connect(m_stateCombo, &QComboBox::editTextChanged, this, &UserInfoPage::onBoxEdited);
+}
+
+// Only what the user changes goes into the document: the boxes' empty
+// forms at the start ("(   )   -    ") are not the empty User Info of a new
+// document.
+void UserInfoPage::onBoxEdited()
+{
+    if (m_showingRecord)
+        return;
+    m_document.setUserInfo(toRecord());
+    emit userInfoChanged();
+}
+
+void UserInfoPage::refresh()
+{
+    const UserInfoRecord record = m_document.userInfo();
+    m_showingRecord = true;
+    setRecord(record);
+    m_showingRecord = false;
 }
 
 UserInfoRecord UserInfoPage::toRecord() const

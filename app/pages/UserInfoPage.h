@@ -1,7 +1,8 @@
 // The "User Info" page: the user's personal details. Its nine texts are the
-// user-info record of the data file; every change of any box is a change of
-// the document. Characters the file cannot store are refused as they are
-// typed, and a line under the boxes names them.
+// user-info record of the data file; every change of any box the user makes
+// goes into the document at once and is a change of it. Characters the file
+// cannot store are refused as they are typed, and a line under the boxes
+// names them.
 #pragma once
 
 #include <QWidget>
@@ -10,26 +11,37 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class MaskedLineEdit;
+class PlanDocument;
 struct UserInfoRecord;
 
 class UserInfoPage : public QWidget {
     Q_OBJECT
 public:
-    explicit UserInfoPage(QWidget *parent = nullptr);
+    // `document` holds the User Info the page shows and edits.
+    explicit UserInfoPage(PlanDocument &document, QWidget *parent = nullptr);
+
+    // The page's refresh, as every page has it: every box from the
+    // document's User Info, which is no edit (userInfoChanged stays silent).
+    void refresh();
 
     UserInfoRecord toRecord() const;
-    // Sets every box; each box that changes emits userInfoChanged().
+    // Sets every box as if typed; each box that changes writes the record
+    // into the document and emits userInfoChanged().
     void setRecord(const UserInfoRecord &record);
 
     // The "State" items: the US states, "District Of Columbia" and "Outside US".
     static const QStringList &stateNames();
 
 signals:
+    // A box changed, and the document holds the new record.
     void userInfoChanged();
 
 private:
     void showRefusal(const QString &message);
+    void onBoxEdited();
 
+    PlanDocument &m_document;
+    bool m_showingRecord = false;  // refresh() is filling the boxes
     QLineEdit *m_firstNameEdit = nullptr;
     QLineEdit *m_lastNameEdit = nullptr;
     QLineEdit *m_addressEdit = nullptr;

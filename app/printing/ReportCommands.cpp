@@ -1,5 +1,6 @@
 #include "app/printing/ReportCommands.h"
 
+#include <QCoreApplication>
 #include <QPrinterInfo>
 #include <QSettings>
 #include <memory>
@@ -30,11 +31,17 @@ void deliver(QWidget *parent, std::unique_ptr<Report> report, ReportDestination 
 
 }  // namespace
 
+AmortizationInput amortizationInputFor(const PlanResults &results, const AmortizationRequest &request)
+{
+    if (request.creditor >= 0)
+        return amortizationInput(results, request.startMonth, request.startYear, request.creditor, request.method);
+    return amortizationInput(results, request.startMonth, request.startYear, request.creditorName, request.method);
+}
+
 void openAmortizationSchedule(QWidget *parent, const PlanResults &results, const AmortizationRequest &request,
                               ReportDestination destination)
 {
-    const AmortizationInput input =
-        amortizationInput(results, request.startMonth, request.startYear, request.creditorName, request.method);
+    const AmortizationInput input = amortizationInputFor(results, request);
     if (input.debts.empty())
         return;
     deliver(parent,
@@ -46,14 +53,15 @@ bool openPaymentCalendar(QWidget *parent, const PlanResults &results, const Cale
                          ReportDestination destination)
 {
     if (!isValidDaysPrior(request.daysPrior)) {
-        Seams::warn(parent, QString::fromLatin1(kDaysPriorRangeMessage));
+        Seams::warn(parent, daysPriorRangeText());
         return false;
     }
     const CalendarInput input =
         calendarInput(results, request.startMonth, request.startYear, request.daysPrior, request.method);
     if (input.debts.empty())
         return true;
-    deliver(parent, std::make_unique<CalendarReport>(planCalendar(input, NumberText())), destination);
+    deliver(parent, std::make_unique<CalendarReport>(planCalendar(input, NumberText()), defaultPaperSize()),
+            destination);
     return true;
 }
 
@@ -80,7 +88,7 @@ SummaryPrintJob *openSummaryDocument(QWidget *parent, const PlanResults &results
     case SummaryDestination::Preview: previewSummary(parent, *filled); break;
     case SummaryDestination::RichTextFile: saveSummaryAsRtf(parent, *filled); break;
     case SummaryDestination::PrintCommand:
-        offerSummaryInstead(parent, *filled, QString::fromUtf8(kSummaryNoPrinterMessage));
+        offerSummaryInstead(parent, *filled, QCoreApplication::translate("SummaryPrinting", kSummaryNoPrinterMessage));
         break;
     }
     return nullptr;

@@ -10,6 +10,7 @@
 
 class PlanResults;
 class QWidget;
+struct AmortizationInput;
 class SummaryPrintJob;
 
 enum class ReportDestination { Preview, DefaultPrinter };
@@ -19,6 +20,10 @@ struct AmortizationRequest {
     int startYear = 2000;
     PayoffMethod method = PayoffMethod::HighestRateFirst;  // the right-hand side's payoff method
     QString creditorName;                                  // the one debt reported; empty (or unknown) for all
+    // The one debt reported by its index in the results' plan, which the
+    // window's creditor list gives (two names may differ only in letter
+    // case); -1: by creditorName.
+    int creditor = -1;
 };
 
 struct CalendarRequest {
@@ -27,6 +32,10 @@ struct CalendarRequest {
     PayoffMethod method = PayoffMethod::HighestRateFirst;
     int daysPrior = 7;
 };
+
+// The schedule's input for the request: the debt at `creditor`, else the one
+// named `creditorName`, else every debt.
+AmortizationInput amortizationInputFor(const PlanResults &results, const AmortizationRequest &request);
 
 void openAmortizationSchedule(QWidget *parent, const PlanResults &results, const AmortizationRequest &request,
                               ReportDestination destination);

@@ -1,5 +1,6 @@
 #include "app/printing/ReportExports.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -15,6 +16,7 @@
 #include "reports/layer/NumberText.h"
 #include "reports/schedule/AmortizationCsv.h"
 #include "reports/schedule/AmortizationSource.h"
+#include "translations/SharedTexts.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ QString fileNameOf(const QStringList &parts, const QString &suffix)
     return name + QLatin1Char('.') + suffix;
 }
 
-QString methodText(PayoffMethod method) { return QString::fromStdString(methodName(method)); }
+QString methodText(PayoffMethod method) { return translatedMethodName(method); }
 
 }  // namespace
 
@@ -67,8 +69,7 @@ bool writeExportFile(QWidget *parent, const QString &path, const std::string &by
     const AtomicWriteResult written = writeFileAtomically(
         QFile::encodeName(path).toStdString(), reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
     if (!written.ok) {
-        Seams::showError(parent,
-                         QStringLiteral("Cannot write \"%1\": %2").arg(path, QString::fromStdString(written.message)));
+        Seams::showError(parent, cannotWriteText(path, written.message));
         return false;
     }
     QSettings settings;
@@ -80,7 +81,7 @@ bool exportPaymentCalendar(QWidget *parent, const PlanResults &results, const Ca
                            const QString &documentPath)
 {
     if (!isValidDaysPrior(request.daysPrior)) {
-        Seams::warn(parent, QString::fromLatin1(kDaysPriorRangeMessage));
+        Seams::warn(parent, daysPriorRangeText());
         return false;
     }
     if (results.plan().debtCount() == 0)
@@ -90,27 +91,29 @@ bool exportPaymentCalendar(QWidget *parent, const PlanResults &results, const Ca
         ics = paymentCalendarIcsFile(results, request.startMonth, request.startYear, request.method, request.daysPrior,
                                      documentPath, calendarStampNow());
     } catch (const std::invalid_argument &e) {
-        Seams::showError(parent,
-                         QStringLiteral("The calendar cannot be exported: %1.").arg(QString::fromUtf8(e.what())));
+        Seams::showError(parent, QCoreApplication::translate("ReportExports", "The calendar cannot be exported: %1.")
+                                     .arg(QString::fromUtf8(e.what())));
         return false;
     }
     const QString path = askForFile(
-        parent, QStringLiteral("Export to calendar"), QStringLiteral("iCalendar files (*.ics)"), QStringLiteral("ics"),
-        fileNameOf({QStringLiteral("Payment Calendar"), methodText(request.method)}, QStringLiteral("ics")));
+        parent, QCoreApplication::translate("ReportExports", "Export to calendar"),
+        QCoreApplication::translate("ReportExports", "iCalendar files (*.ics)"), QStringLiteral("ics"),
+        fileNameOf({QCoreApplication::translate("ReportExports", "Payment Calendar"), methodText(request.method)},
+                   QStringLiteral("ics")));
     return !path.isEmpty() && writeExportFile(parent, path, ics);
 }
 
 bool exportAmortizationSchedule(QWidget *parent, const PlanResults &results, const AmortizationRequest &request)
 {
-    const AmortizationInput input =
-        amortizationInput(results, request.startMonth, request.startYear, request.creditorName, request.method);
+    const AmortizationInput input = amortizationInputFor(results, request);
     if (input.debts.empty())
         return false;
     const AmortizationSchedule schedule = buildAmortizationSchedule(input, NumberText());
     QStringList nameParts = {schedule.title, methodText(request.method)};
     if (!input.creditorName.isEmpty())
         nameParts << input.creditorName;
-    const QString path = askForFile(parent, QStringLiteral("Export to CSV"), QStringLiteral("CSV files (*.csv)"),
+    const QString path = askForFile(parent, QCoreApplication::translate("ReportExports", "Export to CSV"),
+                                    QCoreApplication::translate("ReportExports", "CSV files (*.csv)"),
                                     QStringLiteral("csv"), fileNameOf(nameParts, QStringLiteral("csv")));
     return !path.isEmpty() && writeExportFile(parent, path, amortizationScheduleCsv(schedule));
 }

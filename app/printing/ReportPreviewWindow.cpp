@@ -62,8 +62,13 @@ struct ZoomChoice {
     const char *text;
     double zoom;  // 0 for the two fits
 };
-constexpr ZoomChoice kZoomChoices[] = {{"Fit page", 0}, {"Fit width", 0}, {"50 %", 0.5}, {"75 %", 0.75},
-                                       {"100 %", 1.0},  {"150 %", 1.5},   {"200 %", 2.0}};
+constexpr ZoomChoice kZoomChoices[] = {{QT_TRANSLATE_NOOP("ReportPreviewWindow", "Fit page"), 0},
+                                       {QT_TRANSLATE_NOOP("ReportPreviewWindow", "Fit width"), 0},
+                                       {"50 %", 0.5},
+                                       {"75 %", 0.75},
+                                       {"100 %", 1.0},
+                                       {"150 %", 1.5},
+                                       {"200 %", 2.0}};
 constexpr int kFitPageChoice = 0;
 constexpr int kFitWidthChoice = 1;
 
@@ -107,34 +112,34 @@ void ReportPreviewWindow::buildWidgets()
     auto *bar = new QHBoxLayout;
     m_commandBar = bar;
     m_firstPageButton = navigationButton(this, "firstPageButton", QStyle::SP_MediaSkipBackward, QStringLiteral("|<"),
-                                         QStringLiteral("First page"), QKeySequence(Qt::CTRL | Qt::Key_Home));
+                                         tr("First page"), QKeySequence(Qt::CTRL | Qt::Key_Home));
     m_previousPageButton = navigationButton(this, "previousPageButton", QStyle::SP_ArrowLeft, QStringLiteral("<"),
-                                            QStringLiteral("Previous page"), QKeySequence(Qt::Key_PageUp));
+                                            tr("Previous page"), QKeySequence(Qt::Key_PageUp));
     m_pageSpin = new QSpinBox(this);
     m_pageSpin->setObjectName(QStringLiteral("pageSpin"));
     m_pageSpin->setKeyboardTracking(false);
     m_pageCountLabel = new QLabel(this);
     m_pageCountLabel->setObjectName(QStringLiteral("pageCountLabel"));
     m_nextPageButton = navigationButton(this, "nextPageButton", QStyle::SP_ArrowRight, QStringLiteral(">"),
-                                        QStringLiteral("Next page"), QKeySequence(Qt::Key_PageDown));
+                                        tr("Next page"), QKeySequence(Qt::Key_PageDown));
     m_lastPageButton = navigationButton(this, "lastPageButton", QStyle::SP_MediaSkipForward, QStringLiteral(">|"),
-                                        QStringLiteral("Last page"), QKeySequence(Qt::CTRL | Qt::Key_End));
+                                        tr("Last page"), QKeySequence(Qt::CTRL | Qt::Key_End));
     m_zoomCombo = new QComboBox(this);
     m_zoomCombo->setObjectName(QStringLiteral("zoomCombo"));
     for (const ZoomChoice &choice : kZoomChoices)
-        m_zoomCombo->addItem(QString::fromLatin1(choice.text));
-    m_printButton = new QPushButton(QStringLiteral("Print..."), this);
+        m_zoomCombo->addItem(tr(choice.text));
+    m_printButton = new QPushButton(tr("Print..."), this);
     m_printButton->setObjectName(QStringLiteral("printButton"));
-    m_savePdfButton = new QPushButton(QStringLiteral("Save as PDF..."), this);
+    m_savePdfButton = new QPushButton(tr("Save as PDF..."), this);
     m_savePdfButton->setObjectName(QStringLiteral("savePdfButton"));
-    m_closeButton = new QPushButton(QStringLiteral("Close"), this);
+    m_closeButton = new QPushButton(tr("Close"), this);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     for (QPushButton *b : {m_printButton, m_savePdfButton, m_closeButton})
         b->setAutoDefault(false);
 
     bar->addWidget(m_firstPageButton);
     bar->addWidget(m_previousPageButton);
-    bar->addWidget(new QLabel(QStringLiteral("Page"), this));
+    bar->addWidget(new QLabel(tr("Page"), this));
     bar->addWidget(m_pageSpin);
     bar->addWidget(m_pageCountLabel);
     bar->addWidget(m_nextPageButton);
@@ -234,7 +239,8 @@ void ReportPreviewWindow::updateNavigation()
         m_pageSpin->setRange(count > 0 ? 1 : 0, count);
         m_pageSpin->setValue(count > 0 ? m_currentPage + 1 : 0);
     }
-    m_pageCountLabel->setText(QStringLiteral("of %1").arg(count));
+    //: After the page box of the preview: "Page [3] of 10".
+    m_pageCountLabel->setText(tr("of %1").arg(count));
     m_firstPageButton->setEnabled(m_currentPage > 0);
     m_previousPageButton->setEnabled(m_currentPage > 0);
     m_nextPageButton->setEnabled(m_currentPage + 1 < count);

@@ -1,7 +1,7 @@
 #include "app/printing/ReportPrinting.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -10,11 +10,13 @@
 
 #include "app/SaveFileSeam.h"
 #include "app/Seams.h"
+#include "reports/layer/PaperSize.h"
 #include "reports/layer/Report.h"
 #include "reports/layer/ReportRendering.h"
 
-const char *const kNoPrinterMessage = "No printer is installed, so the report cannot be printed.\n"
-                                      "Use \"Preview\" and \"Save as PDF...\" to keep it as a file instead.";
+const char *const kNoPrinterMessage =
+    QT_TRANSLATE_NOOP("ReportPrinting", "No printer is installed, so the report cannot be printed.\n"
+                                        "Use \"Preview\" and \"Save as PDF...\" to keep it as a file instead.");
 
 namespace {
 
@@ -24,7 +26,7 @@ namespace {
 class PageProgress {
 public:
     PageProgress(QWidget *parent, const QString &label, int pageCount)
-        : m_dialog(label, QStringLiteral("Cancel"), 0, pageCount, parent)
+        : m_dialog(label, QCoreApplication::translate("ReportPrinting", "Cancel"), 0, pageCount, parent)
     {
         m_dialog.setWindowModality(Qt::WindowModal);
         m_dialog.setMinimumDuration(500);
@@ -48,7 +50,8 @@ bool printOn(QWidget *parent, const Report &report, QPrinter &printer, int first
 {
     printer.setDocName(report.title());
     const int count = (lastPage < 0 ? report.pageCount() - 1 : lastPage) - firstPage + 1;
-    PageProgress progress(parent, QStringLiteral("Printing \"%1\"...").arg(report.title()), count);
+    PageProgress progress(
+        parent, QCoreApplication::translate("ReportPrinting", "Printing \"%1\"...").arg(report.title()), count);
     // A cancelled run is withdrawn from the printer, not ended with the
     // pages printed so far.
     const RenderProgress step = progress.callback();
@@ -62,7 +65,7 @@ bool printOn(QWidget *parent, const Report &report, QPrinter &printer, int first
         return true;
     if (!progress.cancelled())
         Seams::showError(
-            parent, QStringLiteral("The report could not be printed on \"%1\".")
+            parent, QCoreApplication::translate("ReportPrinting", "The report could not be printed on \"%1\".")
                         .arg(printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName()));
     return false;
 }
@@ -74,7 +77,9 @@ QPageSize defaultPaperSize()
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     if (!printer.isNull() && printer.defaultPageSize().isValid())
         return printer.defaultPageSize();
-    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+    // The same paper payquell-cli takes: the environment's LC_PAPER locale,
+    // which QLocale does not read.
+    return localePaperSize();
 }
 
 bool printReportWithDialog(QWidget *parent, Report &report)
@@ -83,7 +88,7 @@ bool printReportWithDialog(QWidget *parent, Report &report)
     printer.setFullPage(true);
     printer.setPageLayout(report.pageLayout());
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print \"%1\"").arg(report.title()));
+    dialog.setWindowTitle(QCoreApplication::translate("ReportPrinting", "Print \"%1\"").arg(report.title()));
     dialog.setMinMax(1, std::max(1, report.pageCount()));
     if (Seams::exec(&dialog) != QDialog::Accepted)
         return false;
@@ -104,7 +109,7 @@ bool printReportOnDefaultPrinter(QWidget *parent, Report &report)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
-        Seams::showError(parent, QString::fromUtf8(kNoPrinterMessage));
+        Seams::showError(parent, QCoreApplication::translate("ReportPrinting", kNoPrinterMessage));
         return false;
     }
     QPrinter printer(info, QPrinter::HighResolution);
@@ -117,13 +122,15 @@ bool printReportOnDefaultPrinter(QWidget *parent, Report &report)
 bool saveReportAsPdf(QWidget *parent, const Report &report, const QString &suggestedPath)
 {
     QString path =
-        Seams::saveFileName(parent, QStringLiteral("Save as PDF"), QStringLiteral("PDF files (*.pdf)"), suggestedPath);
+        Seams::saveFileName(parent, QCoreApplication::translate("ReportPrinting", "Save as PDF"),
+                            QCoreApplication::translate("ReportPrinting", "PDF files (*.pdf)"), suggestedPath);
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    PageProgress progress(parent, QStringLiteral("Saving \"%1\"...").arg(QFileInfo(path).fileName()),
-                          report.pageCount());
+    PageProgress progress(
+        parent, QCoreApplication::translate("ReportPrinting", "Saving \"%1\"...").arg(QFileInfo(path).fileName()),
+        report.pageCount());
     QString error;
     if (writeReportPdf(report, path, &error, progress.callback()))
         return true;

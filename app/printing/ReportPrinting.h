@@ -12,8 +12,8 @@ class Report;
 
 extern const char *const kNoPrinterMessage;
 
-// The default printer's paper; without a printer, Letter where the locale
-// measures in US units and A4 elsewhere.
+// The default printer's paper; without a printer (or one that names no
+// paper), the paper of the user's locale (localePaperSize()).
 QPageSize defaultPaperSize();
 
 // The platform's print dialog, then the report on the printer chosen there

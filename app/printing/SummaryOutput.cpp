@@ -1,5 +1,6 @@
 #include "app/printing/SummaryOutput.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -22,7 +23,8 @@ namespace {
 // the user's documents folder), with the report's own name.
 QString suggestedPath(const QString &suffix)
 {
-    return QDir(exportFolder(QSettings())).filePath(QStringLiteral("Summary.") + suffix);
+    return QDir(exportFolder(QSettings()))
+        .filePath(QCoreApplication::translate("SummaryReport", "Summary") + QLatin1Char('.') + suffix);
 }
 
 }  // namespace
@@ -31,7 +33,7 @@ std::optional<QByteArray> fillSummary(QWidget *parent, const SummaryFigures &fig
 {
     const std::optional<QByteArray> templateBytes = readSummaryTemplate(templatePath);
     if (!templateBytes) {
-        Seams::showError(parent, QString::fromUtf8(kSummaryTemplateMissingMessage));
+        Seams::showError(parent, QCoreApplication::translate("SummaryPrinting", kSummaryTemplateMissingMessage));
         return std::nullopt;
     }
     return fillSummaryDocument(*templateBytes, figures, NumberText());
@@ -41,7 +43,7 @@ void previewSummary(QWidget *parent, const QByteArray &filledSummary)
 {
     auto report = std::make_unique<SummaryReport>(filledSummary, defaultPaperSize());
     ReportPreviewWindow window(std::move(report), parent);
-    window.addCommandButton("saveRtfButton", QStringLiteral("Save as RTF..."),
+    window.addCommandButton("saveRtfButton", QCoreApplication::translate("SummaryOutput", "Save as RTF..."),
                             [&window, &filledSummary] { saveSummaryAsRtf(&window, filledSummary); });
     Seams::exec(&window);
 }
@@ -54,7 +56,8 @@ bool saveSummaryAsPdf(QWidget *parent, const QByteArray &filledSummary)
 
 bool saveSummaryAsRtf(QWidget *parent, const QByteArray &filledSummary)
 {
-    QString path = Seams::saveFileName(parent, QStringLiteral("Save as RTF"), QStringLiteral("Rich text files (*.rtf)"),
+    QString path = Seams::saveFileName(parent, QCoreApplication::translate("SummaryOutput", "Save as RTF"),
+                                       QCoreApplication::translate("SummaryOutput", "Rich text files (*.rtf)"),
                                        suggestedPath(QStringLiteral("rtf")));
     if (path.isEmpty())
         return false;
@@ -65,13 +68,17 @@ bool saveSummaryAsRtf(QWidget *parent, const QByteArray &filledSummary)
 
 QStringList summaryAlternatives()
 {
-    return {QStringLiteral("Preview"), QStringLiteral("Save as PDF..."), QStringLiteral("Save as RTF...")};
+    return {QCoreApplication::translate("SummaryOutput", "Preview"),
+            QCoreApplication::translate("SummaryOutput", "Save as PDF..."),
+            QCoreApplication::translate("SummaryOutput", "Save as RTF...")};
 }
 
 void offerSummaryInstead(QWidget *parent, const QByteArray &filledSummary, const QString &reason)
 {
     const QString text =
-        reason + QStringLiteral("\nYou can look at the summary in the preview, or keep it as a PDF or RTF file.");
+        reason + QLatin1Char('\n') +
+        QCoreApplication::translate("SummaryOutput",
+                                    "You can look at the summary in the preview, or keep it as a PDF or RTF file.");
     switch (Seams::choose(parent, MessageKind::Warning, text, summaryAlternatives())) {
     case 0: previewSummary(parent, filledSummary); break;
     case 1: saveSummaryAsPdf(parent, filledSummary); break;

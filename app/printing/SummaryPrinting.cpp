@@ -7,9 +7,12 @@
 #include "app/printing/SummaryOutput.h"
 #include "core/storage/AtomicFile.h"
 #include "reports/summary/SummaryPrintCommand.h"
+#include "translations/SharedTexts.h"
 
-const char *const kSummaryTemplateMissingMessage = "Cannot open \"datsummary\" file.";
-const char *const kSummaryNoPrinterMessage = "No printer is installed, so the summary cannot be printed.";
+const char *const kSummaryTemplateMissingMessage =
+    QT_TRANSLATE_NOOP("SummaryPrinting", "Cannot open \"datsummary\" file.");
+const char *const kSummaryNoPrinterMessage =
+    QT_TRANSLATE_NOOP("SummaryPrinting", "No printer is installed, so the summary cannot be printed.");
 
 namespace {
 
@@ -31,7 +34,7 @@ bool writeWhole(const QString &path, const QByteArray &bytes, QString &error)
                                                           reinterpret_cast<const std::uint8_t *>(bytes.constData()),
                                                           static_cast<std::size_t>(bytes.size()));
     if (!written.ok)
-        error = QStringLiteral("Cannot write \"%1\": %2").arg(path, QString::fromStdString(written.message));
+        error = cannotWriteText(path, written.message);
     return written.ok;
 }
 
@@ -76,7 +79,9 @@ void SummaryPrintJob::onFinished(int exitCode, QProcess::ExitStatus status)
     if (!printed) {
         const QString detail = lastErrorLine(m_process);
         QString reason =
-            QStringLiteral("The print command \"%1\" failed, so the summary may not have been printed.").arg(m_program);
+            QCoreApplication::translate("SummaryPrinting",
+                                        "The print command \"%1\" failed, so the summary may not have been printed.")
+                .arg(m_program);
         if (!detail.isEmpty())
             reason += QStringLiteral("\n") + detail;
         offerSummaryInstead(m_window, m_filled, reason);
@@ -103,7 +108,8 @@ SummaryPrintJob *printSummary(QWidget *window, const SummaryFigures &figures, co
 
     auto folder = std::make_unique<QTemporaryDir>();
     if (!folder->isValid()) {
-        Seams::showError(window, QStringLiteral("Cannot create a temporary folder: %1").arg(folder->errorString()));
+        Seams::showError(window, QCoreApplication::translate("SummaryPrinting", "Cannot create a temporary folder: %1")
+                                     .arg(folder->errorString()));
         return nullptr;
     }
     const QString path = folder->filePath(QString::fromLatin1(kSummaryFileName));
@@ -118,8 +124,9 @@ SummaryPrintJob *printSummary(QWidget *window, const SummaryFigures &figures, co
     if (!job->start(commandLine)) {
         const QString program = commandLine.isEmpty() ? printCommand : commandLine.first();
         offerSummaryInstead(window, *filled,
-                            QStringLiteral("The summary cannot be printed: the print command \"%1\" was not found "
-                                           "or could not be started.")
+                            QCoreApplication::translate("SummaryPrinting",
+                                                        "The summary cannot be printed: the print command \"%1\" was "
+                                                        "not found or could not be started.")
                                 .arg(program));
         delete job;
         return nullptr;

@@ -5,6 +5,7 @@
 
 #include "app/widgets/LocaleText.h"
 #include "core/text/Formats.h"
+#include "translations/CalendarNames.h"
 
 double niceStep(double top, int maxIntervals, double minStep)
 {
@@ -63,7 +64,7 @@ QList<AxisTick> monthTicks(int startMonth, int startYear, int pointCount, int ma
             }
         }
         for (int x = 0; x < pointCount; x += step) {
-            const QString month = QString::fromStdString(monthName(monthOf(x))).left(3);
+            const QString month = localeShortMonthName(monthOf(x));
             ticks.append({double(x), QStringLiteral("%1 %2").arg(month).arg(yearOf(x))});
         }
         return ticks;

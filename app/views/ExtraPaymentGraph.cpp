@@ -18,6 +18,7 @@
 #include "core/engine/Plan.h"
 #include "core/engine/PlanResults.h"
 #include "core/text/Formats.h"
+#include "translations/SharedTexts.h"
 
 namespace {
 
@@ -63,25 +64,25 @@ QScatterSeries *mark(const QString &name, const QColor &colour)
 ExtraPaymentGraph::ExtraPaymentGraph(const PlanResults &results, QWidget *parent) : QWidget(parent), m_results(results)
 {
     m_chart = new QChart;
-    ChartLook::applyTo(m_chart, QStringLiteral("Extra payment"));
+    ChartLook::applyTo(m_chart, tr("Extra payment"));
 
     m_monthsLine = new QLineSeries;
-    m_monthsLine->setName(QStringLiteral("Months to pay off"));
+    m_monthsLine->setName(tr("Months to pay off"));
     m_monthsLine->setPen(QPen(kMonthsColour, 2.5));
     m_interestLine = new QLineSeries;
-    m_interestLine->setName(QStringLiteral("Interest paid"));
+    m_interestLine->setName(tr("Interest paid"));
     m_interestLine->setPen(QPen(kInterestColour, 2.5));
     m_currentLine = new QLineSeries;
     m_currentLine->setPen(QPen(QColor(90, 90, 90), 1.5, Qt::DashLine));
-    m_monthsMark = mark(QStringLiteral("Your extra payment"), kMonthsColour);
-    m_interestMark = mark(QStringLiteral("Your extra payment"), kInterestColour);
+    m_monthsMark = mark(tr("Your extra payment"), kMonthsColour);
+    m_interestMark = mark(tr("Your extra payment"), kInterestColour);
     for (QAbstractSeries *series : std::initializer_list<QAbstractSeries *>{m_currentLine, m_monthsLine, m_interestLine,
                                                                             m_monthsMark, m_interestMark})
         m_chart->addSeries(series);
 
-    m_extraAxis = valueAxis(QStringLiteral("Extra monthly payment"), Qt::black);
-    m_monthsAxis = valueAxis(QStringLiteral("Months to pay off"), kMonthsColour);
-    m_interestAxis = valueAxis(QStringLiteral("Interest paid"), kInterestColour);
+    m_extraAxis = valueAxis(tr("Extra monthly payment"), Qt::black);
+    m_monthsAxis = valueAxis(tr("Months to pay off"), kMonthsColour);
+    m_interestAxis = valueAxis(tr("Interest paid"), kInterestColour);
     m_interestAxis->setGridLineVisible(false);
     m_chart->addAxis(m_extraAxis, Qt::AlignBottom);
     m_chart->addAxis(m_monthsAxis, Qt::AlignLeft);
@@ -181,12 +182,11 @@ void ExtraPaymentGraph::showCurve()
     const double monthsEnd = roundedUp(topMonths, niceStep(topMonths, kMaxIntervals, 1));
     m_currentLine->replace(monthsMark.isEmpty() ? QList<QPointF>()
                                                 : QList<QPointF>{QPointF(extra, 0), QPointF(extra, monthsEnd)});
-    m_monthsMark->setName(
-        QStringLiteral("Your extra payment (%1)").arg(QString::fromStdString(formatMask(extra, "$#0.##,"))));
+    m_monthsMark->setName(tr("Your extra payment (%1)").arg(QString::fromStdString(formatMask(extra, "$#0.##,"))));
 
     const double topExtra = std::max({1.0, extra, m_curve.points.empty() ? 0.0 : m_curve.points.back().extra});
     setTicks(m_extraAxis, topExtra, 1, AxisNumbers::Money);
     setTicks(m_monthsAxis, topMonths, 1, AxisNumbers::Plain);
     setTicks(m_interestAxis, topInterest, 1, AxisNumbers::Money);
-    m_chart->setTitle(QStringLiteral("Extra payment: %1").arg(QString::fromStdString(methodName(m_method))));
+    m_chart->setTitle(tr("Extra payment: %1").arg(translatedMethodName(m_method)));
 }

@@ -1,5 +1,6 @@
 #include "app/views/LostMoney.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <cmath>
 
@@ -36,21 +37,23 @@ ElapsedTime elapsedTime(double elapsedDays)
 
 QStringList lostMoneyExplanation(const ElapsedTime &elapsed, const QString &amountText)
 {
-    return {
-        QStringLiteral("  You have been using this program for %1 month %2 days and")
-            .arg(elapsed.months)
-            .arg(elapsed.days),
-        QString::number(elapsed.hours) + QStringLiteral(" hours. That\u2019s how much time passed since you first saw"),
-        QStringLiteral("how much money you could have saved."),
-        QStringLiteral("If you acted quickly and started the program right away"),
-        QStringLiteral("that\u2019s how much more you would have earned JUST IN"),
-        QStringLiteral("INTEREST by the time you complete the program provided"),
-        QStringLiteral("that you put the money you saved to the investment fund."),
-        QStringLiteral("Don\u2019t wait any longer! Act now! These are real"),
-        QStringLiteral("mathematical calculations done by your computer based on"),
-        QStringLiteral("information you provided about YOUR debts."),
-        QStringLiteral("Do you have another ") + amountText + QStringLiteral(" to lose?"),
-        QStringLiteral("Stop losing the money you can earn"),
-        QStringLiteral("just by paying your debts wisely."),
-    };
+    // One text, so that a translation breaks its lines where its own words
+    // fit; the lines are the dialog's.
+    //: The lost-money explanation, line by line as the dialog shows it. %1
+    //: months, %2 days and %3 hours have passed; %4 is the amount lost.
+    return QCoreApplication::translate("LostMoney", "  You have been using this program for %1 month %2 days and\n"
+                                                    "%3 hours. That’s how much time passed since you first saw\n"
+                                                    "how much money you could have saved.\n"
+                                                    "If you acted quickly and started the program right away\n"
+                                                    "that’s how much more you would have earned JUST IN\n"
+                                                    "INTEREST by the time you complete the program provided\n"
+                                                    "that you put the money you saved to the investment fund.\n"
+                                                    "Don’t wait any longer! Act now! These are real\n"
+                                                    "mathematical calculations done by your computer based on\n"
+                                                    "information you provided about YOUR debts.\n"
+                                                    "Do you have another %4 to lose?\n"
+                                                    "Stop losing the money you can earn\n"
+                                                    "just by paying your debts wisely.")
+        .arg(QString::number(elapsed.months), QString::number(elapsed.days), QString::number(elapsed.hours), amountText)
+        .split(QLatin1Char('\n'));
 }

@@ -60,12 +60,12 @@ QAreaSeries *filledArea(QLineSeries *edge, const QString &title)
 PayoffComparisonChart::PayoffComparisonChart(QWidget *parent) : QWidget(parent)
 {
     m_chart = new QChart;
-    ChartLook::applyTo(m_chart, QStringLiteral("Payoff Comparison"));
+    ChartLook::applyTo(m_chart, tr("Payoff Comparison"));
 
     m_minimumOnlyEdge = new QLineSeries(this);
     m_selectedEdge = new QLineSeries(this);
-    m_minimumOnlyArea = filledArea(m_minimumOnlyEdge, QStringLiteral("Your Strategy"));
-    m_selectedArea = filledArea(m_selectedEdge, QStringLiteral("Selected Strategy"));
+    m_minimumOnlyArea = filledArea(m_minimumOnlyEdge, tr("Your Strategy"));
+    m_selectedArea = filledArea(m_selectedEdge, tr("Selected Strategy"));
     // Minimum payments only take longest and owe most, so their area stands
     // behind the chosen method's.
     m_chart->addSeries(m_minimumOnlyArea);

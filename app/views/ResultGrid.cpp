@@ -155,11 +155,22 @@ void ResultGrid::sortByClickedHeader(int x, int y)
 }
 
 // A caption wider than its column's start width in the header's bold font
-// widens the column, so no caption is cut off.
+// widens the column, so no caption is cut off; so do the longest method name
+// and the longest time (three-digit months) the grid shows, whose words a
+// translation may make longer ("888 Monate oder 74,0 Jahre").
 void ResultGrid::fitColumnsToCaptions()
 {
     QFont headerFont = font();
     headerFont.setBold(true);
-    for (int c = 0; c < columnCount(); ++c)
-        setCellWidth(c, std::max(m_columns.at(c).width, widthToFit(m_columns.at(c).caption, headerFont)));
+    int nameWidth = 0;
+    for (const QString &name : numberedMethodNames())
+        nameWidth = std::max(nameWidth, widthToFit(name, font()));
+    for (int c = 0; c < columnCount(); ++c) {
+        int width = std::max(m_columns.at(c).width, widthToFit(m_columns.at(c).caption, headerFont));
+        if (c == 0)
+            width = std::max(width, nameWidth);
+        if (m_columns.at(c).sortKey == ResultSortKey::Months)
+            width = std::max(width, widthToFit(monthsOrYearsText(888), font()));
+        setCellWidth(c, width);
+    }
 }

@@ -1,22 +1,37 @@
 #include "app/views/ResultText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "app/widgets/LocaleText.h"
+#include "core/engine/MethodCatalogue.h"
 #include "core/engine/MethodResult.h"
 #include "core/engine/RunSummary.h"
 #include "core/text/Formats.h"
+#include "translations/SharedTexts.h"
 
 QString numberedMethodName(const MethodResult &row)
 {
-    return QStringLiteral("%1. %2").arg(row.position, 2, 10, QLatin1Char('0')).arg(QString::fromStdString(row.name));
+    return QStringLiteral("%1. %2").arg(row.position, 2, 10, QLatin1Char('0')).arg(translatedMethodName(row.name));
+}
+
+QStringList numberedMethodNames()
+{
+    QStringList names;
+    for (int position = 1; position <= kMethodCount; ++position) {
+        MethodResult named;
+        named.position = position;
+        named.name = methodName(*methodAtPosition(position));
+        names << numberedMethodName(named);
+    }
+    return names;
 }
 
 QString monthsOrYearsText(int months)
 {
     const QString point = QLocale().decimalPoint();
     const char decimal = point.size() == 1 && point.at(0).unicode() < 128 ? char(point.at(0).unicode()) : '.';
-    return QString::fromStdString(monthsText(months, decimal));
+    return translatedMonthsText(months, decimal);
 }
 
 QString moneyText(double amount) { return formatMaskText(amount, "$#0.##,"); }
@@ -29,7 +44,8 @@ QString timeToPayOffText(const MethodResult &row)
 {
     if (row.paidOff)
         return monthsOrYearsText(row.months);
-    return row.neverEnds ? QStringLiteral("never") : QStringLiteral("over %1 years").arg(monthLimitYearsText());
+    return row.neverEnds ? QCoreApplication::translate("ResultText", "never")
+                         : QCoreApplication::translate("ResultText", "over %1 years").arg(monthLimitYearsText());
 }
 
 QString runMoneyText(const MethodResult &row, double amount)

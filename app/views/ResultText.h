@@ -2,12 +2,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct MethodResult;
 
 // The method's name after its two-digit display position: "01. Highest rate
 // first". Sorting these texts puts the methods in display order.
 QString numberedMethodName(const MethodResult &row);
+// Every method's numbered name, in display order, as the grids size their
+// name columns by.
+QStringList numberedMethodNames();
 
 // "%d months or %.1f years", with the user's decimal separator.
 QString monthsOrYearsText(int months);

@@ -66,16 +66,12 @@ StrategyGrid::StrategyGrid(QWidget *parent) : CaptionedGrid(parent)
     // values of each criterion take in the font the system gives. A best
     // row, bold and with its star, widens its column when it needs to.
     int nameWidth = 187;
-    for (int position = 1; position <= kMethodCount; ++position) {
-        MethodResult named;
-        named.position = position;
-        named.name = methodName(*methodAtPosition(position));
-        nameWidth = std::max(nameWidth, widthToFit(numberedMethodName(named), font()));
-    }
+    for (const QString &name : numberedMethodNames())
+        nameWidth = std::max(nameWidth, widthToFit(name, font()));
     setCellWidth(0, nameWidth);
     setCellWidth(1,
                  std::max({102, widthToFit(monthsOrYearsText(888), font()), widthToFit(moneyText(888888.88), font())}));
-    setColumnCaptions({QStringLiteral(" Method"), QString()});
+    setColumnCaptions({tr(" Method"), QString()});
     setRowCount(kRows);
     // The current cell starts in column 0 of the first row, as in any grid
     // without fixed columns.

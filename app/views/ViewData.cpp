@@ -5,6 +5,7 @@
 #include "app/views/LostMoney.h"
 #include "core/engine/MethodCatalogue.h"
 #include "core/engine/PlanResults.h"
+#include "translations/SharedTexts.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ MethodBars methodBars(const PlanResults &results, BarMeasure measure)
 {
     MethodBars bars;
     for (const MethodResult &row : results.rows()) {
-        bars.names.append(QString::fromStdString(row.name));
+        bars.names.append(translatedMethodName(row.name));
         bars.methods.append(row.method);
         const bool known = measure == BarMeasure::SavingsPlan ? row.savingsPlanKnown : row.paidOff;
         if (!known) {

@@ -25,15 +25,15 @@ QLabel *navyText(const QString &text, QWidget *parent)
 
 }  // namespace
 
-WealthBox::WealthBox(QWidget *parent) : QGroupBox(QStringLiteral("Your wealth"), parent)
+WealthBox::WealthBox(QWidget *parent) : QGroupBox(tr("Your wealth"), parent)
 {
     setObjectName(QStringLiteral("wealthBox"));
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
 
-    QLabel *lead = navyText(QStringLiteral("This is how \nmuch money \nyou have already \nlost by putting off \n"
-                                           "this plan \nsince you \nfirst saw it:"),
+    QLabel *lead = navyText(tr("This is how \nmuch money \nyou have already \nlost by putting off \n"
+                               "this plan \nsince you \nfirst saw it:"),
                             this);
     lead->setObjectName(QStringLiteral("lostMoneyLead"));
     m_lostMoneyEdit = new AmountBox(this);
@@ -41,9 +41,9 @@ WealthBox::WealthBox(QWidget *parent) : QGroupBox(QStringLiteral("Your wealth"),
     // The box takes the group's width and more when its amount needs it.
     m_lostMoneyEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_lostMoneyEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QLabel *urge = navyText(QStringLiteral("Don\u2019t wait \nany longer! \nAct now!"), this);
+    QLabel *urge = navyText(tr("Don’t wait \nany longer! \nAct now!"), this);
     urge->setObjectName(QStringLiteral("lostMoneyUrge"));
-    m_whatIsThisButton = new QPushButton(QStringLiteral("What is this?"), this);
+    m_whatIsThisButton = new QPushButton(tr("What is this?"), this);
     m_whatIsThisButton->setObjectName(QStringLiteral("whatIsThisButton"));
     QFont plain = m_whatIsThisButton->font();
     plain.setBold(false);

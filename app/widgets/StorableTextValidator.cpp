@@ -1,5 +1,7 @@
 #include "app/widgets/StorableTextValidator.h"
 
+#include <QCoreApplication>
+
 #include "core/text/Cp1252.h"
 
 QString unstorableCharactersMessage(const QString &text)
@@ -10,7 +12,8 @@ QString unstorableCharactersMessage(const QString &text)
     QStringList quoted;
     for (const std::string &c : outside)
         quoted << QString("\"%1\"").arg(QString::fromStdString(c));
-    return QValidator::tr("The data file cannot store %1. Please use other characters.")
+    return QCoreApplication::translate("StorableTextValidator",
+                                       "The data file cannot store %1. Please use other characters.")
         .arg(quoted.join(QStringLiteral(", ")));
 }
 

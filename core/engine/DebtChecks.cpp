@@ -13,16 +13,6 @@
 
 namespace {
 
-const char *const kDuplicate = "' is already in your creditors list. Please use different name";
-const char *const kMustFill = "You must fill in this field.";
-const char *const kBadValue = "Please enter a valid value.";
-const char *const kBadPayDay =
-    "Please enter number between 1 and 31.\nThis is a day of the month when your payment is due.";
-const char *const kMinTooLow = "The minimum payment is too low.\nYou would not be able to pay off your debt.\n"
-                               "Please try monthly payments higher than: ";
-const char *const kConsTooLow = "The debt consolidation is too low.\nYou would not be able to pay off your debt.\n"
-                                "Please try monthly payments higher than: ";
-
 constexpr DebtField kDecimalBoxes[] = {DebtField::Balance, DebtField::MinPayment, DebtField::ConsolidationPayment,
                                        DebtField::Apr, DebtField::ConsolidationApr};
 
@@ -52,13 +42,13 @@ std::string fixed2(double value, const std::string &decimalPoint)
 }
 
 // "a tab", "a tab or a line break", "a tab, a line break or a carriage return".
-std::string listed(const std::vector<char32_t> &controls)
+UserText listed(const std::vector<char32_t> &controls)
 {
-    std::string text;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == controls.size() ? " or " : ", ";
-        text += controlCharacterName(controls[i]);
+    UserText text = controlCharacterText(controls.back());
+    for (std::size_t i = controls.size() - 1; i-- > 0;) {
+        const UserText item = controlCharacterText(controls[i]);
+        text = i + 2 == controls.size() ? UserText(PQ_TEXT("DebtChecks", "%1 or %2"), {item, text})
+                                        : UserText(PQ_TEXT("DebtChecks", "%1, %2"), {item, text});
     }
     return text;
 }
@@ -115,17 +105,19 @@ std::int32_t orderAfterTheLast(const Plan &debts)
     return last < std::numeric_limits<std::int32_t>::max() ? last + 1 : last;
 }
 
-std::string debtFieldLabel(DebtField field)
+std::string debtFieldLabel(DebtField field) { return debtFieldLabelText(field).english(); }
+
+UserText debtFieldLabelText(DebtField field)
 {
     switch (field) {
-    case DebtField::Name: return "Debt Name";
-    case DebtField::Balance: return "Balance";
-    case DebtField::MinPayment: return "Current Min.Pmt.";
-    case DebtField::ConsolidationPayment: return "Debt Consolidation Pmt.";
-    case DebtField::Apr: return "Current APR";
-    case DebtField::ConsolidationApr: return "Debt Consolidation APR";
-    case DebtField::Order: return "Order";
-    case DebtField::PayDay: return "Pay Date";
+    case DebtField::Name: return {PQ_TEXT("DebtChecks", "Debt Name")};
+    case DebtField::Balance: return {PQ_TEXT("DebtChecks", "Balance")};
+    case DebtField::MinPayment: return {PQ_TEXT("DebtChecks", "Current Min.Pmt.")};
+    case DebtField::ConsolidationPayment: return {PQ_TEXT("DebtChecks", "Debt Consolidation Pmt.")};
+    case DebtField::Apr: return {PQ_TEXT("DebtChecks", "Current APR")};
+    case DebtField::ConsolidationApr: return {PQ_TEXT("DebtChecks", "Debt Consolidation APR")};
+    case DebtField::Order: return {PQ_TEXT("DebtChecks", "Order")};
+    case DebtField::PayDay: return {PQ_TEXT("DebtChecks", "Pay Date")};
     }
     return {};
 }
@@ -139,8 +131,8 @@ std::string trimmedDebtName(const std::string &text)
 DebtCheckResult checkDebtEntry(const DebtEntry &entry, const Plan &debts, const DebtNumberReader &reader)
 {
     DebtCheckResult result;
-    const auto refuse = [&result](DebtField box, std::string message) {
-        result.failure = DebtCheckFailure{box, std::move(message)};
+    const auto refuse = [&result](DebtField box, UserText text) {
+        result.failure = DebtCheckFailure{box, text.english(), std::move(text)};
         return result;
     };
     DebtRecord &v = result.values;
@@ -152,39 +144,47 @@ DebtCheckResult checkDebtEntry(const DebtEntry &entry, const Plan &debts, const 
     // collide), no longer than the file's field, then unique.
     v.name = trimmed(entry[DebtField::Name]);
     if (const std::vector<char32_t> controls = controlCharactersIn(v.name); !controls.empty())
-        return refuse(DebtField::Name, "A debt name cannot hold " + listed(controls) +
-                                           (controls.size() == 1 ? ". Please remove it." : ". Please remove them."));
+        return refuse(
+            DebtField::Name,
+            controls.size() == 1
+                ? UserText(PQ_TEXT("DebtChecks", "A debt name cannot hold %1. Please remove it."), {listed(controls)})
+                : UserText(PQ_TEXT("DebtChecks", "A debt name cannot hold %1. Please remove them."),
+                           {listed(controls)}));
     if (const std::vector<std::string> outside = charactersOutsideCp1252(v.name); !outside.empty()) {
         std::string quoted;
         for (const std::string &c : outside)
             quoted += (quoted.empty() ? "\"" : ", \"") + c + "\"";
-        return refuse(DebtField::Name, "The data file cannot store " + quoted + ". Please use other characters.");
+        return refuse(DebtField::Name,
+                      {PQ_TEXT("DebtChecks", "The data file cannot store %1. Please use other characters."), {quoted}});
     }
     if (const std::size_t chars = characterCount(v.name); chars > kMaxNameChars)
-        return refuse(DebtField::Name, "A debt name can have at most " + std::to_string(kMaxNameChars) +
-                                           " characters; this one has " + std::to_string(chars) + ".");
+        return refuse(DebtField::Name,
+                      {PQ_TEXT("DebtChecks", "A debt name can have at most %1 characters; this one has %2."),
+                       {std::to_string(kMaxNameChars), std::to_string(chars)}});
     const bool ownName = entry.nameAtOpening && sameDebtName(v.name, trimmedDebtName(*entry.nameAtOpening));
     if (debts.indexOfDebt(v.name) >= 0 && !ownName)
-        return refuse(DebtField::Name, "'" + v.name + kDuplicate);
+        return refuse(
+            DebtField::Name,
+            {PQ_TEXT("DebtChecks", "'%1' is already in your creditors list. Please use different name"), {v.name}});
 
     // 2. Every box filled.
     for (int slot = 0; slot < kDebtFieldCount; ++slot) {
         const auto box = static_cast<DebtField>(slot);
         if ((box == DebtField::Name ? v.name : entry[box]).empty())
-            return refuse(box, kMustFill);
+            return refuse(box, {PQ_TEXT("DebtChecks", "You must fill in this field.")});
     }
 
     // 3. Numbers.
     for (const DebtField box : kDecimalBoxes) {
         const std::optional<double> value = reader.decimal(entry[box]);
         if (!value || !std::isfinite(*value))
-            return refuse(box, kBadValue);
+            return refuse(box, {PQ_TEXT("DebtChecks", "Please enter a valid value.")});
         valueOf(v, box) = *value;
     }
     for (const DebtField box : {DebtField::Order, DebtField::PayDay}) {
         const std::optional<std::int32_t> value = reader.integer(entry[box]);
         if (!value)
-            return refuse(box, kBadValue);
+            return refuse(box, {PQ_TEXT("DebtChecks", "Please enter a valid value.")});
         (box == DebtField::Order ? v.order : v.payDay) = *value;
     }
 
@@ -192,22 +192,30 @@ DebtCheckResult checkDebtEntry(const DebtEntry &entry, const Plan &debts, const 
     for (const DebtField box : kDecimalBoxes) {
         const double value = valueOf(v, box);
         if (value < 0)
-            return refuse(box, "\"" + debtFieldLabel(box) + "\" cannot be negative.");
+            return refuse(box, {PQ_TEXT("DebtChecks", "\"%1\" cannot be negative."), {debtFieldLabelText(box)}});
         if (value > kMaxDebtAmount)
-            return refuse(box, "\"" + debtFieldLabel(box) + "\" cannot be more than " +
-                                   formatMask(kMaxDebtAmount, "#0.##,") + ".");
+            return refuse(box, {PQ_TEXT("DebtChecks", "\"%1\" cannot be more than %2."),
+                                {debtFieldLabelText(box), formatMask(kMaxDebtAmount, "#0.##,")}});
     }
     // The order has no range: any whole number sorts (0 and below included).
     if (v.payDay < 1 || v.payDay > 31)
-        return refuse(DebtField::PayDay, kBadPayDay);
+        return refuse(DebtField::PayDay,
+                      {PQ_TEXT("DebtChecks", "Please enter number between 1 and 31.\nThis is a day of the month when "
+                                             "your payment is due.")});
 
     // 5. Payments large enough to pay the debt off.
     const double currentLimit = minimumPaymentLimit(v.balance, v.apr);
     if (!(v.minPayment > currentLimit))
-        return refuse(DebtField::MinPayment, kMinTooLow + fixed2(currentLimit, reader.decimalPoint));
+        return refuse(DebtField::MinPayment,
+                      {PQ_TEXT("DebtChecks", "The minimum payment is too low.\nYou would not be able to pay off your "
+                                             "debt.\nPlease try monthly payments higher than: %1"),
+                       {fixed2(currentLimit, reader.decimalPoint)}});
     const double consolidationLimit = minimumPaymentLimit(v.balance, v.consolidationApr);
     if (!(v.consolidationPayment > consolidationLimit))
-        return refuse(DebtField::ConsolidationPayment, kConsTooLow + fixed2(consolidationLimit, reader.decimalPoint));
+        return refuse(DebtField::ConsolidationPayment,
+                      {PQ_TEXT("DebtChecks", "The debt consolidation is too low.\nYou would not be able to pay off "
+                                             "your debt.\nPlease try monthly payments higher than: %1"),
+                       {fixed2(consolidationLimit, reader.decimalPoint)}});
     return result;
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/engine/DebtField.h"
 #include "core/engine/DebtRecord.h"
+#include "core/text/UserText.h"
 
 class Plan;
 
@@ -41,6 +42,7 @@ struct DebtEntry {
 struct DebtCheckFailure {
     DebtField box;        // the box the message is about; the dialog focuses it
     std::string message;  // lines separated by '\n'
+    UserText text;        // the message to translate; its english() is `message`
 };
 
 struct DebtCheckResult {
@@ -71,6 +73,7 @@ std::int32_t orderAfterTheLast(const Plan &debts);
 
 // The box's label as the dialog shows it, without its colon ("Current Min.Pmt.").
 std::string debtFieldLabel(DebtField field);
+UserText debtFieldLabelText(DebtField field);
 
 // The name as it is stored: blanks trimmed at both ends, at most
 // kMaxNameChars characters.

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/engine/PayoffMethod.h"
+#include "core/text/UserText.h"
 
 // The debt value a method ranks debts by.
 enum class RankKey {
@@ -25,7 +26,7 @@ enum class RankKey {
 
 struct MethodInfo {
     PayoffMethod method;
-    std::string_view name;  // the display name
+    std::string_view name;  // the display name, in English (translated under the context "PayoffMethod")
     int position;           // display position, 1 to 13
     RankKey key;
     bool greatestFirst;  // ranks the greatest key first
@@ -33,23 +34,23 @@ struct MethodInfo {
 };
 
 // In index order: kMethodCatalogue[methodSlot(m)] is method m.
+// clang-format off
 inline constexpr std::array<MethodInfo, kMethodCount> kMethodCatalogue = {{
-    {PayoffMethod::LowestBalanceFirst, "Lowest balance first", 2, RankKey::Balance, false, false},
-    {PayoffMethod::HighestBalanceFirst, "Highest balance first", 3, RankKey::Balance, true, false},
-    {PayoffMethod::HighestRateFirst, "Highest rate first", 1, RankKey::Apr, true, false},
-    {PayoffMethod::SmallestPaymentFirst, "Smallest minimum pmt first", 4, RankKey::MinPayment, false, false},
-    {PayoffMethod::LargestPaymentFirst, "Largest min. pmt first", 5, RankKey::MinPayment, true, false},
-    {PayoffMethod::ConsolidationLargestPaymentFirst, "Debt Consolidation Largest Pmt First", 6,
-     RankKey::ConsolidationPayment, true, true},
-    {PayoffMethod::ConsolidationSmallestPaymentFirst, "Debt Consolidation Smallest Pmt First", 7,
-     RankKey::ConsolidationPayment, false, true},
-    {PayoffMethod::ShortestTermFirst, "Shortest term debt first", 8, RankKey::MinimumOnlyMonths, false, false},
-    {PayoffMethod::LongestTermFirst, "Largest term debt first", 9, RankKey::MinimumOnlyMonths, true, false},
-    {PayoffMethod::EvenSplit, "Disburse extra funds equally", 10, RankKey::None, false, false},
-    {PayoffMethod::LowestPaymentRatioFirst, "Brell's method", 11, RankKey::PaymentRatio, false, false},
-    {PayoffMethod::UserOrder, "User specified", 12, RankKey::Order, false, false},
-    {PayoffMethod::MinimumOnly, "Minimum payments only", 13, RankKey::None, false, false},
+    {PayoffMethod::LowestBalanceFirst, PQ_TRANSLATE_NOOP("PayoffMethod", "Lowest balance first"), 2, RankKey::Balance, false, false},
+    {PayoffMethod::HighestBalanceFirst, PQ_TRANSLATE_NOOP("PayoffMethod", "Highest balance first"), 3, RankKey::Balance, true, false},
+    {PayoffMethod::HighestRateFirst, PQ_TRANSLATE_NOOP("PayoffMethod", "Highest rate first"), 1, RankKey::Apr, true, false},
+    {PayoffMethod::SmallestPaymentFirst, PQ_TRANSLATE_NOOP("PayoffMethod", "Smallest minimum pmt first"), 4, RankKey::MinPayment, false, false},
+    {PayoffMethod::LargestPaymentFirst, PQ_TRANSLATE_NOOP("PayoffMethod", "Largest min. pmt first"), 5, RankKey::MinPayment, true, false},
+    {PayoffMethod::ConsolidationLargestPaymentFirst, PQ_TRANSLATE_NOOP("PayoffMethod", "Debt Consolidation Largest Pmt First"), 6, RankKey::ConsolidationPayment, true, true},
+    {PayoffMethod::ConsolidationSmallestPaymentFirst, PQ_TRANSLATE_NOOP("PayoffMethod", "Debt Consolidation Smallest Pmt First"), 7, RankKey::ConsolidationPayment, false, true},
+    {PayoffMethod::ShortestTermFirst, PQ_TRANSLATE_NOOP("PayoffMethod", "Shortest term debt first"), 8, RankKey::MinimumOnlyMonths, false, false},
+    {PayoffMethod::LongestTermFirst, PQ_TRANSLATE_NOOP("PayoffMethod", "Largest term debt first"), 9, RankKey::MinimumOnlyMonths, true, false},
+    {PayoffMethod::EvenSplit, PQ_TRANSLATE_NOOP("PayoffMethod", "Disburse extra funds equally"), 10, RankKey::None, false, false},
+    {PayoffMethod::LowestPaymentRatioFirst, PQ_TRANSLATE_NOOP("PayoffMethod", "Brell's method"), 11, RankKey::PaymentRatio, false, false},
+    {PayoffMethod::UserOrder, PQ_TRANSLATE_NOOP("PayoffMethod", "User specified"), 12, RankKey::Order, false, false},
+    {PayoffMethod::MinimumOnly, PQ_TRANSLATE_NOOP("PayoffMethod", "Minimum payments only"), 13, RankKey::None, false, false},
 }};
+// clang-format on
 
 // The table's row of a known method.
 inline constexpr const MethodInfo &methodInfo(PayoffMethod m) { return kMethodCatalogue[methodSlot(m)]; }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "core/engine/OrderRenumbering.h"
 #include "core/engine/Ranking.h"
@@ -61,12 +62,13 @@ void Plan::editDebt(int index, const DebtRecord &r)
             e.debt.order = oldOrder;
 }
 
-void Plan::deleteDebt(const std::string &name)
+void Plan::deleteDebt(int index)
 {
-    const int index = indexOfDebt(name);
-    if (index >= 0)
+    if (index >= 0 && index < debtCount())
         m_debts.erase(m_debts.begin() + index);
 }
+
+void Plan::deleteDebt(const std::string &name) { deleteDebt(indexOfDebt(name)); }
 
 void Plan::clearDebts() { m_debts.clear(); }
 
@@ -100,9 +102,28 @@ int Plan::indexOfDebt(const std::string &name) const
     return -1;
 }
 
+template<typename Before> std::vector<int> Plan::sortEntries(Before before, bool stable)
+{
+    std::vector<int> former(m_debts.size());
+    std::iota(former.begin(), former.end(), 0);
+    const auto entryBefore = [&](int a, int b) {
+        return before(m_debts[static_cast<std::size_t>(a)], m_debts[static_cast<std::size_t>(b)]);
+    };
+    if (stable)
+        std::stable_sort(former.begin(), former.end(), entryBefore);
+    else
+        std::sort(former.begin(), former.end(), entryBefore);
+    std::vector<Entry> sorted;
+    sorted.reserve(m_debts.size());
+    for (const int i : former)
+        sorted.push_back(std::move(m_debts[static_cast<std::size_t>(i)]));
+    m_debts = std::move(sorted);
+    return former;
+}
+
 // Names compare as held in the list byte by byte, which for UTF-8 is code
 // point order: upper-case letters sort before lower-case ones.
-void Plan::sortDebts(DebtSortKey key, bool descending)
+std::vector<int> Plan::sortDebts(DebtSortKey key, bool descending)
 {
     const auto compareEntries = [key](const Entry &x, const Entry &y) {
         const Debt &a = x.debt;
@@ -119,16 +140,20 @@ void Plan::sortDebts(DebtSortKey key, bool descending)
         }
         return 0;
     };
-    std::stable_sort(m_debts.begin(), m_debts.end(), [&](const Entry &a, const Entry &b) {
-        const int c = compareEntries(a, b);
-        return descending ? c > 0 : c < 0;
-    });
+    return sortEntries(
+        [&](const Entry &a, const Entry &b) {
+            const int c = compareEntries(a, b);
+            return descending ? c > 0 : c < 0;
+        },
+        true);
 }
 
-void Plan::sortInUserOrder()
+std::vector<int> Plan::sortInUserOrder()
 {
     constexpr PayoffMethod m = PayoffMethod::UserOrder;
-    std::sort(m_debts.begin(), m_debts.end(), [](const Entry &x, const Entry &y) {
-        return ranksBefore(x.debt, sortKey(x.debt, m, 0), y.debt, sortKey(y.debt, m, 0), m);
-    });
+    return sortEntries(
+        [](const Entry &x, const Entry &y) {
+            return ranksBefore(x.debt, sortKey(x.debt, m, 0), y.debt, sortKey(y.debt, m, 0), m);
+        },
+        false);
 }

@@ -24,6 +24,11 @@ public:
     // outside the list); the debt that held the new order number takes the
     // old one.
     void editDebt(int index, const DebtRecord &debt);
+    // Removes the debt at `index` (nothing for an index outside the list).
+    void deleteDebt(int index);
+    // Removes the first debt of that name (as indexOfDebt finds it): for a
+    // name the user typed, as payquell-cli takes it. A list shown on screen
+    // deletes by index, since two names may differ only in letter case.
     void deleteDebt(const std::string &name);
     void clearDebts();
 
@@ -33,11 +38,14 @@ public:
     int indexOfDebt(const std::string &name) const;  // letter case ignored, control characters as spaces
     double totalBalance() const;                     // summed in list order
 
+    // Both sorts return the index each debt had before, in the new order
+    // (result[i] is where debt i was), so that a view holding indices into
+    // the list can follow it.
     // Ties keep their current order (a stable sort).
-    void sortDebts(DebtSortKey key, bool descending);
+    std::vector<int> sortDebts(DebtSortKey key, bool descending);
     // Puts the list in the order "User specified" pays the debts (see
     // ranksBefore): the order every total of a recalculation is summed in.
-    void sortInUserOrder();
+    std::vector<int> sortInUserOrder();
 
     const PlanInputs &inputs() const { return m_inputs; }
     void setInputs(const PlanInputs &inputs) { m_inputs = inputs; }
@@ -47,6 +55,10 @@ private:
         std::string key;  // the name as passed in (control characters as spaces); lookups compare against it
         Debt debt;
     };
+    // Sorts the entries with `before` and returns their former indices in
+    // the new order. The indices are sorted, which takes exactly the steps
+    // sorting the entries themselves takes, then the entries are moved.
+    template<typename Before> std::vector<int> sortEntries(Before before, bool stable);
     std::vector<Entry> m_debts;
     PlanInputs m_inputs;
 };

@@ -48,9 +48,10 @@ int WhatIfSolver::extraForTerm(PayoffMethod m, int years, int months)
     // No extra payment can end a plan in less than one month, and "Minimum
     // payments only" takes no extra payment at all: searching would be pointless.
     if (target < 1)
-        throw std::runtime_error("The period must be at least one month");
+        throw UserTextError({PQ_TEXT("WhatIfSolver", "The period must be at least one month")});
     if (m == PayoffMethod::MinimumOnly)
-        throw std::runtime_error("\"" + methodName(m) + "\" takes no extra payment");
+        throw UserTextError({PQ_TEXT("WhatIfSolver", "\"%1\" takes no extra payment"),
+                             {UserText("PayoffMethod", methodInfo(m).name.data())}});
 
     // Bracket the answer by doubling from one dollar, then halve the bracket
     // to the dollar: about twice log2(answer) runs, however large the plan.
@@ -64,7 +65,8 @@ int WhatIfSolver::extraForTerm(PayoffMethod m, int years, int months)
     // smaller one that also would is below a bump no cheap search can see.
     const std::optional<DollarBracket> bracket = doubleUntil(endsInTime, 1, kMaxDoublings);
     if (!bracket)
-        throw std::runtime_error("No extra payment up to $" + std::to_string(1LL << kMaxDoublings) +
-                                 " a month pays off all debts in " + std::to_string(target) + " months");
+        throw UserTextError(
+            {PQ_TEXT("WhatIfSolver", "No extra payment up to $%1 a month pays off all debts in %2 months"),
+             {std::to_string(1LL << kMaxDoublings), std::to_string(target)}});
     return static_cast<int>(bisectToDollar(endsInTime, *bracket));
 }

@@ -6,7 +6,6 @@
 #include "core/storage/DataFile.h"
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +19,8 @@
 
 #include "core/engine/Plan.h"
 #include "core/storage/AtomicFile.h"
+#include "core/storage/LittleEndian.h"
+#include "core/storage/PlanBlock.h"
 
 namespace {
 
@@ -37,36 +38,6 @@ constexpr UserInfoField kUserInfoFields[] = {
     {&UserInfoRecord::city, 35},      {&UserInfoRecord::state, 30},    {&UserInfoRecord::zip, 11},
     {&UserInfoRecord::phone, 13},     {&UserInfoRecord::fax, 13},      {&UserInfoRecord::email, 255},
 };
-
-void putInt32(std::uint8_t *p, std::int32_t value)
-{
-    const auto v = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
-std::int32_t getInt32(const std::uint8_t *p)
-{
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i)
-        v |= static_cast<std::uint32_t>(p[i]) << (8 * i);
-    return static_cast<std::int32_t>(v);
-}
-
-void putDouble(std::uint8_t *p, double value)
-{
-    const auto v = std::bit_cast<std::uint64_t>(value);
-    for (int i = 0; i < 8; ++i)
-        p[i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
-double getDouble(const std::uint8_t *p)
-{
-    std::uint64_t v = 0;
-    for (int i = 0; i < 8; ++i)
-        v |= static_cast<std::uint64_t>(p[i]) << (8 * i);
-    return std::bit_cast<double>(v);
-}
 
 // Stores UTF-8 text as a Windows-1252 short string. One character is one byte
 // there, so cutting the converted bytes to the width cuts the text to `width`
@@ -118,6 +89,15 @@ public:
         m_left -= n;
         return true;
     }
+    // What is left, but no more than one byte past `limit`.
+    std::vector<std::uint8_t> readRest(std::size_t limit)
+    {
+        const std::size_t n = std::min(m_left, limit + 1);
+        std::vector<std::uint8_t> rest(m_data, m_data + n);
+        m_data += n;
+        m_left -= n;
+        return rest;
+    }
 
 private:
     const std::uint8_t *m_data;
@@ -142,6 +122,17 @@ public:
             return true;
         error = std::ferror(m_file) ? ioErrorMessage(errno) : kReadBeyondEnd;
         return false;
+    }
+    // Up to the end of the file, but once more than `limit` bytes are read,
+    // no further piece.
+    std::vector<std::uint8_t> readRest(std::size_t limit)
+    {
+        std::vector<std::uint8_t> rest;
+        std::uint8_t piece[4096];
+        std::size_t got;
+        while (rest.size() <= limit && (got = std::fread(piece, 1, sizeof piece, m_file)) > 0)
+            rest.insert(rest.end(), piece, piece + got);
+        return rest;
     }
 
 private:
@@ -183,6 +174,23 @@ std::optional<FileDamage> damageIn(const DebtRecord &r, int number)
     if (r.payDay < 1 || r.payDay > 31)
         return debtValue(DebtField::PayDay, static_cast<double>(r.payDay));
     return std::nullopt;
+}
+
+// The bytes after the User Info: none in a file of a plan without the
+// block's values; otherwise the block (PlanBlock.h). At most a byte past
+// maxPlanBlockSize is read in; more than that is damage the header tells.
+template<class Source> PlanBlockRead readPlanBlock(Source &source, std::size_t debtCount)
+{
+    const std::size_t limit = maxPlanBlockSize(debtCount);
+    const std::vector<std::uint8_t> rest = source.readRest(limit);
+    PlanBlockRead block;
+    if (rest.size() > limit) {
+        block.damage = planBlockHeaderDamage(rest.data(), rest.size() + source.bytesLeft(), debtCount);
+        return block;
+    }
+    if (!rest.empty())
+        block = decodePlanBlock(rest.data(), rest.size(), debtCount);
+    return block;
 }
 
 // Reads record by record into fixed buffers: nothing is sized from the count,
@@ -231,25 +239,34 @@ template<class Source> DataFileResult decode(Source &source, Plan &debts, UserIn
     }
 
     bool userInfoRead = false;
+    PlanBlockRead block;
     if (allRecordsRead) {
         userInfoRead = source.read(userInfo, kUserInfoRecordSize, error);
-        // Nothing follows the User Info in a file this program writes (no
-        // version adds a block there yet), so bytes after it mean the file is
-        // something else.
-        std::uint8_t probe;
-        std::string none;
-        if (userInfoRead && source.read(&probe, 1, none))
-            return damaged(
-                {.kind = FileDamage::Kind::BytesAfterUserInfo, .value = static_cast<double>(1 + source.bytesLeft())});
+        if (userInfoRead)
+            block = readPlanBlock(source, records.size());
     }
 
     // The orders are renumbered as when the user adds the debts by hand, one
-    // after the other, in one pass.
+    // after the other, in one pass. The terms go with their records, by
+    // position, before that.
+    for (std::size_t i = 0; i < block.values.terms.size() && i < records.size(); ++i)
+        records[i].terms = block.values.terms[i];
     debts.clearDebts();
     result.debtsRead = static_cast<int>(records.size());
     debts.addDebts(std::move(records));
+    // A load replaces the values the file holds; the inputs it does not
+    // hold (start, extra payment, daily interest, fund rate) stay.
+    PlanInputs inputs = debts.inputs();
+    inputs.lendersInterest = block.values.lendersInterest;
+    inputs.changes = std::move(block.values.changes);
+    debts.setInputs(inputs);
     if (!userInfoRead)
         return fail(error);
+    if (block.damage || block.unknownValuesSkipped) {
+        result.blockDamage = std::move(block.damage);
+        result.unknownValuesSkipped = block.unknownValuesSkipped && !result.blockDamage;
+        result.askBeforeOverwrite = true;  // a save would write the plan without what was left out
+    }
 
     UserInfoRecord read;
     const std::uint8_t *p = userInfo;
@@ -324,6 +341,10 @@ std::vector<std::uint8_t> encodeDataFile(const Plan &debts, const UserInfoRecord
         putShortString(p, field.width, info.*field.member);
         p += field.width + 1;
     }
+    // Nothing more for a plan without the block's values: such a file is
+    // byte for byte what versions before the block wrote.
+    const std::vector<std::uint8_t> block = encodePlanBlock(planBlockValues(debts));
+    bytes.insert(bytes.end(), block.begin(), block.end());
     return bytes;
 }
 

@@ -1,5 +1,7 @@
 // The ".pqd" data file: a 4-byte debt count, that many 256-byte debt records
-// and one 691-byte user-info record, all little-endian, no signature.
+// and one 691-byte user-info record, all little-endian, no signature; then,
+// only for a plan that holds lender terms, plan changes or the lenders'
+// interest switch, the block of those values (PlanBlock.h).
 //
 // Decoding and encoding work on bytes so that they can be tested and fuzzed
 // without files; loadDataFile and saveDataFile add the file handling.
@@ -24,9 +26,12 @@ inline constexpr std::size_t kUserInfoRecordSize = 691;
 // (see FileDamage) changes nothing and says what is wrong in the result.
 // Otherwise the plan's debts are replaced by the file's, added all at once
 // through Plan::addDebts, with the orders that adding them one by one by hand
-// gives. `info` is written only when the whole user-info record was read. A
-// short file keeps the debts before the cut; a failure before the count
-// leaves the list as it was.
+// gives, each with the terms the block gives its record; the plan inputs'
+// lendersInterest and changes are replaced by the block's (none without
+// one), the other inputs stay. `info` is written only when the whole
+// user-info record was read. A short file keeps the debts before the cut; a
+// failure before the count leaves the list as it was. A block that cannot be
+// used loses only its values (blockDamage in the result).
 DataFileResult decodeDataFile(const std::uint8_t *data, std::size_t size, Plan &debts, UserInfoRecord &info);
 std::vector<std::uint8_t> encodeDataFile(const Plan &debts, const UserInfoRecord &info);
 

@@ -6,6 +6,14 @@
 
 #include "core/engine/DebtRecord.h"
 
+void PlanDocument::setInputs(const PlanInputs &inputs)
+{
+    const PlanInputs before = m_plan.inputs();
+    m_plan.setInputs(inputs);
+    if (m_inputsListener)
+        m_inputsListener(before);
+}
+
 DataFileResult PlanDocument::load(const std::string &fileName)
 {
     m_fileName = fileName;
@@ -43,5 +51,13 @@ void PlanDocument::takeContentsOf(const PlanDocument &other)
                      [](const DebtRecord &a, const DebtRecord &b) { return a.order < b.order; });
     m_plan.clearDebts();
     m_plan.addDebts(std::move(records));
+    // What an imported file holds in its block belongs to its debts and plan
+    // as much as the records do, and comes along with them: a debt's terms
+    // in its record (above), the switch and the changes here, as a load of
+    // that file would set them. The inputs no file holds stay as they are.
+    PlanInputs inputs = m_plan.inputs();
+    inputs.lendersInterest = from.inputs().lendersInterest;
+    inputs.changes = from.inputs().changes;
+    m_plan.setInputs(inputs);
     m_userInfo = other.m_userInfo;
 }

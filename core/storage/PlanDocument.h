@@ -3,7 +3,9 @@
 // since it was last read or written.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "core/engine/Plan.h"
 #include "core/storage/DataFile.h"
@@ -12,6 +14,23 @@ class PlanDocument {
 public:
     Plan &plan() { return m_plan; }
     const Plan &plan() const { return m_plan; }
+
+    // The plan's inputs (start month and year, extra payment, interest
+    // rules, fund rate and the plan's changes), taken and given as a whole.
+    // The pages that edit them write them here, and whoever shows results
+    // reads them from here. Load, Import and New leave them as they are.
+    const PlanInputs &inputs() const { return m_plan.inputs(); }
+    // Takes the inputs, then tells the listener once, with the inputs
+    // before. It tells also when nothing differs: an edit that plans the same
+    // (an extra payment typed while its switch is off, a start year typed
+    // again after a wrong one) still ends in a recalculation, which catches
+    // up what a wrong box held back. plan().setInputs() tells nobody.
+    void setInputs(const PlanInputs &inputs);
+    // One listener, the window, which runs its refresh order from it. A
+    // plain callback rather than a signal keeps the document free of Qt;
+    // {} removes it.
+    using InputsListener = std::function<void(const PlanInputs &before)>;
+    void setInputsListener(InputsListener listener) { m_inputsListener = std::move(listener); }
 
     const UserInfoRecord &userInfo() const { return m_userInfo; }
     void setUserInfo(const UserInfoRecord &info) { m_userInfo = info; }
@@ -31,9 +50,13 @@ public:
     void setChanged(bool changed = true) { m_changed = changed; }
 
     // True after a load that found the file but could not read it whole (a
-    // damaged or short file): a save would replace what the file holds, so
-    // the user is asked first. Cleared by a successful save.
+    // damaged or short file, or one whose block of plan values was dropped
+    // or held values of a later version): a save would replace what the file
+    // holds, so the user is asked first. Cleared by a successful save.
     bool askBeforeSaving() const { return m_askBeforeSaving; }
+    // For a document that takes the contents of a file read elsewhere
+    // (takeContentsOf) and then that file's name: the question goes along.
+    void setAskBeforeSaving(bool ask) { m_askBeforeSaving = ask; }
 
     // Reads `fileName` (which becomes the document's file); see
     // decodeDataFile. A damaged file changes nothing but the file name. The
@@ -44,9 +67,11 @@ public:
     DataFileResult save();
 
     // Takes the debts and the User Info of `other` as they are: the same
-    // names, values and orders, the debts in ascending order (as a save
-    // after any recalculation writes them). The file name and the changed
-    // flag stay this document's.
+    // names, values, terms and orders, the debts in ascending order (as a
+    // save after any recalculation writes them), and the values the file
+    // keeps beside them (the lenders' interest switch and the plan changes).
+    // The other plan inputs, the file name and the changed flag stay this
+    // document's.
     void takeContentsOf(const PlanDocument &other);
 
 private:
@@ -55,4 +80,5 @@ private:
     std::string m_fileName;
     bool m_changed = false;
     bool m_askBeforeSaving = false;
+    InputsListener m_inputsListener;
 };

@@ -101,17 +101,19 @@ std::vector<char32_t> controlCharactersIn(const std::string &text)
     return found;
 }
 
-std::string controlCharacterName(char32_t c)
+std::string controlCharacterName(char32_t c) { return controlCharacterText(c).english(); }
+
+UserText controlCharacterText(char32_t c)
 {
     switch (c) {
-    case U'\t': return "a tab";
-    case U'\n': return "a line break";
-    case U'\r': return "a carriage return";
+    case U'\t': return {PQ_TEXT("DebtName", "a tab")};
+    case U'\n': return {PQ_TEXT("DebtName", "a line break")};
+    case U'\r': return {PQ_TEXT("DebtName", "a carriage return")};
     default: break;
     }
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-    return std::string("the control character ") + code;
+    return {PQ_TEXT("DebtName", "the control character %1"), {std::string(code)}};
 }
 
 namespace {

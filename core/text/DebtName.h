@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text/UserText.h"
+
 // True when the two UTF-8 names are the same but for letter case (ASCII,
 // Latin-1 and Latin Extended-A, basic Greek and Cyrillic letters). A byte that
 // is not part of well-formed UTF-8 matches only itself.
@@ -18,6 +20,8 @@ bool sameDebtName(const std::string &a, const std::string &b);
 std::vector<char32_t> controlCharactersIn(const std::string &text);
 // "a tab", "a line break", "a carriage return", "the control character U+001B".
 std::string controlCharacterName(char32_t c);
+// The same as a text to translate.
+UserText controlCharacterText(char32_t c);
 // True when the UTF-8 text holds a control character (cheap: no copy).
 bool holdsControlCharacters(const std::string &text);
 // The name with each control character shown as a space; the name itself

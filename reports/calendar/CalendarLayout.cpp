@@ -1,10 +1,13 @@
 #include "reports/calendar/CalendarLayout.h"
 
+#include <QCoreApplication>
+#include <algorithm>
 #include <map>
 #include <memory>
 
 #include "core/text/Formats.h"
 #include "reports/layer/TextFitting.h"
+#include "translations/CalendarNames.h"
 
 namespace {
 
@@ -22,14 +25,15 @@ constexpr double kPitchPerPoint = 0.5;
 
 // The note: under the grid, across its width, above the page number.
 constexpr double kNoteGap = 3;
-constexpr double kNoteBottom = 282.5;
 constexpr double kNoteIndent = 3;
 constexpr double kHeadingGap = 1.5;
-// Rows are made shorter, one millimetre at a time, only as far as this, to
-// make room for a note.
-constexpr double kMinCellHeight = 32;
 
-const QString kContinuedBelow = QStringLiteral("continued below");
+// A4, the paper the positions of CalendarGeometry's defaults are for.
+constexpr double kA4Width = 210;
+constexpr double kA4Height = 297;
+
+//: The last line of a day's cell whose payments go on in the note under the grid.
+QString continuedBelowText() { return QCoreApplication::translate("CalendarReport", "continued below"); }
 // Between two payments of a note: a middle dot, since names may hold commas;
 // tied to the name before it, so that no line starts with it.
 const QString kNoteSeparator = QStringLiteral(u"\u00A0\u00B7 ");
@@ -88,7 +92,7 @@ void layoutDay(const CalendarDay &day, const QRectF &cell, Measures &measures, s
 {
     const std::size_t firstText = texts.size();
     if (!day.totalText.isEmpty()) {
-        const QRectF totalArea(cell.left() + kPadding, cell.top() + kTotalTop, kCellWidth - kCornerBox - 2 * kPadding,
+        const QRectF totalArea(cell.left() + kPadding, cell.top() + kTotalTop, cell.width() - kCornerBox - 2 * kPadding,
                                kLinesTop - kTotalTop);
         // An amount too wide for the space beside the corner box is set smaller.
         const TextMeasure *total = &measures.of(kLineSizes[0], true);
@@ -100,7 +104,7 @@ void layoutDay(const CalendarDay &day, const QRectF &cell, Measures &measures, s
         texts.push_back(run(day.totalText, totalArea.left(), totalArea.top(), totalArea, *total));
     }
 
-    const QRectF area(cell.left() + kPadding, cell.top() + kLinesTop, kCellWidth - 2 * kPadding,
+    const QRectF area(cell.left() + kPadding, cell.top() + kLinesTop, cell.width() - 2 * kPadding,
                       cell.height() - kLinesTop - kBottomGap);
     std::vector<QStringList> wrapped;
     const TextMeasure *measure = nullptr;
@@ -138,7 +142,7 @@ void layoutDay(const CalendarDay &day, const QRectF &cell, Measures &measures, s
     }
     if (inCell < wrapped.size()) {
         if (room > 0)
-            texts.push_back(run(kContinuedBelow, area.left(), top, area, *measure));
+            texts.push_back(run(continuedBelowText(), area.left(), top, area, *measure));
         continued.push_back(Continued{day.day, day.lines.mid(static_cast<qsizetype>(inCell))});
     }
     for (std::size_t i = firstText; i < texts.size(); ++i)
@@ -157,8 +161,9 @@ void layoutNoteEntry(const Continued &entry, int month, double left, double widt
 {
     const TextMeasure &heading = measures.of(kNoteSize, true);
     const TextMeasure &body = measures.of(kNoteSize, false);
-    const QString title = QString::fromStdString(monthName(month)).left(3) + QLatin1Char(' ') +
-                          QString::number(entry.day) + QStringLiteral(", continued:");
+    //: The heading of a note under the grid: %1 is the month's short name, %2 the day.
+    const QString title = QCoreApplication::translate("CalendarReport", "%1 %2, continued:")
+                              .arg(localeShortMonthName(month), QString::number(entry.day));
     const double titleWidth = heading.widthMm(title);
     const QStringList wrapped =
         wrapText(entry.lines.join(kNoteSeparator), width - titleWidth - kHeadingGap - kTextWidthSlack,
@@ -197,31 +202,52 @@ std::size_t placeNote(const std::vector<NoteLine> &lines, std::size_t first, con
 
 // The month's page laid out with rows of `cellHeight`: the cells' texts on
 // `sheet`, the note's lines in `note`.
-void layoutCells(const CalendarPage &page, const MonthGrid &grid, double cellHeight, Measures &measures,
-                 CalendarSheet &sheet, std::vector<NoteLine> &note)
+void layoutCells(const CalendarPage &page, const MonthGrid &grid, double cellHeight, const CalendarGeometry &geometry,
+                 Measures &measures, CalendarSheet &sheet, std::vector<NoteLine> &note)
 {
     sheet.cellHeight = cellHeight;
     sheet.texts.clear();
     note.clear();
     std::vector<Continued> continued;
     for (const CalendarDay &day : page.days)
-        layoutDay(day, calendarCell(grid, day.day, cellHeight), measures, sheet.texts, continued);
+        layoutDay(day, calendarCell(grid, day.day, cellHeight, geometry), measures, sheet.texts, continued);
     for (const Continued &entry : continued)
-        layoutNoteEntry(entry, page.month, kGridLeft, kCellWidth * kGridColumns, measures, note);
+        layoutNoteEntry(entry, page.month, geometry.gridLeft, geometry.gridWidth(), measures, note);
 }
 
-QRectF noteAreaFrom(double top) { return QRectF(kGridLeft, top, kCellWidth * kGridColumns, kNoteBottom - top); }
+QRectF noteAreaFrom(const CalendarGeometry &geometry, double top)
+{
+    return QRectF(geometry.gridLeft, top, geometry.gridWidth(), geometry.noteBottom - top);
+}
 
 }  // namespace
 
-QRectF calendarCell(const MonthGrid &grid, int day, double cellHeight)
+CalendarGeometry calendarGeometry(const QSizeF &paperMm)
 {
-    const int slot = grid.firstColumn + day - 1;
-    return QRectF(kGridLeft + kCellWidth * (slot % kGridColumns), kGridTop + cellHeight * (slot / kGridColumns),
-                  kCellWidth, cellHeight);
+    // Every position is A4's moved by the difference from A4, so that on A4
+    // itself each comes out exactly as the defaults hold it.
+    CalendarGeometry geometry;
+    const double wider = paperMm.width() - kA4Width;
+    const double taller = paperMm.height() - kA4Height;
+    geometry.paperWidth = paperMm.width();
+    geometry.paperHeight = paperMm.height();
+    geometry.cellWidth = std::min(kCellWidth, kCellWidth + wider / kGridColumns);
+    geometry.gridLeft = kGridLeft + (wider - (geometry.cellWidth - kCellWidth) * kGridColumns) / 2;
+    geometry.fullCellHeight = std::min(kFullCellHeight, kFullCellHeight + taller / kMaxGridRows);
+    geometry.minCellHeight = std::min(kMinCellHeight, geometry.fullCellHeight);
+    geometry.noteBottom += taller;
+    geometry.pageNumberTop += taller;
+    return geometry;
 }
 
-std::vector<CalendarSheet> layoutCalendar(const std::vector<CalendarPage> &pages)
+QRectF calendarCell(const MonthGrid &grid, int day, double cellHeight, const CalendarGeometry &geometry)
+{
+    const int slot = grid.firstColumn + day - 1;
+    return QRectF(geometry.gridLeft + geometry.cellWidth * (slot % kGridColumns),
+                  kGridTop + cellHeight * (slot / kGridColumns), geometry.cellWidth, cellHeight);
+}
+
+std::vector<CalendarSheet> layoutCalendar(const std::vector<CalendarPage> &pages, const CalendarGeometry &geometry)
 {
     Measures measures;
     std::vector<CalendarSheet> sheets;
@@ -233,9 +259,9 @@ std::vector<CalendarSheet> layoutCalendar(const std::vector<CalendarPage> &pages
         sheet.page = static_cast<int>(p);
         // The tallest rows under which the note fits, if any do.
         QRectF noteArea;
-        for (double height = kFullCellHeight; height >= kMinCellHeight; height -= 1) {
-            layoutCells(page, grid, height, measures, sheet, note);
-            noteArea = noteAreaFrom(kGridTop + height * grid.rows + kNoteGap);
+        for (double height = geometry.fullCellHeight; height >= geometry.minCellHeight; height -= 1) {
+            layoutCells(page, grid, height, geometry, measures, sheet, note);
+            noteArea = noteAreaFrom(geometry, kGridTop + height * grid.rows + kNoteGap);
             if (note.empty() || static_cast<int>(note.size()) <= linesThatFit(noteArea, measures.of(kNoteSize, false)))
                 break;
         }
@@ -246,7 +272,7 @@ std::vector<CalendarSheet> layoutCalendar(const std::vector<CalendarPage> &pages
             CalendarSheet more;
             more.page = static_cast<int>(p);
             more.continued = true;
-            placed += placeNote(note, placed, noteAreaFrom(kGridTop), measures, more);
+            placed += placeNote(note, placed, noteAreaFrom(geometry, kGridTop), measures, more);
             sheets.push_back(std::move(more));
         }
     }

@@ -8,18 +8,47 @@
 #pragma once
 
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <vector>
 
 #include "reports/calendar/CalendarPlan.h"
 
-// The grid, in millimetres from the paper's top-left corner.
+// The grid, in millimetres from the paper's top-left corner, as on A4: its
+// left edge, its top (under the title and the weekday bar), the widest cells
+// and the tallest rows.
 inline constexpr double kGridLeft = 10;
 inline constexpr double kGridTop = 25;
 inline constexpr double kCellWidth = 27;
 inline constexpr double kFullCellHeight = 43;
 inline constexpr double kCornerBox = 4.5;
 inline constexpr int kGridColumns = 7;
+inline constexpr int kMaxGridRows = 6;
+// Rows are made shorter, one millimetre at a time, only as far as this, to
+// make room for a note.
+inline constexpr double kMinCellHeight = 32;
+
+// Where the grid, the note and the page number go on one paper, in
+// millimetres. Default-constructed it is A4's. On other paper the grid keeps
+// A4's margins: a wider paper centres the 27 mm cells, a narrower one makes
+// them narrower; a shorter paper makes the rows shorter, a taller one leaves
+// them at 43 mm. The note and the page number keep their distance from the
+// paper's bottom edge.
+struct CalendarGeometry {
+    double paperWidth = 210;
+    double paperHeight = 297;
+    double gridLeft = kGridLeft;
+    double cellWidth = kCellWidth;
+    double fullCellHeight = kFullCellHeight;
+    double minCellHeight = kMinCellHeight;
+    double noteBottom = 282.5;
+    double pageNumberTop = 283.6;
+
+    double gridWidth() const { return cellWidth * kGridColumns; }
+};
+
+// The geometry for portrait paper of `paperMm` (width and height in millimetres).
+CalendarGeometry calendarGeometry(const QSizeF &paperMm);
 
 // The sizes a payment line may take, largest first; 6 pt is as small as a
 // calendar read from across a kitchen stays readable.
@@ -50,8 +79,10 @@ struct CalendarSheet {
 };
 
 // The cell of `day` in a month laid out as `grid`, with rows of `cellHeight`.
-QRectF calendarCell(const MonthGrid &grid, int day, double cellHeight);
+QRectF calendarCell(const MonthGrid &grid, int day, double cellHeight,
+                    const CalendarGeometry &geometry = CalendarGeometry());
 
-// The sheets of `pages`, in order: each month's page, each followed by the
-// sheets its note runs on to, if any.
-std::vector<CalendarSheet> layoutCalendar(const std::vector<CalendarPage> &pages);
+// The sheets of `pages` on the paper of `geometry`, in order: each month's
+// page, each followed by the sheets its note runs on to, if any.
+std::vector<CalendarSheet> layoutCalendar(const std::vector<CalendarPage> &pages,
+                                          const CalendarGeometry &geometry = CalendarGeometry());

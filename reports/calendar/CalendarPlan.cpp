@@ -5,6 +5,7 @@
 
 #include "core/text/Formats.h"
 #include "reports/layer/NumberText.h"
+#include "translations/CalendarNames.h"
 
 namespace {
 
@@ -78,9 +79,9 @@ std::vector<CalendarPage> planCalendar(const CalendarInput &input, const NumberT
         CalendarPage page;
         page.year = m / 12;
         page.month = m % 12 + 1;
-        page.title = QString::fromStdString(monthYearText(page.month, page.year));
+        page.title = localeMonthYearText(page.month, page.year);
         if (!input.paidOff)
-            page.notice = QString::fromLatin1(kUnfinishedCalendarNotice);
+            page.notice = unfinishedCalendarNoticeText();
         pages.push_back(std::move(page));
     }
 
@@ -113,4 +114,14 @@ MonthGrid monthGrid(int month, int year)
     grid.days = daysInMonth(month, year);
     grid.rows = (grid.firstColumn + grid.days + 6) / 7;
     return grid;
+}
+
+QString unfinishedCalendarNoticeText()
+{
+    return QCoreApplication::translate("CalendarPlan", kUnfinishedCalendarNoticePattern).arg(kMonthLimit / 12);
+}
+
+QString daysPriorRangeText()
+{
+    return QCoreApplication::translate("CalendarPlan", kDaysPriorRangePattern).arg(kMaxDaysPrior);
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -34,16 +35,24 @@ struct CalendarInput {
 };
 
 // Said under the title of every page of a run that stopped at the limit
-// ("Not paid off within 500 years: ..."). Latin-1, as the texts below.
-inline const QByteArray kUnfinishedCalendarNotice = "Not paid off within " + QByteArray::number(kMonthLimit / 12) +
-                                                    " years: the payments shown end where the plan was stopped.";
+// ("Not paid off within 500 years: ..."). Latin-1, as the texts below; the
+// pattern is the source of its translations (unfinishedCalendarNoticeText()).
+inline constexpr char kUnfinishedCalendarNoticePattern[] = QT_TRANSLATE_NOOP(
+    "CalendarPlan", "Not paid off within %1 years: the payments shown end where the plan was stopped.");
+inline const QByteArray kUnfinishedCalendarNotice =
+    QByteArray(kUnfinishedCalendarNoticePattern).replace("%1", QByteArray::number(kMonthLimit / 12));
+QString unfinishedCalendarNoticeText();
 
 inline constexpr int kMaxDaysPrior = 65535;
 // Whether `days` can be the number of days between a payment's day on the
 // calendar and its due day; kDaysPriorRangeMessage says why not.
 bool isValidDaysPrior(int days);
+inline constexpr char kDaysPriorRangePattern[] =
+    QT_TRANSLATE_NOOP("CalendarPlan", "Days prior the due date must be from 0 to %1.");
 inline const QByteArray kDaysPriorRangeMessage =
-    "Days prior the due date must be from 0 to " + QByteArray::number(kMaxDaysPrior) + ".";
+    QByteArray(kDaysPriorRangePattern).replace("%1", QByteArray::number(kMaxDaysPrior));
+// kDaysPriorRangeMessage in the language of the loaded translations.
+QString daysPriorRangeText();
 
 // One payment shown on a day: the debt's name and the amount.
 struct ShownPaymentOn {

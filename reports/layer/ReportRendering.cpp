@@ -9,6 +9,8 @@
 
 #include "core/storage/AtomicFile.h"
 #include "reports/layer/Report.h"
+#include "translations/SharedTexts.h"
+#include "translations/TranslatedText.h"
 
 namespace {
 constexpr int kPdfResolution = 600;
@@ -40,6 +42,15 @@ bool paintReport(const Report &report, QPagedPaintDevice &device, const RenderPr
 
 bool writeReportPdf(const Report &report, const QString &path, QString *error, const RenderProgress &progress)
 {
+    UserText failure;
+    const bool written = writeReportPdf(report, path, failure, progress);
+    if (!written && error)
+        *error = translatedText(failure);
+    return written;
+}
+
+bool writeReportPdf(const Report &report, const QString &path, UserText &error, const RenderProgress &progress)
+{
     // The pages are drawn into memory first and the file replaced as the
     // document is, so that a failure on the way leaves no half file and the
     // previous file whole.
@@ -54,8 +65,7 @@ bool writeReportPdf(const Report &report, const QString &path, QString *error, c
         painted = paintReport(report, writer, progress);
     }
     if (!painted) {
-        if (error)
-            *error = QStringLiteral("The PDF file \"%1\" was not written.").arg(path);
+        error = UserText(PQ_TEXT("ReportRendering", "The PDF file \"%1\" was not written."), {path.toStdString()});
         return false;
     }
     const QByteArray &bytes = buffer.data();
@@ -63,8 +73,7 @@ bool writeReportPdf(const Report &report, const QString &path, QString *error, c
                                                           reinterpret_cast<const std::uint8_t *>(bytes.constData()),
                                                           static_cast<std::size_t>(bytes.size()));
     if (!written.ok) {
-        if (error)
-            *error = QStringLiteral("Cannot write \"%1\": %2").arg(path, QString::fromStdString(written.message));
+        error = cannotWriteUserText(path, written.message);
         return false;
     }
     return true;

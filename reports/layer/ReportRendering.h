@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+#include "core/text/UserText.h"
+
 class QPagedPaintDevice;
 class Report;
 
@@ -22,9 +24,12 @@ bool paintReport(const Report &report, QPagedPaintDevice &device, const RenderPr
 // Writes the report as a PDF file (600 dpi). The file is replaced atomically
 // (writeFileAtomically), so a failure leaves no half file and an earlier
 // file of that name whole. On failure returns false and sets `error` to a
-// text for the user.
+// text for the user, in the language of the loaded translations.
 bool writeReportPdf(const Report &report, const QString &path, QString *error = nullptr,
                     const RenderProgress &progress = {});
+// The same with the failure as a text to translate; payquell-cli prints its
+// English form, as all its messages.
+bool writeReportPdf(const Report &report, const QString &path, UserText &error, const RenderProgress &progress = {});
 
 // Page `index` as a white image at `dotsPerInch`.
 QImage renderReportPage(const Report &report, int index, double dotsPerInch);

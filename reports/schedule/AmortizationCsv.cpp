@@ -27,7 +27,9 @@ std::vector<std::string> sideHeader(const std::string &side)
 std::string amortizationScheduleCsv(const AmortizationSchedule &schedule)
 {
     std::vector<std::string> header = {"Month", "Date"};
-    for (const std::string &side : {std::string("Your Plan"), schedule.chosenHeading.toStdString()})
+    // The columns are named in English whatever the language of the report:
+    // the file is for spreadsheets and scripts.
+    for (const std::string &side : {std::string("Your Plan"), schedule.csvChosenSide.toStdString()})
         for (std::string &column : sideHeader(side))
             header.push_back(std::move(column));
     CsvWriter csv(header);

@@ -1,5 +1,6 @@
 #include "reports/schedule/AmortizationReport.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSet>
 #include <algorithm>
@@ -69,6 +70,8 @@ struct TotalsPlace {
 };
 const TotalsPlace kYourTotals{31.8, 25.4, 58.7, columnRight(kYourSide, kColumnCount - 1)};
 const TotalsPlace kChosenTotals{112.2, 105.8, 139.2, columnRight(kChosenSide, kColumnCount - 1)};
+// The least room between a totals label and its value.
+constexpr double kLabelGap = 1.5;
 
 // The figures whose width stands for all of the schedule's. A figure two
 // characters shorter than the longest is narrower than it (a digit or a
@@ -202,7 +205,8 @@ void AmortizationReport::paintTitle(ReportCanvas &canvas, double top) const
                          canvas.deviceY(boxBottom));
 
     canvas.setFont(kHeadingPoints, true);
-    canvas.text(left + kYourSide.nameX, boxTop + kBoxNameLine, QStringLiteral("Your Plan"));
+    canvas.text(left + kYourSide.nameX, boxTop + kBoxNameLine,
+                QCoreApplication::translate("AmortizationReport", "Your Plan"));
     canvas.setFont(m_headingPointSize, true);
     canvas.text(left + kChosenSide.nameX, boxTop + kBoxNameLine, m_schedule.chosenHeading);
 
@@ -211,16 +215,18 @@ void AmortizationReport::paintTitle(ReportCanvas &canvas, double top) const
     const double upperLine = boxTop + m_upperHeadingLine;
     const double lowerLine = boxTop + m_lowerHeadingLine;
     canvas.setFont(kHeadingPoints, true, kNavy);
-    canvas.text(left + 3.4, lowerLine, QStringLiteral("Date"));
+    canvas.text(left + 3.4, lowerLine, QCoreApplication::translate("AmortizationReport", "Date"));
     for (const Side &side : {kYourSide, kChosenSide}) {
         const auto heading = [&](int column, double y, const QString &text) {
             canvas.textBetween(left + side.boxLeft, left + columnRight(side, column), y, Qt::AlignRight, text);
         };
-        heading(0, lowerLine, QStringLiteral("Balance"));
-        heading(1, lowerLine, QStringLiteral("Payment"));
-        heading(2, lowerLine, QStringLiteral("Interest"));
-        heading(3, upperLine, QStringLiteral("Remaining"));
-        heading(3, lowerLine, QStringLiteral("Balance"));
+        heading(0, lowerLine, QCoreApplication::translate("AmortizationReport", "Balance"));
+        heading(1, lowerLine, QCoreApplication::translate("AmortizationReport", "Payment"));
+        heading(2, lowerLine, QCoreApplication::translate("AmortizationReport", "Interest"));
+        //: The upper line of the heading "Remaining Balance", over two lines.
+        heading(3, upperLine, QCoreApplication::translate("AmortizationReport", "Remaining"));
+        //: The lower line of the heading "Remaining Balance", over two lines.
+        heading(3, lowerLine, QCoreApplication::translate("AmortizationReport", "Balance", "remaining"));
     }
 
     canvas.setPenMm(Qt::black, kHeavyRule);
@@ -266,8 +272,14 @@ void AmortizationReport::paintTotals(ReportCanvas &canvas, double top) const
             canvas.text(left + place.interestLabelX, top + 8.0, totals->unfinishedText.value(1));
             continue;
         }
-        canvas.text(left + place.paymentLabelX, top + 2.4, QStringLiteral("Total Payment:"));
-        canvas.text(left + place.interestLabelX, top + 8.0, QStringLiteral("Total Interest Paid:"));
+        // A label longer than its place (a translation's) ends the gap the
+        // English labels leave before their values, instead of running into them.
+        const auto label = [&](double x, double y, const QString &text) {
+            canvas.text(left + std::min(x, place.valueX - kLabelGap - canvas.textWidthMm(text)), y, text);
+        };
+        label(place.paymentLabelX, top + 2.4, QCoreApplication::translate("AmortizationReport", "Total Payment:"));
+        label(place.interestLabelX, top + 8.0,
+              QCoreApplication::translate("AmortizationReport", "Total Interest Paid:"));
         canvas.setFont(m_totalsPointSize, true);
         canvas.text(left + place.valueX, top + 2.4, totals->paymentText);
         canvas.text(left + place.valueX, top + 8.0, totals->interestText);

@@ -2,6 +2,10 @@
 
 #include "core/text/Formats.h"
 #include "reports/layer/NumberText.h"
+#include "translations/CalendarNames.h"
+#include "translations/SharedTexts.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -59,12 +63,15 @@ AmortizationCells sideCells(const MonthFigures &figures, bool &ended, Amortizati
 AmortizationSchedule buildAmortizationSchedule(const AmortizationInput &input, const NumberText &numbers)
 {
     AmortizationSchedule schedule;
-    schedule.title = QStringLiteral("Amortization schedule");
+    schedule.title = QCoreApplication::translate("AmortizationReport", "Amortization schedule");
     if (!input.creditorName.isEmpty()) {
-        schedule.creditorLabel = QStringLiteral("Credit Payoff Schedule for");
+        schedule.creditorLabel = QCoreApplication::translate("AmortizationReport", "Credit Payoff Schedule for");
         schedule.creditorName = input.creditorName;
     }
-    schedule.chosenHeading = input.methodName + QStringLiteral(" Plan");
+    //: The heading of the chosen method's side: %1 is the method's name.
+    schedule.chosenHeading = QCoreApplication::translate("AmortizationReport", "%1 Plan")
+                                 .arg(translatedMethodName(input.methodName.toStdString()));
+    schedule.csvChosenSide = input.methodName + QStringLiteral(" Plan");
 
     int month = input.startMonth;
     int year = input.startYear;
@@ -79,7 +86,7 @@ AmortizationSchedule buildAmortizationSchedule(const AmortizationInput &input, c
         AmortizationRow row;
         row.yourPlan = sideCells(your, yourEnded, schedule.yourPlan, numbers);
         row.chosenPlan = sideCells(chosen, chosenEnded, schedule.chosenPlan, numbers);
-        row.month = QString::fromStdString(monthName(month));
+        row.month = localeMonthName(month);
         row.year = QString::number(year);
         row.monthNumber = month;
         row.yearNumber = year;
@@ -98,8 +105,9 @@ AmortizationSchedule buildAmortizationSchedule(const AmortizationInput &input, c
         totals->paymentText = numbers.mask(totals->payment, kTotalMask);
         totals->interestText = numbers.mask(totals->interest, kTotalMask);
         if (!totals->paidOff)
-            totals->unfinishedText = {QStringLiteral("Not paid off within %1 years:").arg(input.monthLimit / 12),
-                                      QStringLiteral("no totals.")};
+            totals->unfinishedText = {QCoreApplication::translate("AmortizationReport", "Not paid off within %1 years:")
+                                          .arg(input.monthLimit / 12),
+                                      QCoreApplication::translate("AmortizationReport", "no totals.")};
     }
     return schedule;
 }

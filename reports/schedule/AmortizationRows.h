@@ -52,7 +52,7 @@ struct AmortizationCells {
 };
 
 struct AmortizationRow {
-    QString month;  // "January" .. "December"
+    QString month;  // "January" .. "December", in the language of the texts
     QString year;
     int monthNumber = 1;  // 1 to 12
     int yearNumber = 2000;
@@ -76,7 +76,8 @@ struct AmortizationSchedule {
     QString title;          // "Amortization schedule"
     QString creditorLabel;  // "Credit Payoff Schedule for", or empty for all debts
     QString creditorName;
-    QString chosenHeading;  // the method's name and " Plan"
+    QString chosenHeading;  // the method's name and " Plan", in the language of the texts
+    QString csvChosenSide;  // the same in English, as the CSV's column names have it
     std::vector<AmortizationRow> rows;
     AmortizationTotals yourPlan;
     AmortizationTotals chosenPlan;

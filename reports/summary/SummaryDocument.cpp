@@ -1,5 +1,6 @@
 #include "reports/summary/SummaryDocument.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 #include "reports/layer/NumberText.h"
@@ -22,8 +23,9 @@ std::vector<SummaryReplacement> summaryReplacements(const SummaryFigures &f, con
     // time saved against it), and figures that rest on its totals are "not
     // known" in words. The template puts "$" before the savings plan and its
     // interest, which then read "$— (not known)".
-    const QString notKnown = QStringLiteral("not known");
-    const QString dashNotKnown = escapeRichText(QStringLiteral("\u2014 (not known)"));
+    const QString notKnownText = QCoreApplication::translate("SummaryDocument", "not known");
+    const QString notKnown = escapeRichText(notKnownText);
+    const QString dashNotKnown = escapeRichText(QStringLiteral("\u2014 (%1)").arg(notKnownText));
     // Months of a run, or of a difference `your - other`; `atLeast` marks a
     // lower bound.
     struct Span {
@@ -42,7 +44,8 @@ std::vector<SummaryReplacement> summaryReplacements(const SummaryFigures &f, con
         return Span{your.months - method.months, !f.yourPaidOff, true};
     };
     const auto over = [](const QString &text, bool atLeast) {
-        return atLeast ? QStringLiteral("over %1").arg(text) : text;
+        //: A lower bound of a time: "over 500.0" (years) or "over 6000" (months).
+        return atLeast ? escapeRichText(QCoreApplication::translate("SummaryDocument", "over %1").arg(text)) : text;
     };
     const auto years = [&](const Span &s) {
         return s.known ? over(numbers.oneDecimal(s.months / 12.0), s.atLeast) : notKnown;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPageSize>
 #include <memory>
@@ -19,7 +20,7 @@ public:
     explicit SummaryReport(QByteArray filledRichText, const QPageSize &paper = QPageSize(QPageSize::A4));
     ~SummaryReport() override;
 
-    QString title() const override { return QStringLiteral("Summary"); }
+    QString title() const override { return QCoreApplication::translate("SummaryReport", "Summary"); }
     QPageLayout pageLayout() const override { return portraitPage(m_paper); }
     int pageCount() const override;
     void paintPage(QPainter &painter, int index) const override;

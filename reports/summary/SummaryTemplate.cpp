@@ -1,4 +1,5 @@
 #include "reports/summary/SummaryTemplate.h"
+#include "translations/Translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,10 +25,16 @@ QStringList summaryTemplateFolders()
 
 QString locateSummaryTemplate()
 {
+    const QString name = QString::fromLatin1(kSummaryTemplateName);
+    QStringList names{name};
+    if (const QString language = installedLanguage(); language != QLatin1String("en"))
+        names.prepend(name + QLatin1Char('_') + language);
     for (const QString &folder : summaryTemplateFolders()) {
-        const QString path = QDir(folder).filePath(QString::fromLatin1(kSummaryTemplateName));
-        if (QFileInfo(path).isFile())
-            return path;
+        for (const QString &candidate : names) {
+            const QString path = QDir(folder).filePath(candidate);
+            if (QFileInfo(path).isFile())
+                return path;
+        }
     }
     return {};
 }

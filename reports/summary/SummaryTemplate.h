@@ -15,7 +15,9 @@ inline constexpr char kSummaryTemplateName[] = "datsummary";
 // ../share/payquell, and, for a program run from its build tree, the source
 // tree's resources.
 QStringList summaryTemplateFolders();
-// The template's full path, or an empty text when no folder has it.
+// The template's full path, or an empty text when no folder has it. In each
+// folder the template in the language of the texts ("datsummary_de") comes
+// before the English one, so a user's own template still comes first.
 QString locateSummaryTemplate();
 // The bytes of the template at `path` (an empty path: the one
 // locateSummaryTemplate() finds); nothing when it cannot be read.

@@ -11,12 +11,6 @@
 
 namespace {
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class CliEdit : public CliTest {
 protected:
     // (name, order) of every debt, in the file's order.
@@ -26,13 +20,6 @@ protected:
         for (const QJsonValue &d : parsedJson(runCli({"show", path, "--format", "json"})).object()["debts"].toArray())
             list.append({d["name"].toString(), d["order"].toInt()});
         return list;
-    }
-
-    static void expectQuietSuccess(const CliRun &run)
-    {
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "");
     }
 
     static void expectRefusal(const CliRun &run, int exitCode, const std::string &message)
@@ -102,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliAddRefusals, ::testing::Values(
     AddRefusal{"WithoutName", {"--balance", "1000", "--min-payment", "40", "--apr", "18"}, 2, "add needs --name, --balance, --min-payment and --apr"},
     AddRefusal{"OutputFormat", soundDebtWith({"--format", "json"}), 2, "--format does not apply to add"},
     AddRefusal{"PlanInput", soundDebtWith({"--extra", "5"}), 2, "--extra does not apply to add"},
-    AddRefusal{"OptionOfRemove", soundDebtWith({"--debt", "Visa"}), 2, "--debt belongs to schedule, report schedule and remove, not to add"}),
+    AddRefusal{"OptionOfRemove", soundDebtWith({"--debt", "Visa"}), 2, "--debt belongs to schedule, report schedule, remove and terms, not to add"}),
     [](const ::testing::TestParamInfo<AddRefusal> &info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -128,8 +115,8 @@ TEST_F(CliEdit, DamagedAndShortFilesAreNeverWrittenOver)
     const QString damaged = writeFile({{"Visa", 2500, 75, 60, 19.9, 9.5, 1}}, {}, "damaged.pqd");
     {
         QFile file(damaged);
-        ASSERT_TRUE(file.open(QIODevice::Append));
-        file.write("x");  // a byte after the User Info
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write("\xff\xff\xff\xff", 4);  // a negative count
     }
     const QString cut = writeFile(threeDebts(), {}, "short.pqd");
     QFile(cut).resize(4 + 256 + 30);
@@ -138,7 +125,7 @@ TEST_F(CliEdit, DamagedAndShortFilesAreNeverWrittenOver)
         std::string message;
     } files[] = {
         {damaged,
-         "The file \"" + damaged.toStdString() + "\" is damaged: 1 byte follows its User Info. Nothing was loaded."},
+         "The file \"" + damaged.toStdString() + "\" is damaged: its number of debts is -1. Nothing was loaded."},
         {cut, "The file \"" + cut.toStdString() + "\" is incomplete: 1 of 3 debts could be read."},
     };
     const QString out = m_dir.filePath("out.pqd");

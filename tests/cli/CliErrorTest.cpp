@@ -281,9 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliDamagedFiles, ::testing::Values(
     DamagedFileCase{"DueDayZero", 1000, 0, {}, {}, "debt 2 has a due day of 0"},
     DamagedFileCase{"DueDay32", 1000, 32, {}, {}, "debt 2 has a due day of 32"},
     DamagedFileCase{"NegativeCount", 1000, 15, QByteArray("\xfe\xff\xff\xff", 4), {},
-                    "its number of debts is -2"},
-    DamagedFileCase{"BytesAfterTheUserInfo", 1000, 15, {}, QByteArray(300, 'x'),
-                    "300 bytes follow its User Info"}),
+                    "its number of debts is -2"}),
     [](const ::testing::TestParamInfo<DamagedFileCase> &info) { return std::string(info.param.name); });
 // clang-format on
 

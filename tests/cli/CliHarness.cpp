@@ -1,11 +1,15 @@
 #include "tests/cli/CliHarness.h"
 
+#include <QFile>
 #include <QJsonParseError>
 #include <QProcess>
 
-CliRun runCli(const QStringList &arguments)
+CliRun runCli(const QStringList &arguments) { return runCli(arguments, QProcessEnvironment::systemEnvironment()); }
+
+CliRun runCli(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(PAYQUELL_CLI), arguments);
     CliRun run;
     if (!process.waitForStarted(10000) || !process.waitForFinished(60000)) {
@@ -17,6 +21,19 @@ CliRun runCli(const QStringList &arguments)
     run.out = process.readAllStandardOutput().toStdString();
     run.err = process.readAllStandardError().toStdString();
     return run;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void CliTest::expectQuietSuccess(const CliRun &run)
+{
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QJsonDocument>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -21,6 +22,11 @@ struct CliRun {
 };
 
 CliRun runCli(const QStringList &arguments);
+// The same in `environment` instead of the test's own.
+CliRun runCli(const QStringList &arguments, const QProcessEnvironment &environment);
+
+// The file's bytes; empty when it cannot be read.
+QByteArray bytesOf(const QString &path);
 
 struct TestDebt {
     std::string name;
@@ -42,6 +48,8 @@ protected:
                                     double extra, bool daily);
     // Standard output parsed as JSON; fails the test when it is not.
     static QJsonDocument parsedJson(const CliRun &run);
+    // Exit code 0 and nothing printed, as an editing command succeeds.
+    static void expectQuietSuccess(const CliRun &run);
 
     QTemporaryDir m_dir;
 };

@@ -21,6 +21,7 @@
 #include "app/Seams.h"
 #include "app/dialogs/DebtDialog.h"
 #include "app/pages/CreditorsView.h"
+#include "app/widgets/LocaleText.h"
 #include "core/engine/Debt.h"
 #include "core/engine/Plan.h"
 #include "tests/support/QtTestMain.h"
@@ -102,6 +103,7 @@ private slots:
     void deleteAnsweredNoKeepsDebt();
     void deleteOnlyDebtLeavesBlankRow();
     void redrawWithNoDebtsLeavesNoStaleRow();
+    void debtWithAnEmptyNameIsARow();
     void headerClicksSortBalance();
     void clickOnBorderOrBelowHeaderDoesNotSort_data();
     void clickOnBorderOrBelowHeaderDoesNotSort();
@@ -111,6 +113,8 @@ private slots:
     void rowOpensEditDialog();
     void doubleClickOffTheRowsOpensNothing_data();
     void doubleClickOffTheRowsOpensNothing();
+    void rowsCarryTheirDebtsIndex_data();
+    void rowsCarryTheirDebtsIndex();
     void tabLeavesTheList();
     void wideTextsEndInAnEllipsis();
     void namesWithControlCharacters();
@@ -755,6 +759,22 @@ void CreditorsTest::redrawWithNoDebtsLeavesNoStaleRow()
     QVERIFY(!m_view->showsDebt());
 }
 
+// Regression: the list counted as empty while its first cell was, so a debt
+// whose name is empty (only from a file) sorted first could be neither
+// edited nor deleted, nor the list sorted. It is a row like any other.
+void CreditorsTest::debtWithAnEmptyNameIsARow()
+{
+    m_debts->addDebt({"", 700, 30, 25, 18, 9, 3, 15});
+    m_view->sortDebts();
+    QCOMPARE(grid()->cellText(0, 1), QString());
+    QVERIFY(m_view->showsDebt());
+    grid()->setCurrentRow(1);
+    m_view->deleteSelectedDebt();
+    QCOMPARE(m_messages, QStringList{"Are you sure you want to delete the debt \"\"?"});
+    QCOMPARE(m_debts->debtCount(), 2);
+    QCOMPARE(m_debts->indexOfDebt(""), -1);
+}
+
 void CreditorsTest::headerClicksSortBalance()
 {
     m_debts->addDebt({"Amex", 2500, 60, 50, 21, 9, 3, 20});
@@ -911,6 +931,93 @@ void CreditorsTest::doubleClickOffTheRowsOpensNothing()
     QWidget *target = grid()->widgetAt(QPoint(40, y), &local);
     QTest::mouseDClick(target, Qt::LeftButton, {}, local);
     QVERIFY(!opened);
+}
+
+// Regression: a command found the debt of a row by the name in its cell, so
+// of two names that differ only in letter case, or in a control character
+// the list shows as a space (both only from a file), it always edited or
+// deleted the first in the list. Each row carries its debt's index, through
+// a sort by a column and through a reorder of the list made elsewhere (a
+// recalculation puts it in user order).
+void CreditorsTest::rowsCarryTheirDebtsIndex_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("reorderedElsewhere");  // after the sort by "Balance"
+    QTest::newRow("Edit after a sort") << "edit" << false;
+    QTest::newRow("double click after a sort") << "double click" << false;
+    QTest::newRow("Delete after a sort") << "delete" << false;
+    QTest::newRow("Edit after a reorder elsewhere") << "edit" << true;
+    QTest::newRow("double click after a reorder elsewhere") << "double click" << true;
+    QTest::newRow("Delete after a reorder elsewhere") << "delete" << true;
+    // clang-format on
+}
+
+void CreditorsTest::rowsCarryTheirDebtsIndex()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, reorderedElsewhere);
+    // Each debt is told by its balance; the grid shows them by balance.
+    const std::vector<std::pair<std::string, double>> debts = {
+        {"Visa", 1000}, {"visa", 100}, {"Car\tloan", 300}, {"Car loan", 200}};
+    const auto balances = [this] {
+        QList<double> all;
+        for (int i = 0; i < m_debts->debtCount(); ++i)
+            all << m_debts->debtAt(i)->balance;
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    for (const std::size_t t : {std::size_t(1), std::size_t(2), std::size_t(0)}) {
+        const double target = debts[t].second;
+        m_debts->clearDebts();
+        int order = 1;
+        for (const auto &[name, balance] : debts)
+            m_debts->addDebt({name, balance, 30, 25, 18, 9, order++, 15});
+        m_view->setSort(0, false);
+        m_view->sortDebts();
+        showView();
+        clickHeader(grid()->cellWidth(0) + 1 + grid()->cellWidth(1) / 2);
+        QCOMPARE(column(grid(), 1), (QStringList{"$100", "$200", "$300", "$1,000"}));
+        if (reorderedElsewhere) {
+            m_view->followReorder(m_debts->sortInUserOrder());
+            QCOMPARE(m_debts->debtAt(0)->balance, 1000.0);
+        }
+        for (int row = 1; row <= 4; ++row)
+            QCOMPARE(formatMaskText(m_debts->debtAt(m_view->debtIndexAt(row))->balance, "$#0.##,"),
+                     grid()->cellText(1, row));
+        QCOMPARE(m_view->debtIndexAt(0), -1);
+        QCOMPARE(m_view->debtIndexAt(5), -1);
+
+        const int row = int(column(grid(), 1).indexOf(formatMaskText(target, "$#0.##,"))) + 1;
+        grid()->setCurrentRow(row);
+        withDialog([](DebtDialog *dlg) {
+            typeInto(box(dlg, "balanceEdit"), "777");
+            clickOk(dlg);
+        });
+        if (command == "edit") {
+            m_view->editSelectedDebt();
+        } else if (command == "double click") {
+            QPoint local;
+            QWidget *rowWidget = grid()->widgetAt(
+                QPoint(40, grid()->cellHeight(0) + 1 + (row - 1) * (grid()->cellHeight(1) + 1) + 8), &local);
+            QTest::mouseClick(rowWidget, Qt::LeftButton, {}, local);
+            QTest::mouseDClick(rowWidget, Qt::LeftButton, {}, local);
+        } else {
+            m_view->deleteSelectedDebt();
+        }
+        QList<double> expected;
+        for (const auto &debt : debts)
+            if (debt.second != target)
+                expected << debt.second;
+        if (command != "delete")
+            expected << 777;
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(balances(), expected);
+        // The edited debt keeps its name, as the file holds it.
+        for (int i = 0; i < m_debts->debtCount(); ++i)
+            if (m_debts->debtAt(i)->balance == 777)
+                QCOMPARE(m_debts->debtAt(i)->toRecord().name, debts[t].first);
+    }
 }
 
 // Tab moves on to the next control instead of walking the list's cells.

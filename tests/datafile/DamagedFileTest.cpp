@@ -1,5 +1,5 @@
 // Files that are not plans: what no version of the program writes (a negative
-// count, bytes after the User Info) or a simulation cannot compute with (an
+// count) or a simulation cannot compute with (an
 // amount or rate that is not a finite number, a due day outside 1 to 31) makes
 // the file damaged and loads nothing of it; every other value loads as stored.
 // A short file keeps the debts before the cut. Both are worded in one line
@@ -203,9 +203,10 @@ TEST(DamagedFileEdges, RandomBytesLoadNothing)
 }
 
 // A file whose layout no version of the program writes: a negative count
-// (the first four bytes of about half of all random files read as one), or
-// bytes after the User Info. Damaged, from memory and from a file alike, and
-// nothing changes.
+// (the first four bytes of about half of all random files read as one).
+// Damaged, from memory and from a file alike, and nothing changes. (Bytes
+// after the User Info are the block of plan values, whose damage loses only
+// those: PlanBlockTest.)
 struct LayoutCase {
     const char *label;
     std::int32_t count;
@@ -261,8 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Load, DamagedLayout, ::testing::Values(
     LayoutCase{"minus_one",          -1,      0, true,  0,   "its number of debts is -1"},
     LayoutCase{"minus_256",          -256,    0, true,  0,   "its number of debts is -256"},
     LayoutCase{"lowest_count_alone", INT_MIN, 0, false, 0,   "its number of debts is -2147483648"},
-    LayoutCase{"one_byte_after",     0,       0, true,  1,   "1 byte follows its User Info"},
-    LayoutCase{"a_record_too_many",  2,       2, true,  256, "256 bytes follow its User Info"}),
+    LayoutCase{"negative_with_more", -1,      2, true,  256, "its number of debts is -1"}),
     [](const auto &info) { return std::string(info.param.label); });
 // clang-format on
 

@@ -10,6 +10,7 @@
 
 #include "core/engine/DebtRecord.h"
 #include "core/engine/Plan.h"
+#include "core/storage/Crc32.h"
 #include "core/storage/DataFile.h"
 
 namespace testdata {
@@ -86,6 +87,65 @@ inline UserInfoRecord sampleInfo()
     info.fax = "(   )   -    ";
     info.email = "ann@example.org";
     return info;
+}
+
+// The block after the User Info by hand (PlanBlock.h): sections of a
+// payload, then the payload sealed with the block's heading.
+inline void putUint16(std::vector<std::uint8_t> &out, std::uint16_t v)
+{
+    out.push_back(static_cast<std::uint8_t>(v));
+    out.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+inline void putSection(std::vector<std::uint8_t> &payload, const char *tag, std::uint32_t count,
+                       std::uint32_t entrySize)
+{
+    for (int i = 0; i < 4; ++i)
+        payload.push_back(static_cast<std::uint8_t>(tag[i]));
+    putInt32(payload, static_cast<std::int32_t>(count));
+    putInt32(payload, static_cast<std::int32_t>(entrySize));
+}
+
+// A "TERM" entry of 36 bytes, then `extra` bytes of a later version's fields.
+inline void putTermsEntry(std::vector<std::uint8_t> &payload, std::uint32_t position, std::uint32_t kind,
+                          std::uint32_t flags, double introApr, std::int32_t year, std::int32_t month, double fee,
+                          std::size_t extra = 0)
+{
+    putInt32(payload, static_cast<std::int32_t>(position));
+    putInt32(payload, static_cast<std::int32_t>(kind));
+    putInt32(payload, static_cast<std::int32_t>(flags));
+    putDouble(payload, introApr);
+    putInt32(payload, year);
+    putInt32(payload, month);
+    putDouble(payload, fee);
+    payload.insert(payload.end(), extra, 0xEE);
+}
+
+// A "ONCE" or "XTRA" entry.
+inline void putChangeEntry(std::vector<std::uint8_t> &payload, std::int32_t year, std::int32_t month, double amount)
+{
+    putInt32(payload, year);
+    putInt32(payload, month);
+    putDouble(payload, amount);
+}
+
+struct BlockHeading {
+    std::uint16_t version = 1;
+    std::uint16_t oldestReader = 1;
+    std::int64_t length = -1;  // -1: the payload's
+};
+
+inline std::vector<std::uint8_t> sealedBlock(const std::vector<std::uint8_t> &payload, BlockHeading heading = {})
+{
+    std::vector<std::uint8_t> block = {0x89, 'P', 'Q', 'B', '\r', '\n', 0x1A, '\n'};
+    putUint16(block, heading.version);
+    putUint16(block, heading.oldestReader);
+    putInt32(block, static_cast<std::int32_t>(heading.length < 0 ? static_cast<std::int64_t>(payload.size())
+                                                                 : heading.length));
+    const std::uint32_t crc = crc32(payload.data(), payload.size(), crc32(block.data() + 8, 8));
+    putInt32(block, static_cast<std::int32_t>(crc));
+    block.insert(block.end(), payload.begin(), payload.end());
+    return block;
 }
 
 // Where a debt record holds its order: after the name (a length byte and

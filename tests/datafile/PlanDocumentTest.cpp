@@ -167,6 +167,106 @@ TEST_F(PlanDocumentTest, TakingContentsKeepsNamesOrdersAndUserInfo)
     EXPECT_EQ(orders(again), read);
 }
 
+// The block's values belong to the file: a load replaces them (a file
+// without them leaves none behind), the plan inputs no file holds stay, and
+// a save writes them back.
+TEST_F(PlanDocumentTest, LoadAndSaveCarryTheBlocksValuesAndKeepTheOtherInputs)
+{
+    PlanDocument doc;
+    DebtRecord loan{"Loan", 30000, 601.14, 601.14, 7.5, 7.5, 1, 20};
+    loan.terms.kind = DebtKind::Installment;
+    doc.plan().addDebt(loan);
+    PlanInputs inputs;
+    inputs.startMonth = 4;
+    inputs.extraPayment = 75;
+    inputs.lendersInterest = true;
+    inputs.changes.oneTimePayments = {{{2027, 3}, 1500}};
+    doc.plan().setInputs(inputs);
+    doc.setFileName(pathOf("terms.pqd"));
+    ASSERT_TRUE(doc.save().ok);
+    EXPECT_GT(fs::file_size(pathOf("terms.pqd")), 695u + 256);
+
+    PlanDocument again;
+    PlanInputs own;
+    own.startMonth = 9;
+    own.extraPayment = 10;
+    own.changes.extraChanges = {{{2030, 1}, 5}};
+    again.plan().setInputs(own);
+    ASSERT_TRUE(again.load(pathOf("terms.pqd")).ok);
+    EXPECT_EQ(again.plan().debtAt(0)->terms.kind, DebtKind::Installment);
+    EXPECT_TRUE(again.plan().inputs().lendersInterest);
+    EXPECT_EQ(again.plan().inputs().changes, inputs.changes);
+    EXPECT_EQ(again.plan().inputs().startMonth, 9);
+    EXPECT_EQ(again.plan().inputs().extraPayment, 10);
+
+    std::vector<std::uint8_t> plain;
+    putInt32(plain, 0);
+    putUserInfo(plain);
+    ASSERT_TRUE(again.load(write("plain.pqd", plain)).ok);
+    EXPECT_FALSE(again.plan().inputs().lendersInterest);
+    EXPECT_TRUE(again.plan().inputs().changes.isEmpty());
+    EXPECT_EQ(again.plan().inputs().startMonth, 9);
+}
+
+// Import and Open take the other file's block values with its debts; the
+// inputs no file holds stay this document's.
+TEST_F(PlanDocumentTest, TakingContentsTakesTheTermsAndChangesAlong)
+{
+    PlanDocument scratch;
+    DebtRecord card{"Card", 2400, 200, 200, 19.99, 19.99, 2, 5};
+    card.terms.hasIntro = true;
+    card.terms.intro = {0, {2027, 6}, true};
+    scratch.plan().addDebt({"Plain", 100, 10, 10, 5, 5, 1, 1});
+    scratch.plan().addDebt(card);
+    PlanInputs theirs;
+    theirs.startMonth = 2;
+    theirs.lendersInterest = true;
+    theirs.changes.extraChanges = {{{2027, 9}, 300}};
+    scratch.plan().setInputs(theirs);
+
+    PlanDocument doc;
+    edit(doc);
+    PlanInputs ours;
+    ours.startMonth = 11;
+    ours.changes.oneTimePayments = {{{2026, 1}, 5}};
+    doc.plan().setInputs(ours);
+    doc.takeContentsOf(scratch);
+    const Debt &taken = *doc.plan().debtAt(doc.plan().indexOfDebt("Card"));
+    EXPECT_EQ(taken.terms, card.terms);
+    EXPECT_TRUE(doc.plan().debtAt(doc.plan().indexOfDebt("Plain"))->terms.isDefault());
+    EXPECT_TRUE(doc.plan().inputs().lendersInterest);
+    EXPECT_EQ(doc.plan().inputs().changes, theirs.changes);
+    EXPECT_EQ(doc.plan().inputs().startMonth, 11);
+}
+
+// A file whose block was dropped is not saved over without asking; once
+// saved (the caller asked), the file holds what the document holds.
+TEST_F(PlanDocumentTest, ADroppedBlockAsksBeforeSaving)
+{
+    std::vector<std::uint8_t> bytes;
+    putInt32(bytes, 1);
+    putDebt(bytes, "Visa", 1);
+    putUserInfo(bytes, "Read");
+    bytes.push_back(0x89);
+    PlanDocument doc;
+    const DataFileResult r = doc.load(write("plan.pqd", bytes));
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_TRUE(r.blockDamage);
+    EXPECT_EQ(doc.userInfo().firstName, "Read");
+    EXPECT_EQ(doc.plan().debtCount(), 1);
+    EXPECT_FALSE(doc.isChanged());
+    EXPECT_TRUE(doc.askBeforeSaving());
+
+    PlanDocument opened;
+    opened.takeContentsOf(doc);
+    opened.setFileName(doc.fileName());
+    opened.setAskBeforeSaving(doc.askBeforeSaving());
+    EXPECT_TRUE(opened.askBeforeSaving());
+    ASSERT_TRUE(opened.save().ok);
+    EXPECT_FALSE(opened.askBeforeSaving());
+    EXPECT_EQ(fs::file_size(pathOf("plan.pqd")), 695u + 256);
+}
+
 TEST_F(PlanDocumentTest, FailedSaveKeepsTheChangedFlag)
 {
     PlanDocument doc;
@@ -176,6 +276,55 @@ TEST_F(PlanDocumentTest, FailedSaveKeepsTheChangedFlag)
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "File not found");
     EXPECT_TRUE(doc.isChanged());
+}
+
+// The inputs are the document's: each setInputs tells the listener once,
+// with the inputs before, the two newer fields riding along; loading, taking
+// another document's contents and saving keep them and tell nobody.
+TEST_F(PlanDocumentTest, InputsTellTheListenerOncePerSetAndOutliveTheDebts)
+{
+    PlanDocument doc;
+    std::vector<PlanInputs> told;
+    doc.setInputsListener([&](const PlanInputs &before) { told.push_back(before); });
+    PlanInputs inputs;
+    inputs.startMonth = 9;
+    inputs.startYear = 2031;
+    inputs.extraPayment = 125.5;
+    inputs.dailyInterest = true;
+    inputs.fundRate = 0.75;
+    inputs.lendersInterest = true;
+    inputs.changes.oneTimePayments.push_back({PlanMonth{2032, 3}, 400});
+    doc.setInputs(inputs);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].startYear, PlanInputs{}.startYear);
+    EXPECT_EQ(doc.inputs().startMonth, 9);
+    EXPECT_EQ(doc.inputs().extraPayment, 125.5);
+    EXPECT_TRUE(doc.inputs().lendersInterest);
+    EXPECT_EQ(doc.inputs().changes, inputs.changes);
+    EXPECT_EQ(&doc.inputs(), &doc.plan().inputs());
+
+    // The same inputs again still tell, once.
+    doc.setInputs(inputs);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1].extraPayment, 125.5);
+
+    edit(doc);
+    doc.setFileName(pathOf("debt.pqd"));
+    ASSERT_TRUE(doc.save().ok);
+    PlanDocument other;
+    other.plan().addDebt({"Other", 100, 10, 10, 5, 5, 1, 1});
+    doc.takeContentsOf(other);
+    ASSERT_TRUE(doc.load(pathOf("debt.pqd")).ok);
+    doc.plan().clearDebts();
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_EQ(doc.inputs().startYear, 2031);
+    EXPECT_TRUE(doc.inputs().dailyInterest);
+    EXPECT_EQ(doc.inputs().changes, inputs.changes);
+
+    doc.setInputsListener({});
+    doc.setInputs(PlanInputs{});
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_EQ(doc.inputs().startYear, PlanInputs{}.startYear);
 }
 
 }  // namespace

@@ -94,6 +94,57 @@ TEST_F(DebtListTest, DeleteDebtRemovesTheFirstMatchOnly)
     EXPECT_EQ(plan.debtCount(), 0);
 }
 
+// Deleting by position removes that debt even where another's name differs
+// only in letter case or in a control character shown as a space.
+TEST_F(DebtListTest, DeleteDebtAtAnIndexRemovesThatDebt)
+{
+    add("Car", 100, 10, 5, 1);
+    add("car", 200, 10, 5, 2);
+    add("a\tb", 300, 10, 5, 3);
+    add("a b", 400, 10, 5, 4);
+    plan.deleteDebt(1);
+    plan.deleteDebt(2);
+    ASSERT_EQ(plan.debtCount(), 2);
+    EXPECT_EQ(plan.debtAt(0)->balance, 100);
+    EXPECT_EQ(plan.debtAt(1)->balance, 300);
+    plan.deleteDebt(2);
+    plan.deleteDebt(-1);
+    EXPECT_EQ(plan.debtCount(), 2);
+}
+
+// Both sorts tell where each debt was, so a list of indices can follow them.
+TEST_F(DebtListTest, SortsReturnTheFormerIndexOfEachDebt)
+{
+    const auto names = [this] {
+        std::vector<std::string> names;
+        for (int i = 0; i < plan.debtCount(); ++i)
+            names.push_back(plan.debtAt(i)->name);
+        return names;
+    };
+    // The debt now at i is the one that was at former[i].
+    const auto expectFollowed = [&](const std::vector<std::string> &was, const std::vector<int> &former) {
+        ASSERT_EQ(former.size(), was.size());
+        for (std::size_t i = 0; i < former.size(); ++i)
+            EXPECT_EQ(names()[i], was.at(static_cast<std::size_t>(former[i])));
+    };
+    add("B", 100, 10, 5, 3);
+    add("C", 300, 10, 5, 1);
+    add("A", 200, 10, 5, 2);
+    std::vector<std::string> was = names();
+    std::vector<int> former = plan.sortDebts(DebtSortKey::Balance, false);
+    EXPECT_EQ(former, (std::vector<int>{0, 2, 1}));
+    expectFollowed(was, former);
+    was = names();
+    former = plan.sortDebts(DebtSortKey::Name, true);
+    EXPECT_EQ(former, (std::vector<int>{2, 0, 1}));
+    expectFollowed(was, former);
+    was = names();
+    former = plan.sortInUserOrder();
+    EXPECT_EQ(names(), (std::vector<std::string>{"C", "A", "B"}));
+    expectFollowed(was, former);
+    EXPECT_TRUE(Plan().sortDebts(DebtSortKey::Name, false).empty());
+}
+
 // A plan is a value: every change to a copy (or to a plan assigned from it)
 // leaves the original's debts, their values, order and lookups, and its
 // inputs as they were.

@@ -76,9 +76,15 @@ std::vector<const CalendarSheet *> sheetsOf(const CalendarReport &report, int pa
 
 // Every text of the report on its sheet: inside the part of the cell or
 // note it belongs to, clear of the corner box and of every other text, at
-// 6 pt or more; every note under the grid and above the page number.
+// 6 pt or more; every note under the grid and above the page number; the
+// grid and the page number on the paper, inside its 10 mm margins.
 void checkTextsStayInside(const CalendarReport &report)
 {
+    const CalendarGeometry &geometry = report.geometry();
+    const QSizeF paper = report.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    QVERIFY(geometry.gridLeft >= 10 && geometry.gridLeft + geometry.gridWidth() <= paper.width() - 10);
+    QVERIFY(kGridTop + kMaxGridRows * geometry.fullCellHeight <= geometry.pageNumberTop);
+    QVERIFY(geometry.pageNumberTop + 3 <= paper.height() - 10);
     for (std::size_t s = 0; s < report.sheets().size(); ++s) {
         const CalendarSheet &sheet = report.sheets()[s];
         const CalendarPage &page = report.pages()[static_cast<std::size_t>(sheet.page)];
@@ -86,8 +92,9 @@ void checkTextsStayInside(const CalendarReport &report)
         const QString where = page.title + QStringLiteral(", sheet %1: ").arg(s + 1);
         if (!sheet.noteArea.isEmpty()) {
             const double gridBottom = sheet.continued ? kGridTop : kGridTop + grid.rows * sheet.cellHeight;
-            QVERIFY2(sheet.noteArea.top() >= gridBottom && sheet.noteArea.bottom() <= 283.6 &&
-                         sheet.noteArea.left() >= 10 && sheet.noteArea.right() <= 200,
+            QVERIFY2(sheet.noteArea.top() >= gridBottom && sheet.noteArea.bottom() <= geometry.pageNumberTop &&
+                         sheet.noteArea.left() >= geometry.gridLeft &&
+                         sheet.noteArea.right() <= geometry.gridLeft + geometry.gridWidth(),
                      qPrintable(where + "the note is not under the grid"));
         }
         for (std::size_t i = 0; i < sheet.texts.size(); ++i) {
@@ -97,7 +104,7 @@ void checkTextsStayInside(const CalendarReport &report)
             QVERIFY2(text.pointSize >= kMinLineSize, qPrintable(what + " is too small"));
             if (text.day > 0) {
                 QVERIFY2(!sheet.continued, qPrintable(what));
-                const QRectF cell = calendarCell(grid, text.day, sheet.cellHeight);
+                const QRectF cell = calendarCell(grid, text.day, sheet.cellHeight, geometry);
                 const QRectF corner(cell.right() - kCornerBox, cell.top(), kCornerBox, kCornerBox);
                 QVERIFY2(cell.contains(text.area) && page.paymentsOn(text.day),
                          qPrintable(what + " is not in its cell"));
@@ -207,6 +214,8 @@ private slots:
     void textsStayInTheirCells_data();
     void textsStayInTheirCells();
     void aLongNoteRunsOnToItsOwnSheets();
+    void thePaperPlacesTheGrid();
+    void anotherPaperLaysTheCalendarOutAgain();
     void thePdfHoldsEveryPaymentOnItsPage_data();
     void thePdfHoldsEveryPaymentOnItsPage();
 };
@@ -215,20 +224,31 @@ void CalendarLayoutTest::textsStayInTheirCells_data()
 {
     // clang-format off
     QTest::addColumn<CalendarInput>("input");
+    QTest::addColumn<int>("paper");  // QPageSize::PageSizeId
     QTest::addColumn<bool>("notes");
-    QTest::newRow("sample plan, highest rate first") << samplePlan(PayoffMethod::HighestRateFirst, 7) << false;
-    QTest::newRow("sample plan, minimum payments only") << samplePlan(PayoffMethod::MinimumOnly, 0) << false;
-    QTest::newRow("sample plan, Brell's method, 40 days early") << samplePlan(PayoffMethod::LowestPaymentRatioFirst, 40) << false;
-    QTest::newRow("ten debts due the same day, names of 60 characters") << debtsOnOneDay(10) << true;
-    QTest::newRow("three long names on one day") << debtsOnOneDay(3) << false;
+    QTest::newRow("sample plan, highest rate first") << samplePlan(PayoffMethod::HighestRateFirst, 7) << int(QPageSize::A4) << false;
+    QTest::newRow("sample plan, minimum payments only") << samplePlan(PayoffMethod::MinimumOnly, 0) << int(QPageSize::A4) << false;
+    QTest::newRow("sample plan, Brell's method, 40 days early") << samplePlan(PayoffMethod::LowestPaymentRatioFirst, 40) << int(QPageSize::A4) << false;
+    QTest::newRow("ten debts due the same day, names of 60 characters") << debtsOnOneDay(10) << int(QPageSize::A4) << true;
+    QTest::newRow("three long names on one day") << debtsOnOneDay(3) << int(QPageSize::A4) << false;
+    // Letter is wider and 17.6 mm shorter: the rows are shorter, the
+    // cells as wide.
+    QTest::newRow("Letter, sample plan, highest rate first") << samplePlan(PayoffMethod::HighestRateFirst, 7) << int(QPageSize::Letter) << false;
+    QTest::newRow("Letter, sample plan, minimum payments only") << samplePlan(PayoffMethod::MinimumOnly, 0) << int(QPageSize::Letter) << false;
+    QTest::newRow("Letter, ten debts due the same day") << debtsOnOneDay(10) << int(QPageSize::Letter) << true;
+    QTest::newRow("Letter, three long names on one day") << debtsOnOneDay(3) << int(QPageSize::Letter) << false;
+    // A5, which a print dialog may choose: narrower cells, shorter rows.
+    QTest::newRow("A5, sample plan, highest rate first") << samplePlan(PayoffMethod::HighestRateFirst, 7) << int(QPageSize::A5) << false;
     // clang-format on
 }
 
 void CalendarLayoutTest::textsStayInTheirCells()
 {
     QFETCH(CalendarInput, input);
+    QFETCH(int, paper);
     QFETCH(bool, notes);
-    const CalendarReport report(planCalendar(input, NumberText()));
+    const CalendarReport report(planCalendar(input, NumberText()), QPageSize(QPageSize::PageSizeId(paper)));
+    QVERIFY(report.pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::PageSizeId(paper))));
     checkTextsStayInside(report);
     checkEveryPaymentIsShown(report);
 
@@ -239,12 +259,12 @@ void CalendarLayoutTest::textsStayInTheirCells()
         const MonthGrid grid = monthGrid(report.pages()[static_cast<std::size_t>(sheet.page)].month,
                                          report.pages()[static_cast<std::size_t>(sheet.page)].year);
         // Rows are shortened only to make room for a note under six of them.
-        QCOMPARE(sheet.cellHeight < kFullCellHeight, notes && grid.rows == 6);
+        QCOMPARE(sheet.cellHeight < report.geometry().fullCellHeight, notes && grid.rows == 6);
         // The day's total stays at the top left of its cell, beside the
         // corner box.
         for (const CalendarTextRun &text : sheet.texts)
             if (text.text.startsWith("($")) {
-                const QRectF cell = calendarCell(grid, text.day, sheet.cellHeight);
+                const QRectF cell = calendarCell(grid, text.day, sheet.cellHeight, report.geometry());
                 QCOMPARE(text.box.topLeft(), cell.topLeft() + QPointF(1, 0.5));
             }
     }
@@ -270,19 +290,70 @@ void CalendarLayoutTest::aLongNoteRunsOnToItsOwnSheets()
     QVERIFY(hasInk(continued, QRect(0, 100, 2100, 60)));  // "March, 2026 (continued)"
 }
 
+// On A4 every position is exactly the one A4 has always had; Letter centres
+// the 27 mm cells on its wider paper and shortens the rows to its height;
+// A5 narrows the cells to its width.
+void CalendarLayoutTest::thePaperPlacesTheGrid()
+{
+    const auto geometryOf = [](QPageSize::PageSizeId id) {
+        return calendarGeometry(QPageSize(id).size(QPageSize::Millimeter));
+    };
+    const CalendarGeometry a4 = geometryOf(QPageSize::A4);
+    const CalendarGeometry expected;
+    for (const auto &[value, want] : {std::pair{a4.gridLeft, expected.gridLeft},
+                                      {a4.cellWidth, expected.cellWidth},
+                                      {a4.fullCellHeight, expected.fullCellHeight},
+                                      {a4.minCellHeight, expected.minCellHeight},
+                                      {a4.noteBottom, expected.noteBottom},
+                                      {a4.pageNumberTop, expected.pageNumberTop}})
+        QVERIFY2(value == want, qPrintable(QString::number(value, 'g', 17)));
+
+    const CalendarGeometry letter = geometryOf(QPageSize::Letter);
+    QCOMPARE(letter.cellWidth, kCellWidth);
+    QVERIFY(std::abs(letter.gridLeft + letter.gridWidth() / 2 - (letter.paperWidth / 2 - 0.5)) < 1e-9);
+    QVERIFY(letter.fullCellHeight < kFullCellHeight && letter.fullCellHeight > 40);
+    QVERIFY(std::abs(letter.pageNumberTop - (279.4 - 13.4)) < 1e-9);
+
+    const CalendarGeometry a5 = geometryOf(QPageSize::A5);
+    QVERIFY(a5.cellWidth < kCellWidth);
+    QVERIFY(std::abs(a5.gridLeft - kGridLeft) < 1e-9);
+    QCOMPARE(a5.minCellHeight, a5.fullCellHeight);
+}
+
+// The paper a print dialog chooses: the calendar is laid out for it as if
+// it had been made on it.
+void CalendarLayoutTest::anotherPaperLaysTheCalendarOutAgain()
+{
+    const std::vector<CalendarPage> pages = planCalendar(debtsOnOneDay(10), NumberText());
+    CalendarReport report(pages);
+    QVERIFY(report.setPaperSize(QPageSize(QPageSize::Letter)));
+    const CalendarReport letter(pages, QPageSize(QPageSize::Letter));
+    QVERIFY(report.pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::Letter)));
+    QCOMPARE(report.pageCount(), letter.pageCount());
+    for (std::size_t s = 0; s < letter.sheets().size(); ++s) {
+        QCOMPARE(report.sheets()[s].cellHeight, letter.sheets()[s].cellHeight);
+        QCOMPARE(report.sheets()[s].texts.size(), letter.sheets()[s].texts.size());
+        QCOMPARE(report.sheets()[s].noteArea, letter.sheets()[s].noteArea);
+    }
+    checkTextsStayInside(report);
+}
+
 void CalendarLayoutTest::thePdfHoldsEveryPaymentOnItsPage_data()
 {
     // clang-format off
     QTest::addColumn<CalendarInput>("input");
-    QTest::newRow("sample plan") << samplePlan(PayoffMethod::HighestRateFirst, 7);
-    QTest::newRow("ten debts due the same day") << debtsOnOneDay(10);
+    QTest::addColumn<int>("paper");  // QPageSize::PageSizeId
+    QTest::newRow("sample plan") << samplePlan(PayoffMethod::HighestRateFirst, 7) << int(QPageSize::A4);
+    QTest::newRow("ten debts due the same day") << debtsOnOneDay(10) << int(QPageSize::A4);
+    QTest::newRow("Letter, ten debts due the same day") << debtsOnOneDay(10) << int(QPageSize::Letter);
     // clang-format on
 }
 
 void CalendarLayoutTest::thePdfHoldsEveryPaymentOnItsPage()
 {
     QFETCH(CalendarInput, input);
-    const CalendarReport report(planCalendar(input, NumberText()));
+    QFETCH(int, paper);
+    const CalendarReport report(planCalendar(input, NumberText()), QPageSize(QPageSize::PageSizeId(paper)));
     QTemporaryDir dir;
     const QString pdf = dir.filePath("calendar.pdf");
     QString error;
@@ -299,7 +370,7 @@ void CalendarLayoutTest::thePdfHoldsEveryPaymentOnItsPage()
         const MonthGrid grid = monthGrid(page.month, page.year);
         const QString note = wordsIn(pages[s], sheet.noteArea);
         for (const CalendarDay &day : page.days) {
-            const QString cell = wordsIn(pages[s], calendarCell(grid, day.day, sheet.cellHeight));
+            const QString cell = wordsIn(pages[s], calendarCell(grid, day.day, sheet.cellHeight, report.geometry()));
             QVERIFY2(cell.startsWith(squeezed(day.totalText)), qPrintable(page.title + ": " + cell));
             for (const ShownPaymentOn &payment : day.payments) {
                 const QString line = squeezed(NumberText().mask(payment.amount, "#.##") + '-' + payment.creditor);

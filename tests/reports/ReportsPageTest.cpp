@@ -9,9 +9,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabBar>
@@ -29,6 +31,7 @@
 #include "app/widgets/PickOnlyCombo.h"
 #include "app/widgets/VetoTabWidget.h"
 #include "core/engine/MethodCatalogue.h"
+#include "core/storage/DataFile.h"
 #include "reports/calendar/CalendarPlan.h"
 #include "reports/calendar/CalendarReport.h"
 #include "reports/schedule/AmortizationReport.h"
@@ -61,6 +64,7 @@ struct Preview {
     std::vector<CalendarPage> calendarPages;
     QString summaryText;         // the summary's text as shown
     bool savesRichText = false;  // the preview has "Save as RTF..."
+    QPageSize paper;             // the paper the report is laid out on
 };
 
 const char *const kButtons[] = {"schedulePreviewButton", "schedulePrintButton",  "scheduleCsvButton",
@@ -128,6 +132,7 @@ private slots:
             m_preview.opened = true;
             m_preview.title = preview->windowTitle();
             m_preview.pages = preview->report().pageCount();
+            m_preview.paper = preview->report().pageLayout().pageSize();
             if (auto *schedule = dynamic_cast<AmortizationReport *>(&preview->report())) {
                 m_preview.creditor = schedule->schedule().creditorName;
                 m_preview.heading = schedule->schedule().chosenHeading;
@@ -156,10 +161,13 @@ private slots:
     void creditorListAndStartingValues();
     void previewBuildsTheChosenReport_data();
     void previewBuildsTheChosenReport();
+    void oneCreditorIsTheDebtOfItsItem();
     void refusesWhatCannotMakeAReport_data();
     void refusesWhatCannotMakeAReport();
     void printingWithoutAPrinterSaysSo_data();
     void printingWithoutAPrinterSaysSo();
+    void withoutAPrinterTheLocaleChoosesThePaper_data();
+    void withoutAPrinterTheLocaleChoosesThePaper();
     void summaryGoesToThePrintCommand();
     void calendarExportReadsBack();
     void scheduleExportReadsBackAndRemembersItsFolder();
@@ -291,6 +299,53 @@ void ReportsPageTest::previewBuildsTheChosenReport()
     }
 }
 
+// Regression: the schedule of one creditor found its debt by the item's
+// text, so of two names that differ only in letter case, or in a control
+// character shown as a space (both only from a file), it always showed the
+// first. Each item reports its own debt.
+void ReportsPageTest::oneCreditorIsTheDebtOfItsItem()
+{
+    Plan plan;
+    plan.addDebt({"Visa", 1000, 50, 50, 18, 18, 1, 15});
+    plan.addDebt({"visa", 100, 10, 10, 18, 18, 2, 15});
+    plan.addDebt({"Car\tloan", 3000, 90, 90, 18, 18, 3, 15});
+    plan.addDebt({"Car loan", 200, 20, 20, 18, 18, 4, 15});
+    QVERIFY(saveDataFile(m_dir.filePath("twins.pqd").toStdString(), plan, UserInfoRecord{}).ok);
+    m_window = std::make_unique<MainWindow>(m_dir.filePath("twins.pqd"));
+    m_window->show();
+    child<QLineEdit>(*m_window, "startYearEdit")->setText("2026");
+    QTabBar *bar = child<VetoTabWidget>(*m_window, "pages")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(kReportsTab).center());
+    auto *creditors = child<PickOnlyCombo>(*m_window, "creditorCombo");
+    QCOMPARE(creditors->count(), 4);
+    child<QCheckBox>(*m_window, "oneCreditorCheck")->setChecked(true);
+    // Alphabetical, letter case ignored; names that compare the same in the
+    // order of the list (user order): the debts of orders 3, 4, 1 and 2.
+    const double balances[] = {3000, 200, 1000, 100};
+    const PlanResults &results = m_window->results();
+    QSet<int> rowCounts;
+    for (int item = 0; item < 4; ++item) {
+        creditors->setCurrentIndex(item);
+        m_preview = Preview{};
+        click("schedulePreviewButton");
+        QVERIFY(m_preview.opened);
+        QCOMPARE(m_preview.creditor, creditors->itemText(item));
+        int debt = -1;
+        for (int i = 0; i < results.plan().debtCount(); ++i)
+            if (results.plan().debtAt(i)->balance == balances[item])
+                debt = i;
+        // A row for each month of the longer side: minimum payments or the
+        // chosen method.
+        const int rows = int(std::max(results.schedules(PayoffMethod::MinimumOnly).at(std::size_t(debt)).size(),
+                                      results.schedules(PayoffMethod::HighestRateFirst).at(std::size_t(debt)).size()));
+        QCOMPARE(m_preview.rows, rows);
+        rowCounts << rows;
+    }
+    QCOMPARE(rowCounts.size(), 4);  // four different schedules
+    QVERIFY(m_messages.isEmpty());
+    m_window->setDocumentModified(false);
+}
+
 void ReportsPageTest::refusesWhatCannotMakeAReport_data()
 {
     // clang-format off
@@ -362,6 +417,38 @@ void ReportsPageTest::printingWithoutAPrinterSaysSo()
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].kind, MessageKind::Error);
     QCOMPARE(m_messages[0].text, QString::fromUtf8(kNoPrinterMessage));
+}
+
+void ReportsPageTest::withoutAPrinterTheLocaleChoosesThePaper_data()
+{
+    // clang-format off
+    QTest::addColumn<QByteArray>("paperLocale");  // LC_PAPER
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("paper");  // QPageSize::PageSizeId
+    QTest::newRow("US English, schedule") << QByteArray("en_US.UTF-8") << "schedulePreviewButton" << int(QPageSize::Letter);
+    QTest::newRow("US English, calendar") << QByteArray("en_US.UTF-8") << "calendarPreviewButton" << int(QPageSize::Letter);
+    QTest::newRow("Canadian French, calendar") << QByteArray("fr_CA.UTF-8") << "calendarPreviewButton" << int(QPageSize::Letter);
+    QTest::newRow("German, schedule") << QByteArray("de_DE.UTF-8") << "schedulePreviewButton" << int(QPageSize::A4);
+    QTest::newRow("German, calendar") << QByteArray("de_DE.UTF-8") << "calendarPreviewButton" << int(QPageSize::A4);
+    QTest::newRow("C, summary") << QByteArray("C") << "summaryPreviewButton" << int(QPageSize::A4);
+    // clang-format on
+}
+
+void ReportsPageTest::withoutAPrinterTheLocaleChoosesThePaper()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a printer, whose paper comes first");
+    QFETCH(QByteArray, paperLocale);
+    QFETCH(QString, button);
+    QFETCH(int, paper);
+    const QByteArray before = qgetenv("LC_PAPER");
+    qputenv("LC_PAPER", paperLocale);
+    openSamplePlan();
+    click(button.toLatin1().constData());
+    qputenv("LC_PAPER", before);
+    QVERIFY(m_preview.opened);
+    QVERIFY2(m_preview.paper.isEquivalentTo(QPageSize(QPageSize::PageSizeId(paper))),
+             qPrintable(m_preview.paper.name()));
 }
 
 // The sample plan's User Info and totals reach the print command's file.

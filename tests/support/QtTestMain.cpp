@@ -61,6 +61,7 @@ void useProgramSettingsInUsEnglish()
 {
     useProgramSettings();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    qputenv("LC_PAPER", "en_US.UTF-8");
 }
 
 }  // namespace testsupport

@@ -28,7 +28,8 @@ bool registerQtTest(QtTestFactory make, QtTestSetUp setUp);
 // the shared main.
 void useProgramSettings();
 // The same, with US English number and date texts, in which the expected
-// texts of the report and view tests are written.
+// texts of the report and view tests are written, and US paper (Letter)
+// where no printer names one.
 void useProgramSettingsInUsEnglish();
 
 }  // namespace testsupport

@@ -63,6 +63,16 @@ TestEnvironment::TestEnvironment(const char *programPath) : m_root(makeRoot(prog
     point("XDG_RUNTIME_DIR", makeFolder(m_root / "runtime"));
     // The program's own data file variable would lead a test to the user's plan.
     ::unsetenv("PAYQUELL_DATA");
+    // Programs a test starts (payquell-cli, commands of the summary's print)
+    // run in the C locale, whatever the developer's: English texts and
+    // messages, which the tests expect, and A4 paper, the C locale's. Every
+    // locale variable that would override LANG goes (LANGUAGE would choose a
+    // language even then); a test that wants other paper or another language
+    // sets LC_PAPER, LANG or LANGUAGE itself.
+    for (const char *name : {"LC_ALL", "LANGUAGE", "LC_MESSAGES", "LC_NUMERIC", "LC_MONETARY", "LC_TIME"})
+        ::unsetenv(name);
+    ::setenv("LANG", "C.UTF-8", 1);
+    ::setenv("LC_PAPER", "C", 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
 }
 

@@ -15,8 +15,9 @@ public:
     // Makes <temp>/<program>-XXXXXX with home/ (HOME), home/.config,
     // home/.local/share, home/.cache (XDG_CONFIG_HOME, XDG_DATA_HOME,
     // XDG_CACHE_HOME) and runtime/ (XDG_RUNTIME_DIR) and points the variables
-    // at them; unsets PAYQUELL_DATA; sets QT_QPA_PLATFORM=offscreen unless it
-    // is set. Stops the program with a message when a folder cannot be made.
+    // at them; unsets PAYQUELL_DATA; puts the programs a test starts in the
+    // C locale (see the .cpp); sets QT_QPA_PLATFORM=offscreen unless it is
+    // set. Stops the program with a message when a folder cannot be made.
     explicit TestEnvironment(const char *programPath);
     // Removes the folders, in the process that made them only: a forked
     // child that exits leaves its parent's folders alone.

@@ -9,6 +9,7 @@
 
 #include "app/Document.h"
 #include "app/SaveFileSeam.h"
+#include "app/dialogs/DebtDialog.h"
 #include "app/pages/CreditorsView.h"
 #include "app/pages/DebtPage.h"
 #include "app/pages/OverviewBand.h"
@@ -43,6 +44,19 @@ QString randomBytesDamage()
     const DataFileResult r = decodeDataFile(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
                                             std::size_t(bytes.size()), debts, info);
     return r.damage ? QString::fromStdString(damageText(*r.damage)) + ". Nothing was loaded." : QString("?");
+}
+
+// Three debts, the first an installment loan, so that the file carries the
+// block of plan values after the User Info; the block's last byte flipped.
+QByteArray fileWithDamagedBlock()
+{
+    Plan plan;
+    addDebts(plan, {kVisa, kCar, kStore});
+    plan.debtAt(0)->terms.kind = DebtKind::Installment;
+    const std::vector<std::uint8_t> bytes = encodeDataFile(plan, sampleUserInfo("Bob"));
+    QByteArray file(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
+    file[file.size() - 1] = char(file[file.size() - 1] ^ 0x10);
+    return file;
 }
 
 // `file` with the due day of debt `debt` (from 1) set to `payDay`.
@@ -206,8 +220,6 @@ private slots:
                                                << "is damaged: debt 2 has a due day of 99825678. Nothing was loaded." << 0;
         QTest::newRow("a negative count") << QByteArray("\xff\xff\xff\xff", 4) + whole.right(691)
                                           << "is damaged: its number of debts is -1. Nothing was loaded." << 0;
-        QTest::newRow("bytes after the User Info") << whole + QByteArray("\x01", 1)
-                                                   << "is damaged: 1 byte follows its User Info. Nothing was loaded." << 0;
         QTest::newRow("cut short") << whole.left(4 + 2 * 256 + 7) << "is incomplete: 2 of 3 debts could be read." << 2;
         // clang-format on
     }
@@ -258,6 +270,73 @@ private slots:
         QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "e");
         QVERIFY(w->save());
         QVERIFY(m_log.messages.isEmpty());
+    }
+
+    // A damaged block of plan values after the User Info loses only its
+    // values: the debts and the User Info load, at start, by Open and by
+    // Import, a warning says what was left out, and the file it came from is
+    // not saved over without asking.
+    void damagedBlockLoadsTheRestAndIsNotSavedOverWithoutAsking_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("at start") << "start";
+        QTest::newRow("by Open") << "open";
+        QTest::newRow("by Import") << "import";
+    }
+    void damagedBlockLoadsTheRestAndIsNotSavedOverWithoutAsking()
+    {
+        QFETCH(QString, how);
+        const QByteArray damaged = fileWithDamagedBlock();
+        const QString source = how == "start" ? documentPath() : otherPath("blocked.pqd");
+        {
+            QFile f(source);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(damaged);
+        }
+        if (how != "start")
+            writeDataFile(documentPath(), {kDoctor}, sampleUserInfo("Jane"));
+        auto w = showWindow(documentPath());
+        if (how != "start") {
+            Seams::setFileResponder([&](const QString &, const QString &) { return source; });
+            m_log.messages.clear();
+            m_log.answer = MessageAnswer::Yes;
+            if (how == "open")
+                w->openDocument();
+            else
+                w->importDocument();
+        }
+        const QString warning = QString("The file \"%1\" is damaged after its User Info: the block's checksum does "
+                                        "not match its values. Its debts and User Info were loaded without the "
+                                        "lender terms and plan changes stored after them.")
+                                    .arg(source);
+        QCOMPARE(m_log.texts().value(0), warning);
+        QCOMPARE(m_log.messages.first().kind, MessageKind::Warning);
+        QCOMPARE(debtNames(w->plan()), QStringList({"Car loan", "Store card", "Visa"}));
+        QVERIFY(w->plan().debtAt(w->plan().indexOfDebt("Visa"))->terms.isDefault());
+        QCOMPARE(child<QLineEdit>(*w, "firstNameEdit")->text(), QString("Bob"));
+        if (how == "import") {
+            // The document file takes the debts; the damaged file is not written to.
+            QCOMPARE(m_log.texts().size(), 2);
+            QCOMPARE(fileBytes(source), damaged);
+            QCOMPARE(QFileInfo(documentPath()).size(), 695 + 3 * 256);
+            return;
+        }
+        QCOMPARE(w->documentFile(), source);
+        const QString question =
+            QString("The file \"%1\" could not be read whole when it was loaded. Saving replaces what it holds with "
+                    "what the window shows.\nSave over it anyway?")
+                .arg(source);
+        QTest::keyClicks(child<QLineEdit>(*w, "firstNameEdit"), "by");
+        m_log.messages.clear();
+        m_log.answer = MessageAnswer::No;
+        QVERIFY(!w->save());
+        QCOMPARE(m_log.texts(), QStringList{question});
+        QCOMPARE(fileBytes(source), damaged);
+        m_log.messages.clear();
+        m_log.answer = MessageAnswer::Yes;
+        QVERIFY(w->save());
+        QCOMPARE(m_log.texts(), QStringList{question});
+        QCOMPARE(QFileInfo(source).size(), 695 + 3 * 256);
     }
 
     void unreadableStartupDocumentIsReportedAndTheWindowComesUp()
@@ -579,10 +658,6 @@ private slots:
             // random files) replaced the plan with no debts and garbage User Info.
             row("a negative count") << command << "negative.pqd" << QByteArray("\xfd\xff\xff\xff", 4) + whole.right(691)
                                     << "is damaged: its number of debts is -3. Nothing was loaded.";
-            row("bytes after the User Info") << command << "longer.pqd" << whole + QByteArray(20, '\0')
-                                             << "is damaged: 20 bytes follow its User Info. Nothing was loaded.";
-            row("a byte after an empty document") << command << "longer.pqd" << QByteArray(696, '\0')
-                                                  << "is damaged: 1 byte follows its User Info. Nothing was loaded.";
         }
     }
     void failedReadChangesNothing()
@@ -682,6 +757,91 @@ private slots:
             QVERIFY2(m.kind != MessageKind::Error, qPrintable(m.text));
         QCOMPARE(ordersShown(*w), expected);
         QCOMPARE(fileBytes(w->documentFile()), old);
+    }
+
+    // The lender terms, the switch and the plan changes stored after the
+    // User Info ride through the window's recalculations (an input edited,
+    // APR Daily switched) and come back out of a save byte for byte.
+    void blockValuesSurviveRecalculationsAndSaveBackByteForByte()
+    {
+        Plan plan;
+        addDebts(plan, {kVisa, kCar, kStore});
+        plan.debtAt(0)->terms.kind = DebtKind::Installment;
+        plan.debtAt(1)->terms.hasIntro = true;
+        plan.debtAt(1)->terms.intro = IntroRate{0, {2027, 6}, true};
+        plan.debtAt(2)->terms.feePercent = 3;
+        PlanInputs inputs;
+        inputs.lendersInterest = true;
+        inputs.changes = {{{{2027, 3}, 1500}}, {{{2027, 9}, 300}}};
+        plan.setInputs(inputs);
+        const std::vector<std::uint8_t> bytes = encodeDataFile(plan, sampleUserInfo("Bob"));
+        const QByteArray file(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
+        QVERIFY(file.size() > 695 + 3 * 256);
+        {
+            QFile f(documentPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(file);
+        }
+        auto w = showWindow(documentPath());
+        QVERIFY2(m_log.messages.isEmpty(), qPrintable(m_log.texts().join('\n')));
+        child<QLineEdit>(*w, "extraPaymentEdit")->setText("125");
+        QCheckBox *daily = child<QCheckBox>(*w, "aprDailyCheck");
+        daily->click();
+        daily->click();
+        QCOMPARE(w->plan().inputs().changes, inputs.changes);
+        QVERIFY(w->plan().inputs().lendersInterest);
+        w->setDocumentModified(true);
+        QVERIFY(w->save());
+        QCOMPARE(fileBytes(documentPath()), file);
+    }
+
+    // The window puts the document's list in ascending order to save it and
+    // in user order to recalculate, while the creditors list keeps its rows
+    // sorted by balance: Edit and Delete still act on the debt of the row,
+    // of two names that differ only in letter case.
+    void listCommandsFollowTheirRowsThroughSaveAndRecalculation()
+    {
+        writeDataFile(documentPath(), {{"Visa", 1000, 50, 40, 18, 10, 1, 15}, {"visa", 100, 10, 10, 18, 10, 2, 15}},
+                      sampleUserInfo("Jane"));
+        auto w = showWindow(documentPath());
+        CreditorsView *creditors = child<CreditorsView>(*w, "creditors");
+        auto *grid = creditors->findChild<CaptionedGrid *>("creditorsGrid");
+        creditors->setSort(1, false);
+        creditors->sortDebts();
+        QCOMPARE(grid->cellText(1, 1), QString("$100"));
+        w->setDocumentModified(true);
+        QVERIFY(w->save());
+        QCOMPARE(w->plan().debtAt(0)->name, std::string("Visa"));  // ascending order
+
+        Seams::setDialogResponder([](QDialog *d) {
+            auto *dialog = qobject_cast<DebtDialog *>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            child<QLineEdit>(*dialog, "balanceEdit")->setText("555");
+            QTest::mouseClick(child<QPushButton>(*dialog, "okButton"), Qt::LeftButton);
+            return dialog->result();
+        });
+        grid->setCurrentRow(1);
+        QTest::mouseClick(child<QPushButton>(*w, "editButton"), Qt::LeftButton);
+        Seams::setDialogResponder({});
+        const auto balanceOf = [&](int order) {
+            for (int i = 0; i < w->plan().debtCount(); ++i)
+                if (w->plan().debtAt(i)->order == order)
+                    return w->plan().debtAt(i)->balance;
+            return -1.0;
+        };
+        QCOMPARE(balanceOf(2), 555.0);
+        QCOMPARE(balanceOf(1), 1000.0);
+
+        // The edit recalculated (user order), the grid still by balance.
+        QCOMPARE(w->results().plan().debtAt(1)->balance, 555.0);
+        QCOMPARE(grid->cellText(1, 2), QString("$1,000"));
+        m_log.answer = MessageAnswer::Yes;
+        grid->setCurrentRow(2);
+        QTest::mouseClick(child<QPushButton>(*w, "deleteButton"), Qt::LeftButton);
+        QCOMPARE(w->plan().debtCount(), 1);
+        QCOMPARE(balanceOf(2), 555.0);
+        w->setDocumentModified(false);
     }
 
     // A file too short for its count fails before the debt list is touched;
