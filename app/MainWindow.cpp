@@ -22,6 +22,7 @@
 #include "app/WhatIfFlow.h"
 #include "app/WindowSettings.h"
 #include "app/dialogs/AboutBox.h"
+#include "app/dialogs/UserGuideWindow.h"
 #include "app/pages/DebtPage.h"
 #include "app/pages/GraphsPage.h"
 #include "app/pages/OverviewBand.h"
@@ -82,6 +83,8 @@ void MainWindow::createActions()
     m_settingsAction = menuBar()->addAction(tr("&Settings"));
     m_settingsAction->setObjectName("settingsAction");
     QMenu *help = menuBar()->addMenu(tr("&Help"));
+    QAction *userGuideAction = action(help, tr("&User Guide"), "userGuideAction", QKeySequence::HelpContents, "F1");
+    connect(userGuideAction, &QAction::triggered, this, &MainWindow::showUserGuide);
     m_aboutAction = action(help, tr("&About"), "aboutAction");
 
     QToolBar *bar = addToolBar(tr("Tools"));
@@ -340,6 +343,13 @@ void MainWindow::showAbout()
 {
     if (m_aboutBox)
         Seams::exec(m_aboutBox);
+}
+
+void MainWindow::showUserGuide()
+{
+    if (!m_userGuide)
+        m_userGuide = new UserGuideWindow(this);
+    m_userGuide->showGuide();
 }
 
 void MainWindow::showWhatIf()

@@ -27,6 +27,7 @@ class QLabel;
 class QSplitter;
 class QTimer;
 class AboutBox;
+class UserGuideWindow;
 class Plan;
 class PlanDocument;
 class RecentFilesMenu;
@@ -112,6 +113,8 @@ public:
     bool maybeSave();
 
     void showAbout();
+    // The user guide (F1), in its own window beside this one.
+    void showUserGuide();
     // The what-if question; ends with a full recalculation whatever happens.
     void showWhatIf();
     WhatIfFlow *whatIfFlow() const { return m_whatIfFlow; }
@@ -187,6 +190,7 @@ private:
     int m_recalculationCount = 0;
     QStringList *m_trace = nullptr;
     AboutBox *m_aboutBox = nullptr;
+    UserGuideWindow *m_userGuide = nullptr;  // made at the first F1
 
     // Pages and bands, in the order they are shown.
     OverviewBand *m_overviewBand = nullptr;

@@ -24,16 +24,10 @@ std::int64_t scheduleEntries(const PlanResults &results)
     return n;
 }
 
-void BM_Recalculate(benchmark::State &state)
+// Times recalculations of `plan` (with `inputs`) and counts the months they
+// simulate.
+void timeRecalculations(benchmark::State &state, Plan &plan, const PlanInputs &inputs, const std::string &label)
 {
-    Plan plan;
-    fillRealisticPlan(plan, static_cast<int>(state.range(0)));
-    PlanInputs inputs;
-    inputs.startMonth = 1;
-    inputs.startYear = 2027;
-    inputs.extraPayment = 100;
-    inputs.dailyInterest = state.range(1) != 0;
-    inputs.fundRate = 0.5;
     plan.setInputs(inputs);
     plan.sortInUserOrder();
     PlanResults results;
@@ -49,7 +43,51 @@ void BM_Recalculate(benchmark::State &state)
     // times the number of recalculations is what was simulated.
     state.counters["debt_months"] = benchmark::Counter(
         static_cast<double>(entries) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.SetLabel(inputs.dailyInterest ? "daily" : "monthly");
+    state.SetLabel(label);
+}
+
+PlanInputs benchInputs(bool daily)
+{
+    PlanInputs inputs;
+    inputs.startMonth = 1;
+    inputs.startYear = 2027;
+    inputs.extraPayment = 100;
+    inputs.dailyInterest = daily;
+    inputs.fundRate = 0.5;
+    return inputs;
+}
+
+void BM_Recalculate(benchmark::State &state)
+{
+    Plan plan;
+    fillRealisticPlan(plan, static_cast<int>(state.range(0)));
+    const bool daily = state.range(1) != 0;
+    timeRecalculations(state, plan, benchInputs(daily), daily ? "daily" : "monthly");
+}
+
+// A plan with the lender terms and changes the ruled path reads (PlanRules):
+// every debt with an introductory rate (0 % for a year, or 3.9 % for half a
+// year, every sixth debt deferring interest) and ten one-time payments in the
+// first two years; optionally lenders' interest. One recalculation of all
+// thirteen methods, as the window makes after every change.
+void BM_RecalculateWithTermsAndChanges(benchmark::State &state)
+{
+    Plan plan;
+    fillRealisticPlan(plan, static_cast<int>(state.range(0)));
+    for (int i = 0; i < plan.debtCount(); ++i) {
+        DebtRecord r = plan.debtAt(i)->toRecord();
+        r.terms.hasIntro = true;
+        r.terms.intro = i % 2 ? IntroRate{3.9, {2027, 6}, false} : IntroRate{0, {2027, 12}, i % 3 == 0};
+        plan.editDebt(i, r);
+    }
+    const bool daily = state.range(1) != 0;
+    PlanInputs inputs = benchInputs(daily);
+    inputs.lendersInterest = state.range(2) != 0;
+    for (int k = 0; k < 10; ++k)
+        inputs.changes.oneTimePayments.push_back({planMonthAt({2027, 1}, 2 + 2 * k), 500.0 + 100 * k});
+    timeRecalculations(state, plan, inputs,
+                       std::string(daily ? "daily" : "monthly") +
+                           (inputs.lendersInterest ? ", lenders' interest" : ""));
 }
 
 // The yardstick for debt_months: one method ("Highest rate first") over the
@@ -146,6 +184,11 @@ void BM_ScalarReference(benchmark::State &state)
 BENCHMARK(BM_Recalculate)
     ->ArgNames({"debts", "daily"})
     ->ArgsProduct({{5, 20, 100, 20000}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecalculateWithTermsAndChanges)
+    ->ArgNames({"debts", "daily", "lenders"})
+    ->ArgsProduct({{20, 100}, {0, 1}, {0, 1}})
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScalarReference)

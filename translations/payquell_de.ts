@@ -848,6 +848,10 @@ Trotzdem überschreiben?</translation>
         </translation>
     </message>
     <message>
+        <source>&amp;User Guide</source>
+        <translation>Benutzer&amp;handbuch</translation>
+    </message>
+    <message>
         <source>This Month</source>
         <translation>Dieser Monat</translation>
     </message>
@@ -1068,7 +1072,8 @@ Trotzdem überschreiben?</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Ändern</translation>
+        <comment>the list&apos;s column: what changes</comment>
+        <translation>Änderung</translation>
     </message>
     <message>
         <source>Amount</source>
@@ -1099,13 +1104,12 @@ Trotzdem überschreiben?</translation>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
+        <source>Change</source>
+        <translation>Ändern</translation>
     </message>
     <message>
-        <source>Change</source>
-        <comment>the list&apos;s column: what changes</comment>
-        <translation>Änderung</translation>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
@@ -1819,6 +1823,25 @@ Aus: Die Zinsen jedes Monats werden nach der Zahlung auf den Rest berechnet.</tr
     <message>
         <source>Balance after</source>
         <translation>Saldo danach</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuideWindow</name>
+    <message>
+        <source>Payquell User Guide</source>
+        <translation>Payquell-Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

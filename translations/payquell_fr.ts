@@ -172,7 +172,7 @@
     <message>
         <source>under &quot;%1&quot;</source>
         <extracomment>Under the &quot;Paid off&quot; and &quot;Interest&quot; columns: %1 is the method whose figures they show.</extracomment>
-        <translation>avec «&#xa0;%1&#xa0;»</translation>
+        <translation>avec « %1 »</translation>
     </message>
 </context>
 <context>
@@ -496,7 +496,7 @@ Essayez des mensualités supérieures à&#xa0;: %1</translation>
     </message>
     <message>
         <source>Under &quot;Minimum payments only&quot; the payment shrinks with the balance.</source>
-        <translation>Avec «&#xa0;Paiements minimums seulement&#xa0;», le paiement diminue avec le solde.</translation>
+        <translation>Avec « Paiements minimums seulement », le paiement diminue avec le solde.</translation>
     </message>
     <message>
         <source>Installment</source>
@@ -512,7 +512,7 @@ Essayez des mensualités supérieures à&#xa0;: %1</translation>
     </message>
     <message>
         <source>An APR that applies up to a month; after it the debt&apos;s own APR applies.</source>
-        <translation>Un TAEG qui s&apos;applique jusqu&apos;à un mois&#xa0;; ensuite s&apos;applique le TAEG propre à la dette.</translation>
+        <translation>Un TAEG qui s&apos;applique jusqu&apos;à un mois ; ensuite s&apos;applique le TAEG propre à la dette.</translation>
     </message>
     <message>
         <source>Deferred interest</source>
@@ -528,19 +528,19 @@ Essayez des mensualités supérieures à&#xa0;: %1</translation>
     </message>
     <message>
         <source>Payment kind:</source>
-        <translation>Type de paiement&#xa0;:</translation>
+        <translation>Type de paiement :</translation>
     </message>
     <message>
         <source>Introductory APR:</source>
-        <translation>TAEG promotionnel&#xa0;:</translation>
+        <translation>TAEG promotionnel :</translation>
     </message>
     <message>
         <source>Applies through:</source>
-        <translation>S&apos;applique jusqu&apos;à&#xa0;:</translation>
+        <translation>S&apos;applique jusqu&apos;à :</translation>
     </message>
     <message>
         <source>One-time fee:</source>
-        <translation>Frais uniques&#xa0;:</translation>
+        <translation>Frais uniques :</translation>
     </message>
 </context>
 <context>
@@ -848,6 +848,10 @@ L&apos;écraser quand même&#xa0;?</translation>
         </translation>
     </message>
     <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Guide d&apos;utilisation</translation>
+    </message>
+    <message>
         <source>This Month</source>
         <translation>Ce mois-ci</translation>
     </message>
@@ -1068,7 +1072,8 @@ L&apos;écraser quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Modifier</translation>
+        <comment>the list&apos;s column: what changes</comment>
+        <translation>Changement</translation>
     </message>
     <message>
         <source>Amount</source>
@@ -1084,7 +1089,7 @@ L&apos;écraser quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Paid in that month on top of the plan and spent by the method&apos;s rule; a negative amount is a month in which less extra can be paid</source>
-        <translation>Versé ce mois-là en plus du plan et réparti selon la règle de la méthode&#xa0;; un montant négatif est un mois où l&apos;on peut verser moins en supplément</translation>
+        <translation>Versé ce mois-là en plus du plan et réparti selon la règle de la méthode ; un montant négatif est un mois où l&apos;on peut verser moins en supplément</translation>
     </message>
     <message>
         <source>Extra payment from</source>
@@ -1099,13 +1104,12 @@ L&apos;écraser quand même&#xa0;?</translation>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Retirer</translation>
+        <source>Change</source>
+        <translation>Modifier</translation>
     </message>
     <message>
-        <source>Change</source>
-        <comment>the list&apos;s column: what changes</comment>
-        <translation>Changement</translation>
+        <source>Remove</source>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>
@@ -1462,8 +1466,8 @@ vos dettes en ne payant que les minimums, sans stratégie.</translation>
     <message>
         <source>Monthly: the month&apos;s interest on the opening balance, the payment at the month&apos;s end, as loan statements show it. With &quot;APR Daily&quot;: interest day by day, the payment on the debt&apos;s due day.
 Off: each month&apos;s interest is charged after the payment, on what is left.</source>
-        <translation>Mensuel&#xa0;: les intérêts du mois sur le solde d&apos;ouverture, le paiement en fin de mois, comme sur les relevés de prêt. Avec «&#xa0;Intérêts journaliers&#xa0;»&#xa0;: les intérêts jour après jour, le paiement au jour d&apos;échéance de la dette.
-Désactivé&#xa0;: les intérêts de chaque mois sont comptés après le paiement, sur ce qui reste.</translation>
+        <translation>Mensuel : les intérêts du mois sur le solde d&apos;ouverture, le paiement en fin de mois, comme sur les relevés de prêt. Avec « Intérêts journaliers » : les intérêts jour après jour, le paiement au jour d&apos;échéance de la dette.
+Désactivé : les intérêts de chaque mois sont comptés après le paiement, sur ce qui reste.</translation>
     </message>
 </context>
 <context>
@@ -1762,11 +1766,11 @@ Désactivé&#xa0;: les intérêts de chaque mois sont comptés après le paiemen
     </message>
     <message>
         <source>The plan starts in %1; nothing is planned before it.</source>
-        <translation>Le plan commence en %1&#xa0;; rien n&apos;est prévu avant.</translation>
+        <translation>Le plan commence en %1 ; rien n&apos;est prévu avant.</translation>
     </message>
     <message>
         <source>Nothing to pay: no debt is owed.</source>
-        <translation>Rien à payer&#xa0;: aucune dette n&apos;est due.</translation>
+        <translation>Rien à payer : aucune dette n&apos;est due.</translation>
     </message>
     <message>
         <source>Nothing left to pay after the last payment in %1.</source>
@@ -1786,11 +1790,11 @@ Désactivé&#xa0;: les intérêts de chaque mois sont comptés après le paiemen
     </message>
     <message>
         <source>What to pay under &quot;%1&quot;</source>
-        <translation>À payer avec «&#xa0;%1&#xa0;»</translation>
+        <translation>À payer avec « %1 »</translation>
     </message>
     <message>
         <source>Not paid off within %1 years under this method: the payments go on after these months.</source>
-        <translation>Pas remboursé en %1 ans avec cette méthode&#xa0;: les paiements continuent après ces mois.</translation>
+        <translation>Pas remboursé en %1 ans avec cette méthode : les paiements continuent après ces mois.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -1819,6 +1823,25 @@ Désactivé&#xa0;: les intérêts de chaque mois sont comptés après le paiemen
     <message>
         <source>Balance after</source>
         <translation>Solde après</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuideWindow</name>
+    <message>
+        <source>Payquell User Guide</source>
+        <translation>Guide d&apos;utilisation de Payquell</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guide d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,8 @@ struct ExtraPaymentCurve {
 // Computes the curve with `steps` steps (at least 1, else
 // std::invalid_argument; an unknown method too), each a full run of the
 // method with the plan's inputs but for the extra payment, as the what-if
-// solver runs. A payment fault shows as a point that is not paid off; it is
+// solver runs: each point's amount takes the place of the plan's extra
+// payment, with the plan's changes on top of it. A payment fault shows as a point that is not paid off; it is
 // not reported again (the plan's recalculation reported it). The plan is
 // only read.
 ExtraPaymentCurve computeExtraPaymentCurve(const Plan &plan, PayoffMethod method,

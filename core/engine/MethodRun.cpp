@@ -25,11 +25,12 @@
 #include "core/engine/Ranking.h"
 
 void MethodRun::start(PayoffMethod m, double extraPayment, const Plan &plan, const std::vector<std::size_t> &order,
-                      const std::vector<double> &keys)
+                      const std::vector<double> &keys, const PlanRules *rules)
 {
     method = m;
     extra = extraPayment;
     planIndex = order;
+    ruled.rules = nullptr;
     const std::size_t n = order.size();
     startBalance.resize(n);
     minPayment.resize(n);
@@ -48,27 +49,24 @@ void MethodRun::start(PayoffMethod m, double extraPayment, const Plan &plan, con
     planned = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const Debt &d = *plan.debtAt(static_cast<int>(order[i]));
-        startBalance[i] = d.balance;
+        startBalance[i] = startBalanceOf(d);
         minPayment[i] = d.minPayment;
         basePayment[i] = basePaymentOf(d, m);
         rate[i] = methodAprOf(d, m);
         key[i] = keys[order[i]];
-        currentBalance[i] = d.balance;
+        currentBalance[i] = startBalance[i];
         baseSum += basePayment[i];
     }
     for (std::size_t i = 0; i < n; ++i)
-        planned += plannedAt(i);
+        planned += plainPlannedAt(i);  // the ruled path sums its own each month
     reopenAll();
     paidByMonth.clear();
     lastPool = 0;
     top = 0;
     target = -1;
     months = 0;
-}
-
-double MethodRun::plannedAt(std::size_t i) const
-{
-    return plannedFrom(currentBalance[i], basePayment[i] + (method == PayoffMethod::EvenSplit ? extraShare[i] : 0));
+    if (rules)
+        startRuled(plan, *rules);
 }
 
 void MethodRun::reopenAll()
@@ -85,10 +83,15 @@ void MethodRun::reopenAll()
 int MethodRun::chooseTarget(int current) const
 {
     const bool byBalance = ranksByBalance(method);
+    const auto position = [this](std::size_t o) { return open[o]; };
+    const auto key = [this, byBalance](std::size_t i) { return byBalance ? currentBalance[i] : this->key[i]; };
+    if (ruled.rules)
+        return bestDebtAmong(
+            open.size(), position, current, isDescending(method),
+            [this](std::size_t i) { return ruled.owed[i].owed - ruledPlannedAt(i) > 0; }, key);
     return bestDebtAmong(
-        open.size(), [this](std::size_t o) { return open[o]; }, current, isDescending(method),
-        [this](std::size_t i) { return currentBalance[i] - plannedAt(i) > 0; },
-        [this, byBalance](std::size_t i) { return byBalance ? currentBalance[i] : key[i]; });
+        open.size(), position, current, isDescending(method),
+        [this](std::size_t i) { return currentBalance[i] - plainPlannedAt(i) > 0; }, key);
 }
 
 // A failed month: the debt leaves the run. Its balance counts as 0 from now
@@ -176,111 +179,55 @@ void redoLastMonth(MethodRun &run, const SimulatedMonth &when)
         paid = run.paidByMonth[k];  // the month before, as it is normally
     else
         paid = paidInMonth(run, k);
-    double x = (run.lastMonth(t).payment - run.basePayment[t]) + ((run.baseSum + run.extra) - paid);
+    // That month's budget: under the plan's changes its own extra money.
+    const double extra = run.ruled.rules ? run.ruled.extraByMonth[k] : run.extra;
+    double x = (run.lastMonth(t).payment - run.basePayment[t]) + ((run.baseSum + extra) - paid);
     if (x < 0)
         x = 0;
-    run.currentBalance[t] = run.balanceBeforeLast(t);
-    run.dropLastMonth(t);
-    applyOne(run, t, x, when);
+    if (run.ruled.rules) {
+        redoMonthWithRules(run, t, x, when);
+    } else {
+        run.currentBalance[t] = run.balanceBeforeLast(t);
+        run.dropLastMonth(t);
+        applyOne(run, t, x, when);
+    }
     // The target may owe money again: it goes back into open, in list order.
     const auto at = std::lower_bound(run.open.begin(), run.open.end(), t);
     if (!run.faulted[t] && (at == run.open.end() || *at != t))
         run.open.insert(at, t);
 }
 
-// Before the month's payments: a first target, or after the target was paid
-// off its successor (or the old target, when no other debt is unfinished),
-// which then gets that month again with the money the finished debt did not
-// need. Otherwise the target stays until it is paid off.
-void targetStep(MethodRun &run, double pool, const SimulatedMonth &when)
+}  // namespace
+
+// A first target, or after the target was paid off its successor (or the old
+// target, when no other debt is unfinished), which then gets that month again
+// with the money the finished debt did not need.
+void moveTarget(MethodRun &run, const SimulatedMonth &when)
 {
-    if (!(pool > 0))
-        return;
     if (run.target < 0) {
         run.target = run.chooseTarget(-1);
         return;
     }
-    if (run.plannedAt(static_cast<std::size_t>(run.target)) != 0)
-        return;
     run.target = run.chooseTarget(run.target);
     redoLastMonth(run, when);
 }
 
-// The even split: newly freed money is split evenly among the unfinished
-// debts and added to their shares, which they keep until they are paid off.
-void splitPool(MethodRun &run, double pool)
+void shareOutPool(MethodRun &run, double pool)
 {
-    if (!(pool > 0))
-        return;
-    if (pool == run.lastPool)
-        return;
     run.lastPool = pool;
     const std::size_t n = run.planIndex.size();
     int unfinished = 0;
     for (std::size_t i = 0; i < n; ++i)
-        if (run.currentBalance[i] - run.plannedAt(i) > 0)
+        if (run.owesAfterPlanned(i))
             ++unfinished;
     if (unfinished == 0)
         return;  // the debts served below are exactly the unfinished ones
     for (std::size_t i = 0; i < n; ++i)
-        if (run.currentBalance[i] > 0 && run.minPayment[i] + run.extraShare[i] < run.currentBalance[i])
+        if (run.currentBalance[i] > 0 && run.minPayment[i] + run.extraShare[i] < run.owedAtPayment(i))
             run.extraShare[i] += pool / unfinished;
 }
 
-// The run's per-debt arrays as plain pointers, taken once per month. GCC
-// cannot tell that appending to a schedule leaves the run's vectors where they
-// are, and would otherwise load every one of them again for every debt.
-struct RunArrays {
-    explicit RunArrays(MethodRun &run)
-        : run(run), basePayment(run.basePayment.data()), rate(run.rate.data()),
-          currentBalance(run.currentBalance.data()), lastPayment(run.lastPayment.data()),
-          extraShare(run.extraShare.data()), open(run.open.data()), evenSplit(run.method == PayoffMethod::EvenSplit),
-          target(run.target)
-    {}
-    MethodRun &run;
-    const double *basePayment;
-    const double *rate;
-    double *currentBalance;
-    double *lastPayment;
-    double *extraShare;
-    std::size_t *open;
-    bool evenSplit;
-    int target;
-
-    double plannedAt(std::size_t i) const
-    {
-        return plannedFrom(currentBalance[i], basePayment[i] + (evenSplit ? extraShare[i] : 0));
-    }
-};
-
-// The money on top of each debt's base payment. The payment walk: debts before
-// the target get nothing but each lowers the running amount p by its payment;
-// the target gets p; what p still holds after it (only in the month the
-// target is paid off) flows on in list order, each debt taking at most its
-// balance. The even split: each debt's share.
-struct ExtraAmounts {
-    const RunArrays &a;
-    double p;
-
-    // Called for debts in list order; those skipped pay nothing.
-    double amountFor(std::size_t i) const
-    {
-        if (a.evenSplit)
-            return a.extraShare[i];
-        const bool reached = a.target >= 0 && static_cast<int>(i) >= a.target;
-        double amount = reached ? p : 0;
-        if (a.currentBalance[i] < amount)
-            amount = a.currentBalance[i];
-        return amount;
-    }
-    // The debt's whole payment of the month, base payment included.
-    void deduct(double payment)
-    {
-        p = p - payment;
-        if (p < 0)
-            p = 0;
-    }
-};
+namespace {
 
 // Records a month computed for debt i and adds it to the run's sums.
 inline void record(const RunArrays &a, std::size_t i, double payment, double interest, double balance, double &top,
@@ -312,9 +259,9 @@ void settleMonthly(MethodRun &run, double pool, const SimulatedMonth &when)
     run.log.reserve(static_cast<std::uint32_t>(open));
     for (std::size_t o = 0; o < open; ++o) {
         const std::size_t i = a.open[o];
-        const double x = amounts.amountFor(i);
-        a.lastPayment[i] = 0;
         const double cb = a.currentBalance[i];
+        const double x = amounts.amountFor(i, cb);
+        a.lastPayment[i] = 0;
         if (cb <= 0)
             continue;  // paid off: leaves open
         const double payment = paymentOf(a.basePayment[i] + x, cb);
@@ -337,7 +284,7 @@ void settleMonthly(MethodRun &run, double pool, const SimulatedMonth &when)
         for (const std::size_t i : run.open) {
             if (run.currentBalance[i] > top)
                 top = run.currentBalance[i];
-            planned += run.plannedAt(i);
+            planned += run.plainPlannedAt(i);
         }
     }
     run.paidByMonth.push_back(paid);
@@ -346,7 +293,11 @@ void settleMonthly(MethodRun &run, double pool, const SimulatedMonth &when)
 }
 
 // Daily, first half: settles the payments into the run's slots of the batch.
-void settlePayments(MethodRun &run, double pool, MonthBatch &batch)
+// On the ruled path (settleRuledPayments) each debt pays at most what it owes
+// at its payment, the even split adds its part of the month's one-time
+// payments, and under lenders' daily interest the slot holds what the debt
+// owes on its due day (see MonthBatch::accrueAfterPayDay).
+template<bool Ruled> void settlePaymentsOf(MethodRun &run, double pool, const SimulatedMonth &when, MonthBatch &batch)
 {
     const RunArrays a(run);
     ExtraAmounts amounts{a, pool};
@@ -357,37 +308,42 @@ void settlePayments(MethodRun &run, double pool, MonthBatch &batch)
     const std::size_t open = run.open.size();
     for (std::size_t o = 0; o < open; ++o) {
         const std::size_t i = a.open[o];
-        const double x = amounts.amountFor(i);
-        a.lastPayment[i] = 0;
         const double cb = a.currentBalance[i];
+        const double owed = Ruled ? run.ruled.owed[i].owed : cb;
+        double x = amounts.amountFor(i, owed);
+        if constexpr (Ruled)
+            if (a.evenSplit && run.ruled.oneTime != 0)
+                x = x + run.ruled.oneTimeShare[i];
+        a.lastPayment[i] = 0;
         if (cb <= 0)
             continue;  // paid off: leaves open
-        const double payment = paymentOf(a.basePayment[i] + x, cb);
+        const double payment = paymentOf(a.basePayment[i] + x, owed);
         paid += payment;
         a.lastPayment[i] = payment;
         batch.index[slot] = i;
-        batch.balance[slot] = cb;
         batch.payment[slot] = payment;
         batch.rate[slot] = a.rate[i];
+        batch.balance[slot] = cb;
+        if constexpr (Ruled) {
+            const RuledRunState &r = run.ruled;
+            if (r.rule == InterestRule::LendersDaily) {
+                batch.balance[slot] = r.owed[i].owed;
+                batch.interestBefore[slot] = r.owed[i].interestBefore;
+                batch.payDay[slot] = payDayIn(r.payDay[i], daysInMonth(when.month, when.year));
+            }
+        }
         ++slot;
         amounts.deduct(payment);
         a.open[kept++] = i;
     }
-    run.open.resize(kept);
-    batch.count = slot;
-    run.end = slot;
-    if (leavesUnspent(run, paid))
-        spendUnspentSettled(run, paid, batch);
-    run.paidByMonth.push_back(paid);
+    endSettledMonth(run, kept, slot, paid, batch);
 }
 
 // Daily, second half: records the charged months, or when one of them is not
 // a finite number does the whole month again debt by debt.
 void recordCharged(MethodRun &run, double pool, const MonthBatch &batch, const SimulatedMonth &when)
 {
-    bool finite = true;
-    for (std::size_t j = run.first; j < run.end; ++j)
-        finite = finite && batch.isFiniteAt(j);
+    const bool finite = chargedFinite(run, batch);
     double top = 0;
     double planned = 0;
     if (finite) {
@@ -400,7 +356,7 @@ void recordCharged(MethodRun &run, double pool, const MonthBatch &batch, const S
         ExtraAmounts amounts{a, pool};
         double paid = 0;
         for (std::size_t i = 0; i < run.planIndex.size(); ++i) {
-            const double x = amounts.amountFor(i);
+            const double x = amounts.amountFor(i, run.currentBalance[i]);
             if (run.faulted[i])
                 continue;
             applyOne(run, i, x, when);
@@ -415,7 +371,7 @@ void recordCharged(MethodRun &run, double pool, const MonthBatch &batch, const S
         for (std::size_t i = 0; i < run.planIndex.size(); ++i) {
             if (run.currentBalance[i] > top)
                 top = run.currentBalance[i];
-            planned += run.plannedAt(i);
+            planned += run.plainPlannedAt(i);
         }
         run.reopenAll();
     }
@@ -436,10 +392,15 @@ void settleRuns(MethodRun *const *runs, std::size_t count, const SimulatedMonth 
         else
             targetStep(run, run.pool, when);
         if (when.daily)
-            settlePayments(run, run.pool, batch);
+            settlePaymentsOf<false>(run, run.pool, when, batch);
         else
             settleMonthly(run, run.pool, when);
     }
+}
+
+void settleRuledPayments(MethodRun &run, double pool, const SimulatedMonth &when, MonthBatch &batch)
+{
+    settlePaymentsOf<true>(run, pool, when, batch);
 }
 
 void recordRuns(MethodRun *const *runs, std::size_t count, const SimulatedMonth &when, const MonthBatch &batch)

@@ -9,20 +9,61 @@
 #include <utility>
 #include <vector>
 
+#include "core/engine/DeferredInterest.h"
 #include "core/engine/MonthBatch.h"
+#include "core/engine/MonthRules.h"
 #include "core/engine/PaymentFault.h"
 #include "core/engine/PayoffMethod.h"
 #include "core/engine/RunLog.h"
 
 class Plan;
+class PlanRules;
 
-// One debt's month as the payment walk left it: the balance it began with and
-// its payment (see spendUnspent in MethodRun.cpp).
+// One debt's month as the payment walk left it: the most it can pay (the
+// balance it began with; on the ruled path what it owes at its payment) and
+// its payment (see spendUnspent in UnspentBudget.cpp).
 struct PaidMonth {
     std::size_t debt;  // list position
     double start;
     double payment;
     bool raised = false;
+};
+
+// What a run under a plan's terms and changes keeps besides the plain run's
+// state (RuledRunState, see PlanRules and MethodRunRules.cpp); a plain run
+// leaves it empty. Arrays are by list position.
+struct RuledRunState {
+    const PlanRules *rules = nullptr;  // none: the plain path
+    InterestRule rule = InterestRule::Monthly;
+    double ownExtra = 0;  // the run's own extra payment: the plan's, or a trial's
+    int month = 0;        // the plan month being simulated, 1 for the first
+    // The even split: the extra payment in force (its shares follow it) and
+    // the month's one-time payments, which it spreads over that month alone.
+    double extraInForce = 0;
+    double oneTime = 0;
+    std::vector<double> extraByMonth;  // each month's extra money (MethodRun::extra): the redo's budget
+    std::vector<double> regularRate;   // the method's APR, once any introductory rate has ended
+    std::vector<double> introRate;
+    std::vector<int> introLast;  // the last introductory month, 0 for none
+    std::vector<int> payDay;
+    // The month being simulated: what it opened with (a deferred charge
+    // included) and what the debt owes at its payment.
+    std::vector<double> opening;
+    std::vector<OwedAtPayment> owed;
+    std::vector<double> oneTimeShare;                    // the even split's part of the month's one-time payments
+    std::vector<std::pair<double, std::size_t>> spread;  // (most, position) of the debts the last spread served
+    // Deferred interest added to the debt in plan month chargeMonth (0: none).
+    std::vector<double> charge;
+    std::vector<int> chargeMonth;
+    std::vector<DeferredInterest> deferred;
+    int deferredUntil = 0;  // the last month a deferred charge can fall in
+    // (the month after the introductory rate, position), by month, and the
+    // next one to apply.
+    std::vector<std::pair<int, std::size_t>> rateEnds;
+    std::size_t nextRateEnd = 0;
+    // The debt whose last month this month's target step redid over this
+    // month's days (the plain daily rule), -1 for none.
+    int redone = -1;
 };
 
 // One run of a method with a target or of the even split (every method but
@@ -62,13 +103,32 @@ struct MethodRun {
     int months = 0;         // months simulated
     std::size_t first = 0;  // the run's slots in the shared batch
     std::size_t end = 0;
+    RuledRunState ruled;
 
     // Sets every debt of the plan, in the list order `order` (plan indices),
-    // to its balance, with an empty log. `keys` holds each plan debt's sort
-    // key under m.
+    // to its starting balance, with an empty log. `keys` holds each plan
+    // debt's sort key under m. With `rules`, the run follows the plan's terms
+    // and changes (the ruled path); without, it is a plain run.
     void start(PayoffMethod m, double extraPayment, const Plan &plan, const std::vector<std::size_t> &order,
-               const std::vector<double> &keys);
-    double plannedAt(std::size_t i) const;
+               const std::vector<double> &keys, const PlanRules *rules = nullptr);
+    // What debt i is due in the coming month before any money from the pool:
+    // its base payment (and its share under the even split), at most what it
+    // owes at its payment.
+    double plannedAt(std::size_t i) const { return ruled.rules ? ruledPlannedAt(i) : plainPlannedAt(i); }
+    double plainPlannedAt(std::size_t i) const { return plannedFrom(currentBalance[i], dueAt(i)); }
+    double ruledPlannedAt(std::size_t i) const { return plannedFrom(currentBalance[i], ruled.owed[i].owed, dueAt(i)); }
+    double dueAt(std::size_t i) const
+    {
+        return basePayment[i] + (method == PayoffMethod::EvenSplit ? extraShare[i] : 0);
+    }
+    // What debt i owes at its payment this month: its balance, or under the
+    // ruled path what its month's interest rule makes of it.
+    double owedAtPayment(std::size_t i) const { return ruled.rules ? ruled.owed[i].owed : currentBalance[i]; }
+    // Whether debt i still owes after its planned payment: an unfinished debt.
+    bool owesAfterPlanned(std::size_t i) const { return owedAtPayment(i) - plannedAt(i) > 0; }
+    // The ruled path's state from the plan's terms and changes
+    // (MethodRunRules.cpp).
+    void startRuled(const Plan &plan, const PlanRules &rules);
     // open again holds every debt that is not faulted, after a month has been
     // applied outside the month's pass.
     void reopenAll();
@@ -110,3 +170,9 @@ struct SimulatedMonth {
 // payments (monthly: everything); then, daily, the charged months recorded.
 void settleRuns(MethodRun *const *runs, std::size_t count, const SimulatedMonth &when, MonthBatch &batch);
 void recordRuns(MethodRun *const *runs, std::size_t count, const SimulatedMonth &when, const MonthBatch &batch);
+// The same month of runs on the ruled path (MethodRunRules.cpp), which
+// charges the batch itself between the two halves; monthly, each debt's month
+// is settled and recorded in the first half.
+void settleRunsWithRules(MethodRun *const *runs, std::size_t count, const SimulatedMonth &when, MonthBatch &batch);
+void recordRunsWithRules(MethodRun *const *runs, std::size_t count, const SimulatedMonth &when,
+                         const MonthBatch &batch);

@@ -9,10 +9,13 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/engine/DeferredInterest.h"
 #include "core/engine/MonthBatch.h"
+#include "core/engine/MonthRules.h"
 #include "core/engine/RunLog.h"
 
 class Plan;
+class PlanRules;
 
 struct MinimumRun {
     // By position in the block: the plan's index and the debt's log.
@@ -35,7 +38,35 @@ struct MinimumRun {
     // month's interest charged side by side in `batch`.
     void buildDaily(int month, int year, MonthBatch &batch);
 
+    // The ruled path (see PlanRules): after start, every month of the block
+    // by the plan's terms and interest rule, from (month, year). Installments
+    // pay their minimum payment, introductory rates and deferred interest
+    // apply, and under the plain daily rule each month's interest is charged
+    // side by side in `batch`.
+    void buildWithRules(const Plan &plan, const PlanRules &rules, int month, int year, MonthBatch &batch);
+
 private:
+    // One debt of the ruled path, by block position.
+    struct RuledDebt {
+        double startBalance = 0;
+        double balance = 0;  // when the month opens
+        double share = 0;    // minimum payment / balance, a card's
+        double minPayment = 0;
+        double apr = 0;
+        double introApr = 0;
+        int introLast = 0;  // the last introductory month, 0 for none
+        int payDay = 1;
+        bool installment = false;
+        double charge = 0;    // deferred interest added ...
+        int chargeMonth = 0;  // ... in this plan month (0: none)
+    };
+    std::vector<RuledDebt> m_ruled;
+    std::vector<DeferredInterest> m_deferred;  // by block position
+    int m_lastDeferred = 0;                    // the last month a deferred charge can fall in
+
+    void startRuled(const Plan &plan, const PlanRules &rules);
+    template<InterestRule rule> void buildAs(int month, int year, MonthBatch &batch);
+    void chargeDeferred(int month, InterestRule rule, int daysBefore);
     void settle(MonthBatch &batch);
     void record(const MonthBatch &batch);
     // Records one month of active debt j; false when the debt's schedule ends with it.

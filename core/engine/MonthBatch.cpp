@@ -8,6 +8,8 @@ void MonthBatch::reserve(std::size_t n)
     balance.resize(n);
     payment.resize(n);
     rate.resize(n);
+    payDay.resize(n);
+    interestBefore.resize(n);
     interest.resize(n);
     newBalance.resize(n);
 }
@@ -107,4 +109,75 @@ void MonthBatch::chargeDaily(int days)
         chargeGroup<2>(start, paid, apr, end, charged, days);
     else if (n == 1)
         chargeGroup<1>(start, paid, apr, end, charged, days);
+}
+
+// Each debt's days run from its own first to its own last day: day by day
+// across all the debts, each one's balance charged only on its days. The
+// debts' chains overlap as in chargeWide.
+void MonthBatch::accrueToPayDay()
+{
+    const std::size_t n = count;
+    const double *const apr = rate.data();
+    const int *const due = payDay.data();
+    double *const b = newBalance.data();
+    double *const sum = interestBefore.data();
+    int last = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        b[j] = balance[j];
+        sum[j] = 0;
+        last = due[j] > last ? due[j] : last;
+    }
+    for (int day = 1; day <= last; ++day)
+        for (std::size_t j = 0; j < n; ++j) {
+            const double i = dayInterest(b[j], apr[j]);
+            const bool charged = day <= due[j];
+            b[j] = charged ? b[j] + i : b[j];
+            sum[j] = charged ? sum[j] + i : sum[j];
+        }
+}
+
+void MonthBatch::accrueAfterPayDay(int days)
+{
+    const std::size_t n = count;
+    const double *const apr = rate.data();
+    const int *const due = payDay.data();
+    double *const b = newBalance.data();
+    double *const sum = interest.data();
+    int first = days;
+    for (std::size_t j = 0; j < n; ++j) {
+        b[j] = balance[j] - payment[j];
+        sum[j] = interestBefore[j];
+        first = due[j] < first ? due[j] : first;
+    }
+    for (int day = first + 1; day <= days; ++day)
+        for (std::size_t j = 0; j < n; ++j) {
+            const double i = dayInterest(b[j], apr[j]);
+            const bool charged = day > due[j];
+            b[j] = charged ? b[j] + i : b[j];
+            sum[j] = charged ? sum[j] + i : sum[j];
+        }
+}
+
+void MonthBatch::chargeOnPayDays(int days)
+{
+    const std::size_t n = count;
+    const double *const apr = rate.data();
+    const int *const due = payDay.data();
+    double *const paid = payment.data();
+    double *const b = newBalance.data();
+    double *const sum = interest.data();
+    for (std::size_t j = 0; j < n; ++j) {
+        b[j] = balance[j];
+        sum[j] = 0;
+    }
+    for (int day = 1; day <= days; ++day)
+        for (std::size_t j = 0; j < n; ++j) {
+            const double i = dayInterest(b[j], apr[j]);
+            b[j] = b[j] + i;
+            sum[j] = sum[j] + i;
+            if (day == due[j]) {
+                paid[j] = paymentOf(paid[j], b[j]);
+                b[j] = b[j] - paid[j];
+            }
+        }
 }

@@ -14,3 +14,13 @@ struct PlanMonth {
 // The plan's month number of `m` for a plan that starts in `start`: 1 for the
 // first month, 0 or less for a month before it.
 constexpr int planMonthNumber(PlanMonth start, PlanMonth m) { return m.serial() - start.serial() + 1; }
+
+// The calendar month of plan month `number` (1 = the first) of a plan that
+// starts in `start`: the month a method's month count ends in ("58 months,
+// Oct 2031"). The inverse of planMonthNumber.
+constexpr PlanMonth planMonthAt(PlanMonth start, int number)
+{
+    const int serial = start.serial() + number - 1;
+    const int year = serial >= 0 ? serial / 12 : (serial - 11) / 12;
+    return PlanMonth{year, serial - year * 12 + 1};
+}

@@ -30,6 +30,7 @@ void PlanResults::clear()
     m_table = ResultTable{};
     m_schedules = {};
     m_debtLeft = {};
+    m_outcomes = {};
 }
 
 const RunSummary &PlanResults::summary(PayoffMethod m) const
@@ -68,27 +69,42 @@ double PlanResults::savingsPlan(PayoffMethod m, double fundRate) const
     return ::savingsPlan(m_plan, m_runs, m, fundRate);
 }
 
+namespace {
+
+// What `compute` gives for method m, computed on first ask and kept in
+// `kept` (by method) until the next recalculation; `none` for an unknown
+// method.
+template<typename Value, typename Compute>
+const Value &keptFor(std::array<std::optional<Value>, kMethodCount> &kept, PayoffMethod m, const Value &none,
+                     Compute compute)
+{
+    if (!isKnownMethod(m))
+        return none;
+    std::optional<Value> &value = kept[methodSlot(m)];
+    if (!value)
+        value = compute();
+    return *value;
+}
+
+}  // namespace
+
 // Computed again from the plan: the same runs as the recalculation's, so the
 // same figures to the last bit. Their payment faults were reported by the
 // recalculation and are not reported again.
 const MethodSchedules &PlanResults::schedules(PayoffMethod m) const
 {
     static const MethodSchedules kNone;
-    if (!isKnownMethod(m))
-        return kNone;
-    std::optional<MethodSchedules> &kept = m_schedules[methodSlot(m)];
-    if (!kept)
-        kept = Simulation(m_plan, {}, &m_memory).schedules(m);
-    return *kept;
+    return keptFor(m_schedules, m, kNone, [&] { return Simulation(m_plan, {}, &m_memory).schedules(m); });
 }
 
 const std::vector<double> &PlanResults::debtLeftByMonth(PayoffMethod m) const
 {
     static const std::vector<double> kNone{0.0};
-    if (!isKnownMethod(m))
-        return kNone;
-    std::optional<std::vector<double>> &kept = m_debtLeft[methodSlot(m)];
-    if (!kept)
-        kept = Simulation(m_plan, {}, &m_memory).debtLeftByMonth(m);
-    return *kept;
+    return keptFor(m_debtLeft, m, kNone, [&] { return Simulation(m_plan, {}, &m_memory).debtLeftByMonth(m); });
+}
+
+const std::vector<DebtOutcome> &PlanResults::debtOutcomes(PayoffMethod m) const
+{
+    static const std::vector<DebtOutcome> kNone;
+    return keptFor(m_outcomes, m, kNone, [&] { return Simulation(m_plan, {}, &m_memory).debtOutcomes(m); });
 }

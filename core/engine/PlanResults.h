@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/DebtOutcome.h"
 #include "core/engine/PaymentFault.h"
 #include "core/engine/Plan.h"
 #include "core/engine/ResultTable.h"
@@ -51,6 +52,11 @@ public:
     const MethodSchedules &schedules(PayoffMethod m) const;
     // Method m's debt left by month (Simulation::debtLeftByMonth).
     const std::vector<double> &debtLeftByMonth(PayoffMethod m) const;
+    // How each debt of plan() fares under method m: the month it is paid off
+    // in and its interest. One run of the method on first ask (its totals
+    // only, no schedules), kept until the next recalculation; empty for an
+    // unknown method.
+    const std::vector<DebtOutcome> &debtOutcomes(PayoffMethod m) const;
 
 private:
     Plan m_plan;
@@ -59,5 +65,6 @@ private:
     ResultTable m_table;
     mutable std::array<std::optional<MethodSchedules>, kMethodCount> m_schedules;
     mutable std::array<std::optional<std::vector<double>>, kMethodCount> m_debtLeft;
+    mutable std::array<std::optional<std::vector<DebtOutcome>>, kMethodCount> m_outcomes;
     mutable SimulationMemory m_memory;
 };

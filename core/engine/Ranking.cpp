@@ -29,5 +29,21 @@ bool ranksBefore(const Debt &x, double keyX, const Debt &y, double keyY, PayoffM
          {&Debt::balance, &Debt::minPayment, &Debt::consolidationPayment, &Debt::apr, &Debt::consolidationApr})
         if (const int c = threeWayCompare(a.*field, b.*field))
             return c < 0;
-    return a.payDay < b.payDay;
+    if (a.payDay != b.payDay)
+        return a.payDay < b.payDay;
+    // Last the lender's terms, so that two debts alike in every value but
+    // their terms still have one order, whatever order the list was in.
+    const DebtTerms &ta = a.terms;
+    const DebtTerms &tb = b.terms;
+    if (ta.kind != tb.kind)
+        return ta.kind < tb.kind;
+    if (ta.hasIntro != tb.hasIntro)
+        return ta.hasIntro < tb.hasIntro;
+    if (ta.intro.lastMonth != tb.intro.lastMonth)
+        return ta.intro.lastMonth < tb.intro.lastMonth;
+    if (ta.intro.deferredInterest != tb.intro.deferredInterest)
+        return ta.intro.deferredInterest < tb.intro.deferredInterest;
+    if (const int c = threeWayCompare(ta.feePercent, tb.feePercent))
+        return c < 0;
+    return threeWayCompare(ta.intro.apr, tb.intro.apr) < 0;
 }

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "core/engine/MethodCatalogue.h"
+#include "core/engine/MonthRules.h"
 #include "core/engine/Ranking.h"
 #include "core/engine/RunSet.h"
 #include "core/text/Formats.h"
@@ -101,9 +102,10 @@ std::optional<StallReason> stallOf(double startBalance, const LoggedDebt &d, con
 
 // What is read from the runs, and where it goes.
 struct RunReadout {
-    RunSummary *summary = nullptr;            // always filled
-    MethodSchedules *schedules = nullptr;     // when asked for: every debt's schedule
-    std::vector<double> *debtLeft = nullptr;  // when asked for: month k's total debt left at k
+    RunSummary *summary = nullptr;                 // always filled
+    MethodSchedules *schedules = nullptr;          // when asked for: every debt's schedule
+    std::vector<double> *debtLeft = nullptr;       // when asked for: month k's total debt left at k
+    std::vector<DebtOutcome> *outcomes = nullptr;  // when asked for: by plan index
 };
 
 namespace {
@@ -133,6 +135,16 @@ void readDebts(const RunLog &log, const std::vector<LoggedDebt> &logged, const s
         ByDebt<MonthAmounts> &byDebt = gathering.amounts;
         gatherByDebt(log, logged, byDebt, [](const ScheduleEntry &e) { return MonthAmounts{e.payment, e.interest}; });
         addTotals(byDebt);
+        // Each debt's months and interest; the caller marks those the run
+        // left owing.
+        if (out.outcomes)
+            for (std::size_t j = 0; j < positions.size(); ++j) {
+                const std::size_t p = positions[j];
+                double interest = 0;
+                for (std::size_t e = byDebt.start[p]; e < byDebt.start[p + 1]; ++e)
+                    interest += byDebt.months[e].interest;
+                (*out.outcomes)[plans[j]] = DebtOutcome{logged[p].months, interest};
+            }
         return;
     }
     ByDebt<ScheduleEntry> &byDebt = gathering.entries;
@@ -172,7 +184,8 @@ SimulationMemory::SimulationMemory(const SimulationMemory &) : m_runs(std::make_
 SimulationMemory &SimulationMemory::operator=(const SimulationMemory &) { return *this; }
 
 Simulation::Simulation(const Plan &plan, PaymentFaultHandler onFault, SimulationMemory *memory)
-    : m_plan(plan), m_onFault(std::move(onFault)), m_runs((memory ? *memory : m_ownMemory).m_runs.get())
+    : m_plan(plan), m_rules(plan), m_onFault(std::move(onFault)),
+      m_runs((memory ? *memory : m_ownMemory.emplace()).m_runs.get())
 {
     checkInputs(plan.inputs());
     RunSet &set = *m_runs;
@@ -210,8 +223,11 @@ void Simulation::runMinimum(const RunReadout &out)
     for (std::size_t first = 0; first < n; first += kMinimumBlock) {
         const std::size_t count = std::min(kMinimumBlock, n - first);
         run.start(m_plan, set.userOrder.data() + first, count);
-        if (m_plan.inputs().dailyInterest)
-            run.buildDaily(m_plan.inputs().startMonth, m_plan.inputs().startYear, set.minimumBatch);
+        const PlanInputs &in = m_plan.inputs();
+        if (m_rules.shapeMinimumRun())
+            run.buildWithRules(m_plan, m_rules, in.startMonth, in.startYear, set.minimumBatch);
+        else if (in.dailyInterest)
+            run.buildDaily(in.startMonth, in.startYear, set.minimumBatch);
         else
             run.buildMonthly();
         RunWorkspace &space = set.workspaces.front();
@@ -222,8 +238,12 @@ void Simulation::runMinimum(const RunReadout &out)
         for (std::size_t p = 0; p < count; ++p) {
             const std::size_t plan = run.planIndex[p];
             set.minimumMonths[plan] = run.logged[p].months;
-            if (const auto reason = stallOf(m_plan.debtAt(static_cast<int>(plan))->balance, run.logged[p], run.log))
+            if (const auto reason =
+                    stallOf(startBalanceOf(*m_plan.debtAt(static_cast<int>(plan))), run.logged[p], run.log)) {
                 stalled.emplace_back(plan, *reason);
+                if (out.outcomes)
+                    (*out.outcomes)[plan].paidOffMonth = DebtOutcome::kNotPaidOff;
+            }
         }
     }
     run.log.clear();
@@ -272,6 +292,9 @@ void Simulation::runMethods(const PayoffMethod *methods, std::size_t count, doub
 {
     const RunSet &set = *m_runs;
     const std::size_t n = set.userOrder.size();
+    // A plan whose terms and changes shape the runs takes the ruled path, read
+    // once a month; any other the plain one.
+    const bool ruled = m_rules.shapeMethodRuns();
     space.active.clear();
     for (std::size_t k = 0; k < count; ++k) {
         const PayoffMethod m = methods[k];
@@ -282,7 +305,7 @@ void Simulation::runMethods(const PayoffMethod *methods, std::size_t count, doub
         if (m == PayoffMethod::EvenSplit)
             std::fill(space.keys.begin(), space.keys.end(), 0.0);
         MethodRun &run = space.runs[k];
-        run.start(m, extra, m_plan, space.order, space.keys);
+        run.start(m, extra, m_plan, space.order, space.keys, ruled ? &m_rules : nullptr);
         space.active.push_back(&run);
     }
     const bool daily = m_plan.inputs().dailyInterest;
@@ -296,10 +319,15 @@ void Simulation::runMethods(const PayoffMethod *methods, std::size_t count, doub
     while (!space.active.empty()) {
         const SimulatedMonth when{month, year, daily, onFault};
         space.batch.clear();
-        settleRuns(space.active.data(), space.active.size(), when, space.batch);
-        if (daily)
-            space.batch.chargeDaily(daysInMonth(month, year));
-        recordRuns(space.active.data(), space.active.size(), when, space.batch);
+        if (ruled) {
+            settleRunsWithRules(space.active.data(), space.active.size(), when, space.batch);
+            recordRunsWithRules(space.active.data(), space.active.size(), when, space.batch);
+        } else {
+            settleRuns(space.active.data(), space.active.size(), when, space.batch);
+            if (daily)
+                space.batch.chargeDaily(daysInMonth(month, year));
+            recordRuns(space.active.data(), space.active.size(), when, space.batch);
+        }
 
         if (++month > 12) {
             month = 1;
@@ -337,8 +365,11 @@ void Simulation::readRun(MethodRun &run, RunWorkspace &space, const RunReadout &
     readDebts(run.log, run.logged, space.positions, set.userOrder.data(), space.gathering, out);
     for (std::size_t plan = 0; plan < n; ++plan) {
         const std::size_t p = positionOf[plan];
-        if (const auto reason = stallOf(run.startBalance[p], run.logged[p], run.log))
+        if (const auto reason = stallOf(run.startBalance[p], run.logged[p], run.log)) {
             summary.stalled.push_back({m_plan.debtAt(static_cast<int>(plan))->name, *reason});
+            if (out.outcomes)
+                (*out.outcomes)[plan].paidOffMonth = DebtOutcome::kNotPaidOff;
+        }
     }
     // Emptied, its room kept: the next run of a large plan (one at a time)
     // writes its months into the same arrays.
@@ -499,4 +530,13 @@ std::vector<double> Simulation::debtLeftByMonth(PayoffMethod m)
         runOne(m, m_plan.inputs().extraPayment, RunReadout{&summary, nullptr, &left});
     endDebtLeft(left);
     return left;
+}
+
+std::vector<DebtOutcome> Simulation::debtOutcomes(PayoffMethod m)
+{
+    std::vector<DebtOutcome> outcomes(static_cast<std::size_t>(m_plan.debtCount()));
+    RunSummary summary;
+    if (isKnownMethod(m))
+        runOne(m, m_plan.inputs().extraPayment, RunReadout{&summary, nullptr, nullptr, &outcomes});
+    return outcomes;
 }

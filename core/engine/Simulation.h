@@ -10,11 +10,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "core/engine/DebtOutcome.h"
 #include "core/engine/PaymentFault.h"
 #include "core/engine/PayoffMethod.h"
 #include "core/engine/Plan.h"
+#include "core/engine/PlanRules.h"
 #include "core/engine/RunSummary.h"
 #include "core/engine/ScheduleEntry.h"
 
@@ -63,6 +66,8 @@ public:
     // the debts in the plan's list order, up to and including the first month
     // whose total is exactly 0 (the list always ends with a 0).
     std::vector<double> debtLeftByMonth(PayoffMethod m);
+    // How each debt fares under method m, by the plan's list index.
+    std::vector<DebtOutcome> debtOutcomes(PayoffMethod m);
 
 private:
     void runMinimum(const RunReadout &out);
@@ -77,7 +82,8 @@ private:
     void runOne(PayoffMethod m, double extra, const RunReadout &out);
 
     const Plan &m_plan;
+    const PlanRules m_rules;
     PaymentFaultHandler m_onFault;
-    SimulationMemory m_ownMemory;
+    std::optional<SimulationMemory> m_ownMemory;  // made only when no memory is given
     RunSet *m_runs;
 };

@@ -172,13 +172,41 @@ bool raisesOnlyFirst(const PaidMonth &month, double unspent, double &payment)
     return true;
 }
 
-}  // namespace
+// The months just recorded on the plain path: each month's most is the
+// balance it began with, and a raised month is charged again from there.
+struct PlainMonths {
+    MethodRun &run;
+    const SimulatedMonth &when;
+    double most(std::size_t i) const { return run.balanceBeforeLast(i); }
+    void raise(std::size_t i, double start, double payment) const
+    {
+        run.dropLastMonth(i);
+        run.currentBalance[i] = start;
+        applyPayment(run, i, payment, when);
+    }
+};
+
+// On the ruled path: the most is what the debt owes at its payment, and the
+// month is charged again from what it opened with, by the plan's rule.
+struct RuledMonths {
+    MethodRun &run;
+    const SimulatedMonth &when;
+    double most(std::size_t i) const { return run.ruled.owed[i].owed; }
+    void raise(std::size_t i, double, double payment) const
+    {
+        const RuledRunState &r = run.ruled;
+        run.dropLastMonth(i);
+        run.currentBalance[i] = r.opening[i];
+        recordRuledMonth(run, i, r.month, r.opening[i], r.owed[i], payment, run.rate[i],
+                         daysInMonth(when.month, when.year), when);
+    }
+};
 
 // Monthly (and the debt-by-debt month): the months just recorded (those of the
 // debts in open that are not faulted), raised by spendUnspent and recorded
 // again, and `paid` summed again. Returns whether any changed; the caller then
 // sums top and planned again.
-bool spendUnspentRecorded(MethodRun &run, double &paid, const SimulatedMonth &when)
+template<typename Months> bool spendUnspentRecordedBy(MethodRun &run, double &paid, const Months &recorded)
 {
     const double unspent = (run.baseSum + run.extra) - paid;
     if (!(unspent > kUnspentCrumb))
@@ -186,19 +214,17 @@ bool spendUnspentRecorded(MethodRun &run, double &paid, const SimulatedMonth &wh
     {
         // The months spendUnspent would be given, in list order.
         const auto counted = [&run](std::size_t i) { return !run.faulted[i] && run.logged[i].months > 0; };
-        const int best = firstChoice(run, run.open.size(), [&run, &counted](std::size_t o) {
+        const int best = firstChoice(run, run.open.size(), [&](std::size_t o) {
             const std::size_t i = run.open[o];
-            return counted(i) ? PaidMonth{i, run.balanceBeforeLast(i), run.lastPayment[i]} : PaidMonth{i, 0, 0};
+            return counted(i) ? PaidMonth{i, recorded.most(i), run.lastPayment[i]} : PaidMonth{i, 0, 0};
         });
         if (best < 0)
             return false;
         const std::size_t i = run.open[static_cast<std::size_t>(best)];
-        const PaidMonth month{i, run.balanceBeforeLast(i), run.lastPayment[i]};
+        const PaidMonth month{i, recorded.most(i), run.lastPayment[i]};
         double payment;
         if (raisesOnlyFirst(month, unspent, payment)) {
-            run.dropLastMonth(i);
-            run.currentBalance[i] = month.start;
-            applyPayment(run, i, payment, when);
+            recorded.raise(i, month.start, payment);
             paid = 0;
             for (const std::size_t k : run.open)
                 if (counted(k) || k == i)
@@ -210,18 +236,26 @@ bool spendUnspentRecorded(MethodRun &run, double &paid, const SimulatedMonth &wh
     months.clear();
     for (const std::size_t i : run.open)
         if (!run.faulted[i] && run.logged[i].months > 0)
-            months.push_back({i, run.balanceBeforeLast(i), run.lastPayment[i]});
+            months.push_back({i, recorded.most(i), run.lastPayment[i]});
     if (!spendUnspent(run, months, (run.baseSum + run.extra) - paid))
         return false;
-    for (const PaidMonth &month : months) {
-        if (!month.raised)
-            continue;
-        run.dropLastMonth(month.debt);
-        run.currentBalance[month.debt] = month.start;
-        applyPayment(run, month.debt, month.payment, when);
-    }
+    for (const PaidMonth &month : months)
+        if (month.raised)
+            recorded.raise(month.debt, month.start, month.payment);
     paid = paidIn(run);
     return true;
+}
+
+}  // namespace
+
+bool spendUnspentRecorded(MethodRun &run, double &paid, const SimulatedMonth &when)
+{
+    return spendUnspentRecordedBy(run, paid, PlainMonths{run, when});
+}
+
+bool spendUnspentRecordedWithRules(MethodRun &run, double &paid, const SimulatedMonth &when)
+{
+    return spendUnspentRecordedBy(run, paid, RuledMonths{run, when});
 }
 
 // Daily: the payments just settled into the batch, raised by spendUnspent

@@ -12,7 +12,12 @@
 class WhatIfSolver {
 public:
     // Copies the plan's debts and inputs (start month and year, interest
-    // mode); every trial keeps them and changes only the extra payment.
+    // mode, the lender's terms and the plan's changes); every trial keeps
+    // them and changes only the extra payment. The solver thus solves on top
+    // of the plan's changes: a trial's amount takes the place of the plan's
+    // extra payment, every change of the extra keeps its difference to it
+    // and one-time payments stay (see PlanRules::extraInForce). Without
+    // changes the answer is the extra payment itself.
     explicit WhatIfSolver(const Plan &plan);
 
     enum class ProbeResult { Exact, Slower, Faster };

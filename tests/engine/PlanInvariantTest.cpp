@@ -13,156 +13,13 @@
 
 #include "core/engine/MonthRules.h"
 #include "tests/engine/EngineTestUtil.h"
+#include "tests/engine/GeneratedPlans.h"
 #include "tests/engine/ReferenceSimulation.h"
 #include "tests/fixtures/PlanFixtures.h"
 
 namespace {
 
 using enum PayoffMethod;
-
-// The order in which a recalculation has always run the methods: the
-// reference's even split walks the debts in the order the one before it
-// left, "Largest term debt first".
-constexpr PayoffMethod kRunOrder[] = {
-    MinimumOnly,
-    HighestRateFirst,
-    LowestBalanceFirst,
-    HighestBalanceFirst,
-    SmallestPaymentFirst,
-    LargestPaymentFirst,
-    ConsolidationLargestPaymentFirst,
-    ConsolidationSmallestPaymentFirst,
-    LowestPaymentRatioFirst,
-    ShortestTermFirst,
-    LongestTermFirst,
-    EvenSplit,
-    UserOrder,
-};
-
-struct GeneratedPlan {
-    struct Debt {
-        double balance, minPayment, consolidationPayment, apr, consolidationApr;
-        int order;
-    };
-    std::vector<Debt> debts;
-    int startMonth = 1;
-    int startYear = 2027;
-    double extra = 0;
-    bool daily = false;
-
-    PlanInputs inputs(double fundRate) const { return planInputs(startMonth, startYear, fundRate, extra, daily); }
-};
-
-// Plans as users enter them (each payment beats 31 days of interest), with
-// repeated rates, balances and payments so that ties between keys are common.
-GeneratedPlan makePlan(std::mt19937 &random, bool daily)
-{
-    const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
-    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
-    GeneratedPlan generated;
-    generated.daily = daily;
-    generated.startMonth = 1 + pick(12);
-    generated.startYear = 2023 + pick(8);
-    const double extras[] = {0, 25, 100, 350, 2000};
-    generated.extra = extras[pick(5)];
-    const int count = 1 + pick(8);
-    for (int i = 0; i < count; ++i) {
-        GeneratedPlan::Debt d{};
-        const double balances[] = {0, 500, 2500};
-        d.balance = pick(4) == 0 ? balances[pick(3)] : uniform(50, 30000);
-        const double aprs[] = {0, 9.9, 18, 24.99};
-        d.apr = pick(3) == 0 ? aprs[pick(4)] : uniform(0, 30);
-        d.consolidationApr = uniform(0, d.apr);
-        // A month's daily interest with the payment on day 1, with room to spare.
-        const double floor = d.balance * (std::pow(1 + d.apr / 36500, 31) - 1) * 1.25;
-        d.minPayment = pick(4) == 0 ? 50 : floor + uniform(1, d.balance * 0.05 + 20);
-        if (d.minPayment <= floor)
-            d.minPayment = floor + 1;
-        d.consolidationPayment = d.minPayment * uniform(0.8, 1.5);
-        if (d.consolidationPayment <= d.balance * (std::pow(1 + d.consolidationApr / 36500, 31) - 1) * 1.25)
-            d.consolidationPayment = d.minPayment;
-        d.order = 1 + pick(count);
-        generated.debts.push_back(d);
-    }
-    return generated;
-}
-
-// Plans whose debts all share one of two balances, rates and payments, so that
-// most keys are equal and targets are decided by the tie rules.
-GeneratedPlan makeTiedPlan(std::mt19937 &random, bool daily)
-{
-    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
-    GeneratedPlan generated;
-    generated.daily = daily;
-    generated.startMonth = 1 + pick(12);
-    generated.startYear = 2023 + pick(8);
-    const double extras[] = {0, 40, 250, 1500};
-    generated.extra = extras[pick(4)];
-    const int count = 2 + pick(7);
-    for (int i = 0; i < count; ++i) {
-        const double balance = pick(2) ? 800 : 2500;
-        const double apr = pick(2) ? 0 : 18;
-        const double payment = pick(2) ? 60 : 120;
-        generated.debts.push_back({balance, payment, payment, apr, apr, 1 + pick(count)});
-    }
-    return generated;
-}
-
-void load(Plan &plan, const GeneratedPlan &generated)
-{
-    plan.clearDebts();
-    for (std::size_t i = 0; i < generated.debts.size(); ++i) {
-        const GeneratedPlan::Debt &d = generated.debts[i];
-        plan.addDebt({"D" + std::to_string(i), d.balance, d.minPayment, d.consolidationPayment, d.apr,
-                      d.consolidationApr, d.order, 1});
-    }
-}
-
-using ScheduleTable = std::vector<std::vector<PaymentSchedule>>;  // [debt by name][method]
-
-ScheduleTable schedulesByName(const PlanResults &results)
-{
-    const Plan &plan = results.plan();
-    ScheduleTable all(static_cast<std::size_t>(plan.debtCount()));
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const auto index = static_cast<std::size_t>(plan.indexOfDebt("D" + std::to_string(i)));
-        for (const PayoffMethod m : kAllMethods)
-            all[i].push_back(results.schedules(m).at(index));
-    }
-    return all;
-}
-
-ScheduleTable schedulesByName(ReferenceSimulation &reference)
-{
-    ScheduleTable all(static_cast<std::size_t>(reference.debtCount()));
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const ReferenceDebt &d = reference.debtNamed("D" + std::to_string(i));
-        for (const PayoffMethod m : kAllMethods)
-            all[i].push_back(d.schedule(m));
-    }
-    return all;
-}
-
-// Exact comparison of two schedules of one debt: the side-by-side month
-// steps must not move a bit.
-void expectSameSchedule(const PaymentSchedule &x, const PaymentSchedule &y, const std::string &what)
-{
-    ASSERT_EQ(x.size(), y.size()) << what;
-    for (std::size_t k = 0; k < x.size(); ++k) {
-        ASSERT_EQ(x[k].payment, y[k].payment) << what << ", month " << k;
-        ASSERT_EQ(x[k].interest, y[k].interest) << what << ", month " << k;
-        ASSERT_EQ(x[k].balance, y[k].balance) << what << ", month " << k;
-    }
-}
-
-void expectSameSchedules(const ScheduleTable &a, const ScheduleTable &b, const std::string &what)
-{
-    ASSERT_EQ(a.size(), b.size()) << what;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        for (const PayoffMethod m : kAllMethods)
-            expectSameSchedule(a[i][methodSlot(m)], b[i][methodSlot(m)],
-                               what + ", D" + std::to_string(i) + ", method " + std::to_string(methodIndex(m)));
-}
 
 class PlanInvariantTest : public PlanTest, public ::testing::WithParamInterface<bool> {
 protected:
@@ -222,12 +79,8 @@ TEST_P(PlanInvariantTest, MatchesThePlainDebtByDebtSimulation)
     std::mt19937 random(GetParam() ? 1234u : 4321u);
     for (int trial = 0; trial < 300; ++trial) {
         const GeneratedPlan generated = generate(random, trial);
-        load(plan, generated);
         ReferenceSimulation reference(plan);
-        recalculate(generated.inputs(0.4));
-        for (const PayoffMethod m : kRunOrder)
-            reference.run(m, generated.inputs(0.4));
-        expectSameSchedules(schedulesByName(results), schedulesByName(reference), "trial " + std::to_string(trial));
+        expectTheReferencesSchedules(plan, results, generated, reference, "trial " + std::to_string(trial));
         // The reference's last run, "User specified", left it in the user's order.
         const Plan &debts = results.plan();
         ASSERT_EQ(debts.debtCount(), reference.debtCount());

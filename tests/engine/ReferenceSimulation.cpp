@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -55,19 +56,25 @@ double ReferenceDebt::rankKey(PayoffMethod m) const
 
 double ReferenceDebt::plannedPayment(PayoffMethod m) const
 {
-    return plannedFrom(currentBalance, basePayment(m) + (m == PayoffMethod::EvenSplit ? extraShare : 0));
+    if (currentBalance <= 0)
+        return 0;
+    const double due = basePayment(m) + (m == PayoffMethod::EvenSplit ? extraShare : 0);
+    return due > owedNow() ? owedNow() : due;
 }
 
-double ReferenceDebt::applyMonth(PayoffMethod m, int month, int year, double x, bool daily)
+double ReferenceDebt::applyMonth(PayoffMethod m, int planMonth, int days, double x, InterestRule rule)
 {
     lastPayment = 0;
     if (currentBalance <= 0)
         return 0;
 
-    const double payment = paymentOf(basePayment(m) + x, currentBalance);
-    const double rate = methodApr(m);
+    const int payDay = payDayIn(values.payDay, days);
+    const OwedAtPayment at = owedAtPayment(rule, currentBalance, monthRate, payDay);
+    const double payment = paymentOf(basePayment(m) + x, at.owed);
     double interest;
-    const double newBalance = chargeMonth(currentBalance, payment, rate, daily, month, year, interest);
+    const double newBalance = settleMonth(rule, currentBalance, at, payment, monthRate, days, payDay, interest);
+    if (chargeMonth == planMonth)
+        interest = interest + charge;
     if (!allFinite(payment, interest, newBalance))
         throw std::overflow_error("arithmetic fault in a month's payment");
 
@@ -79,30 +86,150 @@ double ReferenceDebt::applyMonth(PayoffMethod m, int month, int year, double x, 
     return payment;
 }
 
-void ReferenceDebt::buildMinimumSchedule(int month, int year, bool daily, int monthLimit)
+namespace {
+
+InterestRule ruleOf(const PlanInputs &in)
+{
+    if (in.lendersInterest)
+        return in.dailyInterest ? InterestRule::LendersDaily : InterestRule::LendersMonthly;
+    return in.dailyInterest ? InterestRule::Daily : InterestRule::Monthly;
+}
+
+bool isLenders(InterestRule rule) { return rule == InterestRule::LendersMonthly || rule == InterestRule::LendersDaily; }
+
+// The plan month (1 = the first) of a calendar month.
+int planMonthOf(const PlanInputs &in, PlanMonth m)
+{
+    return (m.year - in.startYear) * 12 + m.month - in.startMonth + 1;
+}
+
+// The days of plan month k.
+int daysOfPlanMonth(const PlanInputs &in, int k)
+{
+    const int serial = in.startYear * 12 + in.startMonth - 1 + k - 1;
+    return daysInMonth(serial % 12 + 1, serial / 12);
+}
+
+// The last introductory month of a debt under method m, 0 for none: the
+// consolidation methods keep their own rate.
+int introLastOf(const Debt &d, PayoffMethod m, const PlanInputs &in)
+{
+    if (!d.terms.hasIntro || m == PayoffMethod::ConsolidationLargestPaymentFirst ||
+        m == PayoffMethod::ConsolidationSmallestPaymentFirst)
+        return 0;
+    const int last = planMonthOf(in, d.terms.intro.lastMonth);
+    return last > 0 ? last : 0;
+}
+
+double rateOf(const ReferenceDebt &d, PayoffMethod m, const PlanInputs &in, int k)
+{
+    return k <= introLastOf(d.values, m, in) ? d.values.terms.intro.apr : d.methodApr(m);
+}
+
+// The extra payment of plan month k: the plan's, or that of the last change
+// dated at or before it (before the plan's start counts as its first month;
+// the later in the list wins a month).
+double extraInForceOf(const PlanInputs &in, int k)
+{
+    double extra = in.extraPayment;
+    int from = 0;
+    for (const ExtraChange &c : in.changes.extraChanges) {
+        const int month = std::max(1, planMonthOf(in, c.from));
+        if (month <= k && month >= from) {
+            from = month;
+            extra = c.extra;
+        }
+    }
+    return extra;
+}
+
+double oneTimeOf(const PlanInputs &in, int k)
+{
+    double sum = 0;
+    for (const OneTimePayment &p : in.changes.oneTimePayments)
+        if (planMonthOf(in, p.month) == k)
+            sum += p.amount;
+    return sum;
+}
+
+// `amount` spread over (most, position) as evenly as each one's most allows,
+// smallest most first: each takes the rest divided by those still to serve.
+std::vector<double> spreadOver(std::vector<std::pair<double, int>> most, double amount, int n)
+{
+    std::stable_sort(most.begin(), most.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<double> parts(static_cast<std::size_t>(n), 0.0);
+    double left = amount;
+    for (std::size_t k = 0; k < most.size(); ++k) {
+        const double even = left / static_cast<double>(most.size() - k);
+        const double part = most[k].first < even ? most[k].first : even;
+        parts[static_cast<std::size_t>(most[k].second)] = part;
+        left = left - part;
+    }
+    return parts;
+}
+
+// Deferred interest, summed from the debt's own schedule under method m: each
+// introductory month's regular interest on what it opened with and paid, over
+// the days it was charged (the next month's when it was redone then).
+double deferredSum(const ReferenceDebt &d, PayoffMethod m, const PlanInputs &in, InterestRule rule, int last)
+{
+    const PaymentSchedule &s = d.schedule(m);
+    double back = 0;
+    for (int j = 1; j <= last; ++j) {
+        const std::size_t at = static_cast<std::size_t>(j - 1);
+        const double opening = j == 1 ? startBalanceOf(d.values) : s[at - 1].balance;
+        const bool redone = at < d.redoneWithNextDays.size() && d.redoneWithNextDays[at];
+        const int days = daysOfPlanMonth(in, redone ? j + 1 : j);
+        back += regularInterestOfMonth(rule, opening, s[at].payment, d.values.terms.intro.apr, d.values.apr, days,
+                                       payDayIn(d.values.payDay, days));
+    }
+    return back;
+}
+
+}  // namespace
+
+void ReferenceDebt::buildMinimumSchedule(const PlanInputs &inputs, int monthLimit)
 {
     PaymentSchedule &minimumOnly = schedule(PayoffMethod::MinimumOnly);
     clearSchedule(minimumOnly);
     minimumOnlyMonths = 0;
-    double b = values.balance;
+    double b = startBalanceOf(values);
     if (b <= 0)
         return;
     const double ratio = values.minPayment / values.balance;
+    const InterestRule rule = ruleOf(inputs);
+    const int last = introLastOf(values, PayoffMethod::MinimumOnly, inputs);
+    const bool deferred = last > 0 && values.terms.intro.deferredInterest;
+    charge = 0;
+    chargeMonth = 0;
+    redoneWithNextDays.clear();
 
-    while (b > 0 && minimumOnlyMonths < monthLimit) {
-        double due = b * ratio;
-        if (minimumFloor < kMinimumFloor)
-            minimumFloor = kMinimumFloor;
-        if (due < minimumFloor)
-            due = minimumFloor;
-        const double payment = paymentOf(due, b);
+    for (int k = 1; b > 0 && minimumOnlyMonths < monthLimit; ++k) {
+        const int days = daysOfPlanMonth(inputs, k);
+        if (deferred && k == last + 1 && minimumOnlyMonths == last) {
+            charge = deferredSum(*this, PayoffMethod::MinimumOnly, inputs, rule, last);
+            chargeMonth = k;
+            b = b + charge;
+        }
+        double due;
+        if (values.terms.kind == DebtKind::Installment) {
+            due = values.minPayment;
+        } else {
+            due = b * ratio;
+            if (minimumFloor < kMinimumFloor)
+                minimumFloor = kMinimumFloor;
+            if (due < minimumFloor)
+                due = minimumFloor;
+        }
+        const double rate = k <= last ? values.terms.intro.apr : values.apr;
+        const int payDay = payDayIn(values.payDay, days);
+        const OwedAtPayment at = owedAtPayment(rule, b, rate, payDay);
+        const double payment = paymentOf(due, at.owed);
 
         double interest;
-        b = chargeMonth(b, payment, values.apr, daily, month, year, interest);
-        if (++month > 12) {
-            month = 1;
-            ++year;
-        }
+        b = settleMonth(rule, b, at, payment, rate, days, payDay, interest);
+        if (k == chargeMonth)
+            interest = interest + charge;
         if (!allFinite(payment, interest, b))
             return;
         minimumOnly.push_back({payment, interest, b});
@@ -150,7 +277,7 @@ int ReferenceSimulation::countUnfinished(PayoffMethod m) const
 {
     int n = 0;
     for (const ReferenceDebt &d : m_debts)
-        if (d.currentBalance - d.plannedPayment(m) > 0)
+        if (d.owedNow() - d.plannedPayment(m) > 0)
             ++n;
     return n;
 }
@@ -176,7 +303,7 @@ int ReferenceSimulation::chooseTarget(PayoffMethod m, int target) const
     int chosen = target;
     for (int i = 0; i < debtCount(); ++i) {
         const ReferenceDebt &d = debt(i);
-        if (i == target || !(d.currentBalance - d.plannedPayment(m) > 0))
+        if (i == target || !(d.owedNow() - d.plannedPayment(m) > 0))
             continue;
         const double key = ranksByBalance(m) ? d.currentBalance : d.rankKey(m);
         if (greatest ? key >= best : key < best) {
@@ -190,16 +317,17 @@ int ReferenceSimulation::chooseTarget(PayoffMethod m, int target) const
 void ReferenceSimulation::buildMinimumSchedules(const PlanInputs &inputs)
 {
     for (ReferenceDebt &d : m_debts)
-        d.buildMinimumSchedule(inputs.startMonth, inputs.startYear, inputs.dailyInterest, kMonthLimit);
+        d.buildMinimumSchedule(inputs, kMonthLimit);
 }
 
 // After the payment walk: what the budget (B + Extra) has left after every
 // payment goes to the debts that still owe after their payment, one at a
-// time, by the method's target rule on the balance left after the payment,
-// each raised at most to the balance it began the month with, and its month
-// computed again. Less than half a cent is left alone.
-void ReferenceSimulation::handOnUnspent(PayoffMethod m, double budget, const std::vector<double> &start, int month,
-                                        int year, bool daily)
+// time, by the method's target rule on what is left owing after the payment,
+// each raised at most to what it owed at its payment (the balance it began
+// the month with under the plain rules), and its month computed again from
+// that opening balance. Less than half a cent is left alone.
+void ReferenceSimulation::handOnUnspent(PayoffMethod m, double budget, const std::vector<double> &start, int planMonth,
+                                        int days, InterestRule rule)
 {
     const int n = debtCount();
     double paid = 0;
@@ -208,12 +336,15 @@ void ReferenceSimulation::handOnUnspent(PayoffMethod m, double budget, const std
     double unspent = budget - paid;
     const bool greatest = isDescending(m);
     std::vector<bool> raised(static_cast<std::size_t>(n));
+    std::vector<double> most(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        most[static_cast<std::size_t>(i)] = isLenders(rule) ? debt(i).owed.owed : start[static_cast<std::size_t>(i)];
     while (unspent > 0.005) {
         int chosen = -1;
         double best = greatest ? 0 : 1.7e38;
         for (int i = 0; i < n; ++i) {
             const ReferenceDebt &d = debt(i);
-            const double owed = start[static_cast<std::size_t>(i)] - d.lastPayment;
+            const double owed = most[static_cast<std::size_t>(i)] - d.lastPayment;
             if (raised[static_cast<std::size_t>(i)] || start[static_cast<std::size_t>(i)] <= 0 || !(owed > 0))
                 continue;
             const double key = ranksByBalance(m) ? owed : d.rankKey(m);
@@ -226,18 +357,23 @@ void ReferenceSimulation::handOnUnspent(PayoffMethod m, double budget, const std
             return;
         ReferenceDebt &d = debt(chosen);
         const double begin = start[static_cast<std::size_t>(chosen)];
-        const double owed = begin - d.lastPayment;
+        const double cap = most[static_cast<std::size_t>(chosen)];
+        const double owed = cap - d.lastPayment;
         double payment;
         if (unspent >= owed) {
-            payment = begin;
+            payment = cap;
             unspent -= owed;
         } else {
             payment = d.lastPayment + unspent;
             unspent = 0;
         }
         raised[static_cast<std::size_t>(chosen)] = true;
+        const int payDay = payDayIn(d.values.payDay, days);
+        const OwedAtPayment at = owedAtPayment(rule, begin, d.monthRate, payDay);
         double interest;
-        const double balance = chargeMonth(begin, payment, d.methodApr(m), daily, month, year, interest);
+        const double balance = settleMonth(rule, begin, at, payment, d.monthRate, days, payDay, interest);
+        if (d.chargeMonth == planMonth)
+            interest = interest + d.charge;
         d.schedule(m).back() = {payment, interest, balance};
         d.currentBalance = balance;
         d.lastPayment = payment;
@@ -246,12 +382,17 @@ void ReferenceSimulation::handOnUnspent(PayoffMethod m, double budget, const std
 
 // One method as the rules read, one debt after the other through the
 // per-debt steps, with the redo's x = (P - b) + ((B + Extra) - S) and the
-// unspent budget handed on after each month's walk.
+// unspent budget handed on after each month's walk. Under the plan's terms
+// and changes each month first takes its extra money (the extra payment in
+// force and its one-time payments, or under the even split the shares
+// following the extra in force and the one-time payments spread over the
+// month), and each debt its month's rate and what it owes at its payment;
+// deferred interest is charged in the month after the introductory rate, once
+// the target step has redone what it redoes.
 void ReferenceSimulation::run(PayoffMethod m, const PlanInputs &inputs)
 {
     using enum PayoffMethod;
-    const bool daily = inputs.dailyInterest;
-    const double extra = inputs.extraPayment;
+    const InterestRule rule = ruleOf(inputs);
     const auto row = [this](int i) -> ReferenceDebt & { return debt(i); };
     const int n = debtCount();
     if (m == MinimumOnly || methodInfo(m).key == RankKey::MinimumOnlyMonths || m == EvenSplit)
@@ -263,18 +404,76 @@ void ReferenceSimulation::run(PayoffMethod m, const PlanInputs &inputs)
     double lastPool = 0;
     for (int i = 0; i < n; ++i) {
         clearSchedule(row(i).schedule(m));
-        row(i).currentBalance = row(i).values.balance;
+        row(i).currentBalance = startBalanceOf(row(i).values);
         row(i).extraShare = 0;
+        row(i).charge = 0;
+        row(i).chargeMonth = 0;
+        row(i).redoneWithNextDays.clear();
     }
     int target = -1;
     sortForMethod(m == EvenSplit ? LongestTermFirst : m);
     double base = 0;  // summed in the sorted order
     for (int i = 0; i < n; ++i)
         base += row(i).basePayment(m);
+    std::vector<double> extraOfMonth;
+    double shareExtra = 0;  // the even split: the extra payment its shares hold
     int months = 0;
     double top;
     do {
-        const double pool = base - sumPlanned(m) + extra;
+        const int k = months + 1;
+        const int days = daysInMonth(month, year);
+        const double inForce = extraInForceOf(inputs, k);
+        const double oneTime = oneTimeOf(inputs, k);
+        double extra;
+        if (m == EvenSplit) {
+            extra = monthExtraOf(inForce, 0);
+            if (k > 1 && extra != shareExtra) {
+                if (extra < shareExtra) {
+                    std::vector<std::pair<double, int>> shares;
+                    for (int i = 0; i < n; ++i)
+                        if (row(i).currentBalance > 0 && row(i).extraShare > 0)
+                            shares.emplace_back(row(i).extraShare, i);
+                    const std::vector<double> lower = spreadOver(shares, shareExtra - extra, n);
+                    for (const auto &[share, i] : shares)
+                        row(i).extraShare = row(i).extraShare - lower[static_cast<std::size_t>(i)];
+                }
+                lastPool = std::numeric_limits<double>::quiet_NaN();
+            }
+            shareExtra = extra;
+        } else {
+            extra = monthExtraOf(inForce, oneTime);
+        }
+        extraOfMonth.push_back(extra);
+        for (int i = 0; i < n; ++i) {
+            row(i).monthRate = rateOf(row(i), m, inputs, k);
+            row(i).lendersMonth = isLenders(rule);
+        }
+        // Deferred interest of the debts whose introductory rate ended with
+        // the month before.
+        const auto chargeDeferred = [&] {
+            bool any = false;
+            for (int i = 0; i < n; ++i) {
+                ReferenceDebt &d = row(i);
+                const int last = introLastOf(d.values, m, inputs);
+                if (last == 0 || !d.values.terms.intro.deferredInterest || k != last + 1 ||
+                    static_cast<int>(d.schedule(m).size()) != last || !(d.currentBalance > 0))
+                    continue;
+                d.charge = deferredSum(d, m, inputs, rule, last);
+                d.chargeMonth = k;
+                d.currentBalance = d.currentBalance + d.charge;
+                any = true;
+            }
+            return any;
+        };
+        const auto openMonths = [&] {
+            for (int i = 0; i < n; ++i)
+                row(i).owed =
+                    owedAtPayment(rule, row(i).currentBalance, row(i).monthRate, payDayIn(row(i).values.payDay, days));
+        };
+        if (m == EvenSplit)
+            chargeDeferred();
+        openMonths();
+        double pool = base - sumPlanned(m) + extra;
         if (m == EvenSplit) {
             if (pool > 0) {
                 const int unfinished = countUnfinished(m);
@@ -282,29 +481,65 @@ void ReferenceSimulation::run(PayoffMethod m, const PlanInputs &inputs)
                     lastPool = pool;
                     for (int i = 0; i < n; ++i)
                         if (row(i).currentBalance > 0 &&
-                            row(i).values.minPayment + row(i).extraShare < row(i).currentBalance)
+                            row(i).values.minPayment + row(i).extraShare < row(i).owedNow())
                             row(i).extraShare += pool / unfinished;
                 }
             }
-            for (int i = 0; i < n; ++i)
-                row(i).applyMonth(m, month, year, row(i).extraShare, daily);
+            std::vector<double> parts(static_cast<std::size_t>(n), 0.0);
+            if (oneTime != 0) {
+                std::vector<std::pair<double, int>> most;
+                for (int i = 0; i < n; ++i) {
+                    const ReferenceDebt &d = row(i);
+                    if (!(d.currentBalance > 0))
+                        continue;
+                    if (oneTime < 0 && d.extraShare > 0)
+                        most.emplace_back(d.extraShare, i);
+                    else if (oneTime > 0 && d.owedNow() - d.plannedPayment(m) > 0)
+                        most.emplace_back(d.owedNow() - d.plannedPayment(m), i);
+                }
+                parts = spreadOver(most, oneTime < 0 ? -oneTime : oneTime, n);
+                if (oneTime < 0)
+                    for (double &part : parts)
+                        part = -part;
+            }
+            for (int i = 0; i < n; ++i) {
+                const double share = row(i).extraShare;
+                row(i).applyMonth(m, k, days, oneTime != 0 ? share + parts[static_cast<std::size_t>(i)] : share, rule);
+            }
         } else {
             if (pool > 0 && target < 0) {
                 target = chooseTarget(m, -1);
             } else if (pool > 0 && row(target).plannedPayment(m) == 0) {
                 target = chooseTarget(m, target);
-                PaymentSchedule &s = row(target).schedule(m);
-                const std::size_t k = s.size() - 1;
+                ReferenceDebt &t = row(target);
+                PaymentSchedule &s = t.schedule(m);
+                const std::size_t kk = s.size() - 1;
                 double paid = 0;
                 for (int i = 0; i < n; ++i)
-                    if (row(i).schedule(m).size() > k)
-                        paid += row(i).schedule(m)[k].payment;
-                double x = (s[k].payment - row(target).basePayment(m)) + ((base + extra) - paid);
+                    if (row(i).schedule(m).size() > kk)
+                        paid += row(i).schedule(m)[kk].payment;
+                double x = (s[kk].payment - t.basePayment(m)) + ((base + extraOfMonth[kk]) - paid);
                 if (x < 0)
                     x = 0;
-                row(target).currentBalance = k > 0 ? s[k - 1].balance : row(target).values.balance;
+                // The month redone is plan month kk + 1, at its own rate and
+                // with its deferred interest, over the days of this month.
+                const int redoneMonth = static_cast<int>(kk) + 1;
+                const double before = kk > 0 ? s[kk - 1].balance : startBalanceOf(t.values);
+                t.currentBalance = t.chargeMonth == redoneMonth ? before + t.charge : before;
                 s.pop_back();
-                row(target).applyMonth(m, month, year, x, daily);
+                t.monthRate = rateOf(t, m, inputs, redoneMonth);
+                // Lenders' daily interest charges it over its own days.
+                const bool ownDays = rule == InterestRule::LendersDaily;
+                t.applyMonth(m, redoneMonth, ownDays ? daysOfPlanMonth(inputs, redoneMonth) : days, x, rule);
+                if (t.redoneWithNextDays.size() <= kk)
+                    t.redoneWithNextDays.resize(kk + 1);
+                t.redoneWithNextDays[kk] = !ownDays;
+                t.monthRate = rateOf(t, m, inputs, k);
+                t.owed = owedAtPayment(rule, t.currentBalance, t.monthRate, payDayIn(t.values.payDay, days));
+            }
+            if (chargeDeferred()) {
+                openMonths();
+                pool = base - sumPlanned(m) + extra;
             }
             std::vector<double> start(static_cast<std::size_t>(n));
             for (int i = 0; i < n; ++i)
@@ -317,14 +552,14 @@ void ReferenceSimulation::run(PayoffMethod m, const PlanInputs &inputs)
                     reached = true;
                 if (reached)
                     amount = p;
-                if (row(i).currentBalance < amount)
-                    amount = row(i).currentBalance;
-                row(i).applyMonth(m, month, year, amount, daily);
+                if (row(i).owedNow() < amount)
+                    amount = row(i).owedNow();
+                row(i).applyMonth(m, k, days, amount, rule);
                 p = p - row(i).lastPayment;
                 if (p < 0)
                     p = 0;
             }
-            handOnUnspent(m, base + extra, start, month, year, daily);
+            handOnUnspent(m, base + extra, start, k, days, rule);
         }
         top = maxBalance();
         if (++month > 12) {

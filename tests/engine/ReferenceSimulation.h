@@ -3,11 +3,15 @@
 // state, so that the product's side-by-side runs (Simulation) can be compared
 // with it to the last bit.
 //
-// It takes a copy of a plan's debts (their values, in list order) and never
-// touches the plan. It ranks the debts and chooses its targets itself, and
-// works out each debt's months under "Minimum payments only" itself; only the
+// It takes a copy of a plan's debts (their values and terms, in list order)
+// and never touches the plan. It ranks the debts and chooses its targets
+// itself, works out each debt's months under "Minimum payments only" itself,
+// and reads the plan's terms and changes itself: the introductory months, the
+// extra payment of each month, the deferred interest summed from each debt's
+// own schedule, the even split's shares under a changed extra. Only the
 // per-debt month formulas come from the product's rules (MonthRules.h), so
-// the two differ in how the months are walked and how the debts are ranked.
+// the two differ in how the months are walked, how the debts are ranked and
+// how the plan's changes reach each month.
 #pragma once
 
 #include <array>
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "core/engine/Debt.h"
+#include "core/engine/MonthRules.h"
 #include "core/engine/PayoffMethod.h"
 #include "core/engine/Plan.h"
 #include "core/engine/PlanInputs.h"
@@ -36,6 +41,17 @@ struct ReferenceDebt {
     double minimumFloor = 0;  // 15.00 once the minimum-only schedule has been built
     std::array<PaymentSchedule, kMethodCount> schedules;
 
+    // The month being simulated under the plan's terms: its rate, what it
+    // owes at its payment (the plain rules: its balance), deferred interest
+    // added in plan month chargeMonth, and the months of the current run that
+    // were redone with the next month's days.
+    double monthRate = 0;
+    bool lendersMonth = false;
+    OwedAtPayment owed;
+    double charge = 0;
+    int chargeMonth = 0;
+    std::vector<bool> redoneWithNextDays;
+
     PaymentSchedule &schedule(PayoffMethod m) { return schedules[methodSlot(m)]; }
     const PaymentSchedule &schedule(PayoffMethod m) const { return schedules[methodSlot(m)]; }
 
@@ -43,17 +59,21 @@ struct ReferenceDebt {
     double methodApr(PayoffMethod m) const;
     // The value method m ranks the debt by in the list order.
     double rankKey(PayoffMethod m) const;
+    // What the debt owes at its payment in the month being simulated.
+    double owedNow() const { return lendersMonth ? owed.owed : currentBalance; }
     // What the debt is due in the coming month before any money from the
     // pool (its extra share included under the even split).
     double plannedPayment(PayoffMethod m) const;
-    // One month with x on top of the base payment, capped at the balance;
-    // nothing for a debt already paid off. A month whose figures are not
-    // finite numbers leaves the debt as it was (lastPayment 0) and throws
+    // Plan month `planMonth` of `days` days with x on top of the base
+    // payment, capped at what it owes, at monthRate by `rule`; nothing for a
+    // debt already paid off. A month whose figures are not finite numbers
+    // leaves the debt as it was (lastPayment 0) and throws
     // std::overflow_error.
-    double applyMonth(PayoffMethod m, int month, int year, double x, bool daily);
-    // The minimum-only schedule from (month, year), at most `monthLimit`
-    // months, ending before a month whose figures are not finite numbers.
-    void buildMinimumSchedule(int month, int year, bool daily, int monthLimit);
+    double applyMonth(PayoffMethod m, int planMonth, int days, double x, InterestRule rule);
+    // The minimum-only schedule with `inputs` (their start, interest mode and
+    // rule; the changes play no part), at most `monthLimit` months, ending
+    // before a month whose figures are not finite numbers.
+    void buildMinimumSchedule(const PlanInputs &inputs, int monthLimit);
 };
 
 class ReferenceSimulation {
@@ -87,8 +107,8 @@ public:
 
 private:
     void buildMinimumSchedules(const PlanInputs &inputs);
-    void handOnUnspent(PayoffMethod m, double budget, const std::vector<double> &start, int month, int year,
-                       bool daily);
+    void handOnUnspent(PayoffMethod m, double budget, const std::vector<double> &start, int planMonth, int days,
+                       InterestRule rule);
 
     std::vector<ReferenceDebt> m_debts;
 };

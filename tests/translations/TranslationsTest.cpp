@@ -3,8 +3,8 @@
 // and weekday names of the language, Qt's own buttons, and the window in
 // German. The locale is given to installTranslations() here, never taken
 // from the system, so no generated system locale is needed. With
-// PAYQUELL_SHOTS set to a folder the window leaves pictures of every page
-// and of the debt dialog there, in German and in French.
+// PAYQUELL_SHOTS set to a folder the window leaves pictures of every page,
+// of the debt dialog and of the user guide there, in German and in French.
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include "app/dialogs/LostMoneyDialog.h"
+#include "app/dialogs/UserGuideWindow.h"
 #include "app/dialogs/WhatIfAnswerDialog.h"
 #include "app/pages/DebtPage.h"
 #include "app/views/LostMoney.h"
@@ -349,6 +350,16 @@ private slots:
             answer.show();
             QApplication::processEvents();
             shoot(answer, language + "-what-if-answer");
+
+            // The user guide at its first size, at its top and at the graphs.
+            w->showUserGuide();
+            auto *guide = w->findChild<UserGuideWindow *>();
+            guide->resize(1000, 720);
+            QTest::qWait(100);
+            shoot(*guide, language + "-user-guide");
+            guide->showSection(4);
+            QTest::qWait(100);
+            shoot(*guide, language + "-user-guide-graphs");
         }
     }
 };
