@@ -209,7 +209,7 @@ void CreditorsView::followReorder(const std::vector<int> &former)
 // The texts move with their debts: the debt at index i was at former[i].
 void CreditorsView::followPayoffTexts(const std::vector<int> &former)
 {
-    std::vector<PayoffTexts> moved(former.size());
+    std::vector<DebtPayoffTexts> moved(former.size());
     for (std::size_t i = 0; i < former.size(); ++i)
         if (former[i] >= 0 && static_cast<std::size_t>(former[i]) < m_payoffTexts.size())
             moved[i] = m_payoffTexts[static_cast<std::size_t>(former[i])];
@@ -220,28 +220,27 @@ void CreditorsView::showPayoffs(const PlanResults &results, std::optional<Payoff
 {
     if (method)
         m_payoffMethod = *method;
-    const std::vector<DebtPayoff> payoffs = debtPayoffs(results, m_payoffMethod);
     const Plan &figured = results.plan();
     const PlanInputs &inputs = figured.inputs();
-    const PlanMonth start{inputs.startYear, inputs.startMonth};
-    m_payoffTexts.assign(static_cast<std::size_t>(m_debts.debtCount()), PayoffTexts{});
+    std::vector<DebtPayoffTexts> texts =
+        debtPayoffTexts(debtPayoffs(results, m_payoffMethod), PlanMonth{inputs.startYear, inputs.startMonth});
+    m_payoffTexts.assign(static_cast<std::size_t>(m_debts.debtCount()), DebtPayoffTexts{});
+    QStringList longest(kColumns);
     for (int i = 0; i < m_debts.debtCount(); ++i) {
         // Right after a recalculation both lists are in user order, debt for
         // debt; otherwise (or should they differ) the name finds the debt.
         const std::string &name = m_debts.debtAt(i)->name;
         int at = i < figured.debtCount() && figured.debtAt(i)->name == name ? i : figured.indexOfDebt(name);
-        if (at < 0 || static_cast<std::size_t>(at) >= payoffs.size())
+        if (at < 0 || static_cast<std::size_t>(at) >= texts.size())
             continue;
-        const DebtPayoff &payoff = payoffs[static_cast<std::size_t>(at)];
-        m_payoffTexts[static_cast<std::size_t>(i)] = {paidOffText(payoff, start), debtInterestText(payoff)};
+        DebtPayoffTexts &t = m_payoffTexts[static_cast<std::size_t>(i)];
+        t = std::move(texts[static_cast<std::size_t>(at)]);
+        for (const auto &[col, text] : {std::pair{kPaidOffColumn, &t.paidOff}, std::pair{kInterestColumn, &t.interest}})
+            if (text->size() > longest[col].size())
+                longest[col] = *text;
     }
-    QStringList longest(kColumns);
-    for (int row = 1; row <= static_cast<int>(m_rowDebts.size()); ++row) {
+    for (int row = 1; row <= static_cast<int>(m_rowDebts.size()); ++row)
         writePayoffCells(row);
-        for (int c : {kPaidOffColumn, kInterestColumn})
-            if (m_grid->cellText(c, row).size() > longest[c].size())
-                longest[c] = m_grid->cellText(c, row);
-    }
     widenNumberColumns(longest);
     //: Under the "Paid off" and "Interest" columns: %1 is the method whose figures they show.
     m_payoffMethodLabel->setText(tr("under \"%1\"").arg(translatedMethodName(m_payoffMethod)));
@@ -251,9 +250,10 @@ void CreditorsView::showPayoffs(const PlanResults &results, std::optional<Payoff
 void CreditorsView::writePayoffCells(int row)
 {
     const int index = debtIndexAt(row);
-    const PayoffTexts texts = index >= 0 && static_cast<std::size_t>(index) < m_payoffTexts.size()
-                                  ? m_payoffTexts[static_cast<std::size_t>(index)]
-                                  : PayoffTexts{};
+    static const DebtPayoffTexts none;
+    const DebtPayoffTexts &texts = index >= 0 && static_cast<std::size_t>(index) < m_payoffTexts.size()
+                                       ? m_payoffTexts[static_cast<std::size_t>(index)]
+                                       : none;
     m_grid->setCellTextIfChanged(kPaidOffColumn, row, texts.paidOff);
     m_grid->setCellTextIfChanged(kInterestColumn, row, texts.interest);
 }
@@ -435,6 +435,10 @@ void CreditorsView::widenNumberColumns(const QStringList &longest)
     // ellipsis test adds them up unrounded.
     constexpr int kRoundingSlack = 2;
     for (int c = 1; c < kColumns && c < longest.size(); ++c) {
+        // A column without a text (the payoff columns while the numbers are
+        // redrawn, the numbers while the payoffs are) keeps its width.
+        if (longest[c].isEmpty())
+            continue;
         int needed = m_grid->widthToFit(longest[c], m_grid->font()) + kRoundingSlack;
         for (const auto &[col, total] : totalOf)
             if (col == c)

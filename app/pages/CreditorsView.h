@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/views/DebtPayoffs.h"
 #include "core/engine/PayoffMethod.h"
 #include "core/engine/SortKeys.h"
 #include "grid/CaptionedGrid.h"
@@ -104,11 +105,6 @@ private:
     // Writes row `row`'s payoff cells from its debt's texts.
     void writePayoffCells(int row);
 
-    struct PayoffTexts {
-        QString paidOff;
-        QString interest;
-    };
-
     Plan &m_debts;
     CaptionedGrid *m_grid = nullptr;
     // The totals line under the grid: the debt count and the sums of the
@@ -118,9 +114,9 @@ private:
     QLabel *m_balanceTotalLabel = nullptr;
     QLabel *m_minPaymentTotalLabel = nullptr;
     QLabel *m_consolidationTotalLabel = nullptr;
-    QLabel *m_payoffMethodLabel = nullptr;   // under the payoff columns: whose figures they are
-    std::vector<int> m_rowDebts;             // the debt index of each row from row 1 on
-    std::vector<PayoffTexts> m_payoffTexts;  // by debt index
+    QLabel *m_payoffMethodLabel = nullptr;       // under the payoff columns: whose figures they are
+    std::vector<int> m_rowDebts;                 // the debt index of each row from row 1 on
+    std::vector<DebtPayoffTexts> m_payoffTexts;  // by debt index
     PayoffMethod m_payoffMethod = PayoffMethod::HighestRateFirst;
     QPoint m_pressedAt{-1, -1};  // where the last button press in the grid was; none: y < 0
     int m_sortColumn = 0;

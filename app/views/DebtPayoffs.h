@@ -26,9 +26,14 @@ struct DebtPayoff {
 // Every look into the results for it is here.
 std::vector<DebtPayoff> debtPayoffs(const PlanResults &results, PayoffMethod m);
 
-// "Oct 2031" for a debt paid off in that month of a plan that starts in
-// `start`; empty for a debt with nothing owed; "never" or "over 500 years"
-// for one the run left owing (as the methods' time reads).
-QString paidOffText(const DebtPayoff &payoff, const PlanMonth &start);
-// The interest as the grids show money; a dash for a debt left owing.
-QString debtInterestText(const DebtPayoff &payoff);
+// What the creditors list shows of each outcome, in the same order: in
+// "Paid off", "Oct 2031" for a debt paid off in that month of a plan that
+// starts in `start`, nothing for a debt with nothing owed, "never" or "over
+// 500 years" for one the run left owing (as the methods' time reads); in
+// "Interest", the interest as the grids show money, or a dash for a debt
+// left owing.
+struct DebtPayoffTexts {
+    QString paidOff;
+    QString interest;
+};
+std::vector<DebtPayoffTexts> debtPayoffTexts(const std::vector<DebtPayoff> &payoffs, const PlanMonth &start);

@@ -50,12 +50,6 @@ QString timeToPayOffText(const MethodResult &row)
                          : QCoreApplication::translate("ResultText", "over %1 years").arg(monthLimitYearsText());
 }
 
-PlanMonth lastMonthOfPlan(const PlanMonth &start, int months)
-{
-    const int serial = start.serial() + months - 1;
-    return PlanMonth{serial / 12, serial % 12 + 1};
-}
-
 QString debtFreeText(const MethodResult &row, const PlanMonth &start)
 {
     if (!row.paidOff)
@@ -65,7 +59,7 @@ QString debtFreeText(const MethodResult &row, const PlanMonth &start)
     //: When a method leaves the user debt-free: %n months from the plan's
     //: start, %1 the month of the last payment ("58 months, Oct 2031").
     return translateCount("ResultText", "%n months, %1", "%n month, %1", row.months)
-        .arg(shortMonthYearText(lastMonthOfPlan(start, row.months)));
+        .arg(shortMonthYearText(planMonthAt(start, row.months)));
 }
 
 QString runMoneyText(const MethodResult &row, double amount)

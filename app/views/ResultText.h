@@ -30,9 +30,6 @@ QString monthLimitYearsText();
 // stopped at the month limit with money owed "never" (a balance that does
 // not go down) or "over 500 years" (one that goes down too slowly).
 QString timeToPayOffText(const MethodResult &row);
-// The plan's month `months` months into a plan that starts in `start`: the
-// month of a debt's last payment, when it has taken that many months.
-PlanMonth lastMonthOfPlan(const PlanMonth &start, int months);
 // When a run leaves the user debt-free: "58 months, Oct 2031" (the month of
 // its last payment, the plan's first month counting as month 1), "1 month,
 // Jan 2027"; "0 months" for a plan with nothing owed; for a run that stopped

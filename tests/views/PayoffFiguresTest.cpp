@@ -97,10 +97,12 @@ void PayoffFiguresTest::eachDebtsPayoffMonthAndInterest()
     QCOMPARE(twelve->months, 7);
     QVERIFY(std::abs(twelve->interest - 34.1265295309) < 1e-9);
     const PlanMonth start{2026, 11};
-    QCOMPARE(paidOffText(*zero, start), QStringLiteral("Jan 2027"));
-    QCOMPARE(debtInterestText(*zero), QStringLiteral("$0"));
-    QCOMPARE(paidOffText(*twelve, start), QStringLiteral("May 2027"));
-    QCOMPARE(debtInterestText(*twelve), QStringLiteral("$34.13"));
+    const std::vector<DebtPayoffTexts> texts = debtPayoffTexts(payoffs, start);
+    const std::size_t z = std::size_t(zero - payoffs.data()), t = std::size_t(twelve - payoffs.data());
+    QCOMPARE(texts[z].paidOff, QStringLiteral("Jan 2027"));
+    QCOMPARE(texts[z].interest, QStringLiteral("$0"));
+    QCOMPARE(texts[t].paidOff, QStringLiteral("May 2027"));
+    QCOMPARE(texts[t].interest, QStringLiteral("$34.13"));
     // The plan is debt-free with its last debt.
     const MethodResult *row = resultOf(results, PayoffMethod::HighestRateFirst);
     QVERIFY(row);
@@ -120,10 +122,11 @@ void PayoffFiguresTest::debtLeftOwingReadsAsTheMethodsTime()
     const DebtPayoff *settled = payoffOf(payoffs, "Settled");
     QVERIFY(stuck && settled);
     QVERIFY(!stuck->paidOff);
-    QCOMPARE(paidOffText(*stuck, PlanMonth{2027, 1}), QStringLiteral("never"));
-    QCOMPARE(debtInterestText(*stuck), QStringLiteral("\u2014"));
+    const std::vector<DebtPayoffTexts> texts = debtPayoffTexts(payoffs, PlanMonth{2027, 1});
+    QCOMPARE(texts[std::size_t(stuck - payoffs.data())].paidOff, QStringLiteral("never"));
+    QCOMPARE(texts[std::size_t(stuck - payoffs.data())].interest, QStringLiteral("\u2014"));
     QVERIFY(settled->paidOff);
-    QCOMPARE(paidOffText(*settled, PlanMonth{2027, 1}), QString());
+    QCOMPARE(texts[std::size_t(settled - payoffs.data())].paidOff, QString());
 }
 
 // Both lists add the debt-free month after their own columns, which keep
