@@ -114,8 +114,10 @@ void MainWindow::onPlanInputsChanged(const PlanInputs &before)
     const PlanInputs &now = m_document->inputs();
     if (before.lendersInterest != now.lendersInterest || before.changes != now.changes)
         setDocumentModified(true);
-    recalculateAndRefresh(before.dailyInterest != m_document->inputs().dailyInterest ? RefreshEvent::AprDailySwitched
-                                                                                     : RefreshEvent::PlanInputChanged);
+    // "Interest as lenders charge it", beside "APR Daily", refreshes as it does.
+    const bool interestRule =
+        before.dailyInterest != now.dailyInterest || before.lendersInterest != now.lendersInterest;
+    recalculateAndRefresh(interestRule ? RefreshEvent::AprDailySwitched : RefreshEvent::PlanInputChanged);
 }
 
 void MainWindow::onPageSwitched(int index)

@@ -13,6 +13,7 @@
 #include "app/printing/ReportPreviewWindow.h"
 #include "core/engine/MethodCatalogue.h"
 #include "grid/CaptionedGrid.h"
+#include "reports/calendar/CalendarExport.h"
 #include "reports/layer/NumberText.h"
 #include "reports/layer/ReportRendering.h"
 #include "reports/thismonth/ThisMonthCsv.h"
@@ -91,6 +92,7 @@ private slots:
     void printedPagesShowEveryLine();
     void pageShowsTheLinesAndFollowsTheMethod();
     void pageButtonsPreviewAndExport();
+    void planChangesReachTheCalendarAndThisMonth();
     void screenshots();
 };
 
@@ -268,6 +270,39 @@ void ThisMonthTest::pageButtonsPreviewAndExport()
     QTest::mouseClick(page.findChild<QPushButton *>("thisMonthCsvButton"), Qt::LeftButton);
     QCOMPARE(suggested, QStringLiteral("This Month - Highest rate first - 2027-03.csv"));
     QCOMPARE(fileBytes(path + ".csv"), QByteArray::fromStdString(thisMonthCsv(page.shownPlan())));
+}
+
+// The calendar, its iCalendar file and "This Month" take the payments from
+// the method's schedules, so a one-time payment and a changed extra payment
+// show in their months: one debt of 2,000 at 0 % paying 100, due on the
+// 10th, with 300 more in March 2027 and an extra of 50 from May 2027 on.
+void ThisMonthTest::planChangesReachTheCalendarAndThisMonth()
+{
+    Plan plan;
+    plan.addDebt({"Visa", 2000, 100, 100, 0, 0, 1, 10});
+    PlanInputs inputs;
+    inputs.startMonth = 1;
+    inputs.startYear = 2027;
+    inputs.changes.oneTimePayments.push_back(OneTimePayment{PlanMonth{2027, 3}, 300});
+    inputs.changes.extraChanges.push_back(ExtraChange{PlanMonth{2027, 5}, 50});
+    const PlanResults results = resultsOf(plan, inputs);
+    const PayoffMethod method = PayoffMethod::HighestRateFirst;
+
+    const std::vector<CalendarPage> pages = paymentCalendarPages(results, 1, 2027, method, 0);
+    QStringList shown;
+    for (const CalendarPage &page : pages)
+        for (const CalendarDay &day : page.days)
+            shown << QStringLiteral("%1 %2: %3").arg(page.month).arg(day.day).arg(day.lines.join(", "));
+    QCOMPARE(shown.mid(0, 6), (QStringList{"1 10: 100-Visa", "2 10: 100-Visa", "3 10: 400-Visa", "4 10: 100-Visa",
+                                           "5 10: 150-Visa", "6 10: 150-Visa"}));
+    const std::string ics =
+        paymentCalendarIcsFile(results, 1, 2027, method, 0, m_dir.filePath("plan.pqd"), std::chrono::sys_seconds{});
+    QVERIFY(QString::fromStdString(ics).contains(QStringLiteral("400-Visa")));
+
+    const ThisMonthPlan march = planOn(results, QDate(2027, 3, 1));
+    QCOMPARE(linesOf(march).mid(0, 3),
+             (QStringList{"March, 2027 (this month)", "Visa | Mar 10 | $400 | $1,400", "Total |  | $400"}));
+    QCOMPARE(linesOf(march).value(7), QStringLiteral("Visa | May 10 | $150 | $1,150"));
 }
 
 // A picture of the page and its printed page as PDF, written only when

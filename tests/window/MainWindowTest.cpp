@@ -407,6 +407,9 @@ private slots:
         QTest::newRow("fund APR stepped") << "fund" << full;
         QTest::newRow("APR Daily clicked") << "daily"
                                            << QStringList{"recalculate", "summaryTable", "graphs", "strategyList", "savingsGrid"};
+        QTest::newRow("lenders' interest clicked") << "lenders"
+                                                   << QStringList{"recalculate", "summaryTable", "graphs", "strategyList", "savingsGrid"};
+        QTest::newRow("plan change added") << "change" << full;
         // clang-format on
     }
     void inputsRunTheirRefreshSteps()
@@ -423,6 +426,13 @@ private slots:
                 ->setCurrentIndex((child<PickOnlyCombo>(*w, "startMonthCombo")->currentIndex() + 1) % 12);
         } else if (input == "fund") {
             QTest::keyClick(child<QDoubleSpinBox>(*w, "yearlyFundRateSpin"), Qt::Key_Up);
+        } else if (input == "lenders") {
+            QTest::mouseClick(child<QCheckBox>(*w, "lendersInterestCheck"), Qt::LeftButton);
+            QVERIFY(w->results().plan().inputs().lendersInterest);
+        } else if (input == "change") {
+            child<QLineEdit>(*w, "changeAmountEdit")->setText("100");
+            QTest::mouseClick(child<QPushButton>(*w, "addChangeButton"), Qt::LeftButton);
+            QCOMPARE(w->results().plan().inputs().changes.oneTimePayments.size(), std::size_t(1));
         } else {
             QTest::mouseClick(child<QCheckBox>(*w, "aprDailyCheck"), Qt::LeftButton);
             QVERIFY(w->results().plan().inputs().dailyInterest);
