@@ -130,6 +130,25 @@ private slots:
         QCOMPARE(child<QLabel>(*w, "payoffMethodLabel")->text(), QStringLiteral("under \"Highest balance first\""));
         QCOMPARE(rowOf(*grid, "Twelve"), QStringLiteral("May 2028 | $34.13"));
     }
+
+    // Pictures of the "Debt" page with the payoff columns and a plan change,
+    // and of the "This Month" page, written only when PAYQUELL_SHOT_DIR
+    // names a folder.
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("PAYQUELL_SHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("PAYQUELL_SHOT_DIR not set");
+        auto w = openPlan();
+        w->resize(1024, 720);
+        child<PickOnlyCombo>(*w, "changeMonth")->setCurrentIndex(0);
+        child<QLineEdit>(*w, "changeYear")->setText("2027");
+        child<QLineEdit>(*w, "changeAmountEdit")->setText("150");
+        QTest::mouseClick(child<QPushButton>(*w, "addChangeButton"), Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(child<QWidget>(*w, "debtPage")->grab().save(dir + "/debt-page.png"));
+        QVERIFY(w->grab().save(dir + "/window-debt-page.png"));
+    }
 };
 
 PAYQUELL_QTEST_WITH_SETUP(PlanTermsWindowTest, testsupport::useProgramSettingsInUsEnglish)
