@@ -156,6 +156,13 @@ void MainWindow::newDocument()
     m_debtPage->redrawCreditors();
     m_document->setFileName({});
     m_untitledKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // The lenders' interest switch and the plan's changes are stored in the
+    // file with the debts, so they go with them; the other inputs are the
+    // window's and stay.
+    PlanInputs inputs = m_document->inputs();
+    inputs.lendersInterest = false;
+    inputs.changes = {};
+    m_document->setInputs(inputs);
     // Nothing in it differs from a file: closing it asks nothing. What it
     // still holds (the User Info) is in the file it came from.
     setDocumentModified(false);

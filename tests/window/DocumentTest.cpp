@@ -793,6 +793,13 @@ private slots:
         w->setDocumentModified(true);
         QVERIFY(w->save());
         QCOMPARE(fileBytes(documentPath()), file);
+
+        // They belong to the file as its debts do: New starts without them.
+        w->newDocument();
+        QVERIFY(!w->plan().inputs().lendersInterest);
+        QVERIFY(w->plan().inputs().changes.isEmpty());
+        QVERIFY(!child<QCheckBox>(*w, "lendersInterestCheck")->isChecked());
+        QVERIFY(!w->isDocumentModified());
     }
 
     // The window puts the document's list in ascending order to save it and
